@@ -80,7 +80,8 @@ RECT VisibleSurfaceRectLocked(const Window* window, bool whole_window) {
 }
 
 // Rectangles (the DC's logical coordinates) that children and siblings keep for
-// themselves under WS_CLIPCHILDREN / WS_CLIPSIBLINGS. A client DC's (0, 0) is the client
+// themselves under WS_CLIPCHILDREN / WS_CLIPSIBLINGS, and the siblings above an ancestor
+// that has WS_CLIPSIBLINGS. A client DC's (0, 0) is the client
 // origin, a window DC's the window origin; children are placed in the client area and
 // siblings in the parent's.
 std::vector<RECT> ClippedAwayLocked(const Window* window, bool whole_window) {
@@ -106,6 +107,25 @@ std::vector<RECT> ClippedAwayLocked(const Window* window, bool whole_window) {
       if (!sibling || !(sibling->style & WS_VISIBLE)) continue;
       RECT r = sibling->rect;
       OffsetRect(&r, -own_origin.x, -own_origin.y);
+      result.push_back(r);
+    }
+  }
+  // What covers an ancestor covers its children too: the siblings above each ancestor that
+  // clips its siblings (an MDI child over another one, with the panes and grids inside).
+  const POINT dc_origin = whole_window ? POINT{SurfaceRectLocked(window).left, SurfaceRectLocked(window).top}
+                                       : SurfaceClientOriginLocked(window);
+  for (const Window* ancestor = FindLocked(window->parent); ancestor && ancestor->parent;
+       ancestor = FindLocked(ancestor->parent)) {
+    if (!(ancestor->style & WS_CLIPSIBLINGS)) continue;
+    const Window* holder = FindLocked(ancestor->parent);
+    if (!holder) continue;
+    const POINT holder_origin = SurfaceClientOriginLocked(holder);
+    for (HWND handle : SiblingsLocked(const_cast<Window*>(ancestor))) {
+      if (handle == ancestor->handle) break;
+      const Window* sibling = FindLocked(handle);
+      if (!sibling || !(sibling->style & WS_VISIBLE)) continue;
+      RECT r = sibling->rect;
+      OffsetRect(&r, holder_origin.x - dc_origin.x, holder_origin.y - dc_origin.y);
       result.push_back(r);
     }
   }

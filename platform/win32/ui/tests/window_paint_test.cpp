@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "win32/brush.h"
 #include "win32/dc.h"
@@ -172,6 +173,43 @@ TEST_F(WindowPaintTest, ParentWithoutClipChildrenRepaintsTheChildrenItCovers) {
   EXPECT_THAT(order, ElementsAre(top, child));
   (void)elsewhere;
   EXPECT_EQ(image.PixelAt(55, 58), kRed);
+}
+
+// Two overlapping children that clip their siblings, as MDI children do: what is inside the
+// lower one paints only where the upper one leaves it, whether through WM_PAINT or a DC
+// of its own.
+TEST_F(WindowPaintTest, AWindowInsideALowerSiblingPaintsOnlyWhereTheUpperOneLeavesIt) {
+  Handler lower_painter = Painter(kWhite);
+  Handler inner_painter = Painter(kRed);
+  Handler upper_painter = Painter(kGreen);
+  constexpr DWORD kSibling = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+  HWND top = MakeTopLevel(nullptr, {0, 0, 300, 300}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND lower = MakeChild(top, 1, {10, 10, 160, 160}, &lower_painter, kSibling);
+  HWND inner = MakeChild(lower, 3, {0, 0, 150, 150}, &inner_painter);
+  HWND upper = MakeChild(top, 2, {100, 100, 250, 250}, &upper_painter, kSibling);
+  SetWindowPos(upper, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(win32::RenderWindowToImageForTesting(top).PixelAt(120, 120), kGreen);
+
+  const auto repaint = [inner] {
+    InvalidateRect(inner, nullptr, TRUE);
+    win32::PumpUntilIdleForTesting();
+  };
+  const auto fill_through_dc = [inner] {
+    HDC dc = GetDC(inner);
+    const RECT all{0, 0, 150, 150};
+    HBRUSH red = CreateSolidBrush(kRed);
+    FillRect(dc, &all, red);
+    DeleteObject(red);
+    ReleaseDC(inner, dc);
+  };
+  for (const auto& draw : {std::function<void()>(repaint), std::function<void()>(fill_through_dc)}) {
+    draw();
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(top);
+    EXPECT_EQ(image.PixelAt(50, 50), kRed) << "the inner window where nothing covers it";
+    EXPECT_EQ(image.PixelAt(120, 120), kGreen) << "the upper sibling over it";
+    EXPECT_EQ(image.PixelAt(155, 120), kGreen);
+  }
 }
 
 TEST_F(WindowPaintTest, RedrawOffHoldsPaintingBack) {
