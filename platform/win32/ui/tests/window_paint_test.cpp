@@ -212,6 +212,56 @@ TEST_F(WindowPaintTest, AWindowInsideALowerSiblingPaintsOnlyWhereTheUpperOneLeav
   }
 }
 
+// A pane laid out inside a frame not shown yet draws through DCs of its own: nothing of it
+// reaches the pixels of the windows where that frame will stand, until it is shown; a
+// picture of the hidden frame itself still shows it.
+TEST_F(WindowPaintTest, WhatIsDrawnInsideAHiddenChildStaysOffTheScreenUntilItIsShown) {
+  Handler below_painter = Painter(kGreen);
+  Handler inner_painter = Painter(kRed);
+  HWND top = MakeTopLevel(nullptr, {0, 0, 300, 300}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND below = MakeChild(top, 1, {0, 0, 200, 200}, &below_painter, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
+  HWND hidden = MakeChild(top, 2, {50, 50, 250, 250}, nullptr, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+  HWND inner = MakeChild(hidden, 3, {0, 0, 200, 200}, &inner_painter);
+  SetWindowPos(hidden, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  win32::PumpUntilIdleForTesting();
+
+  for (const bool whole : {false, true}) {
+    HDC dc = whole ? GetWindowDC(inner) : GetDC(inner);
+    const RECT all{0, 0, 200, 200};
+    HBRUSH red = CreateSolidBrush(kRed);
+    FillRect(dc, &all, red);
+    DeleteObject(red);
+    ReleaseDC(inner, dc);
+  }
+  InvalidateRect(inner, nullptr, TRUE);
+  EXPECT_EQ(win32::RenderWindowToImageForTesting(top).PixelAt(100, 100), kGreen);
+  EXPECT_EQ(win32::RenderWindowToImageForTesting(hidden).PixelAt(50, 50), kRed) << "a picture of it";
+
+  ShowWindow(hidden, SW_SHOWNA);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(win32::RenderWindowToImageForTesting(top).PixelAt(100, 100), kRed);
+}
+
+// A window over another's caption goes into another window, as a pane made over the main
+// frame goes into its own frame: the caption it covered is drawn again.
+TEST_F(WindowPaintTest, AFrameThatAnotherWindowCoveredIsDrawnAgainWhenThatWindowGoes) {
+  Handler cover_painter = Painter(kRed);
+  HWND top = MakeTopLevel(nullptr, {0, 0, 300, 300}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND cover = MakeChild(top, 2, {0, 0, 300, 60}, &cover_painter, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
+  HWND framed = MakeChild(top, 1, {20, 20, 220, 170}, nullptr, WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_CLIPSIBLINGS);
+  ASSERT_EQ(GetWindow(top, GW_CHILD), cover);
+  win32::PumpUntilIdleForTesting();
+  const POINT on_caption{120, 20 + GetSystemMetrics(SM_CYCAPTION) / 2};
+  ASSERT_EQ(win32::RenderWindowToImageForTesting(top).PixelAt(on_caption.x, on_caption.y), kRed);
+
+  HWND elsewhere = MakeTopLevel(nullptr, {400, 0, 700, 300}, WS_POPUP | WS_VISIBLE);
+  SetParent(cover, elsewhere);
+  win32::PumpUntilIdleForTesting();
+  const COLORREF shown = win32::RenderWindowToImageForTesting(top).PixelAt(on_caption.x, on_caption.y);
+  EXPECT_TRUE(shown == GetSysColor(COLOR_ACTIVECAPTION) || shown == GetSysColor(COLOR_INACTIVECAPTION)) << std::hex << shown;
+  (void)framed;
+}
+
 TEST_F(WindowPaintTest, RedrawOffHoldsPaintingBack) {
   HWND top = MakeTopLevel();
   win32::PumpUntilIdleForTesting();
