@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "win32/brush.h"
 #include "win32/dc.h"
@@ -260,6 +261,44 @@ TEST_F(WindowPaintTest, AFrameThatAnotherWindowCoveredIsDrawnAgainWhenThatWindow
   const COLORREF shown = win32::RenderWindowToImageForTesting(top).PixelAt(on_caption.x, on_caption.y);
   EXPECT_TRUE(shown == GetSysColor(COLOR_ACTIVECAPTION) || shown == GetSysColor(COLOR_INACTIVECAPTION)) << std::hex << shown;
   (void)framed;
+}
+
+// The close, maximise and minimise boxes show on the caption where a click finds them.
+TEST_F(WindowPaintTest, TheCaptionShowsItsButtonsWhereAClickFindsThem) {
+  const struct {
+    DWORD style;
+    std::vector<LRESULT> buttons;  // from the right end
+  } cases[] = {
+      {WS_OVERLAPPEDWINDOW, {HTCLOSE, HTMAXBUTTON, HTMINBUTTON}},
+      {WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, {HTCLOSE, HTMINBUTTON}},
+      {WS_CAPTION | WS_SYSMENU, {HTCLOSE}},
+      {WS_CAPTION, {}},
+  };
+  const COLORREF glyph = GetSysColor(COLOR_BTNTEXT);
+  const COLORREF face = GetSysColor(COLOR_3DFACE);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style);
+    HWND top = MakeTopLevel(nullptr, {0, 0, 300, 200}, c.style | WS_VISIBLE);
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(top);
+    const int frame = GetSystemMetrics((c.style & WS_THICKFRAME) ? SM_CXFRAME : SM_CXDLGFRAME);
+    const int size = GetSystemMetrics(SM_CYCAPTION);
+    int right = 300 - frame;
+    for (const LRESULT button : c.buttons) {
+      const POINT middle{right - size / 2, frame + size / 2};
+      EXPECT_EQ(SendMessageW(top, WM_NCHITTEST, 0, MAKELPARAM(middle.x, middle.y)), button);
+      EXPECT_EQ(image.PixelAt(right - size + 5, frame + 5), face) << "button " << button;
+      int marked = 0;
+      for (int y = frame; y < frame + size; ++y) {
+        for (int x = right - size; x < right; ++x) marked += image.PixelAt(x, y) == glyph ? 1 : 0;
+      }
+      EXPECT_GT(marked, 4) << "button " << button;
+      right -= size;
+    }
+    // Left of the buttons is the caption bar itself.
+    const COLORREF bar = image.PixelAt(right - 3, frame + 3);
+    EXPECT_TRUE(bar == GetSysColor(COLOR_ACTIVECAPTION) || bar == GetSysColor(COLOR_INACTIVECAPTION)) << std::hex << bar;
+    DestroyWindow(top);
+  }
 }
 
 TEST_F(WindowPaintTest, RedrawOffHoldsPaintingBack) {
