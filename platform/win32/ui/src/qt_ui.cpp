@@ -21,6 +21,7 @@
 #include "gdi_app.h"
 #include "gdi_icon_object.h"
 #include "win32/size_move.h"
+#include "win32/system_metrics.h"
 #include "window_state.h"
 #include "window_widget.h"
 
@@ -170,6 +171,13 @@ void ShowMaximisedState(WindowWidget* widget, bool maximized) {
   widget->setWindowState(maximized ? (states | Qt::WindowMaximized) : (states & ~Qt::WindowMaximized));
 }
 
+// Whether the rectangle covers the work area the window system places maximised windows in.
+bool FillsWorkArea(const RECT& rect) {
+  RECT work{};
+  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return true;
+  return rect.left <= work.left && rect.top <= work.top && rect.right >= work.right && rect.bottom >= work.bottom;
+}
+
 Qt::Edges EdgesOf(int edge) {
   switch (edge) {
     case WMSZ_LEFT: return Qt::LeftEdge;
@@ -265,6 +273,13 @@ void SyncWindowWidget(HWND handle) {
   if (LabelsOf(handle, &labels)) ApplyLabels(widget, labels);
   widget->SetSurface(std::move(surface));
   widget->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+  // A maximised window the program sized to less than the work area (the main frame cut to
+  // its ribbon) is shown at that size: a window manager would keep its maximised window
+  // over the whole area, where the window draws nothing.
+  if (maximized && !FillsWorkArea(rect)) {
+    maximized = false;
+    ShowMaximisedState(widget, false);
+  }
   widget->setGeometry(rect.left, rect.top, std::max<LONG>(rect.right - rect.left, 1),
                       std::max<LONG>(rect.bottom - rect.top, 1));
   if (visible) {

@@ -12,6 +12,7 @@
 #include "win32/gdi_object.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
+#include "win32/pen.h"
 #include "win32/rect.h"
 #include "win32/system_metrics.h"
 #include "win32/text_draw.h"
@@ -79,6 +80,54 @@ void FillWith(HDC dc, const RECT& rect, int color) {
   FillRect(dc, &rect, GetSysColorBrush(color));
 }
 
+// The caption's buttons where a click on the caption finds them (DefWindowProc's
+// WM_NCHITTEST): close at the right end, then maximise and minimise to its left, each a
+// square as high as the caption. Answers where the caption's text must end.
+LONG PaintCaptionButtons(HDC dc, const RECT& bar, DWORD style) {
+  if (!(style & WS_SYSMENU)) return bar.right;
+  enum class Glyph { kClose, kMaximise, kMinimise };
+  Glyph glyphs[3] = {Glyph::kClose};
+  int count = 1;
+  if (style & WS_MAXIMIZEBOX) glyphs[count++] = Glyph::kMaximise;
+  if (style & WS_MINIMIZEBOX) glyphs[count++] = Glyph::kMinimise;
+  const LONG size = bar.bottom - bar.top;
+  HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNTEXT));
+  HGDIOBJ old_pen = SelectObject(dc, pen);
+  LONG right = bar.right;
+  for (int i = 0; i < count; ++i, right -= size) {
+    RECT box{right - size + 2, bar.top + 2, right - 2, bar.bottom - 2};
+    FillWith(dc, box, COLOR_3DFACE);
+    DrawEdge(dc, &box, EDGE_RAISED, BF_RECT);
+    const RECT mark{box.left + 4, box.top + 4, box.right - 4, box.bottom - 4};
+    switch (glyphs[i]) {
+      case Glyph::kClose:
+        MoveToEx(dc, mark.left, mark.top, nullptr);
+        LineTo(dc, mark.right, mark.bottom);
+        MoveToEx(dc, mark.right - 1, mark.top, nullptr);
+        LineTo(dc, mark.left - 1, mark.bottom);
+        break;
+      case Glyph::kMaximise:
+        MoveToEx(dc, mark.left, mark.top + 1, nullptr);
+        LineTo(dc, mark.right, mark.top + 1);
+        MoveToEx(dc, mark.left, mark.top, nullptr);
+        LineTo(dc, mark.right - 1, mark.top);
+        LineTo(dc, mark.right - 1, mark.bottom - 1);
+        LineTo(dc, mark.left, mark.bottom - 1);
+        LineTo(dc, mark.left, mark.top);
+        break;
+      case Glyph::kMinimise:
+        MoveToEx(dc, mark.left, mark.bottom - 2, nullptr);
+        LineTo(dc, mark.right, mark.bottom - 2);
+        MoveToEx(dc, mark.left, mark.bottom - 1, nullptr);
+        LineTo(dc, mark.right, mark.bottom - 1);
+        break;
+    }
+  }
+  SelectObject(dc, old_pen);
+  DeleteObject(pen);
+  return right;
+}
+
 // The frame, caption and scroll bar places, drawn plainly in the system colours.
 void PaintFrame(HWND handle) {
   const Snapshot s = Take(handle, true);
@@ -115,6 +164,7 @@ void PaintFrame(HWND handle) {
     HGDIOBJ old_font = SelectObject(dc, DefaultGuiFont());
     RECT text = bar;
     text.left += 4;
+    text.right = PaintCaptionButtons(dc, bar, s.style);
     DrawTextW(dc, s.text.c_str(), static_cast<int>(s.text.size()), &text,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     SelectObject(dc, old_font);

@@ -80,7 +80,8 @@ RECT VisibleSurfaceRectLocked(const Window* window, bool whole_window) {
 }
 
 // Rectangles (the DC's logical coordinates) that children and siblings keep for
-// themselves under WS_CLIPCHILDREN / WS_CLIPSIBLINGS. A client DC's (0, 0) is the client
+// themselves under WS_CLIPCHILDREN / WS_CLIPSIBLINGS, and the siblings above an ancestor
+// that has WS_CLIPSIBLINGS. A client DC's (0, 0) is the client
 // origin, a window DC's the window origin; children are placed in the client area and
 // siblings in the parent's.
 std::vector<RECT> ClippedAwayLocked(const Window* window, bool whole_window) {
@@ -109,7 +110,42 @@ std::vector<RECT> ClippedAwayLocked(const Window* window, bool whole_window) {
       result.push_back(r);
     }
   }
+  // What covers an ancestor covers its children too: the siblings above each ancestor that
+  // clips its siblings (an MDI child over another one, with the panes and grids inside).
+  const POINT dc_origin = whole_window ? POINT{SurfaceRectLocked(window).left, SurfaceRectLocked(window).top}
+                                       : SurfaceClientOriginLocked(window);
+  for (const Window* ancestor = FindLocked(window->parent); ancestor && ancestor->parent;
+       ancestor = FindLocked(ancestor->parent)) {
+    if (!(ancestor->style & WS_CLIPSIBLINGS)) continue;
+    const Window* holder = FindLocked(ancestor->parent);
+    if (!holder) continue;
+    const POINT holder_origin = SurfaceClientOriginLocked(holder);
+    for (HWND handle : SiblingsLocked(const_cast<Window*>(ancestor))) {
+      if (handle == ancestor->handle) break;
+      const Window* sibling = FindLocked(handle);
+      if (!sibling || !(sibling->style & WS_VISIBLE)) continue;
+      RECT r = sibling->rect;
+      OffsetRect(&r, holder_origin.x - dc_origin.x, holder_origin.y - dc_origin.y);
+      result.push_back(r);
+    }
+  }
   return result;
+}
+
+// The window a picture is being painted of (PaintTreeNow as shown), on this thread: it and
+// what is above it count as shown.
+thread_local HWND t_painted_as_shown = nullptr;
+
+// Whether the window, or a window between it and its top-level window, is hidden: what is
+// drawn there cannot be seen, and must not reach the surface over what can (a pane laid out
+// inside a hidden frame before it is shown). The top-level window keeps its surface while
+// hidden, and a picture's window and what holds it count as shown.
+bool HiddenBelowRootLocked(const Window* window, const Window* root) {
+  for (; window && window != root; window = FindLocked(window->parent)) {
+    if (window->handle == t_painted_as_shown) return false;
+    if (!(window->style & WS_VISIBLE)) return true;
+  }
+  return false;
 }
 
 // A DC over the window, registered so that ReleaseDC / EndPaint find its surface.
@@ -129,7 +165,7 @@ HDC OpenWindowDC(HWND handle, bool whole_window, const RECT* limit) {
     root_handle = root->handle;
     origin = whole_window ? POINT{SurfaceRectLocked(window).left, SurfaceRectLocked(window).top}
                           : SurfaceClientOriginLocked(window);
-    clip = VisibleSurfaceRectLocked(window, whole_window);
+    clip = HiddenBelowRootLocked(window, root) ? RECT{} : VisibleSurfaceRectLocked(window, whole_window);
     if (limit) {
       RECT limited = *limit;
       OffsetRect(&limited, origin.x, origin.y);
@@ -209,6 +245,13 @@ void InvalidateLocked(Window* window, const RECT* rect, bool erase, bool with_ch
     if (!child || !(child->style & WS_VISIBLE)) continue;
     RECT covered{};
     if (!IntersectRect(&covered, &area, &child->rect)) continue;
+    // A part over the child's frame (its caption, borders or bars) has the child draw its
+    // frame again, as when a window that covered them goes.
+    RECT on_client{};
+    if (!IntersectRect(&on_client, &covered, &child->client) || !EqualRect(&on_client, &covered)) {
+      child->frame_pending = true;
+      if (!NeedsPaint(child)) SetPaintStateLocked(child, child->has_update, true);
+    }
     OffsetRect(&covered, -child->client.left, -child->client.top);
     InvalidateLocked(child, &covered, erase, true);
   }
@@ -296,6 +339,12 @@ bool TakePaintMessageLocked(ThreadQueue* queue, HWND filter, MSG* out) {
 }
 
 void PaintTreeNow(HWND handle, bool with_children, bool as_shown) {
+  const HWND shown_before = t_painted_as_shown;
+  if (as_shown) t_painted_as_shown = handle;
+  struct Restore {
+    HWND before;
+    ~Restore() { t_painted_as_shown = before; }
+  } restore{shown_before};
   for (int round = 0; round < kMaxPaintRounds; ++round) {
     std::vector<HWND> due;
     {

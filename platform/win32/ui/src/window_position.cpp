@@ -95,12 +95,17 @@ HWND NextActiveAfterHideLocked(const Window* hidden) {
   return nullptr;
 }
 
-// Shows (or hides) after WM_SHOWWINDOW, as ShowWindow does.
+// Shows (or hides) after WM_SHOWWINDOW, as ShowWindow does. A child keeps its place among
+// its siblings, except a hidden MDI child shown with activation: it comes to the top and
+// becomes the active child (WM_CHILDACTIVATE), so that it is not left under the others.
 BOOL ShowPlain(HWND handle, bool show, bool activate, bool was_visible, bool child) {
   if (show != was_visible) SendMessageW(handle, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+  const bool raise = child && show && activate && !was_visible &&
+                     (GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0;
   UINT flags = SWP_NOSIZE | SWP_NOMOVE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
-  if (!activate || child) flags |= SWP_NOACTIVATE | SWP_NOZORDER;
+  if (!activate || (child && !raise)) flags |= SWP_NOACTIVATE | SWP_NOZORDER;
   SetWindowPos(handle, HWND_TOP, 0, 0, 0, 0, flags);
+  if (raise && IsWindow(handle)) SendMessageW(handle, WM_CHILDACTIVATE, 0, 0);
   return was_visible ? TRUE : FALSE;
 }
 

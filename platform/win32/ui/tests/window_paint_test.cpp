@@ -1,5 +1,7 @@
-// Painting: WM_PAINT order, clipping to children, WM_SETREDRAW, a window hidden under
-// another, and rendering a window with a painted child to pixels and to a PNG.
+// Painting: WM_PAINT order, clipping to children, to siblings and to the siblings above an
+// ancestor, WM_SETREDRAW, a window hidden under another, drawing inside a hidden child, a
+// frame drawn again once uncovered, the caption's buttons, an MDI child shown over the others,
+// and rendering a window with a painted child to pixels and to a PNG.
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
@@ -9,11 +11,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "win32/brush.h"
 #include "win32/dc.h"
 #include "win32/dc_draw.h"
 #include "win32/gdi_object.h"
+#include "win32/mdi.h"
 #include "win32/pen.h"
 #include "win32/rect.h"
 #include "win32/region.h"
@@ -172,6 +177,186 @@ TEST_F(WindowPaintTest, ParentWithoutClipChildrenRepaintsTheChildrenItCovers) {
   EXPECT_THAT(order, ElementsAre(top, child));
   (void)elsewhere;
   EXPECT_EQ(image.PixelAt(55, 58), kRed);
+}
+
+// Two overlapping children that clip their siblings, as MDI children do: what is inside the
+// lower one paints only where the upper one leaves it, whether through WM_PAINT or a DC
+// of its own.
+TEST_F(WindowPaintTest, AWindowInsideALowerSiblingPaintsOnlyWhereTheUpperOneLeavesIt) {
+  Handler lower_painter = Painter(kWhite);
+  Handler inner_painter = Painter(kRed);
+  Handler upper_painter = Painter(kGreen);
+  constexpr DWORD kSibling = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+  HWND top = MakeTopLevel(nullptr, {0, 0, 300, 300}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND lower = MakeChild(top, 1, {10, 10, 160, 160}, &lower_painter, kSibling);
+  HWND inner = MakeChild(lower, 3, {0, 0, 150, 150}, &inner_painter);
+  HWND upper = MakeChild(top, 2, {100, 100, 250, 250}, &upper_painter, kSibling);
+  SetWindowPos(upper, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(win32::RenderWindowToImageForTesting(top).PixelAt(120, 120), kGreen);
+
+  const auto repaint = [inner] {
+    InvalidateRect(inner, nullptr, TRUE);
+    win32::PumpUntilIdleForTesting();
+  };
+  const auto fill_through_dc = [inner] {
+    HDC dc = GetDC(inner);
+    const RECT all{0, 0, 150, 150};
+    HBRUSH red = CreateSolidBrush(kRed);
+    FillRect(dc, &all, red);
+    DeleteObject(red);
+    ReleaseDC(inner, dc);
+  };
+  for (const auto& draw : {std::function<void()>(repaint), std::function<void()>(fill_through_dc)}) {
+    draw();
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(top);
+    EXPECT_EQ(image.PixelAt(50, 50), kRed) << "the inner window where nothing covers it";
+    EXPECT_EQ(image.PixelAt(120, 120), kGreen) << "the upper sibling over it";
+    EXPECT_EQ(image.PixelAt(155, 120), kGreen);
+  }
+}
+
+// A pane laid out inside a frame not shown yet draws through DCs of its own: nothing of it
+// reaches the pixels of the windows where that frame will stand, until it is shown; a
+// picture of the hidden frame itself still shows it.
+TEST_F(WindowPaintTest, WhatIsDrawnInsideAHiddenChildStaysOffTheScreenUntilItIsShown) {
+  Handler below_painter = Painter(kGreen);
+  Handler inner_painter = Painter(kRed);
+  HWND top = MakeTopLevel(nullptr, {0, 0, 300, 300}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND below = MakeChild(top, 1, {0, 0, 200, 200}, &below_painter, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
+  HWND hidden = MakeChild(top, 2, {50, 50, 250, 250}, nullptr, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+  HWND inner = MakeChild(hidden, 3, {0, 0, 200, 200}, &inner_painter);
+  SetWindowPos(hidden, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  win32::PumpUntilIdleForTesting();
+
+  for (const bool whole : {false, true}) {
+    HDC dc = whole ? GetWindowDC(inner) : GetDC(inner);
+    const RECT all{0, 0, 200, 200};
+    HBRUSH red = CreateSolidBrush(kRed);
+    FillRect(dc, &all, red);
+    DeleteObject(red);
+    ReleaseDC(inner, dc);
+  }
+  InvalidateRect(inner, nullptr, TRUE);
+  EXPECT_EQ(win32::RenderWindowToImageForTesting(top).PixelAt(100, 100), kGreen);
+  EXPECT_EQ(win32::RenderWindowToImageForTesting(hidden).PixelAt(50, 50), kRed) << "a picture of it";
+
+  ShowWindow(hidden, SW_SHOWNA);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(win32::RenderWindowToImageForTesting(top).PixelAt(100, 100), kRed);
+}
+
+// A window over another's caption goes into another window, as a pane made over the main
+// frame goes into its own frame: the caption it covered is drawn again.
+TEST_F(WindowPaintTest, AFrameThatAnotherWindowCoveredIsDrawnAgainWhenThatWindowGoes) {
+  Handler cover_painter = Painter(kRed);
+  HWND top = MakeTopLevel(nullptr, {0, 0, 300, 300}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND cover = MakeChild(top, 2, {0, 0, 300, 60}, &cover_painter, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
+  HWND framed = MakeChild(top, 1, {20, 20, 220, 170}, nullptr, WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_CLIPSIBLINGS);
+  ASSERT_EQ(GetWindow(top, GW_CHILD), cover);
+  win32::PumpUntilIdleForTesting();
+  const POINT on_caption{120, 20 + GetSystemMetrics(SM_CYCAPTION) / 2};
+  ASSERT_EQ(win32::RenderWindowToImageForTesting(top).PixelAt(on_caption.x, on_caption.y), kRed);
+
+  HWND elsewhere = MakeTopLevel(nullptr, {400, 0, 700, 300}, WS_POPUP | WS_VISIBLE);
+  SetParent(cover, elsewhere);
+  win32::PumpUntilIdleForTesting();
+  const COLORREF shown = win32::RenderWindowToImageForTesting(top).PixelAt(on_caption.x, on_caption.y);
+  EXPECT_TRUE(shown == GetSysColor(COLOR_ACTIVECAPTION) || shown == GetSysColor(COLOR_INACTIVECAPTION)) << std::hex << shown;
+  (void)framed;
+}
+
+// The close, maximise and minimise boxes show on the caption where a click finds them.
+TEST_F(WindowPaintTest, TheCaptionShowsItsButtonsWhereAClickFindsThem) {
+  const struct {
+    DWORD style;
+    std::vector<LRESULT> buttons;  // from the right end
+  } cases[] = {
+      {WS_OVERLAPPEDWINDOW, {HTCLOSE, HTMAXBUTTON, HTMINBUTTON}},
+      {WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, {HTCLOSE, HTMINBUTTON}},
+      {WS_CAPTION | WS_SYSMENU, {HTCLOSE}},
+      {WS_CAPTION, {}},
+  };
+  const COLORREF glyph = GetSysColor(COLOR_BTNTEXT);
+  const COLORREF face = GetSysColor(COLOR_3DFACE);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style);
+    HWND top = MakeTopLevel(nullptr, {0, 0, 300, 200}, c.style | WS_VISIBLE);
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(top);
+    const int frame = GetSystemMetrics((c.style & WS_THICKFRAME) ? SM_CXFRAME : SM_CXDLGFRAME);
+    const int size = GetSystemMetrics(SM_CYCAPTION);
+    int right = 300 - frame;
+    for (const LRESULT button : c.buttons) {
+      const POINT middle{right - size / 2, frame + size / 2};
+      EXPECT_EQ(SendMessageW(top, WM_NCHITTEST, 0, MAKELPARAM(middle.x, middle.y)), button);
+      EXPECT_EQ(image.PixelAt(right - size + 5, frame + 5), face) << "button " << button;
+      int marked = 0;
+      for (int y = frame; y < frame + size; ++y) {
+        for (int x = right - size; x < right; ++x) marked += image.PixelAt(x, y) == glyph ? 1 : 0;
+      }
+      EXPECT_GT(marked, 4) << "button " << button;
+      right -= size;
+    }
+    // Left of the buttons is the caption bar itself.
+    const COLORREF bar = image.PixelAt(right - 3, frame + 3);
+    EXPECT_TRUE(bar == GetSysColor(COLOR_ACTIVECAPTION) || bar == GetSysColor(COLOR_INACTIVECAPTION)) << std::hex << bar;
+    DestroyWindow(top);
+  }
+}
+
+// An MDI child's procedure that paints as Painter does.
+Handler MdiChildPainter(COLORREF fill) {
+  return [paint = Painter(fill)](HWND window, UINT message, WPARAM wparam, LPARAM lparam) -> std::optional<LRESULT> {
+    if (message != WM_PAINT) return DefMDIChildProcW(window, message, wparam, lparam);
+    return paint(window, message, wparam, lparam);
+  };
+}
+
+// An MDI child made hidden and shown later, as a pane that becomes a document is: shown with
+// activation it comes over the children already there and becomes the active one; shown
+// without, it stays where it was made, under them.
+TEST_F(WindowPaintTest, AHiddenMdiChildShownWithActivationComesOverTheOthersAndIsActive) {
+  const struct {
+    const char* name;
+    int command;
+    bool on_top;
+  } cases[] = {
+      {"SW_SHOW", SW_SHOW, true},
+      {"SW_SHOWNOACTIVATE", SW_SHOWNOACTIVATE, false},
+  };
+  Handler below_painter = MdiChildPainter(kRed);
+  Handler shown_painter = MdiChildPainter(kGreen);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HWND top = MakeTopLevel(nullptr, {0, 0, 400, 300}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+    CLIENTCREATESTRUCT client_create{nullptr, 100};
+    HWND client = CreateWindowExW(0, MDICLIENTW, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 400, 300,
+                                  top, nullptr, nullptr, &client_create);
+    ASSERT_NE(client, nullptr);
+    MDICREATESTRUCTW below_create{TestClass(), u"Account", nullptr, 0, 0, 250, 200, WS_VISIBLE, 0};
+    auto* below = reinterpret_cast<HWND>(SendMessageW(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&below_create)));
+    MDICREATESTRUCTW shown_create{TestClass(), u"Price Alert", nullptr, 100, 80, 250, 200, 0, 0};
+    auto* shown = reinterpret_cast<HWND>(SendMessageW(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&shown_create)));
+    ASSERT_NE(below, nullptr);
+    ASSERT_NE(shown, nullptr);
+    SetHandler(below, &below_painter);
+    SetHandler(shown, &shown_painter);
+    win32::PumpUntilIdleForTesting();
+
+    ShowWindow(shown, c.command);
+    win32::PumpUntilIdleForTesting();
+    EXPECT_TRUE(IsWindowVisible(shown));
+    EXPECT_EQ(GetWindow(client, GW_CHILD) == shown, c.on_top);
+    EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(client, WM_MDIGETACTIVE, 0, 0)) == shown, c.on_top);
+    // Where the two overlap the one on top shows, whichever repaints last.
+    InvalidateRect(below, nullptr, TRUE);
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(top);
+    RECT inside{};
+    GetWindowRect(shown, &inside);
+    const POINT overlap{inside.left + 60, inside.top + 60};
+    EXPECT_EQ(image.PixelAt(overlap.x, overlap.y), c.on_top ? kGreen : kRed);
+    DestroyWindow(top);
+  }
 }
 
 TEST_F(WindowPaintTest, RedrawOffHoldsPaintingBack) {

@@ -16,6 +16,7 @@
 #include "testsupport/x_display_for_testing.h"
 #include "win32/brush.h"
 #include "win32/message_queue.h"
+#include "win32/system_metrics.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
 
@@ -253,6 +254,29 @@ TEST_F(WindowManagerTest, AMainFrameAndAFloatingPaneShowOneCaptionEachAndAreMove
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(pane); }));
   screen_.RequestClose(frame_client);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(frame); }));
+}
+
+// The main frame of the floating window mode: shown maximised, then cut to a strip as wide
+// as the screen. The window manager shows the strip, not a maximised window that the frame
+// leaves unpainted below it.
+TEST_F(WindowManagerTest, AMaximisedFrameSizedToAStripIsShownAsThatStrip) {
+  HWND frame = Make(u"Torvi", {60, 80, 460, 360}, WS_OVERLAPPEDWINDOW);
+  StartManager();
+  if (IsSkipped() || HasFatalFailure()) return;
+  const unsigned long frame_client = screen_.ClientOf(Shown(frame).id);
+  const std::function<bool()> maximised = [&]() -> bool {
+    return testing::Value(screen_.AtomProperty(frame_client, "_NET_WM_STATE"), Contains("_NET_WM_STATE_MAXIMIZED_VERT"));
+  };
+  ShowWindow(frame, SW_SHOWMAXIMIZED);
+  ASSERT_TRUE(WaitUntil(maximised));
+
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  SetWindowPos(frame, nullptr, 0, 0, width, 140, SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  EXPECT_TRUE(WaitUntil([&] {
+    const RECT rect = RectOf(frame);
+    const XShownWindow shown = OnScreen(Shown(frame).id);
+    return !maximised() && rect.bottom - rect.top == 140 && rect.right - rect.left == width && shown.height == 140;
+  })) << "the frame is " << RectOf(frame).bottom - RectOf(frame).top << " high" << Seen();
 }
 
 }  // namespace
