@@ -189,6 +189,9 @@ TEST_F(MonitoringEndToEndTest, TheAccountExecutiveUsesBothPanesBroughtBackFromTh
   ASSERT_TRUE(testsupport::PumpUntil([&] { return grid.GetItemCount() == 1; }));
   EXPECT_EQ(Utf8(grid.GetItemText(0, 1)), "AB01");
   EXPECT_EQ(Utf8(grid.GetItemText(0, 9)), "Buy");
+  // The positions' frame above the monitor's, where the person looks.
+  ::SetWindowPos(positions->GetParent()->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  win32::PumpUntilIdleForTesting();
   const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(grid.GetSafeHwnd());
   ASSERT_TRUE(grid.GetCellRect(0, 9, LVIR_BOUNDS, cell));
   int blue = 0;
@@ -203,6 +206,8 @@ TEST_F(MonitoringEndToEndTest, TheAccountExecutiveUsesBothPanesBroughtBackFromTh
   Frame()->ShowPane(account_pane, FALSE, FALSE, FALSE);
   win32::PumpUntilIdleForTesting();
   ASSERT_FALSE(account_pane->IsVisible());
+  ::SetWindowPos(monitor->GetParent()->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  win32::PumpUntilIdleForTesting();
   ASSERT_TRUE(futures.GetList().GetCellRect(0, 2, LVIR_BOUNDS, cell));
   win32::ClickForTesting(futures.GetList().GetSafeHwnd(), cell.CenterPoint());
   win32::PumpUntilIdleForTesting();

@@ -429,7 +429,12 @@ BOOL SetWindowPos(HWND handle, HWND insert_after, int x, int y, int width, int h
     window->rect = new_rect;
     window->client = new_client;
     if (!window->minimized && !window->maximized) window->normal_rect = new_rect;
-    if (!(pos.flags & SWP_NOZORDER)) ApplyZOrderLocked(window, pos.hwndInsertAfter);
+    bool reordered = false;
+    if (!(pos.flags & SWP_NOZORDER)) {
+      const std::vector<HWND> order_before = SiblingsLocked(window);
+      ApplyZOrderLocked(window, pos.hwndInsertAfter);
+      reordered = SiblingsLocked(window) != order_before;
+    }
     if (pos.flags & SWP_SHOWWINDOW) window->style |= WS_VISIBLE;
     if (pos.flags & SWP_HIDEWINDOW) window->style &= ~WS_VISIBLE;
     visible_now = (window->style & WS_VISIBLE) != 0;
@@ -453,6 +458,10 @@ BOOL SetWindowPos(HWND handle, HWND insert_after, int x, int y, int width, int h
         InvalidateParentAreaLocked(window, old_rect);
       }
       InvalidateWholeLocked(window);
+    } else if (visible_now && redraw && reordered && !top_level) {
+      // A child raised or lowered among its siblings: where it stands, what is now on top
+      // draws again (what the other covered comes to light).
+      InvalidateParentAreaLocked(window, new_rect);
     }
   }
   if (top_level && same_thread) SyncWindowWidget(handle);

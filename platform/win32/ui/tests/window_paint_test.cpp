@@ -216,6 +216,30 @@ TEST_F(WindowPaintTest, AWindowInsideALowerSiblingPaintsOnlyWhereTheUpperOneLeav
   }
 }
 
+// A child raised over its sibling, or lowered under it, shows what is on top where the two
+// overlap, as soon as the frame is drawn again.
+TEST_F(WindowPaintTest, AChildRaisedOrLoweredAmongItsSiblingsShowsWhatIsNowOnTop) {
+  Handler first_painter = Painter(kRed);
+  Handler second_painter = Painter(kGreen);
+  constexpr DWORD kSibling = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+  HWND top = MakeTopLevel(nullptr, {0, 0, 300, 300}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND first = MakeChild(top, 1, {10, 10, 160, 160}, &first_painter, kSibling);
+  HWND second = MakeChild(top, 2, {100, 100, 250, 250}, &second_painter, kSibling);
+  SetWindowPos(second, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(win32::RenderWindowToImageForTesting(top).PixelAt(120, 120), kGreen);
+
+  SetWindowPos(first, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(win32::RenderWindowToImageForTesting(top).PixelAt(120, 120), kRed) << "raised";
+  EXPECT_EQ(win32::RenderWindowToImageForTesting(top).PixelAt(200, 200), kGreen);
+
+  SetWindowPos(first, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(win32::RenderWindowToImageForTesting(top).PixelAt(120, 120), kGreen) << "lowered";
+  EXPECT_EQ(win32::RenderWindowToImageForTesting(top).PixelAt(50, 50), kRed);
+}
+
 // A pane laid out inside a frame not shown yet draws through DCs of its own: nothing of it
 // reaches the pixels of the windows where that frame will stand, until it is shown; a
 // picture of the hidden frame itself still shows it.
