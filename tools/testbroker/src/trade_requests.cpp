@@ -470,6 +470,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler team = FindTeamRequestHandler(name)) return team;
   if (RequestHandler clearing = FindClearingTradeRequestHandler(name)) return clearing;
   if (RequestHandler records = FindOrderRecordRequestHandler(name)) return records;
+  if (RequestHandler statistics = FindMarketMakingStatisticsRequestHandler(name)) return statistics;
   return FindReferenceRequestHandler(name);
 }
 
