@@ -5,8 +5,13 @@
 
 #include <cstdlib>
 
+#include <boost/make_shared.hpp>
+
 #include "mfc/message_map.h"
 #include "torviapi/api_exception.h"
+#include "ui/grid/tasks/grid_base_work_task.h"
+#include "ui/widget_module.h"
+#include "win32/message_queue.h"
 #include "win32/ui_test_hooks.h"
 
 namespace order_query_testing {
@@ -32,6 +37,19 @@ bool DeliverReply(const boost::shared_ptr<CAPITrait>& handle) {
   }
   if (closure) closure();
   return thrown;
+}
+
+void SettleGrid() {
+  bool done = false;
+  auto marker = boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&done] {
+    WidgetModule::SendFuncToMainThread([&done] { done = true; });
+  });
+  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
+  for (;;) {
+    win32::PumpUntilIdleForTesting();
+    if (done) return;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+  }
 }
 
 void WritePicture(HWND window, const std::string& name) {

@@ -23,6 +23,9 @@ class DockingFrame : public CFrameWndEx {
 // Runs the handle's callback and then its closure; whether the callback threw an API error.
 bool DeliverReply(const boost::shared_ptr<CAPITrait>& handle);
 
+// Until the GRID queue ran what was queued and the window took its rows.
+void SettleGrid();
+
 // Writes the window's picture to the test's temporary folder, and also to the folder
 // TORVI_TEST_PICTURES names, where a person keeps the pictures to look at.
 void WritePicture(HWND window, const std::string& name);
