@@ -65,12 +65,7 @@ class BrokerMMStatsTest : public ::testing::Test {
     pane_ = dynamic_cast<CMMStatsTabDockPane*>(RUNTIME_CLASS(CMMStatsTabDockPane)->CreateObject());
     EXPECT_NE(pane_, nullptr);
     if (pane_ == nullptr) return nullptr;
-    EXPECT_TRUE(pane_->Create(u"MM Statistics", frame_, CRect(0, 0, 950, 300), TRUE, 0x2C,
-                              WS_CHILD | WS_VISIBLE | CBRS_BOTTOM));
-    pane_->EnableDocking(CBRS_ALIGN_ANY);
-    frame_->DockPane(pane_);
-    frame_->RecalcLayout();
-    win32::PumpUntilIdleForTesting();
+    EXPECT_TRUE(order_query_testing::DockTabPane(*frame_, *pane_, CRect(0, 0, 950, 300), 0x2C));
     return pane_;
   }
   // The host's safe close with the pane's visitors, then the window.

@@ -92,12 +92,7 @@ class MMStatsTabPaneTest : public kit_testing::UiTest {
     };
     pane_->GetListPane()->GetModelForTesting().SetSenderForTesting(sender);
     history().GetModelForTesting().SetSenderForTesting(sender);
-    ASSERT_TRUE(pane_->Create(u"MM Statistics", frame_, CRect(0, 0, 950, 300), TRUE, 0x2C,
-                              WS_CHILD | WS_VISIBLE | CBRS_BOTTOM));
-    pane_->EnableDocking(CBRS_ALIGN_ANY);
-    frame_->DockPane(pane_);
-    frame_->RecalcLayout();
-    win32::PumpUntilIdleForTesting();
+    ASSERT_TRUE(order_query_testing::DockTabPane(*frame_, *pane_, CRect(0, 0, 950, 300), 0x2C));
     delegate_->FlushRoad([] { win32::PumpUntilIdleForTesting(); });
   }
 

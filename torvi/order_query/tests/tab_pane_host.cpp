@@ -26,6 +26,15 @@ int DockingFrame::OnCreate(LPCREATESTRUCT create) {
   return 0;
 }
 
+bool DockTabPane(CFrameWndEx& frame, CDockablePane& pane, const CRect& place, UINT id) {
+  if (!pane.Create(u"Statistics", &frame, place, TRUE, id, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM)) return false;
+  pane.EnableDocking(CBRS_ALIGN_ANY);
+  frame.DockPane(&pane);
+  frame.RecalcLayout();
+  win32::PumpUntilIdleForTesting();
+  return true;
+}
+
 bool DeliverReply(const boost::shared_ptr<CAPITrait>& handle) {
   boost::function<void()> closure;
   bool thrown = false;

@@ -8,6 +8,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "mfc/afxcontrolbars.h"
 #include "mfc/frame_wnd_ex.h"
 #include "torviapi/api_trait.h"
 #include "win32/types.h"
@@ -19,6 +20,10 @@ class DockingFrame : public CFrameWndEx {
   int OnCreate(LPCREATESTRUCT create);
   DECLARE_MESSAGE_MAP()
 };
+
+// Creates the tab pane's window in the frame and docks it there as a host does; whether its
+// window was made.
+bool DockTabPane(CFrameWndEx& frame, CDockablePane& pane, const CRect& place, UINT id);
 
 // Runs the handle's callback and then its closure; whether the callback threw an API error.
 bool DeliverReply(const boost::shared_ptr<CAPITrait>& handle);
