@@ -20,6 +20,7 @@
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
+#include "torvi_core/taskmanage.h"
 #include "torvi_core/torvi_process_thread.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"

@@ -8,6 +8,7 @@
 #include <boost/make_shared.hpp>
 
 #include "mfc/message_map.h"
+#include "torvi_core/taskmanage.h"
 #include "torviapi/api_exception.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
