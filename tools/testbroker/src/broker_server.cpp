@@ -401,6 +401,8 @@ class BrokerServer::Impl : public ConnectionControl {
       data_feed_acceptor_.close(ignored);
       market_data_acceptor_.close(ignored);
       price_timer_.cancel();
+      for (const auto& timer : repeat_timers_) timer->cancel();
+      repeat_timers_.clear();
       DropAll();
       stopping_ = true;
     });
@@ -442,7 +444,31 @@ class BrokerServer::Impl : public ConnectionControl {
     }
   }
 
+  void Repeat(int interval_ms, int count, std::function<void(int)> step) override {
+    if (count <= 0) return;
+    auto timer = std::make_shared<boost::asio::steady_timer>(io_);
+    repeat_timers_.push_back(timer);
+    ArmRepeat(timer, interval_ms, 1, count, std::move(step));
+  }
+
  private:
+  void ArmRepeat(const std::shared_ptr<boost::asio::steady_timer>& timer, int interval_ms, int turn, int count,
+                 std::function<void(int)> step) {
+    timer->expires_after(std::chrono::milliseconds(interval_ms));
+    // The list owns the timer: its handler holds it weakly, so no cycle outlives the broker.
+    const std::weak_ptr<boost::asio::steady_timer> weak = timer;
+    timer->async_wait([this, weak, interval_ms, turn, count, step](const boost::system::error_code& error) {
+      const auto held = weak.lock();
+      if (error || stopping_ || !held) return;
+      step(turn);
+      if (turn < count) {
+        ArmRepeat(held, interval_ms, turn + 1, count, step);
+      } else {
+        std::erase(repeat_timers_, held);
+      }
+    });
+  }
+
   template <class Step>
   void RunOnIoThread(Step step) {
     std::promise<void> done;
@@ -553,6 +579,8 @@ class BrokerServer::Impl : public ConnectionControl {
   tcp::acceptor data_feed_acceptor_;
   tcp::acceptor market_data_acceptor_;
   boost::asio::steady_timer price_timer_;
+  // The control commands' repeated steps, cancelled when the broker stops.
+  std::vector<std::shared_ptr<boost::asio::steady_timer>> repeat_timers_;
   const std::uint16_t trade_port_;
   const std::uint16_t data_feed_port_;
   const std::uint16_t market_data_port_;

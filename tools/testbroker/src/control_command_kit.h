@@ -65,6 +65,8 @@ std::string PasswordMails(ControlRequest& request);
 std::string UiSettingResultZero(ControlRequest& request);
 // The login ID change's one-shot answer (trade_logon_id_change.cpp).
 std::string ChangeLogonIdResult(ControlRequest& request);
+// A stream of a pair's market-making statistics pushes (market_making_statistics_requests.cpp).
+std::string MarketMakingStatisticsStream(ControlRequest& request);
 
 }  // namespace testbroker
 

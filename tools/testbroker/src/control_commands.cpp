@@ -288,6 +288,10 @@ constexpr CommandEntry kCommands[] = {
      &FailNextAmendment},
     {"fail-next-answer", "<step> <number>", "answer the next request of the step with that error number",
      &FailNextAnswer},
+    {"mm-stats-stream", "<account> <symbol> <interval-ms> <count> [<first-total-second>]",
+     "push MARKETMAKING_STATISTICS_PUSH of the pair to the sessions registered for it, count times,\n"
+     "        one every interval, TotalSecond growing by the interval (at least 1) from the first",
+     &MarketMakingStatisticsStream},
     {"fill-next-order-in-parts", "<n>",
      "the next new order fills at most n at each moment it crosses the market", &FillNextOrderInParts},
     {"add-symbol", "<code> <symbol>",

@@ -67,6 +67,19 @@ void ForEach(CMarkup& xml, const char* section, const char* tag, Read read) {
   xml.OutOfElem();
 }
 
+// Every child `tag` of `section` as a row of its attributes, in the file's order.
+void ReadAttributeRows(CMarkup& xml, const char* section, const char* tag, std::vector<SeedAttributeRow>* rows) {
+  ForEach(xml, section, tag, [&](CMarkup& element) {
+    SeedAttributeRow row;
+    for (int n = 0;; ++n) {
+      const std::string name = element.GetAttribName(n);
+      if (name.empty()) break;
+      row.attributes.emplace_back(name, element.GetAttrib(name));
+    }
+    rows->push_back(std::move(row));
+  });
+}
+
 SeedUser ReadUser(CMarkup& xml, std::string* error) {
   ElementReader read(xml, error);
   SeedUser user;
@@ -339,15 +352,10 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
     order.ask_fill_price = read.Text("AskAveFillPrice");
     seed->past_orders.push_back(order);
   });
-  ForEach(xml, "CLEARINGTRADES", "TRADE", [&](CMarkup& element) {
-    SeedClearingTrade trade;
-    for (int n = 0;; ++n) {
-      const std::string name = element.GetAttribName(n);
-      if (name.empty()) break;
-      trade.attributes.emplace_back(name, element.GetAttrib(name));
-    }
-    seed->clearing_trades.push_back(std::move(trade));
-  });
+  ReadAttributeRows(xml, "CLEARINGTRADES", "TRADE", &seed->clearing_trades);
+  ReadAttributeRows(xml, "AUTOREVERSES", "SETTING", &seed->auto_reverse_settings);
+  ReadAttributeRows(xml, "MMEXCHANGEREQUESTS", "REQUEST", &seed->mm_exchange_requests);
+  ReadAttributeRows(xml, "MMHISTORY", "ENTRY", &seed->mm_history);
   ForEach(xml, "COMPANYPOSITIONS", "POSITION", [&](CMarkup& element) {
     ElementReader read(element, error);
     seed->company_positions.push_back({read.Text("Symbol", true), read.Int("PrevLong", 0), read.Int("PrevShort", 0),
@@ -444,6 +452,23 @@ auto FindByKey(Item& items, const std::string& wanted, Key key) -> decltype(&ite
 }
 
 }  // namespace
+
+std::string SeedAttributeRow::Get(const std::string& name) const {
+  for (const auto& [key, value] : attributes) {
+    if (key == name) return value;
+  }
+  return {};
+}
+
+void SeedAttributeRow::Set(const std::string& name, const std::string& value) {
+  for (auto& [key, held] : attributes) {
+    if (key == name) {
+      held = value;
+      return;
+    }
+  }
+  attributes.emplace_back(name, value);
+}
 
 const SeedSymbol* SeedData::FindSymbol(const std::string& code) const {
   return FindByKey(symbols, code, &SeedSymbol::code);

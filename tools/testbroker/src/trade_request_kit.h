@@ -160,6 +160,12 @@ RequestHandler FindClearingTradeRequestHandler(const std::string& name);
 // The broker's own positions per exchange (company_position_requests.cpp); null for another
 // message.
 RequestHandler FindCompanyPositionRequestHandler(const std::string& name);
+// The auto-reverse settings and the market-making exchange requests with their history
+// (market_making_statistics_requests.cpp); null for another message.
+RequestHandler FindMarketMakingStatisticsRequestHandler(const std::string& name);
+// Pushes the pair's market-making time to the sessions registered for the pair; how many.
+int PushMarketMakingStatistics(BrokerContext& context, const std::string& account, const std::string& symbol,
+                               int total_second);
 
 // What marks a request as one the user confirmed after a credit refusal: Warning 3 (or 7)
 // for a new order, Warning 7 for a client order's amendment (its first sending carries 3),

@@ -486,6 +486,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler company = FindCompanyPositionRequestHandler(name)) return company;
   if (RequestHandler records = FindOrderRecordRequestHandler(name)) return records;
   if (RequestHandler option_positions = FindOptionPositionRequestHandler(name)) return option_positions;
+  if (RequestHandler statistics = FindMarketMakingStatisticsRequestHandler(name)) return statistics;
   return FindReferenceRequestHandler(name);
 }
 

@@ -1,5 +1,6 @@
 #include "testbroker/trade_session.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "base/logging.h"
@@ -202,6 +203,13 @@ std::vector<const TradeSession::Registration*> TradeSession::RegistrationsFor(
     }
   }
   return found;
+}
+
+bool TradeSession::IsRegisteredFor(const std::string& name, const std::string& account, const std::string& name_of_key,
+                                   const std::string& value) const {
+  const auto found = RegistrationsFor(name, account);
+  return std::any_of(found.begin(), found.end(),
+                     [&](const Registration* held) { return AttributeOf(held->key, name_of_key) == value; });
 }
 
 void TradeSession::DeliverOrderEvent(const OrderEvent& event) {

@@ -26,6 +26,8 @@
 #include "order_query/client_auto_reverse_pane.h"
 #include "order_query/client_auto_reverse_tab.h"
 #include "order_query/client_auto_reverse_update_dlg.h"
+#include "auto_reverse/pane_texts.h"
+#include "shared_controls/sel_symbol.h"
 #include "tab_pane_host.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
@@ -127,18 +129,7 @@ class AutoReversePaneTest : public kit_testing::UiTest {
   CMultipurposeGridListCtrl& list() { return pane().GetListForTesting(); }
 
   // Until the GRID queue ran what was queued and the window took its rows.
-  void Settle() {
-    bool done = false;
-    auto marker = boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&done] {
-      WidgetModule::SendFuncToMainThread([&done] { done = true; });
-    });
-    WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
-    for (;;) {
-      win32::PumpUntilIdleForTesting();
-      if (done) return;
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-    }
-  }
+  void Settle() { order_query_testing::SettleGrid(); }
 
   int Lists() const {
     int count = 0;
@@ -162,7 +153,8 @@ class AutoReversePaneTest : public kit_testing::UiTest {
     return Handle();
   }
 
-  void AnswerList(const std::vector<Setting>& rows) {
+  // Answers the request given, or the last list request.
+  void AnswerList(const std::vector<Setting>& rows, Handle handle = Handle()) {
     auto* reply = new tagCLIENT_AUTOREVERSE_LIST_RSP;
     reply->TotalItem = static_cast<int>(rows.size());
     reply->Items = new tagCLIENT_AUTOREVERSE_LIST_RSP::_ItemDataStream[rows.size() + 1]();
@@ -174,7 +166,7 @@ class AutoReversePaneTest : public kit_testing::UiTest {
       reply->Items[i].AskSpread = rows[i].ask;
       reply->Items[i].Enable = rows[i].enable;
     }
-    const Handle handle = LastOf(true);
+    if (!handle) handle = LastOf(true);
     ASSERT_TRUE(handle);
     handle->SetAPIStructPtr(reply);
     order_query_testing::DeliverReply(handle);
@@ -371,6 +363,84 @@ TEST_F(AutoReversePaneTest, AddNewSavesTheDatabasesSymbolAndExchangeAndRefusesAn
   EXPECT_EQ(updates[0].BidSpread, 12) << "whole numbers";
   EXPECT_EQ(updates[0].AskSpread, 3);
   EXPECT_EQ(updates[0].Status, 1);
+}
+
+TEST_F(AutoReversePaneTest, AnUpdateAnsweredWhileAListIsPendingReloadsAndOnlyTheLatestListShows) {
+  LoadFour();
+  sent_.clear();
+  ClickBox(RowOf(u"A1", u"FUTA4"));
+  ASSERT_EQ(Updates().size(), 1u);
+  pane().SendMessage(WM_COMMAND, MAKEWPARAM(CClientAutoReversePane::kRequest, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(pane().GetDlgItem(CClientAutoReversePane::kRequest)->GetSafeHwnd()));
+  ASSERT_EQ(Lists(), 1);
+  const Handle pending = LastOf(true);
+  AnswerUpdate(0);
+  ASSERT_EQ(Lists(), 2) << "the update's answer reloads beside the pending list";
+  AnswerList({{"HKF", "A1", "FUTA4", 0, 1, 0}});
+  AnswerList({{"HKF", "A9", "FUTZ4", 1, 1, 1}, {"HKF", "A8", "FUTZ4", 1, 1, 1}}, pending);
+  ASSERT_EQ(list().GetItemCount(), 1) << "the older list, answered last, is not shown";
+  EXPECT_EQ(Text(list().GetItemText(0, 2)), u"A1");
+  EXPECT_EQ(pane().GetEnableAt(0), 0) << "the server's state after the update";
+}
+
+TEST_F(AutoReversePaneTest, TheSelectorsSymbolIsCheckedAgainWhenSaved) {
+  LoadFour();
+  sent_.clear();
+  for (const char16_t* picked : {u"NOSUCH9", u"ARVS1"}) {
+    std::vector<std::u16string> boxes;
+    ScopedModalResponder responder([&](const ModalRequest& request) {
+      if (request.kind == win32::ModalKind::kMessageBox) {
+        boxes.push_back(request.text);
+        return ModalReply::End(IDOK);
+      }
+      CWnd* window = CWnd::FromHandle(request.window);
+      // The selector is known by its symbol tree.
+      if (::GetDlgItem(request.window, CSelSymbol::IDC_TREE) != nullptr) {
+        window->SetDlgItemText(CSelSymbol::IDC_SYMBOL_EDIT, picked);
+        window->SendMessage(WM_COMMAND, MAKEWPARAM(CSelSymbol::IDC_OK, BN_CLICKED), 0);
+        return ModalReply::Drive();
+      }
+      auto* dialog = DYNAMIC_DOWNCAST(CClientAutoReverseUpdateDlg, window);
+      if (dialog == nullptr) return ModalReply::End(IDCANCEL);
+      dialog->SetDlgItemText(CClientAutoReverseUpdateDlg::kBidEdit, u"4");
+      dialog->SetDlgItemText(CClientAutoReverseUpdateDlg::kAskEdit, u"5");
+      dialog->SendMessage(WM_COMMAND, MAKEWPARAM(CClientAutoReverseUpdateDlg::kSymbolButton, BN_CLICKED), 0);
+      CString shown;
+      dialog->GetDlgItemText(CClientAutoReverseUpdateDlg::kSymbolEdit, shown);
+      EXPECT_EQ(Text(shown), picked) << "the selector's symbol in the box";
+      dialog->SendMessage(WM_COMMAND, MAKEWPARAM(CClientAutoReverseUpdateDlg::kSave, BN_CLICKED), 0);
+      // Refused, the dialog stays open and the person cancels it; saved, it has ended.
+      if (!boxes.empty()) dialog->SendMessage(WM_COMMAND, MAKEWPARAM(CClientAutoReverseUpdateDlg::kCancel, BN_CLICKED), 0);
+      return ModalReply::Drive();
+    });
+    pane().SendMessage(WM_COMMAND, MAKEWPARAM(CClientAutoReversePane::kAddNew, BN_CLICKED), 0);
+    if (std::u16string(picked) == u"NOSUCH9") {
+      EXPECT_EQ(boxes, std::vector<std::u16string>{u"Invalid symbol : NOSUCH9"});
+      EXPECT_TRUE(Updates().empty());
+    } else {
+      EXPECT_TRUE(boxes.empty());
+      ASSERT_EQ(Updates().size(), 1u);
+      EXPECT_STREQ(Updates()[0].Symbol, "ARVS1");
+      EXPECT_STREQ(Updates()[0].Exchange, "SEHK") << "the database's exchange";
+      EXPECT_EQ(Updates()[0].BidSpread, 4);
+    }
+  }
+}
+
+TEST_F(AutoReversePaneTest, HeadingTextsOfNoneAndOfThreeTokens) {
+  struct Case {
+    const char16_t* text;
+    std::vector<std::u16string> headings;
+  };
+  const Case cases[] = {
+      {u"", {u"Enable", u"Account ID", u"Symbol", u"Bid Spread", u"Ask Spread"}},
+      {u"On|Acct|Sym", {u"On", u"Acct", u"Sym", u"", u"Ask Spread"}},
+  };
+  for (const Case& test : cases) {
+    order_query::ApplyHeadings(list(), 7113, 5);
+    order_query::ApplyHeadingText(list(), test.text, 5);
+    EXPECT_EQ(Headings(), test.headings) << CStringA(test.text).GetString();
+  }
 }
 
 TEST_F(AutoReversePaneTest, HeadingsLanguageFontAndReconnectReachThePaneThroughTheTab) {

@@ -128,8 +128,7 @@ TEST(MMStatsHistoryTest, TheRequestCarriesTheCalendarDatesAndTheReplyItsRowsOrNo
   ASSERT_TRUE(model.RequestHistory("MM1", "FUTA4", from, to));
   EXPECT_FALSE(model.RequestHistory(std::string(31, 'A'), "FUTA4", from, to)) << "an account too long is refused";
   EXPECT_FALSE(model.RequestHistory("MM1", std::string(50, 'S'), from, to)) << "a symbol too long is refused";
-  EXPECT_TRUE(model.RequestHistory(std::string(30, 'A'), std::string(49, 'S'), from, to));
-  ASSERT_EQ(sent.size(), 2u);
+  ASSERT_EQ(sent.size(), 1u);
   auto handle = boost::dynamic_pointer_cast<CAPI_mm_exchreq_history_list>(sent[0]);
   ASSERT_TRUE(handle);
   EXPECT_EQ(handle->GetVistorPtr(), &model);
@@ -155,7 +154,15 @@ TEST(MMStatsHistoryTest, TheRequestCarriesTheCalendarDatesAndTheReplyItsRowsOrNo
   EXPECT_EQ((*lists[0])[1]->GetOrderDateTime().GetStatus(), COleDateTime::invalid) << "a single zero";
   EXPECT_EQ((*lists[0])[2]->GetOrderDateTime().GetStatus(), COleDateTime::invalid) << "an empty date";
 
-  auto empty = boost::dynamic_pointer_cast<CAPI_mm_exchreq_history_list>(sent[1]);
+  EXPECT_TRUE(model.RequestHistory(std::string(30, 'A'), std::string(49, 'S'), from, to));
+  ASSERT_EQ(sent.size(), 2u);
+  // An answer to an older request than the last sent is dropped.
+  ASSERT_TRUE(model.RequestHistory("MM1", "FUTA4", from, to));
+  closure.clear();
+  handle->m_fnCallback(handle, &closure);
+  if (closure) closure();
+  EXPECT_EQ(lists.size(), 1u) << "the first request's answer again, after two newer requests";
+  auto empty = boost::dynamic_pointer_cast<CAPI_mm_exchreq_history_list>(sent.back());
   empty->SetAPIStructPtr(HistoryReply({}));
   closure.clear();
   empty->m_fnCallback(empty, &closure);

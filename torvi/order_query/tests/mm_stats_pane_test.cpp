@@ -21,6 +21,7 @@
 #include "mfc/afxcontrolbars.h"
 #include "mfc/frame_wnd_ex.h"
 #include "mfc/message_map.h"
+#include "auto_reverse/pane_texts.h"
 #include "order_query/mm_stats_pane.h"
 #include "tab_pane_host.h"
 #include "testsupport/ink_for_testing.h"
@@ -272,6 +273,13 @@ TEST_F(MMStatsPaneTest, HeadingsComeFromTheLanguageText) {
   info.cchTextMax = 64;
   list().GetColumn(3, &info);
   EXPECT_EQ(std::u16string(text), u"今日时间");
+}
+
+TEST_F(MMStatsPaneTest, AHeadingTextOfTwoTokensEmptiesTheThirdColumn) {
+  order_query::ApplyHeadingText(list(), u"Acct|Sym", 3);
+  std::vector<std::u16string> headings;
+  for (int column = 1; column <= 3; ++column) headings.emplace_back(list().GetColumnHeading(column).GetString());
+  EXPECT_EQ(headings, (std::vector<std::u16string>{u"Acct", u"Sym", u""}));
 }
 
 TEST_F(MMStatsPaneTest, PicturesOfTheListInATabInEnglishAndSimplifiedChinese) {

@@ -5,8 +5,14 @@
 
 #include <cstdlib>
 
+#include <boost/make_shared.hpp>
+
 #include "mfc/message_map.h"
+#include "torvi_core/taskmanage.h"
 #include "torviapi/api_exception.h"
+#include "ui/grid/tasks/grid_base_work_task.h"
+#include "ui/widget_module.h"
+#include "win32/message_queue.h"
 #include "win32/ui_test_hooks.h"
 
 namespace order_query_testing {
@@ -21,6 +27,15 @@ int DockingFrame::OnCreate(LPCREATESTRUCT create) {
   return 0;
 }
 
+bool DockTabPane(CFrameWndEx& frame, CDockablePane& pane, const CRect& place, UINT id) {
+  if (!pane.Create(u"Statistics", &frame, place, TRUE, id, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM)) return false;
+  pane.EnableDocking(CBRS_ALIGN_ANY);
+  frame.DockPane(&pane);
+  frame.RecalcLayout();
+  win32::PumpUntilIdleForTesting();
+  return true;
+}
+
 bool DeliverReply(const boost::shared_ptr<CAPITrait>& handle) {
   boost::function<void()> closure;
   bool thrown = false;
@@ -32,6 +47,19 @@ bool DeliverReply(const boost::shared_ptr<CAPITrait>& handle) {
   }
   if (closure) closure();
   return thrown;
+}
+
+void SettleGrid() {
+  bool done = false;
+  auto marker = boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&done] {
+    WidgetModule::SendFuncToMainThread([&done] { done = true; });
+  });
+  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
+  for (;;) {
+    win32::PumpUntilIdleForTesting();
+    if (done) return;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+  }
 }
 
 void WritePicture(HWND window, const std::string& name) {

@@ -8,6 +8,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "mfc/afxcontrolbars.h"
 #include "mfc/frame_wnd_ex.h"
 #include "torviapi/api_trait.h"
 #include "win32/types.h"
@@ -20,8 +21,15 @@ class DockingFrame : public CFrameWndEx {
   DECLARE_MESSAGE_MAP()
 };
 
+// Creates the tab pane's window in the frame and docks it there as a host does; whether its
+// window was made.
+bool DockTabPane(CFrameWndEx& frame, CDockablePane& pane, const CRect& place, UINT id);
+
 // Runs the handle's callback and then its closure; whether the callback threw an API error.
 bool DeliverReply(const boost::shared_ptr<CAPITrait>& handle);
+
+// Until the GRID queue ran what was queued and the window took its rows.
+void SettleGrid();
 
 // Writes the window's picture to the test's temporary folder, and also to the folder
 // TORVI_TEST_PICTURES names, where a person keeps the pictures to look at.

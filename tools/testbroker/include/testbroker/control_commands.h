@@ -6,6 +6,7 @@
 #ifndef TESTBROKER_CONTROL_COMMANDS_H_
 #define TESTBROKER_CONTROL_COMMANDS_H_
 
+#include <functional>
 #include <string>
 
 #include "testbroker/switchboard.h"
@@ -19,6 +20,9 @@ class ConnectionControl {
  public:
   // Drops every open connection of `port` at once, without a close exchange.
   virtual void DropConnections(BrokerPort port) = 0;
+  // Runs `step` with 1, 2, ... `count` on the broker's thread, one every `interval_ms`
+  // milliseconds from now; a broker that stops ends it.
+  virtual void Repeat(int interval_ms, int count, std::function<void(int)> step) = 0;
 
  protected:
   ~ConnectionControl() = default;

@@ -430,10 +430,16 @@ struct SeedPastOrder {
   std::string ask_fill_price;
 };
 
-// A clearing trade of the seeded day, its attributes as the clearing-trade list sends them.
-struct SeedClearingTrade {
+// A row of a seeded table, its attributes as a list answer sends them.
+struct SeedAttributeRow {
   std::vector<std::pair<std::string, std::string>> attributes;
+  // The attribute's value; empty when the row has none of that name.
+  std::string Get(const std::string& name) const;
+  // Sets the attribute, added at the end when the row has none of that name.
+  void Set(const std::string& name, const std::string& value);
 };
+// A clearing trade of the seeded day, as the clearing-trade list sends it.
+using SeedClearingTrade = SeedAttributeRow;
 
 // A line of the broker's own position book of the day (COMPANY_POSITION_QUERYVALUE): a
 // symbol's previous-day and today's long and short lots.
@@ -474,6 +480,13 @@ struct SeedData {
   std::vector<SeedPastOrder> past_orders;
   std::vector<SeedClearingTrade> clearing_trades;
   std::vector<SeedCompanyPosition> company_positions;
+  // The clients' auto-reverse settings (Exchange, AccountID, Symbol, BidSpread, AskSpread,
+  // Enable), which CLIENT_AUTOREVERSE_UPDATE changes in memory.
+  std::vector<SeedAttributeRow> auto_reverse_settings;
+  // The account and symbol pairs of the market-making exchange requests.
+  std::vector<SeedAttributeRow> mm_exchange_requests;
+  // The market-making time recorded per account, symbol, day and session.
+  std::vector<SeedAttributeRow> mm_history;
 
   // Null when there is none of that code.
   const SeedSymbol* FindSymbol(const std::string& code) const;

@@ -86,6 +86,9 @@ class TradeSession {
   bool IsRegisteredFor(const std::string& name, const std::string& account) const {
     return !RegistrationsFor(name, account).empty();
   }
+  // The same, of a registration whose attribute `name_of_key` also holds `value`.
+  bool IsRegisteredFor(const std::string& name, const std::string& account, const std::string& name_of_key,
+                       const std::string& value) const;
 
   // For the tables of trade_logon.cpp and trade_requests.cpp.
   BrokerContext& context() { return context_; }

@@ -78,7 +78,8 @@ class CMMStatsMode {
   void PublishSnapshot();
 
   // Asks for the entries of the account and symbol between the two calendar dates. False,
-  // with nothing sent, when the account (30 bytes) or the symbol (49) does not fit.
+  // with nothing sent, when the account (30 bytes) or the symbol (49) does not fit. Each
+  // request is numbered: the answer to one older than the last sent is dropped.
   bool RequestHistory(const std::string& account, const std::string& symbol, const COleDateTime& from,
                       const COleDateTime& to);
   // The reply callback (API thread): an error or a reply of another kind gives nothing.
@@ -98,6 +99,8 @@ class CMMStatsMode {
   Closure m_ReadyHandler;
   HistoryHandler m_HistoryHandler;
   boost::function<void(const Handle&)> m_Sender;
+  // The number of the last history request sent (UI thread).
+  int m_nHistoryRequest = 0;
   // Gone with the model: a closure that comes later does nothing.
   boost::shared_ptr<int> m_pLife;
 };

@@ -20,11 +20,13 @@ void LoadChildTexts(CWnd& parent) {
   }
 }
 
-
 void ApplyHeadings(CGridListCtrlEx& list, UINT text_id, int column_count) {
   WCHAR buffer[CResMgr::kResStringBufferChars] = {};
   CResMgr::GetInstance()->LoadResString(text_id, buffer);
-  const CString text(buffer);
+  ApplyHeadingText(list, CString(buffer), column_count);
+}
+
+void ApplyHeadingText(CGridListCtrlEx& list, const CString& text, int column_count) {
   if (text.IsEmpty()) return;
   int position = 0;
   int column = 1;
@@ -35,7 +37,6 @@ void ApplyHeadings(CGridListCtrlEx& list, UINT text_id, int column_count) {
     if (position < 0) break;
   }
 }
-
 
 void StretchToPane(CWnd& pane, CWnd& list) {
   if (list.GetSafeHwnd() == nullptr) return;

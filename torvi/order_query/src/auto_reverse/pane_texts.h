@@ -3,6 +3,7 @@
 #ifndef ORDER_QUERY_SRC_AUTO_REVERSE_PANE_TEXTS_H_
 #define ORDER_QUERY_SRC_AUTO_REVERSE_PANE_TEXTS_H_
 
+#include "mfc/c_string.h"
 #include "win32/types.h"
 
 class CGridListCtrlEx;
@@ -17,6 +18,8 @@ void LoadChildTexts(CWnd& parent);
 // column after the last token gets the empty text, the columns after it keep theirs, and
 // an empty text changes nothing.
 void ApplyHeadings(CGridListCtrlEx& list, UINT text_id, int column_count);
+// The same from the text itself.
+void ApplyHeadingText(CGridListCtrlEx& list, const CString& text, int column_count);
 // Sizes the list, from where it stands, to reach the pane's right and bottom edges; nothing
 // before the list's window exists.
 void StretchToPane(CWnd& pane, CWnd& list);

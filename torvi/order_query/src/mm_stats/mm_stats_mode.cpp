@@ -124,7 +124,16 @@ bool CMMStatsMode::RequestHistory(const std::string& account, const std::string&
   order_query::StoreText(record.OrderDateFrom, CalendarDate(from));
   order_query::StoreText(record.OrderDateTo, CalendarDate(to));
   handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&CMMStatsMode::OnHistoryRsp, this, _1, _2);
+  const int number = ++m_nHistoryRequest;
+  const boost::weak_ptr<int> life = m_pLife;
+  handle->m_fnCallback = [this, number, life](const Handle& answered, Closure* closure) {
+    OnHistoryRsp(answered, closure);
+    if (closure == nullptr || !*closure) return;
+    const Closure shown = *closure;
+    *closure = [this, number, life, shown] {
+      if (life.lock() && number == m_nHistoryRequest) shown();
+    };
+  };
   Send(handle);
   return true;
 }

@@ -88,7 +88,25 @@ constexpr TorviDialogControl kMMStatsControls[] = {
      u"SysListView32"},
 };
 
+// The market-making statistics history (template 7093): the date range, the account and
+// symbol boxes, REQUEST and the list.
+constexpr TorviDialogControl kMMStatsHistoryControls[] = {
+    {TDK_CTEXT, 7096, u"Order Date From:", 4, 4, 66, 13},
+    {TDK_CONTROL, 7098, nullptr, 74, 3, 59, 15, kHistoryPicker, 0, u"SysDateTimePick32"},
+    {TDK_CTEXT, 7097, u"To:", 147, 4, 20, 13},
+    {TDK_CONTROL, 7099, nullptr, 168, 3, 59, 15, kHistoryPicker, 0, u"SysDateTimePick32"},
+    {TDK_CTEXT, 7100, u"Account ID:", 237, 4, 48, 13},
+    {TDK_EDITTEXT, 7102, nullptr, 284, 4, 61, 14, ES_UPPERCASE | ES_AUTOHSCROLL | WS_TABSTOP},
+    {TDK_CTEXT, 7101, u"Symbol:", 347, 4, 48, 13},
+    {TDK_EDITTEXT, 7103, nullptr, 389, 4, 61, 14, ES_UPPERCASE | ES_AUTOHSCROLL | WS_TABSTOP},
+    {TDK_PUSHBUTTON, 7095, u"REQUEST", 455, 4, 46, 14, WS_TABSTOP},
+    {TDK_CONTROL, 7094, nullptr, 0, 19, 499, 150, LVS_REPORT | LVS_ALIGNLEFT | LVS_OWNERDATA | WS_TABSTOP, 0,
+     u"SysListView32"},
+};
+
 constexpr TorviDialogTemplate kDialogs[] = {
+    {.id = 7093, .style = WS_CHILD, .cx = 499, .cy = 169, .fontName = u"Arial", .pointSize = 8,
+     TORVI_RESOURCE_ITEMS(kMMStatsHistoryControls)},
     {.id = 7108, .style = WS_CHILD, .cx = 400, .cy = 170, .fontName = u"Arial", .pointSize = 8,
      TORVI_RESOURCE_ITEMS(kAutoReverseControls)},
     {.id = 7116, .style = WS_POPUP | WS_BORDER | WS_SYSMENU, .cx = 150, .cy = 130, .fontName = u"Segoe UI Semilight",

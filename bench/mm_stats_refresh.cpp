@@ -1,0 +1,154 @@
+// The live market-making statistics list under a stream: 1,000 account and symbol pairs,
+// each pushing once a second. BM_MMStatsSecondOfPushes is one second's UI-thread work: the
+// 1,000 statistics applied (the closures the delivery thread left, made on another thread
+// outside the timing) and the once-a-second refresh: the snapshot, the list mode's filter and
+// sort on the UI thread and the paint of the visible page. Its time over a second is how busy
+// the UI thread is (target under 10 %, 100 ms). BM_MMStatsRefreshAndPaint is the refresh and
+// paint alone (target under 16 ms), and BM_BareListPage the baseline in the same run: the
+// page of listview_paint's bare owner-data list, of the same size.
+//
+// Run with QT_QPA_PLATFORM=offscreen, as the UI tests run.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <boost/make_shared.hpp>
+
+#include "approval_frame_for_benchmark.h"
+#include "list_page_for_benchmark.h"
+#include "order_query/mm_stats_pane.h"
+#include "order_query/mm_stats_tab_dock_pane.h"
+#include "testsupport/recording_broadcasts_for_testing.h"
+#include "torviapi/trade_push_records.h"
+#include "ui/widget_module.h"
+#include "win32/registry.h"
+
+namespace {
+
+constexpr int kPairs = 1000;
+constexpr int kWidth = 900;
+constexpr int kHeight = 600;
+constexpr UINT kPaneId = 0x2C;
+
+boost::shared_ptr<BasePushRespond> StatisticsPush(int pair, int second) {
+  auto push = boost::make_shared<tagMARKETMAKING_STATISTICS_PUSH_RSP>();
+  std::snprintf(push->AccountID, sizeof(push->AccountID), "MM%03d", pair / 10);
+  std::snprintf(push->Symbol, sizeof(push->Symbol), "FUT%02d", pair % 10);
+  std::snprintf(push->BroadcastSymbol, sizeof(push->BroadcastSymbol), "%s", push->AccountID);
+  push->TotalSecond = second;
+  return push;
+}
+
+// The tab pane docked in its frame over a recording delegate, every pair stored once.
+class StatsPaneForBenchmark {
+ public:
+  StatsPaneForBenchmark() : registry_("/tmp/bench_mm_stats_" + std::to_string(getpid()) + ".reg") {
+    win32::SetRegistryFileForTesting(registry_);
+    app_.m_pszAppName = u"MMStatsBench";
+    app_.SetRegistryKey(u"MMStatsBench");
+    app_.m_bSaveState = FALSE;
+    frame_ = new ApprovalFrameForBenchmark;
+    app_.m_pMainWnd = frame_;
+    frame_->Create(nullptr, u"MM", WS_OVERLAPPEDWINDOW, CRect(0, 0, kWidth + 40, kHeight + 80));
+    WidgetModule::SetMainHWND(frame_->GetSafeHwnd());
+    host_ = new CMMStatsTabDockPane;
+    // The exchange-request list goes nowhere: the benchmark gives the pushes itself.
+    host_->GetListPane()->GetModelForTesting().SetSenderForTesting([](const boost::shared_ptr<CAPITrait>&) {});
+    host_->Create(u"MM", frame_, CRect(0, 0, kWidth, kHeight), TRUE, kPaneId,
+                  WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT, AFX_CBRS_REGULAR_TABS,
+                  AFX_CBRS_RESIZE);
+    host_->EnableDocking(CBRS_ALIGN_ANY);
+    frame_->DockPane(host_);
+    frame_->ShowWindow(SW_SHOW);
+    frame_->RecalcLayout();
+    ApplySecond(MakeSecond(0));
+    Refresh();
+  }
+  ~StatsPaneForBenchmark() {
+    delegate_.FlushRoad();
+    frame_->DestroyWindow();
+    WidgetModule::SetMainHWND(nullptr);
+    app_.m_pMainWnd = nullptr;
+    win32::SetRegistryFileForTesting("");
+    std::remove(registry_.c_str());
+  }
+
+  CMMStatsPane& pane() { return *host_->GetListPane(); }
+  // A second's pushes, one a pair, through the subscriber on another thread: the closures
+  // the UI thread is to run.
+  std::vector<boost::function<void()>> MakeSecond(int second) {
+    std::vector<boost::function<void()>> closures(kPairs);
+    std::thread delivery([&] {
+      for (int pair = 0; pair < kPairs; ++pair) {
+        pane().GetModelForTesting().OnStatisticsPush(StatisticsPush(pair, second), &closures[static_cast<size_t>(pair)]);
+      }
+    });
+    delivery.join();
+    return closures;
+  }
+  static void ApplySecond(const std::vector<boost::function<void()>>& closures) {
+    for (const auto& closure : closures) {
+      if (closure) closure();
+    }
+  }
+  // The refresh timer's turn, and the page painted.
+  void Refresh() {
+    pane().SendMessage(WM_TIMER, CMMStatsPane::kRefreshTimer);
+    canvas_.Paint(pane().GetListForTesting().GetSafeHwnd());
+  }
+  int Rows() { return pane().GetListForTesting().GetItemCount(); }
+
+ private:
+  std::string registry_;
+  CWinAppEx app_;
+  testsupport::RecordingDelegateForTesting delegate_;
+  ApprovalFrameForBenchmark* frame_ = nullptr;
+  CMMStatsTabDockPane* host_ = nullptr;
+  PageCanvasForBenchmark canvas_{kWidth, kHeight};
+};
+
+void BM_MMStatsSecondOfPushes(benchmark::State& state) {
+  StatsPaneForBenchmark pane;
+  if (pane.Rows() != kPairs) {
+    state.SkipWithError(("the list shows " + std::to_string(pane.Rows()) + " rows").c_str());
+    return;
+  }
+  int second = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto closures = pane.MakeSecond(second++);
+    state.ResumeTiming();
+    StatsPaneForBenchmark::ApplySecond(closures);
+    pane.Refresh();
+  }
+  state.SetItemsProcessed(state.iterations() * kPairs);
+  // Each iteration is a second of the stream: the share of that second the work took.
+  state.counters["ui_busy_percent"] = benchmark::Counter(static_cast<double>(state.iterations()) / 100.0,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MMStatsSecondOfPushes)->Unit(benchmark::kMillisecond);
+
+void BM_MMStatsRefreshAndPaint(benchmark::State& state) {
+  StatsPaneForBenchmark pane;
+  if (pane.Rows() != kPairs) {
+    state.SkipWithError(("the list shows " + std::to_string(pane.Rows()) + " rows").c_str());
+    return;
+  }
+  for (auto _ : state) pane.Refresh();
+}
+BENCHMARK(BM_MMStatsRefreshAndPaint)->Unit(benchmark::kMillisecond);
+
+// The baseline: listview_paint's bare owner-data list page of the same size.
+void BM_BareListPage(benchmark::State& state) {
+  BareListForBenchmark list({kPairs, 3, 88, kWidth, kHeight});
+  PageCanvasForBenchmark canvas(kWidth, kHeight);
+  for (auto _ : state) canvas.Paint(list.list());
+}
+BENCHMARK(BM_BareListPage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
