@@ -156,6 +156,7 @@ UpgradeCatalogue::UpgradeCatalogue(const BrokerOptions& options) {
   if (options.upgrade_new_updater) {
     // The updater's own new program, which the terminal swaps in at its next start.
     files_.push_back({kNewUpdaterFile, kUpgradeVersion, Content(seed, kNewUpdaterFile, 4000)});
+    package_entries.emplace_back("Bin/TorviUpdater.new", files_.back().content);
   }
   if (options.upgrade_fault == UpgradeFault::kBadNames) {
     for (const char* name : kBadNames) files_.push_back({name, kUpgradeVersion, Content(seed, name, 64)});

@@ -140,7 +140,8 @@ struct BrokerOptions {
   ReportFault report_fault = ReportFault::kNone;
   UpgradeFault upgrade_fault = UpgradeFault::kNone;
   DownloadFault download_fault = DownloadFault::kNone;
-  // The file-mode upgrade also lists the updater's new program, "Bin\TorviUpdater.new".
+  // The upgrade also brings the updater's new program: the file list's
+  // "Bin\TorviUpdater.new", and the package's entry "Bin/TorviUpdater.new".
   bool upgrade_new_updater = false;
   // An upgrade connection is dropped once this many file or package data bytes went out.
   int upgrade_drop_after_bytes = 0;
