@@ -42,7 +42,7 @@ ClientPackage MakeClientPackage(const BrokerOptions& options) {
   };
   std::vector<std::pair<std::string, std::string>> served = entries;
   if (options.download_fault == DownloadFault::kNoProgram) served.pop_back();
-  made.package = BuildZip(served);
+  made.package = BuildZip(served, {kClientProgramEntry});
   if (!options.upgrade_signing_key.empty()) {
     std::string program_name = kClientProgramEntry;
     for (char& c : program_name) c = c == '/' ? '\\' : c;
