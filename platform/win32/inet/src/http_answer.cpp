@@ -7,17 +7,13 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "url_parts.h"
+
 namespace win32_inet {
 namespace {
 
 constexpr std::size_t kMaxHead = 64 * 1024;
 constexpr int kBufferSize = 64 * 1024;
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 std::string Trim(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -151,7 +147,7 @@ bool ReadAnswerHead(TlsConnection& connection, AnswerHead* head) {
   while (std::getline(lines, line)) {
     const std::size_t colon = line.find(':');
     if (colon == std::string::npos) return false;
-    const std::string name = Lower(Trim(line.substr(0, colon)));
+    const std::string name = AsciiLower(Trim(line.substr(0, colon)));
     const std::string value = Trim(line.substr(colon + 1));
     if (name == "content-length") {
       std::uint64_t length = 0;
@@ -160,7 +156,7 @@ bool ReadAnswerHead(TlsConnection& connection, AnswerHead* head) {
       head->has_length = true;
       head->length = length;
     } else if (name == "transfer-encoding") {
-      if (Lower(value) != "chunked") return false;
+      if (AsciiLower(value) != "chunked") return false;
       head->chunked = true;
     } else if (name == "location") {
       head->location = value;

@@ -6,12 +6,6 @@
 namespace win32_inet {
 namespace {
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 bool HasUnsafeCharacter(const std::string& text) {
   return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7F; });
 }
@@ -39,7 +33,7 @@ bool ParseAuthority(const std::string& authority, UrlParts* parts) {
   }
   const unsigned long number = std::stoul(port);
   if (number == 0 || number > 65535) return false;
-  parts->host = Lower(host);
+  parts->host = AsciiLower(host);
   parts->port = std::to_string(number);
   return true;
 }
@@ -50,7 +44,7 @@ UrlError ParseHttpsUrl(const std::string& url, UrlParts* parts) {
   if (HasUnsafeCharacter(url)) return UrlError::kInvalid;
   const std::size_t scheme_end = url.find("://");
   if (scheme_end == std::string::npos || scheme_end == 0) return UrlError::kInvalid;
-  if (Lower(url.substr(0, scheme_end)) != "https") return UrlError::kNotHttps;
+  if (AsciiLower(url.substr(0, scheme_end)) != "https") return UrlError::kNotHttps;
   const std::size_t start = scheme_end + 3;
   const std::size_t path_start = std::min(url.find_first_of("/?#", start), url.size());
   UrlParts parsed;
@@ -84,6 +78,13 @@ bool ResolveRedirect(const UrlParts& from, const std::string& location, UrlParts
   if (other.host != from.host || other.port != from.port) return false;
   *to = other;
   return true;
+}
+
+std::string AsciiLower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  });
+  return text;
 }
 
 std::string HostHeader(const UrlParts& parts) {

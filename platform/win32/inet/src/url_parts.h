@@ -24,4 +24,7 @@ bool ResolveRedirect(const UrlParts& from, const std::string& location, UrlParts
 // The Host header's value.
 std::string HostHeader(const UrlParts& parts);
 
+// `text` with its ASCII letters in lower case.
+std::string AsciiLower(std::string text);
+
 }  // namespace win32_inet

@@ -39,11 +39,6 @@ std::string Slashed(std::string name) {
   return name;
 }
 
-std::string LastElementOf(const std::string& name) {
-  const std::size_t cut = name.find_last_of("\\/");
-  return cut == std::string::npos ? name : name.substr(cut + 1);
-}
-
 // The temporary names of one download, and what it unpacks.
 struct DownloadFiles {
   explicit DownloadFiles(const std::u16string& folder)
@@ -89,7 +84,7 @@ bool Download(const std::u16string& server, const std::u16string& name, const st
 
 const UpgradeManifestFile* FindLine(const UpgradeManifest& manifest, const std::string& name, bool by_last_element) {
   for (const UpgradeManifestFile& line : manifest.files) {
-    if ((by_last_element ? LastElementOf(line.name) : line.name) == name) return &line;
+    if ((by_last_element ? UpgradeFileName(line.name) : line.name) == name) return &line;
   }
   return nullptr;
 }

@@ -15,11 +15,6 @@ std::u16string FolderOf(const std::u16string& file) {
   return cut == std::u16string::npos ? std::u16string() : file.substr(0, cut + 1);
 }
 
-std::string LastElement(const std::string& name) {
-  const std::size_t cut = name.find_last_of("\\/");
-  return cut == std::string::npos ? name : name.substr(cut + 1);
-}
-
 }  // namespace
 
 std::u16string ProgramRecordManifestPath(const std::u16string& file) { return file + u".manifest"; }
@@ -27,7 +22,7 @@ std::u16string ProgramRecordManifestPath(const std::u16string& file) { return fi
 std::u16string ProgramRecordSignaturePath(const std::u16string& file) { return file + u".sig"; }
 
 bool VerifyProgramFile(const std::u16string& file) {
-  const std::string name = LastElement(win32::Utf16ToUtf8(file));
+  const std::string name = UpgradeFileName(win32::Utf16ToUtf8(file));
   std::string trust, manifest_text, signature, bytes;
   if (!ReadUpgradeFile(ProgramFilePath(FolderOf(file), ProgramFile::kUpgradeTrust), &trust)) {
     LOG(ERROR) << "no trusted upgrade key beside " << win32::Utf16ToUtf8(file);
@@ -46,7 +41,7 @@ bool VerifyProgramFile(const std::u16string& file) {
   if (!ReadUpgradeFile(file, &bytes)) return false;
   const std::string digest = UpgradeBytesSha256(bytes);
   for (const UpgradeManifestFile& line : manifest.files) {
-    if (LastElement(line.name) == name && line.size == bytes.size() && line.sha256 == digest) return true;
+    if (UpgradeFileName(line.name) == name && line.size == bytes.size() && line.sha256 == digest) return true;
   }
   LOG(ERROR) << "the signed record does not list " << win32::Utf16ToUtf8(file) << " as it is";
   return false;

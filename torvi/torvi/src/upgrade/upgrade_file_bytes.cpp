@@ -21,4 +21,9 @@ std::string UpgradeBytesSha256(const std::string& bytes) {
   return std::string(digest, 64);
 }
 
+std::string UpgradeFileName(const std::string& name) {
+  const std::size_t cut = name.find_last_of("\\/");
+  return cut == std::string::npos ? name : name.substr(cut + 1);
+}
+
 }  // namespace torvi
