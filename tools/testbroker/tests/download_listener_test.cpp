@@ -2,7 +2,6 @@
 // package, and its manifest and signature signed as the upgrades are; each fault spoils the
 // part it names, and another host's certificate is refused.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -25,11 +24,9 @@ using testbroker::DownloadFault;
 
 class DownloadListenerTest : public BrokerTest {
  protected:
-  DownloadListenerTest() {
-    key_file_ = environment_.folder().Native("upgrade-signing-key.pem");
-    testsupport::WriteTextFile(key_file_, testsupport::Pem(key_.get()));
-    chmod(key_file_.c_str(), 0600);
-  }
+  DownloadListenerTest()
+      : key_file_(testsupport::WriteSigningKeyFile(environment_.folder().Native("upgrade-signing-key.pem"),
+                                                   key_.get())) {}
 
   void Start(DownloadFault fault, bool signed_upgrades = true) {
     testbroker::BrokerOptions options;
@@ -70,7 +67,7 @@ class DownloadListenerTest : public BrokerTest {
   }
 
   testsupport::Key key_ = testsupport::MakeSigningKey();
-  std::string key_file_;
+  const std::string key_file_;
 };
 
 TEST_F(DownloadListenerTest, ThePackageComesWithASignedManifestListingItAndItsClientProgram) {

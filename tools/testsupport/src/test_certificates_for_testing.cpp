@@ -5,7 +5,10 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -96,6 +99,12 @@ std::string Sign(EVP_PKEY* key, const std::string& text) {
   }
   signature.resize(length);
   return signature;
+}
+
+std::string WriteSigningKeyFile(const std::string& path, EVP_PKEY* key) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << Pem(key);
+  chmod(path.c_str(), 0600);
+  return path;
 }
 
 }  // namespace testsupport

@@ -4,7 +4,6 @@
 // starts it; every failure names its step, starts nothing and leaves nothing behind. The
 // frame closes either way.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,10 +43,8 @@ class ClientUpgradeDownloadTest : public ShellFrameTest {
     hooks_.download_client_upgrade = ProgramModuleHooks().download_client_upgrade;
     scoped_hooks_.reset();
     scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
-    const std::string key_file = environment_.folder().Native("upgrade-signing-key.pem");
-    testsupport::WriteTextFile(key_file, testsupport::Pem(key_.get()));
-    chmod(key_file.c_str(), 0600);
-    options_.upgrade_signing_key = key_file;
+    options_.upgrade_signing_key =
+        testsupport::WriteSigningKeyFile(environment_.folder().Native("upgrade-signing-key.pem"), key_.get());
     testsupport::WriteTextFile(ProgramFolder() + "/UpgradeTrust.pem", testsupport::PublicPem(key_.get()));
   }
 

@@ -41,6 +41,9 @@ Key MakeSigningKey();
 std::string PublicPem(EVP_PKEY* key);
 // The signature of `text` with `key`; empty when the key cannot sign.
 std::string Sign(EVP_PKEY* key, const std::string& text);
+// Writes `key` as a PEM file only its owner may read, as the broker's upgrade signing key
+// is kept; answers `path`.
+std::string WriteSigningKeyFile(const std::string& path, EVP_PKEY* key);
 
 }  // namespace testsupport
 
