@@ -127,6 +127,7 @@ constexpr FaultName<DownloadFault> kDownloadFaults[] = {
     {"package-differs", DownloadFault::kPackageDiffers},
     {"bad-signature", DownloadFault::kBadSignature},
     {"no-program", DownloadFault::kNoProgram},
+    {"program-differs", DownloadFault::kProgramDiffers},
 };
 
 Setter Switch(bool BrokerOptions::*field) {
@@ -189,7 +190,8 @@ const std::vector<OptionEntry>& Entries() {
        "none, no-upgrade, long-chunk, unlisted-chunk, interleaved-chunks, count-beyond-body, empty-list, "
        "bad-names, file-differs, bad-signature or downgrade",
        Choice(&BrokerOptions::upgrade_fault, kUpgradeFaults)},
-      {"download-fault", "none, missing-file, cut-download, package-differs, bad-signature or no-program",
+      {"download-fault",
+       "none, missing-file, cut-download, package-differs, bad-signature, no-program or program-differs",
        Choice(&BrokerOptions::download_fault, kDownloadFaults)},
       {"upgrade-new-updater", "1: the file-mode upgrade also lists Bin\\TorviUpdater.new (default 0)",
        Switch(&BrokerOptions::upgrade_new_updater)},

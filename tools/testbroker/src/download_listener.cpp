@@ -42,6 +42,7 @@ ClientPackage MakeClientPackage(const BrokerOptions& options) {
   };
   std::vector<std::pair<std::string, std::string>> served = entries;
   if (options.download_fault == DownloadFault::kNoProgram) served.pop_back();
+  if (options.download_fault == DownloadFault::kProgramDiffers) served.back().second[100] ^= 0x5A;
   made.package = BuildZip(served, {kClientProgramEntry});
   if (!options.upgrade_signing_key.empty()) {
     std::string program_name = kClientProgramEntry;

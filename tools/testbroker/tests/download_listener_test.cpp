@@ -99,7 +99,7 @@ TEST_F(DownloadListenerTest, ThePackageComesWithASignedManifestListingItAndItsCl
 TEST_F(DownloadListenerTest, EachFaultSpoilsThePartItNames) {
   for (const DownloadFault fault : {DownloadFault::kMissingFile, DownloadFault::kCutDownload,
                                     DownloadFault::kPackageDiffers, DownloadFault::kBadSignature,
-                                    DownloadFault::kNoProgram}) {
+                                    DownloadFault::kNoProgram, DownloadFault::kProgramDiffers}) {
     SCOPED_TRACE(static_cast<int>(fault));
     Start(fault);
     std::string package, manifest_text, signature;
@@ -116,7 +116,11 @@ TEST_F(DownloadListenerTest, EachFaultSpoilsThePartItNames) {
     if (fetched != S_OK || !verified) continue;
     EXPECT_EQ(manifest.files[0].sha256 == testbroker::Sha256Hex(package), fault != DownloadFault::kPackageDiffers);
     std::string program;
-    EXPECT_EQ(ProgramOf(package, &program), fault != DownloadFault::kNoProgram && fault != DownloadFault::kPackageDiffers);
+    const bool unpacked = ProgramOf(package, &program);
+    EXPECT_EQ(unpacked, fault != DownloadFault::kNoProgram && fault != DownloadFault::kPackageDiffers);
+    if (unpacked) {
+      EXPECT_EQ(manifest.files[1].sha256 == testbroker::Sha256Hex(program), fault != DownloadFault::kProgramDiffers);
+    }
   }
 }
 

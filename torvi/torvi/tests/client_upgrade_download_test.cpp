@@ -133,13 +133,15 @@ TEST_P(ClientUpgradeDownloadFailureTest, AFailureNamesItsStepStartsNothingAndLea
 INSTANTIATE_TEST_SUITE_P(
     Steps, ClientUpgradeDownloadFailureTest,
     ::testing::Values(
-        DownloadCase{"MissingPackage", DownloadFault::kMissingFile, false, u"Cannot download torvi-client-setup-free.zip"},
+        DownloadCase{"MissingPackage", DownloadFault::kMissingFile, false,
+                     u"Cannot download torvi-client-setup-free.zip"},
         DownloadCase{"CutPackage", DownloadFault::kCutDownload, false, u"Cannot download torvi-client-setup-free.zip"},
         DownloadCase{"WrongHash", DownloadFault::kPackageDiffers, false,
                      u"torvi-client-setup-free.zip differs from its manifest"},
         DownloadCase{"BadSignature", DownloadFault::kBadSignature, false,
                      u"The signature of UpgradeManifest.txt does not verify"},
         DownloadCase{"NoProgram", DownloadFault::kNoProgram, false, u"Cannot unzip <package>"},
+        DownloadCase{"WrongProgramHash", DownloadFault::kProgramDiffers, false, u"Torvi-new differs from its manifest"},
         DownloadCase{"OtherHostCertificate", DownloadFault::kNone, true,
                      u"Cannot download torvi-client-setup-free.zip"}),
     [](const ::testing::TestParamInfo<DownloadCase>& info) { return std::string(info.param.name); });

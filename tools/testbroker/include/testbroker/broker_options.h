@@ -75,6 +75,9 @@ enum class DownloadFault {
   kBadSignature,
   // The package holds no client program, though its manifest lists one.
   kNoProgram,
+  // The package's client program differs from its manifest line (the package's own line
+  // matches the package as served).
+  kProgramDiffers,
 };
 
 // How the symbol list of LOAD_ALL_SYMBOLS_LIST goes wrong when it is sent.

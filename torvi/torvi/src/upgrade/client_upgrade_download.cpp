@@ -93,7 +93,8 @@ bool Matches(const std::string& bytes, const UpgradeManifestFile& line) {
   return bytes.size() == line.size && UpgradeBytesSha256(bytes) == line.sha256;
 }
 
-// The package's entry named as `line` names it (either separator), unpacked as `target`.
+// The package's entry named as `line` names it (either separator), unpacked under the
+// temporary name of `files`, where it waits for its check.
 bool UnpackProgram(const DownloadFiles& files, const std::u16string& folder, const UpgradeManifestFile& line) {
   HZIP archive = OpenZip(files.package.c_str(), nullptr);
   if (archive == nullptr) return false;
@@ -105,7 +106,8 @@ bool UnpackProgram(const DownloadFiles& files, const std::u16string& folder, con
   for (int index = 0; index < count; ++index) {
     if (GetZipItem(archive, index, &entry) != ZR_OK) break;
     if ((entry.attr & FILE_ATTRIBUTE_DIRECTORY) != 0 || Slashed(Utf8(entry.name)) != Slashed(line.name)) continue;
-    unpacked = SetUnzipBaseDir(archive, folder.c_str()) == ZR_OK && UnzipItem(archive, index, relative.c_str()) == ZR_OK;
+    unpacked = SetUnzipBaseDir(archive, folder.c_str()) == ZR_OK &&
+               UnzipItem(archive, index, relative.c_str()) == ZR_OK;
     break;
   }
   CloseZip(archive);
