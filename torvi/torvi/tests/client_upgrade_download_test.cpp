@@ -21,6 +21,7 @@
 #include "torvi/upgrade/client_upgrade_download.h"
 #include "torvi/upgrade/program_file_check.h"
 #include "win32/code_page.h"
+#include "win32/path_map.h"
 
 namespace torvi_test {
 namespace {
@@ -145,6 +146,18 @@ INSTANTIATE_TEST_SUITE_P(
         DownloadCase{"OtherHostCertificate", DownloadFault::kNone, true,
                      u"Cannot download torvi-client-setup-free.zip"}),
     [](const ::testing::TestParamInfo<DownloadCase>& info) { return std::string(info.param.name); });
+
+TEST(ClientDownloadServerSettingTest, ASettingThatIsNoServerIsRefusedBeforeAnyDownload) {
+  testsupport::TempFolderForTesting folder;
+  const std::u16string program_folder = win32::ToWindowsPath(folder.path()) + u"\\";
+  for (const char16_t* server : {u"", u"downloads.example/other", u"user@downloads.example", u"host?x", u"a b"}) {
+    SCOPED_TRACE(win32::Utf16ToUtf8(server));
+    std::u16string failure;
+    EXPECT_EQ(torvi::DownloadNewClient(program_folder, server, &failure), torvi::ClientDownloadStep::kDownload);
+    EXPECT_EQ(failure, u"Cannot download torvi-client-setup-free.zip");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+  }
+}
 
 }  // namespace
 }  // namespace torvi_test

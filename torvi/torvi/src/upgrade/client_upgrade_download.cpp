@@ -133,6 +133,12 @@ ClientDownloadStep DownloadNewClient(const std::u16string& program_folder, const
   DeleteFileW(files.new_client.c_str());
   DeleteProgramRecord(files.new_client);
   DeleteDownloads(files);
+  // The setting names a server, never a path or a user of one.
+  if (server.empty() || server.find_first_of(u"/\\?#@ \t") != std::u16string::npos) {
+    LOG(ERROR) << "the download server setting does not name a server: " << Utf8(server);
+    return Fail(ClientDownloadStep::kDownload, std::u16string(u"Cannot download ") + kClientPackageName, files,
+                failure);
+  }
   const std::pair<const char16_t*, const std::u16string*> downloads[] = {
       {kClientPackageName, &files.package}, {kManifestName, &files.manifest}, {kSignatureName, &files.signature}};
   for (const auto& [name, target] : downloads) {

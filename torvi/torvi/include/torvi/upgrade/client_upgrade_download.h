@@ -32,7 +32,7 @@ inline constexpr char16_t kAutoUpgradeArgument[] = u"--G-Auto-Upgrade";
 
 enum class ClientDownloadStep {
   kDone,
-  // A file could not be downloaded whole.
+  // A file could not be downloaded whole, or the server setting names no server.
   kDownload,
   // No trusted key, or the manifest's signature does not verify.
   kSignature,
