@@ -120,6 +120,16 @@ constexpr FaultName<UpgradeFault> kUpgradeFaults[] = {
     {"downgrade", UpgradeFault::kDowngrade},
 };
 
+constexpr FaultName<DownloadFault> kDownloadFaults[] = {
+    {"none", DownloadFault::kNone},
+    {"missing-file", DownloadFault::kMissingFile},
+    {"cut-download", DownloadFault::kCutDownload},
+    {"package-differs", DownloadFault::kPackageDiffers},
+    {"bad-signature", DownloadFault::kBadSignature},
+    {"no-program", DownloadFault::kNoProgram},
+    {"program-differs", DownloadFault::kProgramDiffers},
+};
+
 Setter Switch(bool BrokerOptions::*field) {
   return [field](const std::string& text, BrokerOptions* options) {
     if (text != "0" && text != "1") return false;
@@ -142,9 +152,15 @@ const std::vector<OptionEntry>& Entries() {
        Port(&BrokerOptions::data_feed_port)},
       {"market-data-port", "port of the K-line and report server (default 17003; 0: any)",
        Port(&BrokerOptions::market_data_port)},
+      {"download-port", "HTTPS port of the client package download (default 17004; 0: any)",
+       Port(&BrokerOptions::download_port)},
       {"seed", "seed data file (default: the one in the source tree)", Text(&BrokerOptions::seed_file)},
       {"cert", "PEM certificate chain of the trade port", Text(&BrokerOptions::certificate_file)},
       {"key", "PEM private key of the trade port", Text(&BrokerOptions::key_file)},
+      {"download-cert", "PEM certificate chain of the download port (default: the trade port's)",
+       Text(&BrokerOptions::download_certificate_file)},
+      {"download-key", "PEM private key of the download port (default: the trade port's)",
+       Text(&BrokerOptions::download_key_file)},
       {"price-rate", "random-walk steps per second (default 2; 0: none)",
        NonNegative(&BrokerOptions::price_rate)},
       {"random-seed", "seed of the price walk (default 20240131)",
@@ -174,6 +190,11 @@ const std::vector<OptionEntry>& Entries() {
        "none, no-upgrade, long-chunk, unlisted-chunk, interleaved-chunks, count-beyond-body, empty-list, "
        "bad-names, file-differs, bad-signature or downgrade",
        Choice(&BrokerOptions::upgrade_fault, kUpgradeFaults)},
+      {"download-fault",
+       "none, missing-file, cut-download, package-differs, bad-signature, no-program or program-differs",
+       Choice(&BrokerOptions::download_fault, kDownloadFaults)},
+      {"upgrade-new-updater", "1: the file-mode upgrade also lists Bin\\TorviUpdater.new (default 0)",
+       Switch(&BrokerOptions::upgrade_new_updater)},
       {"upgrade-drop-after-bytes", "drop an upgrade connection after this many data bytes",
        NonNegative(&BrokerOptions::upgrade_drop_after_bytes)},
       {"drop-data-feed-after", "drop every data-feed connection after this many seconds",

@@ -26,6 +26,7 @@
 #include "testbroker/control_commands.h"
 #include "testbroker/control_line_reader.h"
 #include "testbroker/data_feed_session.h"
+#include "testbroker/download_listener.h"
 #include "testbroker/market_data_session.h"
 #include "testbroker/session_output.h"
 #include "testbroker/trade_session.h"
@@ -351,6 +352,7 @@ class BrokerServer::Impl : public ConnectionControl {
         trade_acceptor_(Bind(io_, options.trade_port, "trade")),
         data_feed_acceptor_(Bind(io_, options.data_feed_port, "data-feed")),
         market_data_acceptor_(Bind(io_, options.market_data_port, "market-data")),
+        download_(io_, options),
         price_timer_(io_),
         trade_port_(trade_acceptor_.local_endpoint().port()),
         data_feed_port_(data_feed_acceptor_.local_endpoint().port()),
@@ -374,6 +376,7 @@ class BrokerServer::Impl : public ConnectionControl {
       AcceptTrade();
       AcceptDataFeed();
       AcceptMarketData();
+      download_.Accept();
       ArmPriceTimer();
     });
     thread_ = std::thread([this] { io_.run(); });
@@ -400,6 +403,7 @@ class BrokerServer::Impl : public ConnectionControl {
       trade_acceptor_.close(ignored);
       data_feed_acceptor_.close(ignored);
       market_data_acceptor_.close(ignored);
+      download_.Close();
       price_timer_.cancel();
       for (const auto& timer : repeat_timers_) timer->cancel();
       repeat_timers_.clear();
@@ -414,6 +418,7 @@ class BrokerServer::Impl : public ConnectionControl {
   std::uint16_t trade_port() const { return trade_port_; }
   std::uint16_t data_feed_port() const { return data_feed_port_; }
   std::uint16_t market_data_port() const { return market_data_port_; }
+  std::uint16_t download_port() const { return download_.port(); }
 
   void StepPrices() {
     RunOnIoThread([this] { context_.StepPrices(); });
@@ -578,6 +583,7 @@ class BrokerServer::Impl : public ConnectionControl {
   tcp::acceptor trade_acceptor_;
   tcp::acceptor data_feed_acceptor_;
   tcp::acceptor market_data_acceptor_;
+  DownloadListener download_;
   boost::asio::steady_timer price_timer_;
   // The control commands' repeated steps, cancelled when the broker stops.
   std::vector<std::shared_ptr<boost::asio::steady_timer>> repeat_timers_;
@@ -602,6 +608,7 @@ void BrokerServer::Stop() { impl_->Stop(); }
 std::uint16_t BrokerServer::trade_port() const { return impl_->trade_port(); }
 std::uint16_t BrokerServer::data_feed_port() const { return impl_->data_feed_port(); }
 std::uint16_t BrokerServer::market_data_port() const { return impl_->market_data_port(); }
+std::uint16_t BrokerServer::download_port() const { return impl_->download_port(); }
 void BrokerServer::StepPrices() { impl_->StepPrices(); }
 void BrokerServer::DropConnections() { impl_->DropConnections(); }
 int BrokerServer::Push(BrokerPort port, const PushTarget& target, const AnswerElement& push) {

@@ -54,7 +54,7 @@ void PutRecord(std::string& bytes, std::size_t at, const SeedSymbol& symbol, con
 // One stored (uncompressed) entry: its local header with the data, and its central
 // directory record appended to `central`.
 std::string LocalEntry(const std::string& name, const std::string& content, std::int32_t offset,
-                       std::string* central_part) {
+                       bool executable, std::string* central_part) {
   const auto crc = static_cast<std::uint32_t>(
       crc32(0L, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size())));
   const auto size = static_cast<std::int32_t>(content.size());
@@ -76,6 +76,11 @@ std::string LocalEntry(const std::string& name, const std::string& content, std:
   PutInt(central, 20, size);
   PutInt(central, 24, size);
   PutShort(central, 28, name_length);
+  if (executable) {
+    // Made on Unix (the high byte), mode 0755 as a regular file in the upper half.
+    PutShort(central, 4, static_cast<std::uint16_t>((3 << 8) | 20));
+    PutInt(central, 38, static_cast<std::int32_t>(0100755u << 16));
+  }
   PutInt(central, 42, offset);
   *central_part += central + name;
   return local + name + content;
@@ -101,12 +106,14 @@ std::string BuildSingleEntryZip(const std::string& name, const std::string& cont
   return BuildZip({{name, content}});
 }
 
-std::string BuildZip(const std::vector<std::pair<std::string, std::string>>& entries) {
+std::string BuildZip(const std::vector<std::pair<std::string, std::string>>& entries,
+                     const std::vector<std::string>& executables) {
   std::string local_part;
   std::string central_part;
   for (const auto& [name, content] : entries) {
+    const bool executable = std::find(executables.begin(), executables.end(), name) != executables.end();
     const std::string local_entry = LocalEntry(name, content, static_cast<std::int32_t>(local_part.size()),
-                                               &central_part);
+                                               executable, &central_part);
     local_part += local_entry;
   }
   std::string end(22, '\0');

@@ -42,6 +42,9 @@ constexpr const char* kBadNames[] = {
     "bin\\TORVIUPDATER.EXE", "Bin\\TorviUpdater.exe.",   "Bin\\.\\TorviUpdater.exe", "Bin\\\\TorviUpdater.exe",
 };
 
+// What the new-updater switch adds to the file list.
+constexpr char kNewUpdaterFile[] = "Bin\\TorviUpdater.new";
+
 // The file whose served bytes the file-differs fault changes.
 constexpr char kDifferingFile[] = "Media\\alert.wav";
 
@@ -74,7 +77,9 @@ std::string BatchScript(const std::string& name, const std::string& log) {
   return "#!/bin/sh\nprintf '%s %s\\n' '" + name + "' \"$0\" >> " + quoted + "\n";
 }
 
-std::string ManifestText(const std::vector<UpgradeItem>& items) {
+}  // namespace
+
+std::string UpgradeManifestText(const std::vector<UpgradeItem>& items) {
   std::string text = "TORVI-UPGRADE-MANIFEST 1\nversion " + std::string(kUpgradeVersion) + "\n";
   for (const UpgradeItem& item : items) {
     text += "file " + std::to_string(item.content.size()) + " " + Sha256Hex(item.content) + " " + item.name + "\n";
@@ -82,11 +87,15 @@ std::string ManifestText(const std::vector<UpgradeItem>& items) {
   return text;
 }
 
+namespace {
+
 struct KeyFree {
   void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
 };
 
-std::string Sign(const std::string& key_file, const std::string& text) {
+}  // namespace
+
+std::string SignUpgradeText(const std::string& key_file, const std::string& text) {
   std::FILE* file = std::fopen(key_file.c_str(), "r");
   if (!file) throw std::runtime_error("cannot open the upgrade signing key " + key_file);
   std::unique_ptr<EVP_PKEY, KeyFree> key(PEM_read_PrivateKey(file, nullptr, nullptr, nullptr));
@@ -105,6 +114,12 @@ std::string Sign(const std::string& key_file, const std::string& text) {
   signature.resize(length);
   return signature;
 }
+
+std::string UpgradeFileContent(std::uint64_t seed, const std::string& name, std::size_t size) {
+  return Content(seed, name, size);
+}
+
+namespace {
 
 const UpgradeItem* Find(const std::vector<UpgradeItem>& items, const std::string& name) {
   for (const UpgradeItem& item : items) {
@@ -138,6 +153,11 @@ UpgradeCatalogue::UpgradeCatalogue(const BrokerOptions& options) {
       package_entries.emplace_back(entry, content);
     }
   }
+  if (options.upgrade_new_updater) {
+    // The updater's own new program, which the terminal swaps in at its next start.
+    files_.push_back({kNewUpdaterFile, kUpgradeVersion, Content(seed, kNewUpdaterFile, 4000)});
+    package_entries.emplace_back("Bin/TorviUpdater.new", files_.back().content);
+  }
   if (options.upgrade_fault == UpgradeFault::kBadNames) {
     for (const char* name : kBadNames) files_.push_back({name, kUpgradeVersion, Content(seed, name, 64)});
   }
@@ -158,8 +178,8 @@ UpgradeCatalogue::UpgradeCatalogue(const BrokerOptions& options) {
 }
 
 void UpgradeCatalogue::AddManifest(std::vector<UpgradeItem>* items, const std::string& key_file, bool spoil_signature) {
-  const std::string manifest = ManifestText(*items);
-  std::string signature = Sign(key_file, manifest);
+  const std::string manifest = UpgradeManifestText(*items);
+  std::string signature = SignUpgradeText(key_file, manifest);
   if (spoil_signature) signature[0] ^= 0x01;
   items->insert(items->begin(), {{kManifestName, kUpgradeVersion, manifest}, {kSignatureName, kUpgradeVersion, signature}});
 }

@@ -85,6 +85,7 @@ TEST_F(DeviceFileTest, ADeviceFileThatCannotBeReadStopsTheBrokerAndStaysAsItWas)
   options.trade_port = 0;
   options.data_feed_port = 0;
   options.market_data_port = 0;
+  options.download_port = 0;
   options.certificate_file = testsupport::BrokerCertificatesForTesting().chain;
   options.key_file = testsupport::BrokerCertificatesForTesting().key;
   for (const auto& input : kCases) {

@@ -21,20 +21,41 @@ const KeyPairTexts& DeviceKeyPair() {
 
 }  // namespace
 
+namespace {
+
+// The broker's CA, made once per process, and the files of what it signs.
+struct BrokerCa {
+  TempFolderForTesting folder;
+  Key key = MakeKey();
+  Certificate certificate = MakeCertificate("Test Broker CA", key.get(), nullptr, nullptr);
+};
+
+BrokerCa& TheBrokerCa() {
+  static BrokerCa ca;
+  return ca;
+}
+
+BrokerCertificateFiles WriteServerCertificate(const std::string& prefix, const char* names) {
+  BrokerCa& ca = TheBrokerCa();
+  Key server_key = MakeKey();
+  Certificate server = MakeCertificate("localhost", server_key.get(), ca.certificate.get(), ca.key.get(), names);
+  BrokerCertificateFiles written{ca.folder.Native("ca.pem"), ca.folder.Native(prefix + ".pem"),
+                                 ca.folder.Native(prefix + "-key.pem")};
+  WriteTextFile(written.ca, Pem(ca.certificate.get()));
+  WriteTextFile(written.chain, Pem(server.get()) + Pem(ca.certificate.get()));
+  WriteTextFile(written.key, Pem(server_key.get()));
+  return written;
+}
+
+}  // namespace
+
 const BrokerCertificateFiles& BrokerCertificatesForTesting() {
-  static TempFolderForTesting folder;
-  static const BrokerCertificateFiles files = [] {
-    Key ca_key = MakeKey();
-    Certificate ca = MakeCertificate("Test Broker CA", ca_key.get(), nullptr, nullptr);
-    Key server_key = MakeKey();
-    Certificate server = MakeCertificate("localhost", server_key.get(), ca.get(), ca_key.get());
-    BrokerCertificateFiles written{folder.Native("ca.pem"), folder.Native("server.pem"),
-                                   folder.Native("server-key.pem")};
-    WriteTextFile(written.ca, Pem(ca.get()));
-    WriteTextFile(written.chain, Pem(server.get()) + Pem(ca.get()));
-    WriteTextFile(written.key, Pem(server_key.get()));
-    return written;
-  }();
+  static const BrokerCertificateFiles files = WriteServerCertificate("server", "DNS:localhost,IP:127.0.0.1");
+  return files;
+}
+
+const BrokerCertificateFiles& OtherHostCertificatesForTesting() {
+  static const BrokerCertificateFiles files = WriteServerCertificate("other-host", "DNS:downloads.example");
   return files;
 }
 
@@ -54,6 +75,7 @@ void BrokerForTesting::Start(testbroker::BrokerOptions options) {
   options.trade_port = 0;
   options.data_feed_port = 0;
   options.market_data_port = 0;
+  options.download_port = 0;
   options.certificate_file = BrokerCertificatesForTesting().chain;
   options.key_file = BrokerCertificatesForTesting().key;
   options.reuse_one_time_key = true;

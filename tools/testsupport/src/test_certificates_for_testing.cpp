@@ -5,7 +5,10 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -39,7 +42,7 @@ void CertificateFree::operator()(X509* certificate) const { X509_free(certificat
 Key MakeKey() { return Key(EVP_EC_gen("P-256")); }
 
 Certificate MakeCertificate(const char* common_name, EVP_PKEY* key, X509* issuer,
-                            EVP_PKEY* issuer_key) {
+                            EVP_PKEY* issuer_key, const char* names) {
   static std::atomic<long> serial{1};
   Certificate certificate(X509_new());
   X509* raw = certificate.get();
@@ -59,7 +62,7 @@ Certificate MakeCertificate(const char* common_name, EVP_PKEY* key, X509* issuer
   } else {
     AddExtension(raw, signer, NID_basic_constraints, "critical,CA:FALSE");
     AddExtension(raw, signer, NID_ext_key_usage, "serverAuth");
-    AddExtension(raw, signer, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
+    AddExtension(raw, signer, NID_subject_alt_name, names);
   }
   X509_sign(raw, issuer_key ? issuer_key : key, EVP_sha256());
   return certificate;
@@ -96,6 +99,12 @@ std::string Sign(EVP_PKEY* key, const std::string& text) {
   }
   signature.resize(length);
   return signature;
+}
+
+std::string WriteSigningKeyFile(const std::string& path, EVP_PKEY* key) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << Pem(key);
+  chmod(path.c_str(), 0600);
+  return path;
 }
 
 }  // namespace testsupport

@@ -60,6 +60,8 @@
 #include "torvi/master.h"
 #include "torvi/ribbon_items.h"
 #include "torvi/torvi_messages.h"
+#include "torvi/upgrade/client_upgrade_download.h"
+#include "torvi/upgrade/program_file_check.h"
 #include "torvi/workspace_state.h"
 #include "ui/panes/rc_pane_dialog.h"
 #include "win32/input.h"
@@ -136,6 +138,7 @@ TorviModuleHooks ProgramModuleHooks() {
   // The entries a library fills, one line each, in the order of the header, e.g.
   //   .save_order_state = [] { ... },
   return TorviModuleHooks{
+      .verify_program_file = &torvi::VerifyProgramFile,
       .bind_master_to_modules = [] { BindMasterToModules(&ProgramMaster()); },
       .set_master_acc =
           [](IMaster* master) {
@@ -201,6 +204,7 @@ TorviModuleHooks ProgramModuleHooks() {
           [](CMainFrame&, int language) {
             if (CExtTimeDlg* clock = CExtTimeDlg::Find()) clock->SetLang(language);
           },
+      .download_client_upgrade = &torvi::RunClientAutoUpgrade,
       .price_alerts_keep_open =
           [](CMainFrame& frame) {
             CPriceAlertDockPane* alerts = PriceAlertPane(frame);

@@ -17,6 +17,7 @@ constexpr ProgramFileEntry kProgramFiles[] = {
     {ProgramFile::kUpdaterState, u"TorviUpdater.dat"},
     {ProgramFile::kRunTask, u"runtask.bat"},
     {ProgramFile::kLoginConfiguration, u"LoginConfigurationC.xml"},
+    {ProgramFile::kUpgradeTrust, u"UpgradeTrust.pem"},
 };
 
 }  // namespace

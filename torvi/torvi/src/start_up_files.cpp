@@ -5,6 +5,7 @@
 #include "base/logging.h"
 #include "torvi/module_hooks.h"
 #include "torvi/program_files.h"
+#include "torvi/upgrade/program_file_check.h"
 #include "win32/code_page.h"
 #include "win32/file.h"
 #include "win32/message_box.h"
@@ -38,6 +39,8 @@ bool Verified(const std::u16string& path) {
   const auto& verify = ModuleHooks().verify_program_file;
   if (verify && verify(path)) return true;
   LOG(ERROR) << "not installed, its check refused it: " << Utf8(path);
+  // A refused record vouches for nothing at a later start either.
+  DeleteProgramRecord(path);
   return false;
 }
 
@@ -103,6 +106,7 @@ SelfReplacement CompleteSelfReplacement(const std::u16string& program_folder, bo
   const std::u16string new_client = ProgramFilePath(program_folder, ProgramFile::kNewClient);
   if (!auto_upgrade) {
     if (!DeleteWithRetries(new_client)) LOG(ERROR) << "a left-over new client stays: " << Utf8(new_client);
+    DeleteProgramRecord(new_client);
     return SelfReplacement::kContinue;
   }
   // Checked before the old client goes, so that a refused download leaves a working one.
@@ -111,7 +115,9 @@ SelfReplacement CompleteSelfReplacement(const std::u16string& program_folder, bo
     MessageBoxW(nullptr, (std::u16string(kCannotDelete) + client).c_str(), nullptr, MB_OK);
     return SelfReplacement::kStop;
   }
-  if (!CopyFileW(new_client.c_str(), client.c_str(), FALSE)) {
+  const bool copied = CopyFileW(new_client.c_str(), client.c_str(), FALSE);
+  DeleteProgramRecord(new_client);
+  if (!copied) {
     LOG(ERROR) << "the new client cannot be copied to " << Utf8(client) << " (error " << GetLastError() << ")";
     return SelfReplacement::kStop;
   }
@@ -128,7 +134,9 @@ void FinishUpdaterUpgrade(const std::u16string& program_folder) {
   // One rename replaces the old updater, so that a failure never leaves the folder without one.
   if (!MoveFileExW(new_updater.c_str(), updater.c_str(), MOVEFILE_REPLACE_EXISTING)) {
     LOG(ERROR) << "the new updater cannot replace " << Utf8(updater) << " (error " << GetLastError() << ")";
+    return;
   }
+  DeleteProgramRecord(new_updater);
 }
 
 void CleanProgramFolder(const std::u16string& program_folder) {

@@ -26,6 +26,12 @@ constexpr char kPreUpgrade[] = "PreUpgrade.bat";
 constexpr char16_t kProgramFolderName[] = u"Bin";
 // Unpacked there before each entry is copied into place.
 constexpr char16_t kUnpackFolder[] = u"Unpacked\\";
+// The updater's own new program, which the terminal swaps in at its next start once the
+// signed record beside it vouches for it: the checked manifest and its signature, copied
+// from the download as "<file>.manifest" and "<file>.sig".
+constexpr char16_t kNewUpdaterName[] = u"TorviUpdater.new";
+constexpr char16_t kRecordManifestSuffix[] = u".manifest";
+constexpr char16_t kRecordSignatureSuffix[] = u".sig";
 
 void DropMatching(std::vector<std::string>* names, bool (*match)(const std::string&)) {
   names->erase(std::remove_if(names->begin(), names->end(), match), names->end());
@@ -35,6 +41,10 @@ bool IsPreUpgrade(const std::string& name) { return SameUpgradeName(name, kPreUp
 
 bool IsNeverInstalled(const std::string& name) {
   return IsPreUpgrade(name) || IsNeverReplaced(name) || IsManifestFile(name);
+}
+
+bool IsNewUpdater(const std::u16string& program_folder, const std::u16string& target) {
+  return _wcsicmp(target.c_str(), (program_folder + kNewUpdaterName).c_str()) == 0;
 }
 
 }  // namespace
@@ -225,6 +235,12 @@ bool CUpdateVision::BackupFiles() {
       return false;
     }
     targets.push_back(path);
+    // The new updater's record is installed, backed up and undone with it (file mode only:
+    // package mode writes none, and its new updater is refused at the swap).
+    if (!options_.package_mode && IsNewUpdater(options_.program_folder, path)) {
+      targets.push_back(path + kRecordManifestSuffix);
+      targets.push_back(path + kRecordSignatureSuffix);
+    }
   }
   // Backups left by an earlier installation go first, so that every backup the journal
   // finds is one of this installation.
@@ -279,6 +295,23 @@ bool CUpdateVision::CopyNewFiles() {
       return false;
     }
     installed_.push_back(target);
+    if (!options_.package_mode && IsNewUpdater(options_.program_folder, target) && !CopyNewUpdaterRecord(target)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CUpdateVision::CopyNewUpdaterRecord(const std::u16string& target) {
+  const std::pair<const char16_t*, const char16_t*> record[] = {
+      {u"UpgradeManifest.txt", kRecordManifestSuffix}, {u"UpgradeManifest.sig", kRecordSignatureSuffix}};
+  for (const auto& [source, suffix] : record) {
+    const std::u16string copy = target + suffix;
+    if (!CopyCheckedFile(DownloadFolder() + source, copy, nullptr)) {
+      LOG(ERROR) << "cannot copy the signed record beside " << win32::Utf16ToUtf8(target);
+      return false;
+    }
+    installed_.push_back(copy);
   }
   return true;
 }

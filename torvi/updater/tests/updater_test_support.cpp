@@ -106,7 +106,7 @@ std::vector<std::string> TestInstallation::Outside() const {
 // UpgradeBroker.
 
 UpgradeBroker::UpgradeBroker(testbroker::BrokerOptions options, bool signed_upgrades) : options_(std::move(options)) {
-  options_.trade_port = options_.data_feed_port = options_.market_data_port = 0;
+  options_.trade_port = options_.data_feed_port = options_.market_data_port = options_.download_port = 0;
   options_.price_rate = 0;
   options_.log_level = 1;
   options_.certificate_file = Certificates().chain;

@@ -62,6 +62,24 @@ enum class UpgradeFault {
   kDowngrade,
 };
 
+// How the HTTPS download of the client package goes wrong.
+enum class DownloadFault {
+  kNone,
+  // The package is not found (404).
+  kMissingFile,
+  // The package's answer breaks off half-way, without TLS's close notice.
+  kCutDownload,
+  // The package served differs from its manifest line.
+  kPackageDiffers,
+  // The manifest's signature does not verify.
+  kBadSignature,
+  // The package holds no client program, though its manifest lists one.
+  kNoProgram,
+  // The package's client program differs from its manifest line (the package's own line
+  // matches the package as served).
+  kProgramDiffers,
+};
+
 // How the symbol list of LOAD_ALL_SYMBOLS_LIST goes wrong when it is sent.
 enum class SymbolsFault {
   kNone,
@@ -77,10 +95,15 @@ struct BrokerOptions {
   std::uint16_t data_feed_port = 17002;
   // The K-line and report sessions' port, plain TCP.
   std::uint16_t market_data_port = 17003;
+  // The HTTPS download server of the client package (download_listener.h).
+  std::uint16_t download_port = 17004;
   std::string seed_file;
   // PEM files of the trade port's certificate chain and private key.
   std::string certificate_file;
   std::string key_file;
+  // The download port's, when not the trade port's.
+  std::string download_certificate_file;
+  std::string download_key_file;
   // Random-walk steps per second; 0 steps only when asked to (StepPrices).
   double price_rate = 2.0;
   std::uint64_t random_seed = 20240131;
@@ -119,6 +142,10 @@ struct BrokerOptions {
   KLineFault kline_fault = KLineFault::kNone;
   ReportFault report_fault = ReportFault::kNone;
   UpgradeFault upgrade_fault = UpgradeFault::kNone;
+  DownloadFault download_fault = DownloadFault::kNone;
+  // The upgrade also brings the updater's new program: the file list's
+  // "Bin\TorviUpdater.new", and the package's entry "Bin/TorviUpdater.new".
+  bool upgrade_new_updater = false;
   // An upgrade connection is dropped once this many file or package data bytes went out.
   int upgrade_drop_after_bytes = 0;
   // Every connection of the data-feed port (the upgrade ones too) is dropped this many

@@ -1,5 +1,6 @@
 // The broker: the trade port (TLS), the data-feed port (TCP, which also takes the updater's
-// upgrade connections) and the market-data port (TCP, K-line and report sessions) on
+// upgrade connections), the market-data port (TCP, K-line and report sessions) and the
+// client package's download port (HTTPS, download_listener.h) on
 // 127.0.0.1, one session per accepted connection, the market's price timer, the fault
 // injection switches, the push switchboard and the control commands (from the control file
 // of the options, or from the program's standard input through RunControlLine).
@@ -44,6 +45,8 @@ class BrokerServer {
   std::uint16_t data_feed_port() const;
   // The K-line and report sessions' port.
   std::uint16_t market_data_port() const;
+  // The HTTPS download port of the client package (download_listener.h).
+  std::uint16_t download_port() const;
 
   // One step of the market with its pushes and fills, on the I/O thread; for a broker
   // whose price rate is 0. Only between Start and Stop, as DropConnections.

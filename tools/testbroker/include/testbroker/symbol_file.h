@@ -57,8 +57,10 @@ std::string BuildSymbolsFile(const SeedData& seed);
 
 // A zip archive holding one entry `name` with `content`, stored uncompressed.
 std::string BuildSingleEntryZip(const std::string& name, const std::string& content);
-// The same with the entries (name, content) in order.
-std::string BuildZip(const std::vector<std::pair<std::string, std::string>>& entries);
+// The same with the entries (name, content) in order; those named in `executables` are
+// marked as Unix programs (mode 0755).
+std::string BuildZip(const std::vector<std::pair<std::string, std::string>>& entries,
+                     const std::vector<std::string>& executables = {});
 
 // The payloads of the file-transfer packets (frame option 3) that carry `content` under
 // `file_name`: one packet for a file of at most `single_packet_limit` bytes (1024 for the

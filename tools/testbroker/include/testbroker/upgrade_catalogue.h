@@ -54,6 +54,15 @@ class UpgradeCatalogue {
   bool signed_ = false;
 };
 
+// The bytes of an upgrade file: a pure function of the seed, the name and the size, made
+// once per process.
+std::string UpgradeFileContent(std::uint64_t seed, const std::string& name, std::size_t size);
+// The Ed25519 signature of `text` with the PEM key in `key_file`; throws std::runtime_error
+// naming the file when the key cannot be used.
+std::string SignUpgradeText(const std::string& key_file, const std::string& text);
+// The manifest text of `items` (their served bytes) for the offered version.
+std::string UpgradeManifestText(const std::vector<UpgradeItem>& items);
+
 // Whether the dotted version `client` is older than `offered` ("2.0.9" < "2.1.0" < "2.1.0.1").
 bool IsOlderVersion(const std::string& client, const std::string& offered);
 

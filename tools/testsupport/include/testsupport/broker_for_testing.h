@@ -63,6 +63,9 @@ struct BrokerCertificateFiles {
   std::string key;
 };
 const BrokerCertificateFiles& BrokerCertificatesForTesting();
+// A certificate of the same CA for another host ("downloads.example" alone), which a client
+// that asks for 127.0.0.1 or "localhost" must refuse.
+const BrokerCertificateFiles& OtherHostCertificatesForTesting();
 
 class BrokerForTesting {
  public:
@@ -83,6 +86,7 @@ class BrokerForTesting {
   std::string trade_port() const { return std::to_string(server_->trade_port()); }
   std::string data_feed_port() const { return std::to_string(server_->data_feed_port()); }
   std::string market_data_port() const { return std::to_string(server_->market_data_port()); }
+  std::string download_port() const { return std::to_string(server_->download_port()); }
 
   // Gives `login` a registered device: its key pair in the terminal's registry and in the
   // seed. Before Start; needs the terminal's environment (TerminalEnvironmentForTesting).

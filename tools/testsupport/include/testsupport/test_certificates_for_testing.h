@@ -26,10 +26,11 @@ using Certificate = std::unique_ptr<X509, CertificateFree>;
 Key MakeKey();
 
 // A CA certificate when `issuer` is null (self-signed), otherwise a server certificate for
-// "localhost" and 127.0.0.1 signed by `issuer` with `issuer_key`. Valid from an hour ago
-// for a day; every certificate of the process gets its own serial number.
+// `names` (a subject alternative name list; by default "localhost" and 127.0.0.1) signed by
+// `issuer` with `issuer_key`. Valid from an hour ago for a day; every certificate of the
+// process gets its own serial number.
 Certificate MakeCertificate(const char* common_name, EVP_PKEY* key, X509* issuer,
-                            EVP_PKEY* issuer_key);
+                            EVP_PKEY* issuer_key, const char* names = "DNS:localhost,IP:127.0.0.1");
 
 std::string Pem(X509* certificate);
 std::string Pem(EVP_PKEY* key);
@@ -40,6 +41,9 @@ Key MakeSigningKey();
 std::string PublicPem(EVP_PKEY* key);
 // The signature of `text` with `key`; empty when the key cannot sign.
 std::string Sign(EVP_PKEY* key, const std::string& text);
+// Writes `key` as a PEM file only its owner may read, as the broker's upgrade signing key
+// is kept; answers `path`.
+std::string WriteSigningKeyFile(const std::string& path, EVP_PKEY* key);
 
 }  // namespace testsupport
 

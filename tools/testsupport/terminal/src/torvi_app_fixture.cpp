@@ -17,6 +17,7 @@
 #include "torvi/mainfrm.h"
 #include "torvi/torvi_messages.h"
 #include "ui/widgets/trv_message_box.h"
+#include "win32/message_box.h"
 #include "win32/code_page.h"
 #include "win32/message_queue.h"
 #include "win32/path_map.h"
@@ -188,7 +189,8 @@ BOOL TorviAppTest::Start(SignOnAnswer answer, std::vector<std::string> arguments
     }
     if (r.kind == win32::ModalKind::kMessageBox) {
       boxes_.push_back(r.text);
-      return win32::ModalReply::End(box_answer_);
+      // A box with only an OK button takes OK, whatever the person answers the others.
+      return win32::ModalReply::End((r.flags & MB_TYPEMASK) == MB_OK ? IDOK : box_answer_);
     }
     dialogs_.push_back(r.window);
     if (dialogs_.size() > 1 && dialog_answer_) return dialog_answer_(r);

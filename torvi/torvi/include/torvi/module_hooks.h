@@ -104,6 +104,7 @@ struct TorviModuleHooks {
 
   // Whether a program file an upgrade left in the program folder may be installed (the new
   // client of a client upgrade, the new updater). `path` is the file's absolute Windows path.
+  // The program's: only when the signed record beside it lists it (upgrade/program_file_check.h).
   // Empty: nothing is installed.
   std::function<bool(const std::u16string& path)> verify_program_file;
   // After the sign-on: hands the host services to the pane libraries' master setters, in

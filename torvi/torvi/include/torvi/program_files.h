@@ -22,6 +22,8 @@ enum class ProgramFile {
   kRunTask,
   // A sign-on configuration left in the program folder, moved to "Config" beside it.
   kLoginConfiguration,
+  // The public key that must have signed an upgrade's manifest.
+  kUpgradeTrust,
 };
 
 // The file's name in the program folder.

@@ -210,6 +210,8 @@ class CUpdateVision : public CAsyncClientSocket, public CMiniCompressor {
   void DropNeverInstalled();
   bool BackupFiles();
   bool CopyNewFiles();
+  // Beside the program folder's new updater: the checked manifest and signature.
+  bool CopyNewUpdaterRecord(const std::u16string& target);
   bool UnpackPackage();
   void RestoreBackups();
   void RemoveInstalledFiles();

@@ -70,7 +70,7 @@ class TorviAppTest : public ::testing::Test {
 
   // Makes the application with `arguments` after the program's name and runs InitInstance;
   // the sign-on dialog is answered with `answer`. Message boxes are answered with
-  // `box_answer_` and their texts kept in `boxes_`.
+  // `box_answer_` (a system box with only OK with OK) and their texts kept in `boxes_`.
   BOOL Start(SignOnAnswer answer = SignOnAnswer::kSignOn, std::vector<std::string> arguments = {});
   // The running program's frame; null before the start or when it has none.
   CMainFrame* Frame() const;
