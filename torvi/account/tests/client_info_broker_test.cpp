@@ -17,6 +17,7 @@
 #include "common_api/comm_data.h"
 #include "fund_transfer_fixture.h"
 #include "account/header_lists.h"
+#include "base/logging.h"
 #include "account/account_status_cells.h"
 #include "ui/grid/traits/grid_column_trait_multi_button.h"
 #include "win32/modal_responder.h"
@@ -102,6 +103,21 @@ class ClientInfoBrokerTest : public ::testing::Test {
   std::unique_ptr<DocumentHost> host_;
   CClientInfoView* view_ = nullptr;
 };
+
+// The broker's traffic log names a request bare when it has no attributes; a longer name
+// that begins with the one counted is another request.
+TEST(BrokerRequestCountTest, BareAndAttributedRequestsCountAndLongerNamesDoNot) {
+  testsupport::LogCaptureForTesting log;
+  LOG(INFO) << "127.0.0.1:1 <- <SERVICE_TYPE_LIST/>";
+  LOG(INFO) << "127.0.0.1:1 <- <SERVICE_TYPE_LIST AccountID=\"A1\"/>";
+  LOG(INFO) << "127.0.0.1:1 <- <SERVICE_TYPE_LIST>";
+  LOG(INFO) << "127.0.0.1:1 <- <SERVICE_TYPE_LIST_EX/>";
+  LOG(INFO) << "127.0.0.1:1 -> <SERVICE_TYPE_LIST/>";
+  EXPECT_EQ(3, log.CountBrokerRequests("SERVICE_TYPE_LIST"));
+  EXPECT_EQ(1, log.CountBrokerRequests("SERVICE_TYPE_LIST", "AccountID=\"A1\""));
+  EXPECT_EQ(1, log.CountBrokerRequests("SERVICE_TYPE_LIST_EX"));
+  EXPECT_EQ(0, log.CountBrokerRequests("SERVICE_TYPE"));
+}
 
 TEST_F(ClientInfoBrokerTest, TheTabShowsTheFuturesAndKeepsTheGlobalFutures) {
   ASSERT_TRUE(ShowTab());
