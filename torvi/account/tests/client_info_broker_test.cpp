@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "account/client_info/channel_detail_dlg.h"
 #include "account/client_info/client_info_view.h"
+#include "account/client_info/login_channel_cells.h"
 #include "account/client_info/create_password_dlg.h"
 #include "account/client_info/email_config_dlg.h"
 #include "kit_testing/idle_steps.h"
@@ -79,6 +81,18 @@ class ClientInfoBrokerTest : public ::testing::Test {
 
   CAccountDocument& document() { return host_->document(); }
   std::string Command(const std::string& line) { return broker_.server().RunControlLine(line); }
+  // The broker's answers and pushes sent so far ("-> ...", each entry to the next log entry)
+  // that hold `api` and `part`.
+  int Answered(const std::string& api, const std::string& part) const {
+    const std::string text = log_.Text();
+    int count = 0;
+    for (std::size_t at = text.find(" -> "); at != std::string::npos; at = text.find(" -> ", at + 1)) {
+      const std::size_t end = text.find("\n[", at);
+      const std::string entry = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+      count += entry.find(api) != std::string::npos && entry.find(part) != std::string::npos;
+    }
+    return count;
+  }
   // The broker's requests of `api` holding `part` so far.
   int Sent(const std::string& api, const std::string& part = "") const { return log_.CountBrokerRequests(api, part); }
   // The tab shows, as its page does when the user picks it, and waits for A1's futures and
@@ -482,6 +496,71 @@ TEST_F(ClientInfoBrokerTest, TwoChannelsAddedThroughTheCreatePasswordDialogAreKe
   EXPECT_EQ("password-mails: AB02/2/", Command("password-mails"));
 
   EXPECT_EQ((std::vector<int>{0, 2, 0, 2}), relisted) << "the broker's record";
+  EXPECT_EQ(0, Errors());
+}
+
+
+// The AE opens the login channel details by their command (the tab shows its button only for
+// an account online), the switchboard signs A1's client on through the web channel, which the
+// open dialog's list turns "ONLINE" and ticked from the push; the kick-off signs it off at the
+// broker, which the tab's online state, asked again, agrees with.
+TEST_F(ClientInfoBrokerTest, AChannelAPushTurnedOnlineIsKickedOffThroughTheDetailsDialog) {
+  using D = CChannelDetailDlg;
+  ASSERT_TRUE(ShowTab());
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetServiceTypes().size() == 4; }));
+  const int queries = Sent("CLIENT_ONLINE_QUERY", "AccountID=\"A1\"");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return queries > 0 && !view_->GetLabelText(V::kOnlineLabel).IsEmpty(); }));
+  const CString offline = view_->GetLabelText(V::kOnlineLabel);
+  const auto registrations = [this] { return Answered("REGISTRATION", "CLIENT_ONLINE_PUSH"); };
+  const int registered = registrations();
+  const auto row_of = [](D& dialog, const char16_t* name) {
+    for (int row = 0; row < dialog.GetList().GetItemCount(); ++row) {
+      if (dialog.GetList().GetItemText(row, 2) == name) return row;
+    }
+    return -1;
+  };
+  kit_testing::IdleSteps steps;
+  D* shown = nullptr;
+  std::vector<std::string> boxes;
+  std::vector<int> ticks_before_kick_off;
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+    if (auto* dialog = dynamic_cast<D*>(CWnd::FromHandlePermanent(request.window))) {
+      shown = dialog;
+      steps.ThenWhen([&] {
+             return shown->GetList().GetItemCount() == 2 && row_of(*shown, u"Web") >= 0 && registrations() > registered &&
+                    Sent("CLIENT_ONLINE_QUERY", "AccountID=\"A1\"") > queries;
+           },
+           [&] {
+             EXPECT_EQ(CString(u"OFFLINE"), shown->GetList().GetItemText(row_of(*shown, u"Web"), 3));
+             EXPECT_EQ("client-online: A1 channel 3 signed on", Command("client-online A1 3 on"));
+           })
+          .ThenWhen([&] { return shown->GetList().GetItemText(row_of(*shown, u"Web"), 3) == u"ONLINE"; },
+                    [&] {
+                      for (int row = 0; row < shown->GetList().GetItemCount(); ++row) {
+                        ticks_before_kick_off.push_back(shown->GetCheckState(row));
+                      }
+                      shown->SendMessage(WM_COMMAND, MAKEWPARAM(D::kKickOffButton, BN_CLICKED),
+                                         reinterpret_cast<LPARAM>(::GetDlgItem(shown->GetSafeHwnd(), D::kKickOffButton)));
+                    });
+      return win32::ModalReply::Drive();
+    }
+    boxes.push_back(request.text.empty() ? BoxText(request.window) : Utf8Of(CString(request.text.c_str())));
+    return win32::ModalReply::End(IDOK);
+  });
+  view_->SendMessage(WM_COMMAND, MAKEWPARAM(V::kDetailsButton, BN_CLICKED), 0);
+  ASSERT_NE(nullptr, shown) << "the details dialog ran";
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ((std::vector<int>{kChannelGreyBox, kChannelTicked}), ticks_before_kick_off)
+      << "the Windows channel offline, the web one online";
+  EXPECT_EQ(1, Sent("CLIENT_ONLINE_UPDATE", "Action=\"3\""));
+  EXPECT_EQ(1, Sent("CLIENT_ONLINE_UPDATE", "EServiceType=\"3\""));
+  // The tab asks again once the dialog closed: the broker has the client signed off.
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return Answered("CLIENT_ONLINE_QUERY", "EServiceType=\"3\" Action=\"2\"") >= 2 &&
+           Answered("CLIENT_ONLINE_PUSH", "EServiceType=\"3\" Action=\"2\"") == 1;
+  }));
+  EXPECT_EQ(1, Answered("CLIENT_ONLINE_PUSH", "EServiceType=\"3\" Action=\"1\""));
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return view_->GetLabelText(V::kOnlineLabel) == offline; }));
   EXPECT_EQ(0, Errors());
 }
 
