@@ -12,6 +12,10 @@
 #include "account/client_info/channel_detail_dlg.h"
 #include "account/client_info/client_info_view.h"
 #include "account/client_info/login_channel_cells.h"
+#include "account/client_info/password_batch_dlg.h"
+#include "account/client_info/send_password_email_dlg.h"
+#include "config_store/config_folder_for_testing.h"
+#include "testsupport/temp_folder_for_testing.h"
 #include "account/client_info/create_password_dlg.h"
 #include "account/client_info/email_config_dlg.h"
 #include "kit_testing/idle_steps.h"
@@ -79,6 +83,30 @@ class ClientInfoBrokerTest : public ::testing::Test {
     module_.reset();
   }
 
+  // Saves SMTP server "smtp.broker.hk" with authorization as "mailer" / "s3cret" through the
+  // e-mail pane, which closes once the broker took them.
+  void SaveSmtpSettings() {
+    CCommData::GetInstance()->WriteEmailConfigValue(u"", 0, u"", u"");
+    ClosingHostForTesting host;
+    ASSERT_TRUE(host.Create(nullptr, u"host", WS_CHILD | WS_VISIBLE, CRect(0, 0, 420, 300), &host_->frame(), 7));
+    auto* pane = new CEmailConfigDlg;
+    ASSERT_TRUE(pane->Create(u"pane", &host, WS_CHILD | WS_VISIBLE, 32921));
+    win32::PumpUntilIdleForTesting();
+    pane->SetDlgItemText(CEmailConfigDlg::kSmtpEdit, u"smtp.broker.hk");
+    pane->CheckDlgButton(CEmailConfigDlg::kAuthorizationCheck, BST_CHECKED);
+    pane->SetDlgItemText(CEmailConfigDlg::kUserNameEdit, u"mailer");
+    pane->SetDlgItemText(CEmailConfigDlg::kPasswordEdit, u"s3cret");
+    pane->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(::GetDlgItem(pane->GetSafeHwnd(), IDOK)));
+    ASSERT_TRUE(testsupport::PumpUntil([&host] { return host.closes() == 1; }));
+    std::vector<void*> visitors;
+    pane->GetVistors(visitors);
+    bool closed = false;
+    SafeCloseWindow2(visitors, [&closed] { closed = true; });
+    EXPECT_TRUE(testsupport::PumpUntil([&closed] { return closed; }));
+    pane->DestroyWindow();
+    host.DestroyWindow();
+  }
   CAccountDocument& document() { return host_->document(); }
   std::string Command(const std::string& line) { return broker_.server().RunControlLine(line); }
   // The broker's answers and pushes sent so far ("-> ...", each entry to the next log entry)
@@ -299,19 +327,7 @@ TEST_F(ClientInfoBrokerTest, AnEditedNameAndContactEmailAreKeptByTheBroker) {
 
 // The SMTP settings saved in the e-mail pane reach the broker and are kept once it took them.
 TEST_F(ClientInfoBrokerTest, TheSmtpSettingsAreSavedThroughTheBroker) {
-  CCommData::GetInstance()->WriteEmailConfigValue(u"", 0, u"", u"");
-  ClosingHostForTesting host;
-  ASSERT_TRUE(host.Create(nullptr, u"host", WS_CHILD | WS_VISIBLE, CRect(0, 0, 420, 300), &host_->frame(), 7));
-  auto* pane = new CEmailConfigDlg;
-  ASSERT_TRUE(pane->Create(u"pane", &host, WS_CHILD | WS_VISIBLE, 32921));
-  win32::PumpUntilIdleForTesting();
-  pane->SetDlgItemText(CEmailConfigDlg::kSmtpEdit, u"smtp.broker.hk");
-  pane->CheckDlgButton(CEmailConfigDlg::kAuthorizationCheck, BST_CHECKED);
-  pane->SetDlgItemText(CEmailConfigDlg::kUserNameEdit, u"mailer");
-  pane->SetDlgItemText(CEmailConfigDlg::kPasswordEdit, u"s3cret");
-  pane->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                    reinterpret_cast<LPARAM>(::GetDlgItem(pane->GetSafeHwnd(), IDOK)));
-  ASSERT_TRUE(testsupport::PumpUntil([&host] { return host.closes() == 1; }));
+  SaveSmtpSettings();
   EXPECT_EQ(1, Sent("EMAIL_CONFIG_UPDATE", "SMTP=\"smtp.broker.hk\""));
   EXPECT_EQ(1, Sent("EMAIL_CONFIG_UPDATE", "RequestBy=\"AE01\""));
   EXPECT_EQ(0, Sent("EMAIL_CONFIG_UPDATE", "s3cret")) << "the password goes scrambled";
@@ -327,14 +343,99 @@ TEST_F(ClientInfoBrokerTest, TheSmtpSettingsAreSavedThroughTheBroker) {
   CCommData::DecryptPassWord(password);
   EXPECT_EQ(CString(u"s3cret"), password);
   EXPECT_EQ(0, Errors());
-  std::vector<void*> visitors;
-  pane->GetVistors(visitors);
-  bool closed = false;
-  SafeCloseWindow2(visitors, [&closed] { closed = true; });
-  EXPECT_TRUE(testsupport::PumpUntil([&closed] { return closed; }));
-  pane->DestroyWindow();
-  host.DestroyWindow();
   CCommData::GetInstance()->WriteEmailConfigValue(u"", 0, u"", u"");
+}
+
+// The SMTP settings saved in the e-mail pane are those a batch of new passwords is mailed
+// with. The print list kept from an earlier session holds B1's Windows channel; the AE puts
+// A1's, on whose row the ADD cell is, into the list in the create password dialog, opens the batch list from there and has the passwords mailed: A1's goes first, alone and
+// without the settings, and while its answer is held the AE sends the rest in the
+// background, with the saved server. The broker records both mails.
+TEST_F(ClientInfoBrokerTest, TheSavedSmtpSettingsMailABatchOfNewPasswords) {
+  using P = CCreatePasswordDlg;
+  using S = SendPasswordEmailDialog;
+  testsupport::TempFolderForTesting folder;
+  config_store::SetConfigFolderForTesting(CString(folder.Native("Config").c_str()));
+  PasswordBatchItem kept;
+  kept.AccountID = u"B1";
+  kept.AccountName = u"Lee Siu Ming";
+  kept.ExpiryDate = u"20991231";
+  kept.ServiceType = 1;
+  PasswordPrintList earlier;
+  ASSERT_TRUE(client_info::AddToPrintList(earlier, kept));
+  ASSERT_TRUE(client_info::SavePrintList(client_info::PrintListPath(), earlier));
+  SaveSmtpSettings();
+  ASSERT_TRUE(ShowTab());
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetServiceTypes().size() == 4; }));
+  const auto click = [](CGridListCtrlEx& grid, int row, int column) {
+    CRect cell;
+    ASSERT_TRUE(grid.GetCellRect(row, column, LVIR_BOUNDS, cell));
+    win32::ClickForTesting(grid.GetSafeHwnd(), POINT{cell.CenterPoint().x, cell.CenterPoint().y});
+    win32::PumpUntilIdleForTesting();
+  };
+  const auto press = [](CWnd& dialog, UINT id) {
+    dialog.PostMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog.GetSafeHwnd(), id)));
+  };
+  const auto mails = [this] { return Sent("REQUEST_RESET_PASSWORD_AND_SEND_EMAIL"); };
+  kit_testing::IdleSteps steps;
+  std::vector<std::string> boxes;
+  P* create = nullptr;
+  CPasswordBatch* batch = nullptr;
+  HWND sending = nullptr;
+  std::vector<CString> keys;
+  std::vector<std::string> queued;
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+    CWnd* window = CWnd::FromHandlePermanent(request.window);
+    if (auto* dialog = dynamic_cast<P*>(window)) {
+      create = dialog;
+      steps.ThenWhen([&] { return create->GetGrid().GetItemCount() == 4 && create->GetShownState(2) == kChannelGreyTick; },
+                     [&] {
+                       click(create->GetGrid(), 0, 3);
+                       for (const auto& [key, item] : create->GetPrintList()) keys.push_back(key);
+                       press(*create, P::kBatchPrintButton);
+                     });
+      return win32::ModalReply::Drive();
+    }
+    if (auto* dialog = dynamic_cast<CPasswordBatch*>(window)) {
+      batch = dialog;
+      steps.Then([&] {
+        Command("hold-answers REQUEST_RESET_PASSWORD_AND_SEND_EMAIL");
+        press(*batch, CPasswordBatch::kEmailButton);
+      });
+      return win32::ModalReply::Drive();
+    }
+    if (auto* dialog = dynamic_cast<S*>(window)) {
+      sending = dialog->GetSafeHwnd();
+      steps.ThenWhen([&] { return mails() == 1; },
+                     [&, dialog] {
+                       queued.push_back(Utf8Of(dialog->GetList().GetItemText(0, 3)));
+                       queued.push_back(Utf8Of(dialog->GetList().GetItemText(1, 3)));
+                       press(*dialog, S::kBackgroundSendButton);
+                     })
+          .ThenWhen([&] { return mails() == 2; }, [&] { Command("hold-answers off"); })
+          // The background answer closes the sending dialog.
+          .ThenWhen([&] { return !::IsWindow(sending); },
+                    [&] { ::SendMessage(batch->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0); })
+          .Then([&] { ::SendMessage(create->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0); });
+      return win32::ModalReply::Drive();
+    }
+    boxes.push_back(request.text.empty() ? BoxText(request.window) : Utf8Of(CString(request.text.c_str())));
+    return win32::ModalReply::End(IDOK);
+  });
+  view_->SendMessage(V::kCreatePassword, 0, 0);
+  ASSERT_NE(nullptr, create);
+  ASSERT_NE(nullptr, sending) << "the batch's mails were sent";
+  EXPECT_EQ((std::vector<std::string>{"OK|Successful."}), boxes) << "the entry put into the print list";
+  EXPECT_EQ((std::vector<CString>{u"A1_1", u"B1_1"}), keys);
+  EXPECT_EQ((std::vector<std::string>{"Sending", "Waiting"}), queued);
+  EXPECT_EQ(1, Sent("REQUEST_RESET_PASSWORD_AND_SEND_EMAIL", "SMTP=\"\""));
+  EXPECT_EQ(1, Sent("REQUEST_RESET_PASSWORD_AND_SEND_EMAIL", "SMTP=\"smtp.broker.hk\""));
+  EXPECT_EQ(1, Sent("REQUEST_RESET_PASSWORD_AND_SEND_EMAIL", "Login=\"mailer\""));
+  EXPECT_EQ(0, Sent("REQUEST_RESET_PASSWORD_AND_SEND_EMAIL", "s3cret")) << "the password goes scrambled";
+  EXPECT_EQ("password-mails: A1/1/ B1/1/smtp.broker.hk", Command("password-mails"));
+  EXPECT_EQ(0, Errors());
+  CCommData::GetInstance()->WriteEmailConfigValue(u"", 0, u"", u"");
+  config_store::SetConfigFolderForTesting(CString());
 }
 
 // The AE message button asks the main window for its AE message pane, with right 37 only.

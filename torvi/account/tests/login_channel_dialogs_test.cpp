@@ -661,10 +661,19 @@ TEST_F(LoginChannelDialogTest, BackgroundAndCancelSendTakeTheAccountsNotYetSent)
       EXPECT_EQ(0, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL Login=\"mailer\"", "AccountID=\"B1\""}))
           << "B1 is out already";
       EXPECT_EQ(0, Sent({"s3cret"})) << "the password leaves scrambled";
-      // An error is told and the dialog stays; an answer closes it.
+      // B1's answer: K1, which the background request took, is not mailed alone as well.
+      const int before = Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL"});
+      AnswerSend(d, 1, 1);
+      EXPECT_EQ(before, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL"})) << "K1 goes in the background only";
+      EXPECT_TRUE(d.IsBackgroundSendOut());
+      // An error is told and the dialog stays, going on one by one; an answer closes it.
       Closure closure;
       EXPECT_EQ(9001, ThrownError([&] { d.OnBackgroundSendReply(Failed<CAPI_generate_password_reset_field>(9001), &closure); }));
-      EXPECT_FALSE(closure);
+      RunClosure(closure);
+      EXPECT_FALSE(d.IsBackgroundSendOut());
+      EXPECT_EQ(1, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL Login=\"\"", "SMTP=\"\"", "AccountID=\"K1\""}))
+          << "after the refusal K1 goes alone";
+      closure.clear();
       d.OnBackgroundSendReply(Replied<CAPI_generate_password_reset_field>(new tagRESET_PASSWORD_AND_SEND_EMAIL_RSP), &closure);
       RunClosure(closure);
     });
