@@ -148,6 +148,8 @@ class ClientInfoBrokerTest : public ::testing::Test {
 
 // The broker's traffic log names a request bare when it has no attributes; a longer name
 // that begins with the one counted is another request.
+class ClientInfoSwitchBrokerTest : public ClientInfoBrokerTest, public ::testing::WithParamInterface<bool> {};
+
 TEST(BrokerRequestCountTest, BareAndAttributedRequestsCountAndLongerNamesDoNot) {
   testsupport::LogCaptureForTesting log;
   LOG(INFO) << "127.0.0.1:1 <- <SERVICE_TYPE_LIST/>";
@@ -292,6 +294,26 @@ TEST_F(ClientInfoBrokerTest, ASwitchWhileTheListsAreHeldShowsNothingOfTheAccount
   EXPECT_FALSE(view_->IsMarketButtonShown(V::kFio)) << "nothing of A1";
   EXPECT_TRUE(view_->IsMarketButtonShown(V::kGfio));
 }
+
+// A tab never shown before the document switched to B1 asks for B1's lists when it first
+// shows, once the switch is through and while it is under way, and shows B1.
+TEST_P(ClientInfoSwitchBrokerTest, ATabFirstShownAfterASwitchAsksForTheNewAccountsLists) {
+  document().ChangeSubClientID("B1", 0);
+  if (GetParam()) {
+    ASSERT_TRUE(testsupport::PumpUntil([this] { return Sent("ACCOUNT_INFORMATION_LIST", "AccountID=\"B1\"") >= 1; }))
+        << "the switch is through";
+    win32::PumpUntilIdleForTesting();
+    EXPECT_EQ(0, Sent("ACCOUNT_TYPE_LIST")) << "hidden: nothing asked";
+  }
+  view_->ShowWindow(SW_SHOW);
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetMarket() == V::kEo; }));
+  EXPECT_EQ(1, Sent("ACCOUNT_TYPE_LIST", "AccountID=\"B1\""));
+  EXPECT_EQ(0, Sent("ACCOUNT_TYPE_LIST", "AccountID=\"A1\""));
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetLabelText(V::kEnglishName) == u"Lee Siu Ming"; }));
+  EXPECT_EQ(1, Sent("SERVICE_TYPE_LIST"));
+  EXPECT_EQ(0, Errors());
+}
+INSTANTIATE_TEST_SUITE_P(ShownLateOrAtOnce, ClientInfoSwitchBrokerTest, ::testing::Bool());
 
 // An edited name and contact e-mail reach the broker, and the account shown again after a
 // switch away and back shows what the broker now holds.
