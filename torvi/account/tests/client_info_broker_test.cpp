@@ -42,6 +42,14 @@ using V = CClientInfoView;
 
 constexpr UINT kApiError = 19033;
 
+// A person's click on the middle of the grid's cell.
+void ClickCell(CGridListCtrlEx& grid, int row, int column) {
+  CRect cell;
+  ASSERT_TRUE(grid.GetCellRect(row, column, LVIR_BOUNDS, cell));
+  win32::ClickForTesting(grid.GetSafeHwnd(), POINT{cell.CenterPoint().x, cell.CenterPoint().y});
+  win32::PumpUntilIdleForTesting();
+}
+
 class ClientInfoBrokerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -389,12 +397,6 @@ TEST_F(ClientInfoBrokerTest, TheSavedSmtpSettingsMailABatchOfNewPasswords) {
   SaveSmtpSettings();
   ASSERT_TRUE(ShowTab());
   ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetServiceTypes().size() == 4; }));
-  const auto click = [](CGridListCtrlEx& grid, int row, int column) {
-    CRect cell;
-    ASSERT_TRUE(grid.GetCellRect(row, column, LVIR_BOUNDS, cell));
-    win32::ClickForTesting(grid.GetSafeHwnd(), POINT{cell.CenterPoint().x, cell.CenterPoint().y});
-    win32::PumpUntilIdleForTesting();
-  };
   const auto press = [](CWnd& dialog, UINT id) {
     dialog.PostMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog.GetSafeHwnd(), id)));
   };
@@ -412,7 +414,7 @@ TEST_F(ClientInfoBrokerTest, TheSavedSmtpSettingsMailABatchOfNewPasswords) {
       create = dialog;
       steps.ThenWhen([&] { return create->GetGrid().GetItemCount() == 4 && create->GetShownState(2) == kChannelGreyTick; },
                      [&] {
-                       click(create->GetGrid(), 0, 3);
+                       ClickCell(create->GetGrid(), 0, 3);
                        for (const auto& [key, item] : create->GetPrintList()) keys.push_back(key);
                        press(*create, P::kBatchPrintButton);
                      });
@@ -554,12 +556,6 @@ TEST_F(ClientInfoBrokerTest, TwoChannelsAddedThroughTheCreatePasswordDialogAreKe
   std::vector<std::string> boxes;
   kit_testing::IdleSteps steps;
   P* shown = nullptr;
-  const auto click = [](CGridListCtrlEx& grid, int row, int column) {
-    CRect cell;
-    ASSERT_TRUE(grid.GetCellRect(row, column, LVIR_BOUNDS, cell));
-    win32::ClickForTesting(grid.GetSafeHwnd(), POINT{cell.CenterPoint().x, cell.CenterPoint().y});
-    win32::PumpUntilIdleForTesting();
-  };
   const auto press = [](CWnd& dialog, UINT id) {
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog.GetSafeHwnd(), id)));
   };
@@ -591,8 +587,8 @@ TEST_F(ClientInfoBrokerTest, TwoChannelsAddedThroughTheCreatePasswordDialogAreKe
                       // Focus leaves the account edit first, as the AE's tab or click away does.
                       shown->GetGrid().SetFocus();
                       win32::PumpUntilIdleForTesting();
-                      click(shown->GetGrid(), 1, 1);
-                      click(shown->GetGrid(), 3, 1);
+                      ClickCell(shown->GetGrid(), 1, 1);
+                      ClickCell(shown->GetGrid(), 3, 1);
                       EXPECT_EQ((std::vector<int>{0, 1, 0, 1}), states()) << "ticked";
                       press(*shown, P::kAddChannelButton);
                     })
