@@ -36,10 +36,11 @@ bool HasChannel(const std::vector<LoginChannel>& channels, int service_type) {
                      [service_type](const LoginChannel& channel) { return channel.service_type == service_type; });
 }
 
-// The push to every session registered for the account's pushes of that name.
+// The push to every session registered for the account's pushes of that name, as an ANSWERS
+// element: the terminal takes these two pushes in no other.
 void PushToAccount(BrokerContext& context, const char* name, const std::string& account, int service_type,
                    int action) {
-  AnswerElement push("ANSWER", name);
+  AnswerElement push("ANSWERS", name);
   push.Set("AccountID", account).Set("EServiceType", service_type).Set("Action", action);
   for (TradeSession* session : context.trade_sessions()) {
     if (session->IsRegisteredFor(name, account)) session->SendPush(push);

@@ -23,6 +23,19 @@ bool Capture(int, const char*, int, size_t, const std::string& line) {
   return true;
 }
 
+// Whether `entry` holds an element named `name`, with attributes or bare ("<NAME/>",
+// "<NAME>"), and not merely one whose name begins so.
+bool HoldsElement(const std::string& entry, const std::string& name) {
+  const std::string open = "<" + name;
+  for (std::size_t at = entry.find(open); at != std::string::npos; at = entry.find(open, at + 1)) {
+    const std::size_t next = at + open.size();
+    if (next == entry.size()) return false;
+    const char after = entry[next];
+    if (after == ' ' || after == '/' || after == '>' || after == '\t' || after == '\n' || after == '\r') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 LogCaptureForTesting::LogCaptureForTesting() {
@@ -51,7 +64,7 @@ int LogCaptureForTesting::CountBrokerRequests(const std::string& api, const std:
   for (std::size_t at = text.find(" <- "); at != std::string::npos; at = text.find(" <- ", at + 1)) {
     const std::size_t end = text.find("\n[", at);
     const std::string entry = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    count += entry.find("<" + api + " ") != std::string::npos && entry.find(part) != std::string::npos;
+    count += HoldsElement(entry, api) && entry.find(part) != std::string::npos;
   }
   return count;
 }

@@ -9,7 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "account/client_info/channel_detail_dlg.h"
 #include "account/client_info/client_info_view.h"
+#include "account/client_info/login_channel_cells.h"
+#include "account/client_info/password_batch_dlg.h"
+#include "account/client_info/send_password_email_dlg.h"
+#include "config_store/config_folder_for_testing.h"
+#include "testsupport/temp_folder_for_testing.h"
 #include "account/client_info/create_password_dlg.h"
 #include "account/client_info/email_config_dlg.h"
 #include "kit_testing/idle_steps.h"
@@ -17,6 +23,7 @@
 #include "common_api/comm_data.h"
 #include "fund_transfer_fixture.h"
 #include "account/header_lists.h"
+#include "base/logging.h"
 #include "account/account_status_cells.h"
 #include "ui/grid/traits/grid_column_trait_multi_button.h"
 #include "win32/modal_responder.h"
@@ -34,6 +41,14 @@ namespace {
 using V = CClientInfoView;
 
 constexpr UINT kApiError = 19033;
+
+// A person's click on the middle of the grid's cell.
+void ClickCell(CGridListCtrlEx& grid, int row, int column) {
+  CRect cell;
+  ASSERT_TRUE(grid.GetCellRect(row, column, LVIR_BOUNDS, cell));
+  win32::ClickForTesting(grid.GetSafeHwnd(), POINT{cell.CenterPoint().x, cell.CenterPoint().y});
+  win32::PumpUntilIdleForTesting();
+}
 
 class ClientInfoBrokerTest : public ::testing::Test {
  protected:
@@ -76,8 +91,44 @@ class ClientInfoBrokerTest : public ::testing::Test {
     module_.reset();
   }
 
+  // Saves SMTP server "smtp.broker.hk" with authorization as "mailer" / "s3cret" through the
+  // e-mail pane, which closes once the broker took them.
+  void SaveSmtpSettings() {
+    CCommData::GetInstance()->WriteEmailConfigValue(u"", 0, u"", u"");
+    ClosingHostForTesting host;
+    ASSERT_TRUE(host.Create(nullptr, u"host", WS_CHILD | WS_VISIBLE, CRect(0, 0, 420, 300), &host_->frame(), 7));
+    auto* pane = new CEmailConfigDlg;
+    ASSERT_TRUE(pane->Create(u"pane", &host, WS_CHILD | WS_VISIBLE, 32921));
+    win32::PumpUntilIdleForTesting();
+    pane->SetDlgItemText(CEmailConfigDlg::kSmtpEdit, u"smtp.broker.hk");
+    pane->CheckDlgButton(CEmailConfigDlg::kAuthorizationCheck, BST_CHECKED);
+    pane->SetDlgItemText(CEmailConfigDlg::kUserNameEdit, u"mailer");
+    pane->SetDlgItemText(CEmailConfigDlg::kPasswordEdit, u"s3cret");
+    pane->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(::GetDlgItem(pane->GetSafeHwnd(), IDOK)));
+    ASSERT_TRUE(testsupport::PumpUntil([&host] { return host.closes() == 1; }));
+    std::vector<void*> visitors;
+    pane->GetVistors(visitors);
+    bool closed = false;
+    SafeCloseWindow2(visitors, [&closed] { closed = true; });
+    EXPECT_TRUE(testsupport::PumpUntil([&closed] { return closed; }));
+    pane->DestroyWindow();
+    host.DestroyWindow();
+  }
   CAccountDocument& document() { return host_->document(); }
   std::string Command(const std::string& line) { return broker_.server().RunControlLine(line); }
+  // The broker's answers and pushes sent so far ("-> ...", each entry to the next log entry)
+  // that hold `api` and `part`.
+  int Answered(const std::string& api, const std::string& part) const {
+    const std::string text = log_.Text();
+    int count = 0;
+    for (std::size_t at = text.find(" -> "); at != std::string::npos; at = text.find(" -> ", at + 1)) {
+      const std::size_t end = text.find("\n[", at);
+      const std::string entry = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+      count += entry.find(api) != std::string::npos && entry.find(part) != std::string::npos;
+    }
+    return count;
+  }
   // The broker's requests of `api` holding `part` so far.
   int Sent(const std::string& api, const std::string& part = "") const { return log_.CountBrokerRequests(api, part); }
   // The tab shows, as its page does when the user picks it, and waits for A1's futures and
@@ -102,6 +153,23 @@ class ClientInfoBrokerTest : public ::testing::Test {
   std::unique_ptr<DocumentHost> host_;
   CClientInfoView* view_ = nullptr;
 };
+
+// The broker's traffic log names a request bare when it has no attributes; a longer name
+// that begins with the one counted is another request.
+class ClientInfoSwitchBrokerTest : public ClientInfoBrokerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST(BrokerRequestCountTest, BareAndAttributedRequestsCountAndLongerNamesDoNot) {
+  testsupport::LogCaptureForTesting log;
+  LOG(INFO) << "127.0.0.1:1 <- <SERVICE_TYPE_LIST/>";
+  LOG(INFO) << "127.0.0.1:1 <- <SERVICE_TYPE_LIST AccountID=\"A1\"/>";
+  LOG(INFO) << "127.0.0.1:1 <- <SERVICE_TYPE_LIST>";
+  LOG(INFO) << "127.0.0.1:1 <- <SERVICE_TYPE_LIST_EX/>";
+  LOG(INFO) << "127.0.0.1:1 -> <SERVICE_TYPE_LIST/>";
+  EXPECT_EQ(3, log.CountBrokerRequests("SERVICE_TYPE_LIST"));
+  EXPECT_EQ(1, log.CountBrokerRequests("SERVICE_TYPE_LIST", "AccountID=\"A1\""));
+  EXPECT_EQ(1, log.CountBrokerRequests("SERVICE_TYPE_LIST_EX"));
+  EXPECT_EQ(0, log.CountBrokerRequests("SERVICE_TYPE"));
+}
 
 TEST_F(ClientInfoBrokerTest, TheTabShowsTheFuturesAndKeepsTheGlobalFutures) {
   ASSERT_TRUE(ShowTab());
@@ -235,6 +303,26 @@ TEST_F(ClientInfoBrokerTest, ASwitchWhileTheListsAreHeldShowsNothingOfTheAccount
   EXPECT_TRUE(view_->IsMarketButtonShown(V::kGfio));
 }
 
+// A tab never shown before the document switched to B1 asks for B1's lists when it first
+// shows, once the switch is through and while it is under way, and shows B1.
+TEST_P(ClientInfoSwitchBrokerTest, ATabFirstShownAfterASwitchAsksForTheNewAccountsLists) {
+  document().ChangeSubClientID("B1", 0);
+  if (GetParam()) {
+    ASSERT_TRUE(testsupport::PumpUntil([this] { return Sent("ACCOUNT_INFORMATION_LIST", "AccountID=\"B1\"") >= 1; }))
+        << "the switch is through";
+    win32::PumpUntilIdleForTesting();
+    EXPECT_EQ(0, Sent("ACCOUNT_TYPE_LIST")) << "hidden: nothing asked";
+  }
+  view_->ShowWindow(SW_SHOW);
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetMarket() == V::kEo; }));
+  EXPECT_EQ(1, Sent("ACCOUNT_TYPE_LIST", "AccountID=\"B1\""));
+  EXPECT_EQ(0, Sent("ACCOUNT_TYPE_LIST", "AccountID=\"A1\""));
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetLabelText(V::kEnglishName) == u"Lee Siu Ming"; }));
+  EXPECT_EQ(1, Sent("SERVICE_TYPE_LIST"));
+  EXPECT_EQ(0, Errors());
+}
+INSTANTIATE_TEST_SUITE_P(ShownLateOrAtOnce, ClientInfoSwitchBrokerTest, ::testing::Bool());
+
 // An edited name and contact e-mail reach the broker, and the account shown again after a
 // switch away and back shows what the broker now holds.
 TEST_F(ClientInfoBrokerTest, AnEditedNameAndContactEmailAreKeptByTheBroker) {
@@ -269,19 +357,7 @@ TEST_F(ClientInfoBrokerTest, AnEditedNameAndContactEmailAreKeptByTheBroker) {
 
 // The SMTP settings saved in the e-mail pane reach the broker and are kept once it took them.
 TEST_F(ClientInfoBrokerTest, TheSmtpSettingsAreSavedThroughTheBroker) {
-  CCommData::GetInstance()->WriteEmailConfigValue(u"", 0, u"", u"");
-  ClosingHostForTesting host;
-  ASSERT_TRUE(host.Create(nullptr, u"host", WS_CHILD | WS_VISIBLE, CRect(0, 0, 420, 300), &host_->frame(), 7));
-  auto* pane = new CEmailConfigDlg;
-  ASSERT_TRUE(pane->Create(u"pane", &host, WS_CHILD | WS_VISIBLE, 32921));
-  win32::PumpUntilIdleForTesting();
-  pane->SetDlgItemText(CEmailConfigDlg::kSmtpEdit, u"smtp.broker.hk");
-  pane->CheckDlgButton(CEmailConfigDlg::kAuthorizationCheck, BST_CHECKED);
-  pane->SetDlgItemText(CEmailConfigDlg::kUserNameEdit, u"mailer");
-  pane->SetDlgItemText(CEmailConfigDlg::kPasswordEdit, u"s3cret");
-  pane->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                    reinterpret_cast<LPARAM>(::GetDlgItem(pane->GetSafeHwnd(), IDOK)));
-  ASSERT_TRUE(testsupport::PumpUntil([&host] { return host.closes() == 1; }));
+  SaveSmtpSettings();
   EXPECT_EQ(1, Sent("EMAIL_CONFIG_UPDATE", "SMTP=\"smtp.broker.hk\""));
   EXPECT_EQ(1, Sent("EMAIL_CONFIG_UPDATE", "RequestBy=\"AE01\""));
   EXPECT_EQ(0, Sent("EMAIL_CONFIG_UPDATE", "s3cret")) << "the password goes scrambled";
@@ -297,14 +373,93 @@ TEST_F(ClientInfoBrokerTest, TheSmtpSettingsAreSavedThroughTheBroker) {
   CCommData::DecryptPassWord(password);
   EXPECT_EQ(CString(u"s3cret"), password);
   EXPECT_EQ(0, Errors());
-  std::vector<void*> visitors;
-  pane->GetVistors(visitors);
-  bool closed = false;
-  SafeCloseWindow2(visitors, [&closed] { closed = true; });
-  EXPECT_TRUE(testsupport::PumpUntil([&closed] { return closed; }));
-  pane->DestroyWindow();
-  host.DestroyWindow();
   CCommData::GetInstance()->WriteEmailConfigValue(u"", 0, u"", u"");
+}
+
+// The SMTP settings saved in the e-mail pane are those a batch of new passwords is mailed
+// with. The print list kept from an earlier session holds B1's Windows channel; the AE puts
+// A1's, on whose row the ADD cell is, into the list in the create password dialog, opens the batch list from there and has the passwords mailed: A1's goes first, alone and
+// without the settings, and while its answer is held the AE sends the rest in the
+// background, with the saved server. The broker records both mails.
+TEST_F(ClientInfoBrokerTest, TheSavedSmtpSettingsMailABatchOfNewPasswords) {
+  using P = CCreatePasswordDlg;
+  using S = SendPasswordEmailDialog;
+  testsupport::TempFolderForTesting folder;
+  config_store::SetConfigFolderForTesting(CString(folder.Native("Config").c_str()));
+  PasswordBatchItem kept;
+  kept.AccountID = u"B1";
+  kept.AccountName = u"Lee Siu Ming";
+  kept.ExpiryDate = u"20991231";
+  kept.ServiceType = 1;
+  PasswordPrintList earlier;
+  ASSERT_TRUE(client_info::AddToPrintList(earlier, kept));
+  ASSERT_TRUE(client_info::SavePrintList(client_info::PrintListPath(), earlier));
+  SaveSmtpSettings();
+  ASSERT_TRUE(ShowTab());
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetServiceTypes().size() == 4; }));
+  const auto press = [](CWnd& dialog, UINT id) {
+    dialog.PostMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog.GetSafeHwnd(), id)));
+  };
+  const auto mails = [this] { return Sent("REQUEST_RESET_PASSWORD_AND_SEND_EMAIL"); };
+  kit_testing::IdleSteps steps;
+  std::vector<std::string> boxes;
+  P* create = nullptr;
+  CPasswordBatch* batch = nullptr;
+  HWND sending = nullptr;
+  std::vector<CString> keys;
+  std::vector<std::string> queued;
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+    CWnd* window = CWnd::FromHandlePermanent(request.window);
+    if (auto* dialog = dynamic_cast<P*>(window)) {
+      create = dialog;
+      steps.ThenWhen([&] { return create->GetGrid().GetItemCount() == 4 && create->GetShownState(2) == kChannelGreyTick; },
+                     [&] {
+                       ClickCell(create->GetGrid(), 0, 3);
+                       for (const auto& [key, item] : create->GetPrintList()) keys.push_back(key);
+                       press(*create, P::kBatchPrintButton);
+                     });
+      return win32::ModalReply::Drive();
+    }
+    if (auto* dialog = dynamic_cast<CPasswordBatch*>(window)) {
+      batch = dialog;
+      steps.Then([&] {
+        Command("hold-answers REQUEST_RESET_PASSWORD_AND_SEND_EMAIL");
+        press(*batch, CPasswordBatch::kEmailButton);
+      });
+      return win32::ModalReply::Drive();
+    }
+    if (auto* dialog = dynamic_cast<S*>(window)) {
+      sending = dialog->GetSafeHwnd();
+      steps.ThenWhen([&] { return mails() == 1; },
+                     [&, dialog] {
+                       queued.push_back(Utf8Of(dialog->GetList().GetItemText(0, 3)));
+                       queued.push_back(Utf8Of(dialog->GetList().GetItemText(1, 3)));
+                       press(*dialog, S::kBackgroundSendButton);
+                     })
+          .ThenWhen([&] { return mails() == 2; }, [&] { Command("hold-answers off"); })
+          // The background answer closes the sending dialog.
+          .ThenWhen([&] { return !::IsWindow(sending); },
+                    [&] { ::SendMessage(batch->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0); })
+          .Then([&] { ::SendMessage(create->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0); });
+      return win32::ModalReply::Drive();
+    }
+    boxes.push_back(request.text.empty() ? BoxText(request.window) : Utf8Of(CString(request.text.c_str())));
+    return win32::ModalReply::End(IDOK);
+  });
+  view_->SendMessage(V::kCreatePassword, 0, 0);
+  ASSERT_NE(nullptr, create);
+  ASSERT_NE(nullptr, sending) << "the batch's mails were sent";
+  EXPECT_EQ((std::vector<std::string>{"OK|Successful."}), boxes) << "the entry put into the print list";
+  EXPECT_EQ((std::vector<CString>{u"A1_1", u"B1_1"}), keys);
+  EXPECT_EQ((std::vector<std::string>{"Sending", "Waiting"}), queued);
+  EXPECT_EQ(1, Sent("REQUEST_RESET_PASSWORD_AND_SEND_EMAIL", "SMTP=\"\""));
+  EXPECT_EQ(1, Sent("REQUEST_RESET_PASSWORD_AND_SEND_EMAIL", "SMTP=\"smtp.broker.hk\""));
+  EXPECT_EQ(1, Sent("REQUEST_RESET_PASSWORD_AND_SEND_EMAIL", "Login=\"mailer\""));
+  EXPECT_EQ(0, Sent("REQUEST_RESET_PASSWORD_AND_SEND_EMAIL", "s3cret")) << "the password goes scrambled";
+  EXPECT_EQ("password-mails: A1/1/ B1/1/smtp.broker.hk", Command("password-mails"));
+  EXPECT_EQ(0, Errors());
+  CCommData::GetInstance()->WriteEmailConfigValue(u"", 0, u"", u"");
+  config_store::SetConfigFolderForTesting(CString());
 }
 
 // The AE message button asks the main window for its AE message pane, with right 37 only.
@@ -401,12 +556,6 @@ TEST_F(ClientInfoBrokerTest, TwoChannelsAddedThroughTheCreatePasswordDialogAreKe
   std::vector<std::string> boxes;
   kit_testing::IdleSteps steps;
   P* shown = nullptr;
-  const auto click = [](CGridListCtrlEx& grid, int row, int column) {
-    CRect cell;
-    ASSERT_TRUE(grid.GetCellRect(row, column, LVIR_BOUNDS, cell));
-    win32::ClickForTesting(grid.GetSafeHwnd(), POINT{cell.CenterPoint().x, cell.CenterPoint().y});
-    win32::PumpUntilIdleForTesting();
-  };
   const auto press = [](CWnd& dialog, UINT id) {
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog.GetSafeHwnd(), id)));
   };
@@ -438,8 +587,8 @@ TEST_F(ClientInfoBrokerTest, TwoChannelsAddedThroughTheCreatePasswordDialogAreKe
                       // Focus leaves the account edit first, as the AE's tab or click away does.
                       shown->GetGrid().SetFocus();
                       win32::PumpUntilIdleForTesting();
-                      click(shown->GetGrid(), 1, 1);
-                      click(shown->GetGrid(), 3, 1);
+                      ClickCell(shown->GetGrid(), 1, 1);
+                      ClickCell(shown->GetGrid(), 3, 1);
                       EXPECT_EQ((std::vector<int>{0, 1, 0, 1}), states()) << "ticked";
                       press(*shown, P::kAddChannelButton);
                     })
@@ -466,6 +615,71 @@ TEST_F(ClientInfoBrokerTest, TwoChannelsAddedThroughTheCreatePasswordDialogAreKe
   EXPECT_EQ("password-mails: AB02/2/", Command("password-mails"));
 
   EXPECT_EQ((std::vector<int>{0, 2, 0, 2}), relisted) << "the broker's record";
+  EXPECT_EQ(0, Errors());
+}
+
+
+// The AE opens the login channel details by their command (the tab shows its button only for
+// an account online), the switchboard signs A1's client on through the web channel, which the
+// open dialog's list turns "ONLINE" and ticked from the push; the kick-off signs it off at the
+// broker, which the tab's online state, asked again, agrees with.
+TEST_F(ClientInfoBrokerTest, AChannelAPushTurnedOnlineIsKickedOffThroughTheDetailsDialog) {
+  using D = CChannelDetailDlg;
+  ASSERT_TRUE(ShowTab());
+  ASSERT_TRUE(testsupport::PumpUntil([this] { return view_->GetServiceTypes().size() == 4; }));
+  const int queries = Sent("CLIENT_ONLINE_QUERY", "AccountID=\"A1\"");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return queries > 0 && !view_->GetLabelText(V::kOnlineLabel).IsEmpty(); }));
+  const CString offline = view_->GetLabelText(V::kOnlineLabel);
+  const auto registrations = [this] { return Answered("REGISTRATION", "CLIENT_ONLINE_PUSH"); };
+  const int registered = registrations();
+  const auto row_of = [](D& dialog, const char16_t* name) {
+    for (int row = 0; row < dialog.GetList().GetItemCount(); ++row) {
+      if (dialog.GetList().GetItemText(row, 2) == name) return row;
+    }
+    return -1;
+  };
+  kit_testing::IdleSteps steps;
+  D* shown = nullptr;
+  std::vector<std::string> boxes;
+  std::vector<int> ticks_before_kick_off;
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+    if (auto* dialog = dynamic_cast<D*>(CWnd::FromHandlePermanent(request.window))) {
+      shown = dialog;
+      steps.ThenWhen([&] {
+             return shown->GetList().GetItemCount() == 2 && row_of(*shown, u"Web") >= 0 && registrations() > registered &&
+                    Sent("CLIENT_ONLINE_QUERY", "AccountID=\"A1\"") > queries;
+           },
+           [&] {
+             EXPECT_EQ(CString(u"OFFLINE"), shown->GetList().GetItemText(row_of(*shown, u"Web"), 3));
+             EXPECT_EQ("client-online: A1 channel 3 signed on", Command("client-online A1 3 on"));
+           })
+          .ThenWhen([&] { return shown->GetList().GetItemText(row_of(*shown, u"Web"), 3) == u"ONLINE"; },
+                    [&] {
+                      for (int row = 0; row < shown->GetList().GetItemCount(); ++row) {
+                        ticks_before_kick_off.push_back(shown->GetCheckState(row));
+                      }
+                      shown->SendMessage(WM_COMMAND, MAKEWPARAM(D::kKickOffButton, BN_CLICKED),
+                                         reinterpret_cast<LPARAM>(::GetDlgItem(shown->GetSafeHwnd(), D::kKickOffButton)));
+                    });
+      return win32::ModalReply::Drive();
+    }
+    boxes.push_back(request.text.empty() ? BoxText(request.window) : Utf8Of(CString(request.text.c_str())));
+    return win32::ModalReply::End(IDOK);
+  });
+  view_->SendMessage(WM_COMMAND, MAKEWPARAM(V::kDetailsButton, BN_CLICKED), 0);
+  ASSERT_NE(nullptr, shown) << "the details dialog ran";
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ((std::vector<int>{kChannelGreyBox, kChannelTicked}), ticks_before_kick_off)
+      << "the Windows channel offline, the web one online";
+  EXPECT_EQ(1, Sent("CLIENT_ONLINE_UPDATE", "Action=\"3\""));
+  EXPECT_EQ(1, Sent("CLIENT_ONLINE_UPDATE", "EServiceType=\"3\""));
+  // The tab asks again once the dialog closed: the broker has the client signed off.
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return Answered("CLIENT_ONLINE_QUERY", "EServiceType=\"3\" Action=\"2\"") >= 2 &&
+           Answered("CLIENT_ONLINE_PUSH", "EServiceType=\"3\" Action=\"2\"") == 1;
+  }));
+  EXPECT_EQ(1, Answered("CLIENT_ONLINE_PUSH", "EServiceType=\"3\" Action=\"1\""));
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return view_->GetLabelText(V::kOnlineLabel) == offline; }));
   EXPECT_EQ(0, Errors());
 }
 

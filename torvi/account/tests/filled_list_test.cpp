@@ -25,12 +25,17 @@
 #include "document_fixture.h"
 #include "shared_controls/order_cell_messages.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/main_window_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "win32/menu.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
+#include "module/account_strings.h"
+#include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
 #include "ui/grid/grid_column_trait.h"
+#include "ui/resource_ids.h"
+#include "ui/widget_module.h"
 
 namespace account_testing {
 namespace {
@@ -300,6 +305,181 @@ TEST_F(FilledListTest, PngInEnglishAndSimplifiedChinese) {
   }
   EXPECT_EQ(CString(u"成交价"), view_->GetGrid().GetColumnHeading(12));
   UseLanguage(0);
+}
+
+// The list tells the today-order tab, three parents up, of its clicks, right-clicks and
+// selections (message 3035: which list, and for a right-click the row's acknowledgement
+// state); an empty list's right-click shows no menu.
+TEST_F(FilledListTest, TheListTellsTheTabOfClicksRightClicksAndSelections) {
+  CWnd tab;
+  CWnd middle;
+  CWnd inner;
+  ASSERT_TRUE(tab.Create(nullptr, u"tab", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1080, 280), &host_.frame(), 71));
+  ASSERT_TRUE(middle.Create(nullptr, u"middle", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1080, 280), &tab, 72));
+  ASSERT_TRUE(inner.Create(nullptr, u"inner", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1080, 280), &middle, 73));
+  view_->SetParent(&inner);
+  win32::MessageSpyForTesting spy(tab.GetSafeHwnd());
+  spy.KeepOnly({3035});
+  int menus = 0;
+  ScopedModalResponder responder([&](const ModalRequest& request) {
+    menus += request.kind == ModalKind::kPopupMenu;
+    return ModalReply::End(0);
+  });
+  // A cell whose click opens nothing.
+  const auto click = [&](const char* order, win32::MouseButtonForTesting button) {
+    CGridListCtrlEx& grid = view_->GetGrid();
+    CPoint point;
+    if (order == nullptr) {
+      CRect client;
+      grid.GetClientRect(&client);
+      point = CPoint(client.CenterPoint().x, client.bottom - 10);
+    } else {
+      CRect cell;
+      grid.GetCellRect(RowOf(order), CListPanelDownView::kStatusColumn, LVIR_BOUNDS, cell);
+      point = cell.CenterPoint();
+    }
+    win32::ClickForTesting(grid.GetSafeHwnd(), point, button);
+    DocumentHost::Pump();
+  };
+  using B = win32::MouseButtonForTesting;
+  const struct {
+    const char* name;
+    std::vector<Record> rows;
+    std::function<void()> act;
+    WPARAM list;
+    LPARAM detail;
+    int menus;
+  } cases[] = {
+      {"an empty list's right-click", {}, [&] { click(nullptr, B::kRight); }, 0, 2, 0},
+      {"an empty list's click", {}, [&] { click(nullptr, B::kLeft); }, 0, 0, 0},
+      {"a working order's right-click", {Filled("W1", 24, 1, 4, 1)}, [&] { click("W1", B::kRight); }, 0, MAKELPARAM(2, 2), 1},
+      {"a filled standby order's right-click", {Filled("S1", 8, 1, 10, 3)}, [&] { click("S1", B::kRight); }, 0,
+       MAKELPARAM(2, 3), 1},
+      {"a row selected by a click", {Filled("F1", 8, 1, 10, 1), Filled("F2", 8, 1, 10, 1)},
+       [&] { click("F2", B::kLeft); }, CListPanelDownView::kFilledList, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(c.rows);
+    spy.Clear();
+    menus = 0;
+    c.act();
+    std::vector<std::pair<WPARAM, LPARAM>> notices;
+    for (const auto& message : spy.messages()) notices.emplace_back(message.wParam, message.lParam);
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(std::make_pair(c.list, c.detail), notices.back());
+    EXPECT_EQ(c.menus, menus);
+  }
+  view_->SetParent(&host_.frame());
+}
+
+// A heading string with fewer headings than columns renames the first columns only, and an
+// empty heading ends the walk.
+TEST_F(FilledListTest, AShortHeadingStringRenamesOnlyTheFirstColumns) {
+  CMultipurposeGridListCtrl& grid = view_->GetGrid();
+  const struct {
+    const char16_t* headings;
+    std::vector<std::u16string> expected;  // columns 1 to 4
+  } cases[] = {
+      {u"No.|State", {u"No.", u"State", u"Symbol", u"Name"}},
+      {u"Order|Status2||Product|Called", {u"Order", u"Status2", u"Symbol", u"Name"}},
+      {u"", {u"Order No.", u"Status", u"Symbol", u"Name"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.headings, c.headings + std::char_traits<char16_t>::length(c.headings)));
+    view_->SetLang(0);
+    {
+      account::ScopedAccountStringForTesting headings(11580, c.headings);
+      view_->SetLang(0);
+    }
+    for (int column = 1; column <= 4; ++column) {
+      EXPECT_EQ(CString(c.expected[column - 1].c_str()), grid.GetColumnHeading(column)) << column;
+    }
+    EXPECT_EQ(CString(u"Exchange Order NO."), grid.GetColumnHeading(28));
+  }
+  view_->SetLang(0);
+}
+
+// The Fill Time header's filter over the document's synchronous grid mode: its popup opens on
+// the fills' earliest and latest times, and each bound moved filters the rows at once, before
+// anything else runs; a switch of account resets it, and the next popup is built anew.
+TEST_F(FilledListTest, TheFillTimeFilterNarrowsTheRowsAtOnceAndIsResetForAnotherAccount) {
+  const auto at = [](const char* order, const char* time) {
+    Record record = Filled(order, 8, 1, 10);
+    testsupport::PutText(record.ExeDateTime, time);
+    return record;
+  };
+  // The range comes back to the UI thread through the main window; the headers' filter
+  // pop-ups are used rather than the filter row.
+  testsupport::MainWindowForTesting main(true);
+  struct Restore {
+    int column_filter = CConfigData::GetInstance()->IsColFilter();
+    ~Restore() {
+      WidgetModule::SetMainHWND(nullptr);
+      CConfigData::GetInstance()->SetColFilter(column_filter);
+    }
+  } restore;
+  WidgetModule::SetMainHWND(main.GetSafeHwnd());
+  CConfigData::GetInstance()->SetColFilter(0);
+  Load({at("E1", "20240315093000"), at("N1", "20240315110000"), at("L1", "20240315144500")});
+  const auto time = [](int hour, int minute) { return COleDateTime(1899, 12, 30, hour, minute, 0); };
+  CMultipurposeGridListCtrl& grid = view_->GetGrid();
+  auto* filter = dynamic_cast<CGridHeaderCtrlTraitTimeFilter*>(view_->GetFilterHeaderTrait());
+  ASSERT_NE(nullptr, filter);
+  const auto open = [&] {
+    CRect item;
+    grid.GetHeaderCtrl()->GetItemRect(CListPanelDownView::kFillTimeColumn, &item);
+    win32::ClickForTesting(grid.GetHeaderCtrl()->m_hWnd, CPoint(item.right - 5, item.CenterPoint().y));
+    DocumentHost::Pump();
+    return filter->GetDialog();
+  };
+  const auto picker = [](CDialog& dialog, int id) {
+    COleDateTime value;
+    static_cast<CDateTimeCtrl*>(dialog.GetDlgItem(id))->GetTime(value);
+    return value;
+  };
+  const auto shown = [&] {
+    std::vector<std::string> orders;
+    for (int row = 0; row < grid.GetItemCount(); ++row) orders.push_back(view_->GetOrderItem(row)->GetRecord().OrderNo);
+    std::sort(orders.begin(), orders.end());
+    return orders;
+  };
+  CGridDateRangeFilterDlg* dialog = open();
+  ASSERT_NE(nullptr, dialog);
+  EXPECT_EQ(time(9, 30), picker(*dialog, widget_ids::kFilterAfterPicker)) << "the earliest fill";
+  EXPECT_EQ(time(14, 45), picker(*dialog, widget_ids::kFilterBeforePicker)) << "the latest fill";
+  const struct {
+    int bound;
+    COleDateTime value;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {widget_ids::kFilterAfterPicker, time(10, 0), {"L1", "N1"}},
+      {widget_ids::kFilterBeforePicker, time(12, 0), {"N1"}},
+      {widget_ids::kFilterAfterPicker, time(9, 30), {"E1", "N1"}},
+      {widget_ids::kFilterBeforePicker, time(14, 45), {"E1", "L1", "N1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.rows));
+    auto* bound = static_cast<CDateTimeCtrl*>(dialog->GetDlgItem(c.bound));
+    bound->SetTime(c.value);
+    NMDATETIMECHANGE change{};
+    change.nmhdr.hwndFrom = bound->m_hWnd;
+    change.nmhdr.idFrom = static_cast<UINT_PTR>(c.bound);
+    change.nmhdr.code = DTN_DATETIMECHANGE;
+    change.dwFlags = GDT_VALID;
+    dialog->SendMessage(WM_NOTIFY, static_cast<WPARAM>(c.bound), reinterpret_cast<LPARAM>(&change));
+    // No pumping: the synchronous mode has filtered already.
+    EXPECT_EQ(c.rows, shown());
+  }
+  view_->ResetFillTimeFilter();
+  EXPECT_EQ(nullptr, filter->GetDialog());
+  Load({at("X1", "20240316081500"), at("Y1", "20240316160000")});
+  dialog = open();
+  ASSERT_NE(nullptr, dialog) << "built anew";
+  EXPECT_EQ(time(8, 15), picker(*dialog, widget_ids::kFilterAfterPicker));
+  EXPECT_EQ(time(16, 0), picker(*dialog, widget_ids::kFilterBeforePicker));
+  EXPECT_EQ((std::vector<std::string>{"X1", "Y1"}), shown());
+  dialog->GetParent()->ShowWindow(SW_HIDE);
 }
 
 TEST_F(FilledListTest, TheTodayOrderTabsLowestRowIsTheFilledList) {

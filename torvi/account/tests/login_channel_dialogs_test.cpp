@@ -14,6 +14,7 @@
 
 #include "account/client_info/channel_detail_dlg.h"
 #include "account/client_info/create_password_dlg.h"
+#include "account/client_info/create_password_grid.h"
 #include "account/client_info/login_channel_cells.h"
 #include "account/client_info/password_batch_dlg.h"
 #include "account/client_info/send_password_email_dlg.h"
@@ -493,6 +494,66 @@ TEST_F(LoginChannelDialogTest, TheMarketsOfAPrintListEntryShowInEachLanguage) {
   }
 }
 
+// The channel grid's header is twice a plain header's height, the rows start below it, and it
+// paints its own grey cells: the check-box column untitled, the channel title centred lower
+// than the print list and e-mail titles, which start from the top; in every language.
+TEST_F(LoginChannelDialogTest, TheChannelHeaderPaintsItsGreyHeadingsTwiceAsHigh) {
+  for (const int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    P dialog;
+    dialog.SetAccountID(u"A1");
+    RunModal<P>(dialog, [&](P& d) {
+      AnswerServiceTypes(d);
+      win32::PumpUntilIdleForTesting();
+      CHeaderCtrlCreatePasswordEx& header = d.GetGrid().GetPasswordHeader();
+      ASSERT_NE(nullptr, header.GetSafeHwnd()) << "the grid's header is subclassed with it";
+      CRect bounds;
+      header.GetWindowRect(&bounds);
+      CHeaderCtrl plain;
+      ASSERT_TRUE(plain.Create(WS_CHILD | HDS_HORZ, CRect(0, 0, 200, 0), &d, 4711));
+      plain.SetFont(header.GetFont());
+      CRect list_area(0, 0, 200, 300);
+      WINDOWPOS position{};
+      HDLAYOUT layout{&list_area, &position};
+      plain.Layout(&layout);
+      EXPECT_EQ(2 * position.cy, header.GetHeaderHeight());
+      EXPECT_EQ(header.GetHeaderHeight(), bounds.Height());
+      CRect row;
+      ASSERT_TRUE(d.GetGrid().GetItemRect(0, &row, LVIR_BOUNDS));
+      EXPECT_GE(row.top, header.GetHeaderHeight()) << "the rows below the header";
+      plain.DestroyWindow();
+
+      header.Invalidate();
+      win32::PumpUntilIdleForTesting();
+      const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(header.GetSafeHwnd());
+      ASSERT_NE(nullptr, header.GetPaintFont());
+      const auto cell = [&](int item) {
+        CRect rect;
+        header.GetItemRect(item, &rect);
+        return rect;
+      };
+      // The topmost row with white title pixels in the item; -1 for none.
+      const auto title_top = [&](int item) {
+        const CRect rect = cell(item);
+        for (int y = rect.top; y < rect.bottom; ++y) {
+          for (int x = rect.left; x < rect.right; ++x) {
+            if (image.PixelAt(x, y) == CHeaderCtrlCreatePasswordEx::kText) return y;
+          }
+        }
+        return -1;
+      };
+      EXPECT_EQ(CHeaderCtrlCreatePasswordEx::kBackground, image.PixelAt(cell(1).CenterPoint().x, 2));
+      EXPECT_EQ(CHeaderCtrlCreatePasswordEx::kBackground, image.PixelAt(cell(3).right - 3, cell(3).bottom - 2));
+      EXPECT_EQ(-1, title_top(1)) << "the check-box column has no title";
+      for (const int item : {2, 3, 4}) EXPECT_GE(title_top(item), 0) << item;
+      EXPECT_LT(title_top(3), title_top(2)) << "the channel title is centred, the others start from the top";
+      EXPECT_EQ(title_top(3), title_top(4));
+      ::SendMessage(d.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+    });
+  }
+}
+
 TEST_F(LoginChannelDialogTest, TheBatchListsPrintsAndDeletesTheEntries) {
   PasswordPrintList list = ThreeEntries();
   win32::ScopedPrintRecorderForTesting recorder;
@@ -600,10 +661,19 @@ TEST_F(LoginChannelDialogTest, BackgroundAndCancelSendTakeTheAccountsNotYetSent)
       EXPECT_EQ(0, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL Login=\"mailer\"", "AccountID=\"B1\""}))
           << "B1 is out already";
       EXPECT_EQ(0, Sent({"s3cret"})) << "the password leaves scrambled";
-      // An error is told and the dialog stays; an answer closes it.
+      // B1's answer: K1, which the background request took, is not mailed alone as well.
+      const int before = Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL"});
+      AnswerSend(d, 1, 1);
+      EXPECT_EQ(before, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL"})) << "K1 goes in the background only";
+      EXPECT_TRUE(d.IsBackgroundSendOut());
+      // An error is told and the dialog stays, going on one by one; an answer closes it.
       Closure closure;
       EXPECT_EQ(9001, ThrownError([&] { d.OnBackgroundSendReply(Failed<CAPI_generate_password_reset_field>(9001), &closure); }));
-      EXPECT_FALSE(closure);
+      RunClosure(closure);
+      EXPECT_FALSE(d.IsBackgroundSendOut());
+      EXPECT_EQ(1, Sent({"<REQUEST_RESET_PASSWORD_AND_SEND_EMAIL Login=\"\"", "SMTP=\"\"", "AccountID=\"K1\""}))
+          << "after the refusal K1 goes alone";
+      closure.clear();
       d.OnBackgroundSendReply(Replied<CAPI_generate_password_reset_field>(new tagRESET_PASSWORD_AND_SEND_EMAIL_RSP), &closure);
       RunClosure(closure);
     });

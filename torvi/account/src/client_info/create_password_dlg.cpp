@@ -26,7 +26,6 @@
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/account_info_replies.h"
 #include "torviapi/replies/system_user_replies.h"
-#include "ui/grid/grid_header_ctrl_trait_text.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/file.h"
 #include "win32/listview.h"
@@ -111,22 +110,18 @@ void CCreatePasswordDlg::InitChannelGrid() {
   m_listChannel.SetRowColor(RGB(191, 191, 191), RGB(225, 225, 225));
   m_listChannel.InsertHiddenLabelColumn();
   m_listChannel.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-  const auto header = [] {
-    auto* trait = CGridHeaderCtrlTraitText::CreateInstance();
-    trait->SetRowColor(RGB(255, 255, 255), RGB(128, 128, 128));
-    return trait;
-  };
+  // The header paints its own grey headings (CHeaderCtrlCreatePasswordEx).
   m_pCheckBoxTrait = new CGridColumnTraitCreatePasswordCheckBox;
   m_pCheckBoxTrait->Init(m_listChannel, [this](int row, int state) { OnCheckBoxChanged(row, state); });
-  m_listChannel.InsertColumnTrait(1, u"  ", LVCFMT_LEFT, 20, 0, m_pCheckBoxTrait, header());
+  m_listChannel.InsertColumnTrait(1, u"  ", LVCFMT_LEFT, 20, 0, m_pCheckBoxTrait);
   m_listChannel.InsertColumnTrait(2, account::LoadAccountString(kChannelHeading).GetString(), LVCFMT_LEFT,
-                                  (w - 20) / 2, 1, nullptr, header());
+                                  (w - 20) / 2, 1, nullptr);
   m_pAddTrait = new CGridColumnTraitCreatePasswordAddOrEmailCell(kAddToPrintListMessage);
   m_listChannel.InsertColumnTrait(3, account::LoadAccountString(kPrintListHeading).GetString(), LVCFMT_CENTER,
-                                  (w - 20) / 4 - 2, 2, m_pAddTrait, header());
+                                  (w - 20) / 4 - 2, 2, m_pAddTrait);
   m_pEmailTrait = new CGridColumnTraitCreatePasswordAddOrEmailCell(kEmailPasswordMessage);
   m_listChannel.InsertColumnTrait(4, account::LoadAccountString(kEmailHeading).GetString(), LVCFMT_CENTER,
-                                  (w - 20) / 4, 3, m_pEmailTrait, header());
+                                  (w - 20) / 4, 3, m_pEmailTrait);
 }
 
 void CCreatePasswordDlg::SetLang() {

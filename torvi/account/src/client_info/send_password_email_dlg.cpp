@@ -117,6 +117,7 @@ void SendPasswordEmailDialog::SetProgressText(int row, UINT text) {
 }
 
 void SendPasswordEmailDialog::SendNext() {
+  if (m_bBackgroundOut) return;
   if (m_listQueue.empty()) {
     SetDlgItemText(kStatus, account::LoadAccountString(kDoneText));
     return;
@@ -186,12 +187,22 @@ void SendPasswordEmailDialog::OnBackgroundSend() {
   handle->m_fnCallback = boost::bind(&SendPasswordEmailDialog::OnBackgroundSendReply, this, boost::placeholders::_1,
                                      boost::placeholders::_2);
   handle->Request();
+  m_bBackgroundOut = true;
 }
 
-// An error is told and leaves the dialog open: the accounts may not have been mailed.
+// An error is told and leaves the dialog open: the accounts may not have been mailed, and
+// those still queued go on one by one.
 void SendPasswordEmailDialog::OnBackgroundSendReply(const Handle& handle, Closure* closure) {
   if (!account::IsHandle<CAPI_generate_password_reset_field>(handle)) return;
-  account::ThrowIfError(handle);
+  if (handle->m_pRspError != nullptr) {
+    if (closure != nullptr) {
+      *closure = [this] {
+        m_bBackgroundOut = false;
+        if (m_nAnswered == m_nSent) SendNext();
+      };
+    }
+    account::ThrowIfError(handle);
+  }
   if (closure != nullptr) *closure = [this] { OnCancel(); };
 }
 

@@ -113,9 +113,11 @@ void CListPanelDownView::InitColumns() {
   if (mode == nullptr) return;
   m_Grid.SetCellMargin(1.2);
   m_Grid.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
-  m_Grid.InsertHiddenLabelColumn();
+  // The mode first: its filter and sorter n belong to column n, the hidden label column's
+  // too, so that the Fill Time filter's tasks reach the Fill Time filter.
   m_Grid.SetMultiColumnsSorter();
   m_Grid.SetMode(mode);
+  m_Grid.InsertHiddenLabelColumn();
 
   auto side = [this](int row, int column, double& value) { return GetSideValue(row, column, value); };
   auto type_filter = [] { return CGridHeaderCtrlTraitTypeFilter::CreateInstance(); };

@@ -23,12 +23,12 @@
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "account/client_info/create_password_grid.h"
 #include "account/client_info/password_print_list.h"
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
 #include "shared_controls/search_account_edit.h"
 #include "torviapi/replies/account_pin_channel_replies.h"
-#include "ui/grid/grid_list_ctrl_ex.h"
 
 class CAPITrait;
 class CGridColumnTraitCreatePasswordAddOrEmailCell;
@@ -48,9 +48,9 @@ class CCreatePasswordDlg : public CDialog {
     kAddChannelButton = 11636,
     kBatchPrintButton = 1529,
   };
-  static constexpr UINT kChannelHeading = 11632;
-  static constexpr UINT kPrintListHeading = 11633;
-  static constexpr UINT kEmailHeading = 11634;
+  static constexpr UINT kChannelHeading = CHeaderCtrlCreatePasswordEx::kChannelHeading;
+  static constexpr UINT kPrintListHeading = CHeaderCtrlCreatePasswordEx::kPrintListHeading;
+  static constexpr UINT kEmailHeading = CHeaderCtrlCreatePasswordEx::kEmailHeading;
   static constexpr UINT kSendingText = 13230;
   static constexpr UINT kSmtpEmptyText = 1559;
   static constexpr UINT kSuccessText = 1564;
@@ -92,7 +92,7 @@ class CCreatePasswordDlg : public CDialog {
   // The print list entry's markets of an AccountTypeFlag ("HKF FUTURES|GLOBAL FUTURES").
   static CString AccountTypeText(int flag);
 
-  CGridListCtrlEx& GetGrid() { return m_listChannel; }
+  CGridListCtrlCreatePasswordEx& GetGrid() { return m_listChannel; }
   int GetRowState(int row) const;
   int GetShownState(int row) const;
   bool IsAddDisabled() const;
@@ -134,7 +134,7 @@ class CCreatePasswordDlg : public CDialog {
   CString m_strPreviousAccount;
   CString m_strLoginId;
   CSearchAccountEdit m_editAccount{1};
-  CGridListCtrlEx m_listChannel;
+  CGridListCtrlCreatePasswordEx m_listChannel;
   CFont m_fontName;
   PasswordPrintList m_mapPrintList;
   CString m_strSmtpServer;

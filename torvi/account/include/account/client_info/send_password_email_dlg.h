@@ -4,7 +4,8 @@
 // time, each row turning "Sending", then "Success" or "Fail" (an error answer too), the
 // progress bar counting the answers, until "Done.". "Background Send" sends every account
 // not yet sent in one request, with the SMTP settings, and closes when the server answers
-// (an error is told, and the dialog stays). "Cancel Send" empties the queue: answers still
+// (an error is told, and the dialog stays, going on one by one); while it is out, no account
+// is sent one by one. "Cancel Send" empties the queue: answers still
 // out show as they come. Closing goes through the safe-close chain, which drops answers
 // still out. UI thread; the callbacks run on the API thread and only hand a closure on.
 #ifndef ACCOUNT_CLIENT_INFO_SEND_PASSWORD_EMAIL_DLG_H_
@@ -67,6 +68,7 @@ class SendPasswordEmailDialog : public CDialog {
   CGridListCtrlEx& GetList() { return m_listAccounts; }
   int GetProgress() const { return m_nAnswered; }
   std::size_t GetQueued() const { return m_listQueue.size(); }
+  bool IsBackgroundSendOut() const { return m_bBackgroundOut; }
 
  protected:
   BOOL OnInitDialog() override;
@@ -91,6 +93,9 @@ class SendPasswordEmailDialog : public CDialog {
   int m_nAnswered = 0;
   // The next row to send: the rows before it were sent.
   int m_nSent = 0;
+  // The background request is out: the accounts it took are not sent one by one as well,
+  // which would mail each client a second new password.
+  bool m_bBackgroundOut = false;
   bool m_bClosing = false;
 };
 
