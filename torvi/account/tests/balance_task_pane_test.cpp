@@ -187,6 +187,40 @@ TEST_F(BalanceTaskPaneTest, ADeliveryAfterAStopStillShowsAndAJoiningCurrencyGets
   EXPECT_EQ(pane.GetGrid(0).GetColumnWidth(4), pane.GetGrid(3).GetColumnWidth(4));
 }
 
+TEST_F(BalanceTaskPaneTest, TheColumnsAreFittedAgainOnlyWhenTheirTextsChangeLengthOrTheLanguageChanges) {
+  CGlobalFuturesTaskPane& pane = Open(1);
+  Deliver(BalanceCollectionOf(1, {{"HKD", 1, 0, 0}}));
+  const int narrow = pane.GetGrid(0).GetColumnWidth(3);
+  const struct {
+    const char* step;
+    double open_balance;
+    bool fitted;
+    const char16_t* text;
+  } kSteps[] = {
+      {"the same lengths only repaint", 2, false, u"2.00"},
+      {"a longer figure widens its column", 1e15, true, u"1,000,000,000,000,000.00"},
+      {"another of that length keeps the width", 9e15, false, u"9,000,000,000,000,000.00"},
+      {"a shorter one narrows it again", 3, true, u"3.00"},
+  };
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.step);
+    const int fits = pane.GetFitCountForTesting();
+    const int repaints = pane.GetRepaintCountForTesting();
+    const int width = pane.GetGrid(0).GetColumnWidth(3);
+    Deliver(BalanceCollectionOf(1, {{"HKD", step.open_balance, 0, 0}}));
+    EXPECT_EQ(repaints + 1, pane.GetRepaintCountForTesting());
+    EXPECT_EQ(fits + (step.fitted ? 1 : 0), pane.GetFitCountForTesting());
+    EXPECT_EQ(step.text, Text(0, 0, 3));
+    if (step.fitted) EXPECT_NE(width, pane.GetGrid(0).GetColumnWidth(3));
+    if (!step.fitted) EXPECT_EQ(width, pane.GetGrid(0).GetColumnWidth(3));
+    for (int grid = 1; grid < 4; ++grid) EXPECT_EQ(pane.GetGrid(0).GetColumnWidth(3), pane.GetGrid(grid).GetColumnWidth(3));
+  }
+  EXPECT_EQ(narrow, pane.GetGrid(0).GetColumnWidth(3)) << "back to the width of the short figures";
+  const int fits = pane.GetFitCountForTesting();
+  pane.SendMessage(CGlobalFuturesTaskPane::kLanguageMessage, 1, 0);
+  EXPECT_GT(pane.GetFitCountForTesting(), fits) << "the headings of another language have their widths";
+}
+
 TEST_F(BalanceTaskPaneTest, DeliveriesFromAnotherThreadAreTakenUpOnceOnTheUIThread) {
   CGlobalFuturesTaskPane& pane = Open(1);
   Deliver(BalanceCollectionOf(1, {{"HKD", 1, 0, 0}}));
