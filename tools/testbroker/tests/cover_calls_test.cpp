@@ -35,9 +35,6 @@ class CoverCallsTest : public BrokerTest {
     EXPECT_TRUE(client_->WaitForReply(reference, &reply));
     return reply;
   }
-  static std::string Outcome(const ReplyView& reply) {
-    return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : "result " + reply.answer.Get("Result");
-  }
 
   // "order qty/cover" of each listed call.
   std::string Calls(const std::string& account = "S1") {
@@ -66,7 +63,7 @@ class CoverCallsTest : public BrokerTest {
     PutText(request.TradeNo, trade_no);
     PutText(request.RequestBy, kTrader);
     request.CoverQty = quantity;
-    return Outcome(Wait(client_->api()->Req_client_covercall_request_amend(&request)));
+    return ResultOrError(Wait(client_->api()->Req_client_covercall_request_amend(&request)));
   }
   std::string Cancel(const std::string& order_no, const std::string& trade_no, const std::string& account = "S1") {
     tagCLIENT_COVERCALL_REQUESTCANCEL request;
@@ -74,7 +71,7 @@ class CoverCallsTest : public BrokerTest {
     PutText(request.OrderNo, order_no);
     PutText(request.TradeNo, trade_no);
     PutText(request.RequestBy, kTrader);
-    return Outcome(Wait(client_->api()->Req_client_covercall_requestcancel(&request)));
+    return ResultOrError(Wait(client_->api()->Req_client_covercall_requestcancel(&request)));
   }
   std::string Create(const std::string& order_no, const std::string& trade_no, const std::string& symbol, int quantity) {
     tagCLIENT_COVERCALL_REQUESTCREATE request;
@@ -84,7 +81,7 @@ class CoverCallsTest : public BrokerTest {
     PutText(request.Symbol, symbol);
     PutText(request.RequestBy, kTrader);
     request.CoverQty = quantity;
-    return Outcome(Wait(client_->api()->Req_client_covercall_requestcreate(&request)));
+    return ResultOrError(Wait(client_->api()->Req_client_covercall_requestcreate(&request)));
   }
 
   std::unique_ptr<TradeClientForTesting> client_;
