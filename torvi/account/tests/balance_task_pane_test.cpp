@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -233,6 +234,31 @@ TEST_F(BalanceTaskPaneTest, DeliveriesFromAnotherThreadAreTakenUpOnceOnTheUIThre
   Pump();
   EXPECT_EQ(before + 1, pane.GetRepaintCountForTesting()) << "one coalesced message";
   EXPECT_EQ(u"104.00", Text(0, 0, 3)) << "the latest collection";
+}
+
+// What the thread sanitizer watches: margin values delivered from another thread while the
+// refresh thread ticks and the UI thread takes the deliveries up, then the pane closing while
+// a tick may be running.
+TEST_F(BalanceTaskPaneTest, PushesTheRefreshThreadAndTheUIThreadRunTogetherAndThePaneClosesMidTick) {
+  base::VirtualTimeForTesting clock;
+  CGlobalFuturesTaskPane& pane = Open(0);
+  pane.ReqAccountBalance(u"A1");
+  std::atomic<bool> done{false};
+  std::thread pusher([&pane, &done] {
+    for (int i = 0; i < 200; ++i) pane.HandleGFutureResult(BalanceCollectionOf(0, {{"HKD", 1.0 + i, 0, 0}, {"USD", 2, 0, 0}}));
+    done = true;
+  });
+  while (!done) {
+    clock.Advance(base::TimeDelta::FromMilliseconds(1000));
+    Pump();
+  }
+  pusher.join();
+  Pump();
+  EXPECT_EQ(u"200.00", Text(0, 0, 3)) << "the last delivery";
+  EXPECT_EQ(2, static_cast<int>(pane.GetCurrencies().size()));
+  clock.Advance(base::TimeDelta::FromMilliseconds(1000));
+  pane_.reset();
+  EXPECT_EQ(nullptr, pane_);
 }
 
 TEST_F(BalanceTaskPaneTest, TenVirtualSecondsGiveTenTicksOfTheRefreshThread) {
