@@ -12,24 +12,18 @@
 #include "cash_voucher_fixture.h"
 #include "common_api/module_exports.h"
 #include "common_api/safe_close.h"
-#include "testsupport/broker_for_testing.h"
-#include "testsupport/client_module_for_testing.h"
+#include "holdings_broker_fixture.h"
 #include "testsupport/pump_for_testing.h"
-#include "testsupport/terminal_environment_for_testing.h"
 #include "torviapi/broadcast_manage.h"
 
 namespace account_testing {
 namespace {
 
-class CoverCallBrokerTest : public ::testing::Test {
+class CoverCallBrokerTest : public HoldingsBrokerTest {
  protected:
   void SetUp() override {
-    broker_.RegisterDevice(testsupport::kTrader);
-    testbroker::BrokerOptions options;
-    options.price_rate = 0;
-    broker_.Start(options);
-    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, "S1", "S1"));
+    SignOn(testsupport::kTrader, testsupport::kTraderPassword, "S1");
+    if (HasFatalFailure()) return;
     model_ = std::make_unique<CCoverCallModel>();
     model_->m_fnListUpdate = [this](boost::shared_ptr<CCoverCallModel::Rows> rows, int) {
       lists_.push_back(rows ? *rows : CCoverCallModel::Rows());
@@ -63,9 +57,6 @@ class CoverCallBrokerTest : public ::testing::Test {
     return testsupport::PumpUntil([&] { return lists_.size() >= count; });
   }
 
-  testsupport::TerminalEnvironmentForTesting environment_;
-  testsupport::BrokerForTesting broker_;
-  std::unique_ptr<testsupport::ClientModuleForTesting> module_;
   std::unique_ptr<CCoverCallModel> model_;
   std::vector<CCoverCallModel::Rows> lists_;
   std::vector<std::string> results_;
