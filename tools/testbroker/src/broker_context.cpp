@@ -25,6 +25,7 @@ BrokerContext::BrokerContext(const SeedData& seed, const BrokerOptions& options)
       cash_vouchers_(std::make_unique<CashVoucherBook>(seed.cash_vouchers)),
       upgrade_(std::make_unique<UpgradeCatalogue>(options)) {
   stock_holdings_ = seed.stock_holdings;
+  cover_calls_ = seed.cover_calls;
   push_rates_on_registration_ = options.push_rates_on_registration;
   strategy_positions_ = seed.strategy_positions;
   if (options.state_folder.empty()) return;

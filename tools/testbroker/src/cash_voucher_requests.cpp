@@ -3,9 +3,13 @@
 // approved vouchers with their export marks, the export marks and their reset, the handling
 // AEs, and the AE's decisions. A decision changes the voucher and is pushed as VOUCHER_PUSH to
 // the sessions of users who hold the account, and as CLIENT_VOUCHER_PUSH to those registered
-// for the account; the control commands fail the next decision and create a pending voucher.
+// for the account; a client withdraws a pending voucher of its own the same way (status 4).
+// The control commands fail the next decision, answer decisions without the voucher number,
+// and create a pending voucher. The cash balance list answers an account's pending amounts
+// of one market by currency.
 // A client's new voucher (CLIENT_VOUCHER_REQUESTCREATE, HANDLEFUND_TRANSFER_CREATE for a fund
 // transfer) is a pending voucher of its own account, pushed the same way.
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <string>
@@ -29,6 +33,8 @@ constexpr int kVoucherNotPending = 8302;
 constexpr int kPending = 1;
 constexpr int kApproved = 2;
 constexpr int kRejected = 3;
+// A pending voucher its client withdrew (what the terminal's VoucherStatus 4 asks).
+constexpr int kWithdrawn = 4;
 constexpr int kCancelled = 5;
 constexpr int kFundTransferApproved = 12;
 
@@ -202,7 +208,7 @@ void PublishVoucher(BrokerContext& context, const SeedCashVoucher& voucher) {
 
 // The status a decision asks for may be taken from a voucher of status `from`.
 bool Decides(int from, int to) {
-  if (to == kApproved || to == kRejected || to == kFundTransferApproved) return from == kPending;
+  if (to == kApproved || to == kRejected || to == kWithdrawn || to == kFundTransferApproved) return from == kPending;
   if (to == kCancelled) return from == kApproved;
   return false;
 }
@@ -216,7 +222,8 @@ void DecideVoucher(TradeRequest& request, bool fund_transfer) {
   }
   const int status = request.message.GetInt("VoucherStatus");
   const bool known = fund_transfer ? (status == kFundTransferApproved || status == kRejected)
-                                   : (status == kApproved || status == kRejected || status == kCancelled);
+                                   : (status == kApproved || status == kRejected || status == kWithdrawn ||
+                                      status == kCancelled);
   if (!known || !Decides(voucher->status, status)) {
     request.session.ReplyError(request.message, kVoucherNotPending);
     return;
@@ -232,7 +239,10 @@ void DecideVoucher(TradeRequest& request, bool fund_transfer) {
   voucher->approval_user = request.message.Get("RequestBy");
   voucher->approval_time = TimeStampText();
   AnswerElement answer = Single(request);
-  answer.Set("Result", 1).Set("VoucherNo", voucher->voucher_no);
+  answer.Set("Result", 1);
+  // The switch answers as a server that names no voucher, which the terminal reports as a
+  // failure although the voucher changed.
+  if (!book.answer_without_voucher_no) answer.Set("VoucherNo", voucher->voucher_no);
   Answer(request, answer);
   PublishVoucher(request.context, *voucher);
 }
@@ -267,6 +277,57 @@ void CreateRequestedVoucher(TradeRequest& request) {
   PublishVoucher(request.context, made);
 }
 
+// The markets' currencies: HK futures (FIO) in HKD, USD and CNY, stock options (EO) in HKD
+// and CNY, global futures (GFIO) in every currency of the account.
+std::vector<std::string> CashCurrencies(const SeedAccount& account, const std::string& type) {
+  if (type == "GFIO") return account.currencies;
+  const std::vector<std::string> market =
+      type == "EO" ? std::vector<std::string>{"HKD", "CNY"} : std::vector<std::string>{"HKD", "USD", "CNY"};
+  std::vector<std::string> kept;
+  for (const std::string& currency : account.currencies) {
+    if (std::find(market.begin(), market.end(), currency) != market.end()) kept.push_back(currency);
+  }
+  return kept;
+}
+
+// An account's cash of one market (AccountType FIO, EO or GFIO) by currency, or of the one
+// Currency names: the pending withdrawals not yet settled and the pending deposits not yet
+// presented, from its vouchers.
+void ClientCashBalanceList(TradeRequest& request) {
+  const SeedAccount* account = RequestedAccount(request);
+  if (!account) return;
+  const std::string type = request.message.Get("AccountType");
+  if (type != "FIO" && type != "EO" && type != "GFIO") {
+    request.session.ReplyError(request.message, ORDER_ERR_BAD_VALUE);
+    return;
+  }
+  const std::string asked = request.message.Get("Currency");
+  std::vector<std::string> currencies;
+  for (const std::string& currency : CashCurrencies(*account, type)) {
+    if (asked.empty() || currency == asked) currencies.push_back(currency);
+  }
+  AnswerElement answer = List(request, currencies.size());
+  for (const std::string& currency : currencies) {
+    double unsettled = 0;
+    double unpresented = 0;
+    for (const SeedCashVoucher& voucher : request.context.cash_vouchers().vouchers()) {
+      if (voucher.account != account->id || voucher.account_type != type || voucher.currency != currency ||
+          voucher.status != kPending) {
+        continue;
+      }
+      if (voucher.voucher_type == 1 || voucher.voucher_type == 11) unpresented += voucher.amount;
+      if (voucher.voucher_type == 2 || voucher.voucher_type == 12) unsettled += voucher.amount;
+    }
+    answer.AddChild()
+        .Set("AccountID", account->id)
+        .Set("AccountType", type)
+        .Set("Currency", currency)
+        .Set("Unsettled", unsettled)
+        .Set("Unpresented", unpresented);
+  }
+  Answer(request, answer);
+}
+
 struct CashVoucherRequestEntry {
   const char* name;
   RequestHandler handler;
@@ -280,6 +341,7 @@ constexpr CashVoucherRequestEntry kCashVoucherRequests[] = {
     {"CLIENT_CASHVOUCHER_RESETEXPORTCOUNT", &ClientCashVoucherResetExportCount},
     {"HANDLING_AE_LIST", &HandlingAeList},
     {"CLIENT_VOUCHER_REQUESTHANDLE", &ClientVoucherRequestHandle},
+    {"CLIENT_CASHBALANCE_LIST", &ClientCashBalanceList},
     {"HANDLEFUND_TRANSFER_HANDLE", &HandleFundTransferHandle},
     {"CLIENT_VOUCHER_REQUESTCREATE", &CreateRequestedVoucher},
     {"HANDLEFUND_TRANSFER_CREATE", &CreateRequestedVoucher},
@@ -308,6 +370,13 @@ std::string FailNextVoucherDecision(ControlRequest& request) {
   }
   request.context.cash_vouchers().fail_next_decision = static_cast<int>(number);
   return request.name + ": the next voucher decision fails with " + word;
+}
+
+std::string VoucherHandleWithoutNumber(ControlRequest& request) {
+  const std::string value(Trimmed(request.arguments));
+  if (value != "on" && value != "off") return Error(request, "expected on or off");
+  request.context.cash_vouchers().answer_without_voucher_no = value == "on";
+  return request.name + ": " + value;
 }
 
 std::string CreateVoucher(ControlRequest& request) {

@@ -50,6 +50,7 @@ std::string WithholdRate(ControlRequest& request);
 // The cash voucher switches (cash_voucher_requests.cpp).
 std::string FailNextVoucherDecision(ControlRequest& request);
 std::string CreateVoucher(ControlRequest& request);
+std::string VoucherHandleWithoutNumber(ControlRequest& request);
 // The price alerts' one-shot answer (price_alert_commands.cpp).
 std::string PriceAlertResultZero(ControlRequest& request);
 // The client information changes' one-shot answer (client_info_row_requests.cpp).

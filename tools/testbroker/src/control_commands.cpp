@@ -303,6 +303,9 @@ constexpr CommandEntry kCommands[] = {
      "refuse the next cash voucher decision (CLIENT_VOUCHER_REQUESTHANDLE, HANDLEFUND_TRANSFER_HANDLE)\n"
      "        with that error number, the voucher unchanged",
      &FailNextVoucherDecision},
+    {"voucher-handle-without-number", "on|off",
+     "answer the cash voucher decisions without their voucher number, the voucher changed all the same",
+     &VoucherHandleWithoutNumber},
     {"create-voucher", "<account> <FIO|EO|GFIO> <voucher-type> <amount>",
      "make a pending cash voucher of the account and push it (VOUCHER_PUSH, CLIENT_VOUCHER_PUSH)",
      &CreateVoucher},

@@ -17,18 +17,41 @@ namespace {
 // The margin account type the futures USD part and the global futures currencies use.
 constexpr int kSingleCurrencyFutures = 2;
 
+// The currencies a market's balances are kept in: HK futures (0) in HKD, USD and CNY, stock
+// options (1) in HKD and CNY, global futures (2) in every currency of the account.
+std::vector<std::string> MarketCurrencies(const SeedAccount& account, int market) {
+  if (market == 2) return account.currencies;
+  std::vector<std::string> kept;
+  const std::vector<std::string> market_currencies =
+      market == 1 ? std::vector<std::string>{"HKD", "CNY"} : std::vector<std::string>{"HKD", "USD", "CNY"};
+  for (const std::string& currency : account.currencies) {
+    if (std::find(market_currencies.begin(), market_currencies.end(), currency) != market_currencies.end()) {
+      kept.push_back(currency);
+    }
+  }
+  return kept;
+}
+
+// One item per currency the market's balances are kept in, each of the market asked; the
+// account's own currency alone when it trades none of them.
 void ClientMarginValuesList(TradeRequest& request) {
   const SeedAccount* account = RequestedAccount(request);
   if (!account) return;
-  AnswerElement answer = List(request, 1);
-  answer.AddChild()
-      .Set("AccountID", account->id)
-      .Set("MarginAccountType", request.message.GetInt("MarginAccountType"))
-      .Set("AccountControl", 0)
-      .Set("CreditLimit", account->credit_limit)
-      .Set("HandlingAE", account->handling_ae)
-      .Set("MarginClassID", "STD")
-      .Set("MaintainMarginPercent", 80.0);
+  const int market = request.message.GetInt("MarginAccountType");
+  std::vector<std::string> currencies = MarketCurrencies(*account, market);
+  if (currencies.empty()) currencies.push_back(account->currency);
+  AnswerElement answer = List(request, currencies.size());
+  for (const std::string& currency : currencies) {
+    answer.AddChild()
+        .Set("AccountID", account->id)
+        .Set("MarginAccountType", market)
+        .Set("Currency", currency)
+        .Set("AccountControl", 0)
+        .Set("CreditLimit", account->credit_limit)
+        .Set("HandlingAE", account->handling_ae)
+        .Set("MarginClassID", "STD")
+        .Set("MaintainMarginPercent", 80.0);
+  }
   Answer(request, answer);
 }
 
@@ -93,8 +116,8 @@ void AddMarginCallItem(AnswerElement& answer, const SeedAccount& account, int ma
       .Set("Period", 1);
 }
 
-// The margin figures of the user's accounts on an exchange: on "HKF" each account's futures
-// in HKD and USD, and its stock options when it may trade them; on "NHK" the global futures
+// The margin figures of the user's accounts on an exchange: on "HKF" each futures account's
+// futures in HKD and USD, and its stock options when it may trade them; on "NHK" the global futures
 // of the accounts that may trade them.
 void ClientMarginCallQueryValue(TradeRequest& request) {
   const SeedData& seed = request.context.seed();
@@ -110,8 +133,11 @@ void ClientMarginCallQueryValue(TradeRequest& request) {
     const SeedAccount* account = seed.FindAccount(id);
     if (!account) continue;
     if (exchange == "HKF") {
-      items.push_back({account, 0, account->cash});
-      items.push_back({account, kSingleCurrencyFutures, 1000.0});
+      // An account of stock options alone keeps no futures margin.
+      if (account->entitlements & 1) {
+        items.push_back({account, 0, account->cash});
+        items.push_back({account, kSingleCurrencyFutures, 1000.0});
+      }
       if (account->entitlements & 2) items.push_back({account, 1, account->cash / 2});
     } else if (exchange == "NHK" && (account->entitlements & 4)) {
       items.push_back({account, kSingleCurrencyFutures, account->cash / 4});

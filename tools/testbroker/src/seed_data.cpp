@@ -284,6 +284,12 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
                                     read.Int("Cover", 0), read.Int("Ledger", 0), read.Int("OnHand", 0),
                                     read.Int("Borrow", 0)});
   });
+  ForEach(xml, "COVERCALLS", "COVERCALL", [&](CMarkup& element) {
+    ElementReader read(element, error);
+    seed->cover_calls.push_back({read.Text("AccountID", true), read.Text("OrderNo", true), read.Text("TradeNo", true),
+                                 read.Text("Symbol", true), read.Int("FillQty", 0), read.Int("Qty", 0),
+                                 read.Int("CoverQty", 0)});
+  });
   ForEach(xml, "STRATEGYPOSITIONS", "POSITION", [&](CMarkup& element) {
     ElementReader read(element, error);
     SeedStrategyPosition position;

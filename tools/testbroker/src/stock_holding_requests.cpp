@@ -1,10 +1,12 @@
 // The stock holding requests of the trade port: an account's holdings, the shares of a
 // stock option's underlying that may still cover a sold call, and a cover made of them.
 // A cover above the shares available is refused; an accepted one adds to the covered shares
-// and is pushed to the session when it registered for the account's holdings.
+// and to its call's covered contracts, and is pushed to the session when it registered for
+// the account's holdings (and, for a listed call, to the cover call subscribers).
 #include <string>
 #include <vector>
 
+#include "cover_call_kit.h"
 #include "testbroker/broker_context.h"
 #include "testbroker/trade_session.h"
 #include "trade_request_kit.h"
@@ -12,9 +14,6 @@
 namespace testbroker {
 
 namespace {
-
-// Refused cover: more shares than the holding has uncovered.
-constexpr int kCoverAboveAvailable = 8401;
 
 std::vector<SeedStockHolding*> HoldingsOf(BrokerContext& context, const std::string& account) {
   std::vector<SeedStockHolding*> held;
@@ -37,21 +36,6 @@ void AddHoldingRows(AnswerElement& answer, const std::vector<SeedStockHolding*>&
   }
 }
 
-// The holding a symbol's cover draws on: its class's, or the symbol's own when it names a
-// holding class.
-SeedStockHolding* CoverHolding(BrokerContext& context, const std::string& account, const std::string& symbol) {
-  const SeedSymbol* seed_symbol = context.seed().FindSymbol(symbol);
-  const std::string symbol_class = seed_symbol != nullptr ? seed_symbol->symbol_class : symbol;
-  for (SeedStockHolding* holding : HoldingsOf(context, account)) {
-    if (holding->symbol_class == symbol_class) return holding;
-  }
-  return nullptr;
-}
-
-int Available(const SeedStockHolding* holding) {
-  return holding != nullptr && holding->hold > holding->cover ? holding->hold - holding->cover : 0;
-}
-
 void ClientStockHoldingQueryValue(TradeRequest& request) {
   const SeedAccount* account = RequestedAccount(request);
   if (!account) return;
@@ -69,20 +53,23 @@ void ClientCoverCallQueryAvailable(TradeRequest& request) {
   AnswerElement answer = Single(request);
   answer.Set("AccountID", account->id)
       .Set("Symbol", symbol)
-      .Set("AvailableQty", Available(CoverHolding(request.context, account->id, symbol)));
+      .Set("AvailableQty", AvailableCover(CoverHolding(request.context, account->id, symbol)));
   Answer(request, answer);
 }
 
+// A cover of a call not yet covered: the row's covered contracts become the request's.
 void ClientCoverCallRequestCreate(TradeRequest& request) {
   const SeedAccount* account = RequestedAccount(request);
   if (!account) return;
   SeedStockHolding* holding = CoverHolding(request.context, account->id, request.message.Get("Symbol"));
   const int quantity = request.message.GetInt("CoverQty");
-  if (quantity <= 0 || quantity > Available(holding)) {
+  if (quantity <= 0 || quantity > AvailableCover(holding)) {
     request.session.ReplyError(request.message, kCoverAboveAvailable);
     return;
   }
   holding->cover += quantity;
+  SeedCoverCall* cover_call = FindCoverCall(request, account->id);
+  if (cover_call != nullptr) cover_call->cover_qty += quantity;
   AnswerElement answer = Single(request);
   answer.Set("Result", 1)
       .Set("AccountID", account->id)
@@ -91,10 +78,8 @@ void ClientCoverCallRequestCreate(TradeRequest& request) {
       .Set("Symbol", request.message.Get("Symbol"))
       .Set("CoverQty", quantity);
   Answer(request, answer);
-  AnswerElement push("ANSWER", "CLIENT_STOCKHOLDING_PUSH");
-  push.Set("AccountID", account->id).Set("Action", 1);
-  AddHoldingRows(push, HoldingsOf(request.context, account->id));
-  if (request.session.IsRegisteredFor("CLIENT_STOCKHOLDING_PUSH", account->id)) request.session.SendPush(push);
+  PushStockHoldings(request, account->id);
+  if (cover_call != nullptr) PushCoverCalls(request.context, account->id);
 }
 
 struct StockHoldingRequestEntry {
@@ -110,11 +95,33 @@ constexpr StockHoldingRequestEntry kStockHoldingRequests[] = {
 
 }  // namespace
 
+// The holding a symbol's cover draws on: its class's, or the symbol's own when it names a
+// holding class.
+SeedStockHolding* CoverHolding(BrokerContext& context, const std::string& account, const std::string& symbol) {
+  const SeedSymbol* seed_symbol = context.seed().FindSymbol(symbol);
+  const std::string symbol_class = seed_symbol != nullptr ? seed_symbol->symbol_class : symbol;
+  for (SeedStockHolding* holding : HoldingsOf(context, account)) {
+    if (holding->symbol_class == symbol_class) return holding;
+  }
+  return nullptr;
+}
+
+int AvailableCover(const SeedStockHolding* holding) {
+  return holding != nullptr && holding->hold > holding->cover ? holding->hold - holding->cover : 0;
+}
+
+void PushStockHoldings(TradeRequest& request, const std::string& account) {
+  AnswerElement push("ANSWER", "CLIENT_STOCKHOLDING_PUSH");
+  push.Set("AccountID", account).Set("Action", 1);
+  AddHoldingRows(push, HoldingsOf(request.context, account));
+  if (request.session.IsRegisteredFor("CLIENT_STOCKHOLDING_PUSH", account)) request.session.SendPush(push);
+}
+
 RequestHandler FindStockHoldingRequestHandler(const std::string& name) {
   for (const StockHoldingRequestEntry& entry : kStockHoldingRequests) {
     if (name == entry.name) return entry.handler;
   }
-  return nullptr;
+  return FindCoverCallRequestHandler(name);
 }
 
 }  // namespace testbroker

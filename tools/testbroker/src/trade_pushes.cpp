@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <string>
 
 #include "testbroker/broker_clock.h"
 #include "testbroker/broker_context.h"
@@ -17,6 +19,17 @@ int ContractSize(BrokerContext& context, const std::string& code) {
   const SeedSymbol* symbol = context.seed().FindSymbol(code);
   const SeedClass* symbol_class = symbol ? context.seed().FindClass(symbol->symbol_class) : nullptr;
   return symbol_class ? symbol_class->contract_size : 1;
+}
+
+// What a margin values push answers for a currency other than the account's own, as the
+// margin query does.
+constexpr double kOtherCurrencyBalance = 10000.0;
+
+// The currency of a class's products; the symbol's own code when it names no seed class.
+std::string ClassCurrency(BrokerContext& context, const std::string& code) {
+  const SeedSymbol* symbol = context.seed().FindSymbol(code);
+  const SeedClass* symbol_class = symbol ? context.seed().FindClass(symbol->symbol_class) : nullptr;
+  return symbol_class ? symbol_class->currency : code;
 }
 
 // Stock options belong to the stock option margin types (1 and 4), everything else to the
@@ -209,9 +222,16 @@ bool ForexRatePushElement(const IncomingMessage::Attributes& registration, Answe
 
 AnswerElement MarginValuesPushElement(BrokerContext& context, const AccountBook& book,
                                       const IncomingMessage::Attributes& registration) {
+  AnswerElement push("ANSWER", "CLIENT_MARGINVALUES_PUSH");
+  push.Set("BroadcastSymbol", book.seed.id).Set("Action", 1).Set("TimeStamp", TimeStampText());
+  SetMarginKey(push, book, registration);
+  const std::string type = push.Get("MarginAccountType");
+  // The futures USD part registers without a currency.
+  const std::string currency = push.Get("Currency").empty() ? std::string("USD") : push.Get("Currency");
   double floating = 0;
   double margin = 0;
   for (const auto& [code, position] : book.positions) {
+    if (!InMarginType(context, code, type) || ClassCurrency(context, code) != currency) continue;
     const Quote* quote = context.model().prices().Find(code);
     const double last = quote ? quote->last : 0;
     const int size = ContractSize(context, code);
@@ -219,16 +239,52 @@ AnswerElement MarginValuesPushElement(BrokerContext& context, const AccountBook&
     floating += (last * net - position.long_sum + position.short_sum) * size;
     margin += std::abs(net) * last * size * kMarginRate;
   }
-  AnswerElement push("ANSWER", "CLIENT_MARGINVALUES_PUSH");
-  push.Set("BroadcastSymbol", book.seed.id).Set("Action", 1).Set("TimeStamp", TimeStampText());
-  SetMarginKey(push, book, registration);
-  push.Set("OpenBal", book.seed.cash)
-      .Set("CashIO", book.cash - book.seed.cash)
+  // The account's own currency holds its cash and what its fills paid; another currency
+  // holds the fixed balance the margin query answers for it.
+  const bool base = currency == book.seed.currency;
+  push.Set("OpenBal", base ? book.seed.cash : kOtherCurrencyBalance)
+      .Set("CashIO", base ? book.cash - book.seed.cash : 0.0)
       .Set("FPL", floating)
       .Set("PL", 0.0)
       .Set("ClientMargin", margin)
       .Set("MaxMargin", margin)
       .Set("CreditLimit", book.seed.credit_limit);
+  return push;
+}
+
+std::string MarginTypeCurrency(const std::string& type) {
+  if (type == "2") return "USD";
+  if (type == "3" || type == "4") return "CNY";
+  return "HKD";
+}
+
+AnswerElement MarginDeltaPushElement(BrokerContext& context, const AccountBook& book,
+                                     const IncomingMessage::Attributes& registration) {
+  const std::string type = AttributeOf(registration, "MarginAccountType");
+  const std::string currency = MarginTypeCurrency(type);
+  std::map<std::string, double> by_class;
+  for (const auto& [code, position] : book.positions) {
+    if (!InMarginType(context, code, type) || ClassCurrency(context, code) != currency) continue;
+    const SeedSymbol* symbol = context.seed().FindSymbol(code);
+    const SeedClass* symbol_class = symbol ? context.seed().FindClass(symbol->symbol_class) : nullptr;
+    if (!symbol_class) continue;
+    // The day's net and the lots carried over.
+    const int net = position.prev_net + position.long_qty - position.short_qty;
+    // A future moves one for one with its underlying; an option, half as much.
+    by_class[symbol_class->code] += net * (symbol_class->type == 2 ? 0.5 : 1.0);
+  }
+  AnswerElement push("ANSWER", "CLIENT_MARGINDELTA_PUSH");
+  push.Set("BroadcastSymbol", book.seed.id)
+      .Set("Action", 1)
+      .Set("TimeStamp", TimeStampText())
+      .Set("MarginAccountType", type.empty() ? std::string("0") : type);
+  double total = 0;
+  AnswerElement& summary = push.AddChild("SUMMARY");
+  for (const auto& [code, delta] : by_class) {
+    summary.AddChild().Set("SymbolClass", code).Set("Delta", delta);
+    total += delta;
+  }
+  push.Set("Delta", total);
   return push;
 }
 

@@ -244,6 +244,9 @@ void TradeSession::DeliverAccountUpdates(const std::string& account) {
   for (const Registration* registration : RegistrationsFor("CLIENT_MARGINVALUES_PUSH", account)) {
     SendPush(MarginValuesPushElement(context_, *book, registration->key));
   }
+  for (const Registration* registration : RegistrationsFor("CLIENT_MARGINDELTA_PUSH", account)) {
+    SendPush(MarginDeltaPushElement(context_, *book, registration->key));
+  }
 }
 
 }  // namespace testbroker

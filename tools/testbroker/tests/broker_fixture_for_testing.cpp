@@ -41,4 +41,8 @@ std::string ListedValues(const ReplyView& reply, const char* column) {
   return values;
 }
 
+std::string ResultOrError(const ReplyView& reply) {
+  return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : "result " + reply.answer.Get("Result");
+}
+
 }  // namespace testbroker_test

@@ -91,6 +91,8 @@ class BrokerTest : public ::testing::Test {
 
 // The answer's values of `column` in its rows, separated by blanks; "error N" for an error.
 std::string ListedValues(const ReplyView& reply, const char* column);
+// "result R" of the answer's Result, or "error N" for an error.
+std::string ResultOrError(const ReplyView& reply);
 
 }  // namespace testbroker_test
 

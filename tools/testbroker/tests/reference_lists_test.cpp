@@ -73,7 +73,7 @@ TEST_F(ReferenceListsTest, AccountSearchesAnswerPagesOfTheUsersMatchingAccounts)
   };
   const Page first = search("AE01", "chan", 0, 2);
   EXPECT_EQ("A1 A2", first.ids);
-  EXPECT_EQ("4", first.table_total);
+  EXPECT_EQ("5", first.table_total) << "with the stock options account S1, listed last";
   const Page second = search("AE01", "chan", 2, 2);
   EXPECT_EQ("A3 G1", second.ids) << "the global futures account is named for its holder too";
   EXPECT_EQ("2", second.start);

@@ -56,8 +56,7 @@ class StockHoldingsTest : public BrokerTest {
     testsupport::PutText(request.OrderNo, "O1");
     testsupport::PutText(request.TradeNo, "T1");
     request.CoverQty = quantity;
-    const ReplyView reply = Wait(client_->api()->Req_client_covercall_requestcreate(&request));
-    return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : "result " + reply.answer.Get("Result");
+    return ResultOrError(Wait(client_->api()->Req_client_covercall_requestcreate(&request)));
   }
 
   std::unique_ptr<TradeClientForTesting> client_;

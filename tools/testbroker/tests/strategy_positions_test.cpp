@@ -33,9 +33,6 @@ class StrategyPositionsTest : public BrokerTest {
     EXPECT_TRUE(client_->WaitForReply(reference, &reply));
     return reply;
   }
-  static std::string Outcome(const ReplyView& reply) {
-    return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : "result " + reply.answer.Get("Result");
-  }
   // "SKey qty/strategy" of each position.
   std::string Positions(const std::string& account = "B1") {
     client_strategyposition_queryvalue_field request;
@@ -57,7 +54,7 @@ class StrategyPositionsTest : public BrokerTest {
     PutText(request.SKey, skey);
     request.RowCount = static_cast<int>(rows.size());
     request.Rows = rows.data();
-    return Outcome(Wait(client_->api()->Req_client_strategy_requestsplit(&request)));
+    return ResultOrError(Wait(client_->api()->Req_client_strategy_requestsplit(&request)));
   }
   std::string Update(const char* skey, int strategy) {
     client_strategy_requestupdate_field request;
@@ -66,7 +63,7 @@ class StrategyPositionsTest : public BrokerTest {
     PutText(request.TradeNo, "ST000012");
     PutText(request.SKey, skey);
     request.Strategy = strategy;
-    return Outcome(Wait(client_->api()->Req_client_strategy_requestupdate(&request)));
+    return ResultOrError(Wait(client_->api()->Req_client_strategy_requestupdate(&request)));
   }
 
   std::unique_ptr<TradeClientForTesting> client_;

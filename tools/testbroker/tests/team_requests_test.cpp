@@ -162,12 +162,12 @@ TEST_F(TeamRequestsTest, ATeamsAccountsComeByPagesAndAreGivenToAnotherMember) {
   std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
   ASSERT_TRUE(trader);
   Teams teams{*trader};
-  // ae01 of TM01 handles 26 accounts: a page of 15, then the 11 left.
+  // ae01 of TM01 handles 27 accounts: a page of 15, then the 12 left.
   const ReplyView first = teams.TeamAccounts("TM01", 0);
-  EXPECT_EQ(first.answer.Get("TableTotalItem"), "26");
+  EXPECT_EQ(first.answer.Get("TableTotalItem"), "27");
   EXPECT_EQ(first.answer.Get("TotalItem"), "15");
   EXPECT_EQ(Rows(teams.TeamAccounts("TM01", 15), {"AccountID"}).substr(0, 4), "AB06");
-  EXPECT_EQ(teams.TeamAccounts("TM01", 15).answer.Get("TotalItem"), "11");
+  EXPECT_EQ(teams.TeamAccounts("TM01", 15).answer.Get("TotalItem"), "12");
   EXPECT_EQ(Rows(teams.TeamAccounts("TM01", 0), {"HandlingAE"}).substr(0, 4), "AE01");
   // K1's AE02 is in no team.
   EXPECT_EQ(Rows(teams.FreeAccounts(0), {"AccountID"}), "K1");

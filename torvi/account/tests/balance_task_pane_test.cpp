@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -187,6 +188,40 @@ TEST_F(BalanceTaskPaneTest, ADeliveryAfterAStopStillShowsAndAJoiningCurrencyGets
   EXPECT_EQ(pane.GetGrid(0).GetColumnWidth(4), pane.GetGrid(3).GetColumnWidth(4));
 }
 
+TEST_F(BalanceTaskPaneTest, TheColumnsAreFittedAgainOnlyWhenTheirTextsChangeLengthOrTheLanguageChanges) {
+  CGlobalFuturesTaskPane& pane = Open(1);
+  Deliver(BalanceCollectionOf(1, {{"HKD", 1, 0, 0}}));
+  const int narrow = pane.GetGrid(0).GetColumnWidth(3);
+  const struct {
+    const char* step;
+    double open_balance;
+    bool fitted;
+    const char16_t* text;
+  } kSteps[] = {
+      {"the same lengths only repaint", 2, false, u"2.00"},
+      {"a longer figure widens its column", 1e15, true, u"1,000,000,000,000,000.00"},
+      {"another of that length keeps the width", 9e15, false, u"9,000,000,000,000,000.00"},
+      {"a shorter one narrows it again", 3, true, u"3.00"},
+  };
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.step);
+    const int fits = pane.GetFitCountForTesting();
+    const int repaints = pane.GetRepaintCountForTesting();
+    const int width = pane.GetGrid(0).GetColumnWidth(3);
+    Deliver(BalanceCollectionOf(1, {{"HKD", step.open_balance, 0, 0}}));
+    EXPECT_EQ(repaints + 1, pane.GetRepaintCountForTesting());
+    EXPECT_EQ(fits + (step.fitted ? 1 : 0), pane.GetFitCountForTesting());
+    EXPECT_EQ(step.text, Text(0, 0, 3));
+    if (step.fitted) EXPECT_NE(width, pane.GetGrid(0).GetColumnWidth(3));
+    if (!step.fitted) EXPECT_EQ(width, pane.GetGrid(0).GetColumnWidth(3));
+    for (int grid = 1; grid < 4; ++grid) EXPECT_EQ(pane.GetGrid(0).GetColumnWidth(3), pane.GetGrid(grid).GetColumnWidth(3));
+  }
+  EXPECT_EQ(narrow, pane.GetGrid(0).GetColumnWidth(3)) << "back to the width of the short figures";
+  const int fits = pane.GetFitCountForTesting();
+  pane.SendMessage(CGlobalFuturesTaskPane::kLanguageMessage, 1, 0);
+  EXPECT_GT(pane.GetFitCountForTesting(), fits) << "the headings of another language have their widths";
+}
+
 TEST_F(BalanceTaskPaneTest, DeliveriesFromAnotherThreadAreTakenUpOnceOnTheUIThread) {
   CGlobalFuturesTaskPane& pane = Open(1);
   Deliver(BalanceCollectionOf(1, {{"HKD", 1, 0, 0}}));
@@ -199,6 +234,31 @@ TEST_F(BalanceTaskPaneTest, DeliveriesFromAnotherThreadAreTakenUpOnceOnTheUIThre
   Pump();
   EXPECT_EQ(before + 1, pane.GetRepaintCountForTesting()) << "one coalesced message";
   EXPECT_EQ(u"104.00", Text(0, 0, 3)) << "the latest collection";
+}
+
+// What the thread sanitizer watches: margin values delivered from another thread while the
+// refresh thread ticks and the UI thread takes the deliveries up, then the pane closing while
+// a tick may be running.
+TEST_F(BalanceTaskPaneTest, PushesTheRefreshThreadAndTheUIThreadRunTogetherAndThePaneClosesMidTick) {
+  base::VirtualTimeForTesting clock;
+  CGlobalFuturesTaskPane& pane = Open(0);
+  pane.ReqAccountBalance(u"A1");
+  std::atomic<bool> done{false};
+  std::thread pusher([&pane, &done] {
+    for (int i = 0; i < 200; ++i) pane.HandleGFutureResult(BalanceCollectionOf(0, {{"HKD", 1.0 + i, 0, 0}, {"USD", 2, 0, 0}}));
+    done = true;
+  });
+  while (!done) {
+    clock.Advance(base::TimeDelta::FromMilliseconds(1000));
+    Pump();
+  }
+  pusher.join();
+  Pump();
+  EXPECT_EQ(u"200.00", Text(0, 0, 3)) << "the last delivery";
+  EXPECT_EQ(2, static_cast<int>(pane.GetCurrencies().size()));
+  clock.Advance(base::TimeDelta::FromMilliseconds(1000));
+  pane_.reset();
+  EXPECT_EQ(nullptr, pane_);
 }
 
 TEST_F(BalanceTaskPaneTest, TenVirtualSecondsGiveTenTicksOfTheRefreshThread) {

@@ -1,5 +1,6 @@
 // The fixture of the stock holding and cover tests against the test broker: trader02 signed
-// on through the client module's own sessions, with B1 the current account.
+// on through the client module's own sessions, with B1 the current account, unless a test
+// signs another login on.
 #ifndef ACCOUNT_TESTS_HOLDINGS_BROKER_FIXTURE_H_
 #define ACCOUNT_TESTS_HOLDINGS_BROKER_FIXTURE_H_
 
@@ -15,13 +16,16 @@ namespace account_testing {
 
 class HoldingsBrokerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    broker_.RegisterDevice(testsupport::kSecondTrader);
+  void SetUp() override { SignOn(testsupport::kSecondTrader, testsupport::kSecondTraderPassword, "B1"); }
+  // The broker started with its prices still, and `login` signed on to `account`, its current
+  // account.
+  void SignOn(const char* login, const char* password, const char* account) {
+    broker_.RegisterDevice(login);
     testbroker::BrokerOptions options;
     options.price_rate = 0;
     broker_.Start(options);
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kSecondTrader, testsupport::kSecondTraderPassword, "B1", "B1"));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, login, password, account, account));
   }
 
   testsupport::TerminalEnvironmentForTesting environment_;

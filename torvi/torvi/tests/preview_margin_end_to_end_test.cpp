@@ -29,7 +29,7 @@ class PreviewMarginEndToEndTest : public TorviAppTest {
     hooks_.panes.preview_margin = program.panes.preview_margin;
     scoped_hooks_.reset();
     scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
-    // trader01 holds four accounts: the sign-on lists them, and OK takes the first, A1.
+    // trader01 holds five accounts: the sign-on lists them, and OK takes the first, A1.
     dialog_answer_ = [](const win32::ModalRequest& request) {
       ::PostMessageW(request.window, WM_COMMAND, IDOK, 0);
       return win32::ModalReply::Drive();

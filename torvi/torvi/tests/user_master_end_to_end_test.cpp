@@ -318,9 +318,10 @@ TEST_F(UserMasterEndToEndTest, TheTeamMasterGivesAPageOfAccountsToAMember) {
   std::strcpy(request.TeamID, "TM01");
   request.StartItem = 25;
   request.TotalItem = 15;
-  // The team now holds 27 accounts, in the seed's order; K1 and L1 are the last two.
+  // The team now holds 28 accounts, in the seed's order; K1, L1 and the stock options
+  // account S1 are the last three.
   EXPECT_EQ(BrokersRows(*client, request, &CTorviApi::Req_team_associated_account_list, {"AccountID", "HandlingAE"}),
-            "K1:trader01 L1:AE01");
+            "K1:trader01 L1:AE01 S1:AE01");
 }
 
 // The user master from the stored pane list, floated over the other panes as a person drags

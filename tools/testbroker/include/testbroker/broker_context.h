@@ -64,6 +64,8 @@ class BrokerContext {
   std::vector<std::string>& margin_call_report() { return margin_call_report_; }
   // The accounts' stock holdings, from the seed, with the covers created since.
   std::vector<SeedStockHolding>& stock_holdings() { return stock_holdings_; }
+  // The accounts' covered calls, from the seed, as cover requests left them.
+  std::vector<SeedCoverCall>& cover_calls() { return cover_calls_; }
   // The accounts' strategy positions, from the seed, as splits and strategy changes left them.
   std::vector<SeedStrategyPosition>& strategy_positions() { return strategy_positions_; }
   // The shares moved between the collateral accounts, and the transfers asked for.
@@ -136,6 +138,7 @@ class BrokerContext {
   HeldReplies held_answers_;
   std::vector<std::string> margin_call_report_;
   std::vector<SeedStockHolding> stock_holdings_;
+  std::vector<SeedCoverCall> cover_calls_;
   std::vector<SeedStrategyPosition> strategy_positions_;
   InstrumentTransferBook instrument_transfers_;
   bool push_rates_on_registration_ = false;

@@ -24,6 +24,9 @@ class CashVoucherBook {
 
   // The error number the next decision is refused with; 0 for none. Taken by that decision.
   int fail_next_decision = 0;
+  // Whether decisions are answered without the voucher number (the
+  // voucher-handle-without-number switch); the voucher changes all the same.
+  bool answer_without_voucher_no = false;
 
  private:
   std::vector<SeedCashVoucher> vouchers_;

@@ -333,6 +333,18 @@ struct SeedStockHolding {
   int borrow = 0;
 };
 
+// A sold stock option call of an account and the contracts of it that shares cover, as
+// CLIENT_COVERCALL_QUERYVALUE lists it; the key is its order number and trade number.
+struct SeedCoverCall {
+  std::string account;
+  std::string order_no;
+  std::string trade_no;
+  std::string symbol;
+  int fill_qty = 0;
+  int qty = 0;
+  int cover_qty = 0;
+};
+
 // A strategy position of an account, as CLIENT_STRATEGYPOSITION_QUERYVALUE lists it; the
 // key is its order number, trade number and SKey.
 struct SeedStrategyPosition {
@@ -475,6 +487,7 @@ struct SeedData {
   int margin_error = 0;
   std::vector<SeedCashVoucher> cash_vouchers;
   std::vector<SeedStockHolding> stock_holdings;
+  std::vector<SeedCoverCall> cover_calls;
   std::vector<SeedStrategyPosition> strategy_positions;
   std::vector<SeedPreviousLot> previous_lots;
   std::vector<SeedPastOrder> past_orders;

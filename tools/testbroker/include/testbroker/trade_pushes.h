@@ -48,8 +48,17 @@ bool HoldsPositionsOf(BrokerContext& context, const AccountBook& book, const Inc
 // The rate of the currency (Currency) on the exchange (Exchange) of a FOREX_RATE_PUSH
 // registration into the exchange's base currency; false for a pair the broker keeps no rate of.
 bool ForexRatePushElement(const IncomingMessage::Attributes& registration, AnswerElement& push);
+// The registration's figures in its currency (MarginAccountType, Currency; the futures USD
+// part registers none): the positions of that margin type in classes of that currency, and
+// the account's cash in its own currency.
 AnswerElement MarginValuesPushElement(BrokerContext& context, const AccountBook& book,
                                       const IncomingMessage::Attributes& registration);
+// The delta of the account's positions of one margin account type (0, 2, 3 the HK futures in
+// HKD, USD and CNY; 1, 4 the stock options in HKD and CNY) by class, and their sum.
+AnswerElement MarginDeltaPushElement(BrokerContext& context, const AccountBook& book,
+                                     const IncomingMessage::Attributes& registration);
+// The currency of a margin account type's figures: 2 USD, 3 and 4 CNY, the others HKD.
+std::string MarginTypeCurrency(const std::string& type);
 
 }  // namespace testbroker
 

@@ -302,8 +302,11 @@ LRESULT CGlobalFuturesTaskPane::OnDelivery(WPARAM, LPARAM) {
   } else if (rebuild && m_bBuilt) {
     RebuildCurrencyColumns();
     SetLang();
+  } else if (FittedTextLengths() != m_FittedLengths) {
+    // The columns were fitted to texts of other lengths; otherwise the new figures fit the
+    // widths they have, and a repaint is all a delivery needs.
+    AdjustLayout();
   }
-  AdjustLayout();
   for (TaskPaneGridList& grid : m_Grids) {
     if (grid.GetSafeHwnd() != nullptr) grid.Invalidate(FALSE);
   }
@@ -408,6 +411,8 @@ int CGlobalFuturesTaskPane::GetListHeight(TaskPaneGridList& list, int rows) {
 
 void CGlobalFuturesTaskPane::AdjustLayout() {
   if (GetSafeHwnd() == nullptr) return;
+  m_FittedLengths = FittedTextLengths();
+  ++m_nFits;
   AlignColumnWidths();
   TaskPaneGridList& info = m_Grids[kAccountInfo];
   if (info.GetSafeHwnd() != nullptr) {
@@ -424,6 +429,27 @@ void CGlobalFuturesTaskPane::AdjustLayout() {
     if (CMFCTasksPaneTask* task = GetTask(grid, 0)) task->m_nWindowHeight = GetListHeight(m_Grids[grid], RowCount(grid));
   }
   RecalcLayout();
+}
+
+// The longest text of each fitted column: the total and currency columns across the four
+// currency grids, then the account information's VALUE. What the widths were fitted to.
+std::vector<int> CGlobalFuturesTaskPane::FittedTextLengths() {
+  std::vector<int> lengths;
+  if (m_Grids[kCashBalance].GetSafeHwnd() == nullptr) return lengths;
+  const int last = static_cast<int>(m_ShownCurrencies.size()) + 2;
+  for (int column = 2; column <= last; ++column) {
+    int longest = 0;
+    for (int grid = kCashBalance; grid < kAccountInfo; ++grid) {
+      for (int row = 0; row < RowCount(grid); ++row) longest = std::max(longest, GetCellText(grid, row, column).GetLength());
+    }
+    lengths.push_back(longest);
+  }
+  int longest = 0;
+  for (int row = 0; row < RowCount(kAccountInfo); ++row) {
+    longest = std::max(longest, GetCellText(kAccountInfo, row, 2).GetLength());
+  }
+  lengths.push_back(longest);
+  return lengths;
 }
 
 void CGlobalFuturesTaskPane::AlignColumnWidths() {

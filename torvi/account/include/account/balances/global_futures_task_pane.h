@@ -7,10 +7,14 @@
 // The grids are built from the first collection delivered; the columns follow the
 // collection's currencies, and are rebuilt when a later collection brings other ones.
 //
+// The columns are fitted to their texts when the grids are built, when the currencies, the
+// language or the font change, and when a delivery brings a text longer or shorter than the
+// longest the column was fitted to; any other delivery only repaints.
+//
 // Threads: the balance model delivers (HandleGFutureResult) on the UI thread for replies and
 // pushes and on the pane's refresh thread for its ticks. A delivery swaps the collection
 // under the pane lock and posts one coalesced message; the UI thread then builds, lays out
-// and repaints. The display handlers copy the collection pointer under the lock. The refresh
+// when the widths need it, and repaints. The display handlers copy the collection pointer under the lock. The refresh
 // thread runs a message loop with a repeating 1000 ms delayed task, so that tests run it on
 // virtual time; it polls the model it copied under the lock. ReleaseBalanceMode and the
 // destructor end it before the model goes.
@@ -77,6 +81,8 @@ class CGlobalFuturesTaskPane : public CMFCTasksPane {
   bool IsRefreshRunningForTesting() const;
   // The deliveries the UI thread has taken up (builds and repaints).
   int GetRepaintCountForTesting() const { return m_nRepaints; }
+  // The times the columns were fitted to their texts.
+  int GetFitCountForTesting() const { return m_nFits; }
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -101,6 +107,7 @@ class CGlobalFuturesTaskPane : public CMFCTasksPane {
   int GetListHeight(TaskPaneGridList& list, int rows);
   void AdjustLayout() override;
   void AlignColumnWidths();
+  std::vector<int> FittedTextLengths();
   CString CurrencyCellText(int grid, int row, int column, const Collection& collection,
                            const std::vector<CString>& currencies);
   void StartRefresh();
@@ -116,6 +123,9 @@ class CGlobalFuturesTaskPane : public CMFCTasksPane {
   std::vector<CString> m_Currencies;
   // The currencies whose columns the grids have.
   std::vector<CString> m_ShownCurrencies;
+  // The longest text of each fitted column when the columns were last fitted: a delivery
+  // whose texts have the same lengths only repaints.
+  std::vector<int> m_FittedLengths;
   boost::shared_ptr<const CAccountBalanceItem> m_pLastItem;
   // Guards the collection, the currencies, the last item, the mode pointer and the posted
   // flag.
@@ -127,6 +137,7 @@ class CGlobalFuturesTaskPane : public CMFCTasksPane {
   std::shared_ptr<std::atomic<bool>> m_pCancel;
   std::atomic<int> m_nTicks{0};
   int m_nRepaints = 0;
+  int m_nFits = 0;
 };
 
 #endif  // ACCOUNT_BALANCES_GLOBAL_FUTURES_TASK_PANE_H_

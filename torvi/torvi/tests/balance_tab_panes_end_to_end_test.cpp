@@ -1,0 +1,141 @@
+// The balance and delta tab panes against the test broker as trader01 opens them from the
+// account window's balance pane: a click on the HK futures heading opens the balance tab
+// pane on that market with A1's figures in HKD, CNY and USD; a filled buy moves the HKD cash
+// alone; the DELTA row then opens the delta tab pane, whose HK futures rows show the bought
+// contracts' class after the next fill.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/account_frame_panes.h"
+#include "account/account_frames.h"
+#include "account/accountdoc_pane.h"
+#include "account/balances/account_balance_tab_pane.h"
+#include "account/balances/account_delta_tab_pane.h"
+#include "account/balances/delta_task_pane.h"
+#include "account/balances/global_futures_task_pane.h"
+#include "account/positions/account_balance_dock_pane.h"
+#include "common_api/i_master.h"
+#include "account/account_exports.h"
+#include "testsupport/pump_for_testing.h"
+#include "testsupport/torvi_app_fixture.h"
+#include "torvi/mainfrm.h"
+#include "win32/code_page.h"
+#include "win32/modal_responder.h"
+#include "win32/ui_test_hooks.h"
+
+namespace torvi_test {
+namespace {
+
+std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
+
+constexpr UINT kBalanceTabPaneId = 32917;
+constexpr UINT kDeltaTabPaneId = 32920;
+// The cash balance grid's rows of the open balance and the cash in and out; the HKD column
+// (the model's first currency).
+constexpr int kOpenBalanceRow = 0;
+constexpr int kCashIoRow = 1;
+constexpr int kHkdColumn = 3;
+
+class BalanceTabPanesEndToEndTest : public TorviAppTest {
+ protected:
+  BalanceTabPanesEndToEndTest() : TorviAppTest(Device::kRegistered, User::kTrader) {
+    UseProgramAccountHooks();
+    const TorviModuleHooks program = ProgramModuleHooks();
+    hooks_.create_pane_by_class = program.create_pane_by_class;
+    hooks_.show_api_error = program.show_api_error;
+    hooks_.panes.account_balance = program.panes.account_balance;
+    hooks_.panes.account_delta = program.panes.account_delta;
+    scoped_hooks_.reset();
+    scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
+    // The sign-on lists trader01's accounts, and OK takes the first, A1.
+    dialog_answer_ = [](const win32::ModalRequest& request) {
+      ::PostMessageW(request.window, WM_COMMAND, IDOK, 0);
+      return win32::ModalReply::Drive();
+    };
+  }
+
+  CAccountBlanceDockPane* BalancePane() {
+    auto* pane = DYNAMIC_DOWNCAST(CAccountdocPane, Frame()->GetDockingManager()->FindPaneByID(41011, TRUE));
+    if (pane == nullptr) return nullptr;
+    auto* frame = DYNAMIC_DOWNCAST(CAccountClientMainFrame, ModuleHooks().account_document_window(*pane));
+    if (frame == nullptr || frame->GetAccountPanes() == nullptr) return nullptr;
+    return DYNAMIC_DOWNCAST(CAccountBlanceDockPane, &frame->GetAccountPanes()->BalancePane());
+  }
+  // A person's click on a cell of the balance pane's grid.
+  static void ClickCell(CAccountBlanceDockPane& pane, int row, int col) {
+    CRect rect;
+    pane.GetGrid().GetSubItemRect(row, col, LVIR_BOUNDS, rect);
+    win32::ClickForTesting(pane.GetGrid().GetSafeHwnd(), rect.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+  }
+};
+
+TEST_F(BalanceTabPanesEndToEndTest, TheHeadingOpensA1sFuturesBalancesWhichFollowAFillAndTheDeltaRowOpensItsDeltas) {
+  testbroker::BrokerOptions options;
+  options.price_rate = 0;
+  broker_.Start(options);
+  broker_.server().RunControlLine("push-rates-on-registration on");
+  ASSERT_TRUE(Start());
+  win32::PumpUntilIdleForTesting();
+  CAccountBlanceDockPane* balance = nullptr;
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    balance = BalancePane();
+    return balance != nullptr && balance->GetCellText(21, 1) == CString(u"AE01");
+  })) << "A1's HK futures balance in the account window";
+
+  // The market columns follow the label column: HK futures first.
+  ClickCell(*balance, 0, 1);
+  auto* tabs = DYNAMIC_DOWNCAST(CAccountBalanceTabPane, Frame()->FindPaneByID(kBalanceTabPaneId));
+  ASSERT_NE(nullptr, tabs) << "the heading opened the balance tab pane";
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return tabs->GetTaskPane(CAccountBalanceTabPane::kHKFutures) != nullptr; }));
+  CGlobalFuturesTaskPane& futures = *tabs->GetTaskPane(CAccountBalanceTabPane::kHKFutures);
+  EXPECT_EQ(tabs->GetTabCtrl().GetActiveWnd(), &futures) << "on the HK futures tab";
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return futures.IsBuilt() && futures.GetCurrencies().size() == 3; }));
+  EXPECT_EQ((std::vector<CString>{u"HKD", u"CNY", u"USD"}), futures.GetCurrencies());
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    return futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kOpenBalanceRow, kHkdColumn) ==
+           CString(u"1,000,000.00");
+  })) << "A1's cash, in its own currency";
+  EXPECT_EQ(CString(u"10,000.00"), futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kOpenBalanceRow, 4))
+      << "the CNY balance";
+
+  // A buy above the market fills at once, and the HKD cash pays for it.
+  const CString cash = futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kCashIoRow, kHkdColumn);
+  IMaster* master = AccountModule::GetMaster();
+  ASSERT_NE(nullptr, master);
+  master->EnterOrder(u"A1", u"HSIF4", 0, 99999, 2, 1, 0, 0, CString());
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    const CString now = futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kCashIoRow, kHkdColumn);
+    return !now.IsEmpty() && now != cash && now[0] == u'-';
+  })) << "cash was " << Utf8(cash);
+  EXPECT_EQ(CString(u"0.00"), futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kCashIoRow, 4))
+      << "the CNY cash is untouched";
+
+  // The person closes the floating balance tab pane, which lies over the account window,
+  // and scrolls the DELTA row into view.
+  Frame()->ShowPane(tabs, FALSE, FALSE, FALSE);
+  balance->GetGrid().EnsureVisible(CAccountBlanceDockPane::kDeltaRow, FALSE);
+  win32::PumpUntilIdleForTesting();
+  ClickCell(*balance, CAccountBlanceDockPane::kDeltaRow, 1);
+  auto* deltas = DYNAMIC_DOWNCAST(CAccountDeltaTabPane, Frame()->FindPaneByID(kDeltaTabPaneId));
+
+  ASSERT_NE(nullptr, deltas) << "the DELTA row opened the delta tab pane";
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return deltas->GetHKFDeltaPane() != nullptr; }));
+  CDeltaTaskPane& hkf = *deltas->GetHKFDeltaPane();
+  // The delta follows the next fill of the account.
+  master->EnterOrder(u"A1", u"HSIF4", 0, 99999, 1, 1, 0, 0, CString());
+  // The pane may first show the delta the first fill pushed, which the broadcast keeps.
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return hkf.GetCellText(0, 2) == CString(u"3.00"); }))
+      << "the three contracts bought: " << Utf8(hkf.GetCellText(0, 2));
+  EXPECT_EQ(CString(u"HSI"), hkf.GetCellText(0, 1));
+  EXPECT_EQ(1u, hkf.GetRows().size()) << "no other class, and none of the CNY and USD futures";
+
+  EXPECT_EQ(0, CloseAndRun());
+  EndApplication();
+}
+
+}  // namespace
+}  // namespace torvi_test

@@ -1,0 +1,134 @@
+// The CASH BALANCE tab of trader01's account window against the test broker: the summary
+// lists A1's markets with their currencies, selecting the global futures' USD row narrows the
+// breakdown to that market's USD vouchers, and a pending ("Waiting") voucher withdrawn from
+// its menu shows the broker's pushed status.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "account/account_document.h"
+#include "account/accountdoc_pane.h"
+#include "account/cash_voucher/cash_balance_breakdown_view.h"
+#include "account/cash_voucher/cash_balance_summary_view.h"
+#include "account/cash_voucher/cash_voucher_item.h"
+#include "account/cash_voucher/cash_voucher_view.h"
+#include "testsupport/pump_for_testing.h"
+#include "testsupport/torvi_app_fixture.h"
+#include "torvi/mainfrm.h"
+#include "win32/code_page.h"
+#include "win32/modal_responder.h"
+#include "win32/ui_test_hooks.h"
+
+namespace torvi_test {
+namespace {
+
+std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
+
+class CashBalanceTabEndToEndTest : public TorviAppTest {
+ protected:
+  CashBalanceTabEndToEndTest() : TorviAppTest(Device::kRegistered, User::kTrader) {
+    UseProgramAccountHooks();
+    scoped_hooks_.reset();
+    scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
+    // The sign-on lists trader01's accounts, and OK takes the first, A1.
+    dialog_answer_ = [](const win32::ModalRequest& request) {
+      ::PostMessageW(request.window, WM_COMMAND, IDOK, 0);
+      return win32::ModalReply::Drive();
+    };
+  }
+
+  CAccountDocument* Document() {
+    auto* pane = DYNAMIC_DOWNCAST(CAccountdocPane, Frame()->GetDockingManager()->FindPaneByID(41011, TRUE));
+    return pane != nullptr ? pane->GetAccountDocument() : nullptr;
+  }
+  CCashVoucherFrame* CashFrame() {
+    CAccountDocument* document = Document();
+    auto* view = document != nullptr ? DYNAMIC_DOWNCAST(CCashVoucherView, document->GetView(RUNTIME_CLASS(CCashVoucherView)))
+                                     : nullptr;
+    return view != nullptr && view->GetFrame() != nullptr && view->GetFrame()->HasViews() ? view->GetFrame() : nullptr;
+  }
+};
+
+// The tree's row of `currency` under the market row `market` (0 HK futures, 2 global futures).
+CTreeListItem* CurrencyRow(CCashBalanceSummaryTree& tree, int market, const CString& currency) {
+  CTreeListItem* row = tree.GetRootItem() != nullptr ? tree.GetRootItem()->GetChild() : nullptr;
+  for (int k = 0; row != nullptr && k < market; ++k) row = row->GetNextSibling();
+  for (CTreeListItem* child = row != nullptr ? row->GetChild() : nullptr; child != nullptr;
+       child = child->GetNextSibling()) {
+    if (tree.GetItemText(child, 1) == currency) return child;
+  }
+  return nullptr;
+}
+
+TEST_F(CashBalanceTabEndToEndTest, TheUsdRowNarrowsTheBreakdownAndAWithdrawnVoucherShowsItsPushedStatus) {
+  broker_.Start();
+  // A pending HKD deposit of the futures market and a pending USD withdrawal of the global
+  // futures one.
+  ASSERT_EQ(broker_.server().RunControlLine("create-voucher A1 FIO 1 500").rfind("create-voucher: CV1001", 0), 0u);
+  ASSERT_EQ(broker_.server().RunControlLine("create-voucher A1 GFIO 2 300").rfind("create-voucher: CV1002", 0), 0u);
+  broker_.server().RunControlLine("push-rates-on-registration on");
+  ASSERT_TRUE(Start());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Document() != nullptr; }));
+  // The person picks the CASH BALANCE tab, the account window's fourth.
+  Document()->SetActiveTabView(3);
+  CCashVoucherFrame* frame = nullptr;
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return (frame = CashFrame()) != nullptr; })) << "the CASH BALANCE tab";
+  auto* summary = DYNAMIC_DOWNCAST(CCashBalanceSummaryView, frame->GetSplitterWnd().GetPane(0, 0));
+  auto* breakdown = DYNAMIC_DOWNCAST(CCashBalanceBreakdownView, frame->GetSplitterWnd().GetPane(1, 0));
+  ASSERT_NE(nullptr, summary);
+  ASSERT_NE(nullptr, breakdown);
+
+  CTreeListItem* usd = nullptr;
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return (usd = CurrencyRow(summary->GetTree(), 2, u"USD")) != nullptr; }))
+      << "the global futures' USD row";
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return breakdown->GetList().GetItemCount() == 2; })) << "both vouchers";
+
+  // The person selects the USD row: its market and currency narrow the vouchers.
+  NMTREELIST notice{};
+  notice.hdr.hwndFrom = summary->GetTree().GetSafeHwnd();
+  notice.hdr.idFrom = CCashBalanceSummaryView::kTree;
+  notice.hdr.code = TVN_SELCHANGED;
+  notice.pItem = usd;
+  summary->SendMessage(WM_NOTIFY, CCashBalanceSummaryView::kTree, reinterpret_cast<LPARAM>(&notice));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(2, breakdown->GetAccountTypeFilter());
+  EXPECT_EQ("USD", breakdown->GetCurrencyFilter());
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return breakdown->GetList().GetItemCount() == 1; }));
+  const auto voucher = breakdown->GetCashVoucherAt(0);
+  ASSERT_TRUE(voucher);
+  EXPECT_EQ(CString(u"CV1002"), voucher->GetVoucherNo());
+  EXPECT_TRUE(voucher->IsPending());
+
+  // A right-click on its row gives the one menu item, which withdraws it; the broker's answer
+  // names the voucher, shown as a success.
+  std::string shown;
+  {
+    win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+      if (request.kind == win32::ModalKind::kPopupMenu) return win32::ModalReply::End(CCashBalanceBreakdownView::kHandleCommand);
+      for (HWND child = ::GetWindow(request.window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        char16_t text[128] = {};
+        ::GetWindowTextW(child, text, 128);
+        shown += win32::Utf16ToUtf8(text);
+      }
+      return win32::ModalReply::End(IDOK);
+    });
+    CRect cell;
+    breakdown->GetList().GetSubItemRect(0, CCashBalanceBreakdownView::kVoucherNoColumn, LVIR_BOUNDS, cell);
+    win32::ClickForTesting(breakdown->GetList().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !shown.empty(); })) << "the answer was shown";
+  }
+  EXPECT_NE(shown.find("Successful."), std::string::npos) << shown;
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    const auto now = breakdown->GetCashVoucherAt(0);
+    return now && now->GetStatus() == 4 && breakdown->GetCellText(now, CCashBalanceBreakdownView::kStatusColumn) ==
+                                                CString(u"Cancelled");
+  })) << "the pushed status";
+
+  EXPECT_EQ(0, CloseAndRun());
+  EndApplication();
+}
+
+}  // namespace
+}  // namespace torvi_test
