@@ -13,6 +13,10 @@
 CAPIReqTask::CAPIReqTask(boost::shared_ptr<CAPITrait> handle) : handle_(std::move(handle)) {}
 
 void CAPIReqTask::Run() {
+  // Once the program's end has withdrawn every handle, a send still queued behind it would
+  // be answered (or fail) for a visitor that is about to go.
+  if (!CAPITraitManage::GetInstance()->IsOpen())
+    return;
   boost::function<void()> function;
   ContextAPIDelegate::s_ptr->DoAPIRequest(handle_, &function);
   if (!function.empty())

@@ -159,6 +159,24 @@ void CAPITraitManage::RemvoeAllAPIReq() {
   }
 }
 
+void CAPITraitManage::CloseAPIReq() {
+  {
+    base::AutoLock hold(m_lock);
+    m_bClosed = true;
+  }
+  RemvoeAllAPIReq();
+}
+
+void CAPITraitManage::OpenAPIReq() {
+  base::AutoLock hold(m_lock);
+  m_bClosed = false;
+}
+
+bool CAPITraitManage::IsOpen() {
+  base::AutoLock hold(m_lock);
+  return !m_bClosed;
+}
+
 bool CAPITraitManage::TakeDelivery(uint64_t id) {
   base::AutoLock hold(m_lock);
   const auto found = m_mapDelivery.find(id);

@@ -269,6 +269,32 @@ TEST_F(RequestRoadTest, ClearingTheRegistryWithdrawsEverything) {
   EXPECT_EQ(registry()->GetPendingCountForTesting(), 0u);
 }
 
+// The program's end: a send still queued when the registry closes never leaves, nor tells
+// its visitor; once opened again (a new start) requests travel as before.
+TEST_F(RequestRoadTest, ClosedRegistrySendsNothingUntilOpenedAgain) {
+  AnswerFromDecodeThread();
+  TestPane pane;
+  auto release = HoldThread(TorviProcessThread::REQUEST);
+  auto queued = Requested(&pane, 1);
+  registry()->CloseAPIReq();
+  release->Signal();
+  delegate().Flush(TorviProcessThread::REQUEST);
+  FlushDecodeThenRoad();
+  EXPECT_FALSE(registry()->IsOpen());
+  EXPECT_THAT(delegate().trade_api().calling_threads(), IsEmpty());
+  EXPECT_THAT(pane.deliveries(), IsEmpty());
+  EXPECT_EQ(queued->GetReference(), -1);
+
+  registry()->OpenAPIReq();
+  EXPECT_TRUE(registry()->IsOpen());
+  auto later = Requested(&pane, 2);
+  delegate().Flush(TorviProcessThread::REQUEST);
+  FlushDecodeThenRoad();
+  ASSERT_THAT(pane.deliveries(), SizeIs(1));
+  EXPECT_EQ(pane.deliveries()[0].reference, later->GetReference());
+  EXPECT_EQ(pane.deliveries()[0].reply_value, 20);
+}
+
 TEST_F(RequestRoadTest, QueuedRequestOfClosingOwnerIsReleasedUnsent) {
   TestPane pane;
   auto release = HoldThread(TorviProcessThread::REQUEST);

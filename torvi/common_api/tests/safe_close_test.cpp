@@ -17,6 +17,7 @@
 #include "testsupport/record_text_for_testing.h"
 #include "thread_hold_for_testing.h"
 #include "torviapi/api_handles.h"
+#include "torviapi/api_trait_manage.h"
 #include "torviapi/broadcast_manage.h"
 
 namespace {
@@ -211,7 +212,8 @@ TEST_F(SafeCloseTest, SafeExitDropsEveryHandleAndSubscriptionAndPosts3240Once) {
   ASSERT_TRUE(testsupport::PumpUntil([&] { return module_->main_window().CountOf(kWmSafeExitDone) >= 1; }));
   Control("hold-order-lists off");
   // The dropped handle's answer arrives and is handed to nobody: a later request's reply
-  // comes after it.
+  // comes after it, sent as after the module's next start.
+  CAPITraitManage::GetInstance()->OpenAPIReq();
   std::atomic<int> later{0};
   auto probe = CAPI_client_notice_list::CreateInstance();
   probe->m_pVistor = &other_pane_;
@@ -220,6 +222,55 @@ TEST_F(SafeCloseTest, SafeExitDropsEveryHandleAndSubscriptionAndPosts3240Once) {
   ASSERT_TRUE(testsupport::PumpUntil([&] { return later == 1; }));
   EXPECT_EQ(0, calls);
   EXPECT_EQ(1, module_->main_window().CountOf(kWmSafeExitDone));
+}
+
+// The program's end overtakes a send already queued on the REQUEST thread: the send must
+// not leave after the handles were dropped, or its answer reaches a visitor the end is
+// about to free.
+class SafeExitQueuedSendTest : public SafeCloseTest {
+ protected:
+  static void Send(void* owner, std::atomic<int>* calls) {
+    auto handle = CAPI_client_notice_list::CreateInstance();
+    handle->m_pVistor = owner;
+    handle->m_fnCallback = [calls](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) { ++*calls; };
+    handle->Request();
+  }
+
+  // Queues a notice list request of `owner` behind a held REQUEST thread, lets the exit's
+  // first step overtake it, and returns once the request's task has had its turn.
+  void SendBehindTheExit(void* owner, std::atomic<int>* calls) {
+    auto hold = boost::make_shared<ThreadHoldForTesting>();
+    GetReqTaskManageInstance()->AddTaskInPack(hold);
+    ASSERT_TRUE(hold->WaitUntilRunning());
+    Send(owner, calls);
+    SafeExitApp();
+    // The exit's first API step queues its REQUEST step in front of the send before a task
+    // queued after it on the API thread runs.
+    std::atomic<int> passed{0};
+    GetAPITaskManageInstance()->AddTaskInPack(boost::make_shared<OwnedTask>(&other_pane_, &passed));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return passed == 1; }));
+    hold->Release();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return module_->main_window().CountOf(kWmSafeExitDone) == 1; }));
+    // The send's turn on the REQUEST thread is over once a task queued after it has run.
+    GetReqTaskManageInstance()->AddTaskInPack(boost::make_shared<OwnedTask>(&other_pane_, &passed));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return passed == 2; }));
+  }
+};
+
+TEST_F(SafeExitQueuedSendTest, ASendQueuedBeforeTheExitNeverLeavesNorReachesItsVisitor) {
+  ASSERT_TRUE(SignOnTo(kStateComplete));
+  const int asked_before = Received("<CLIENT_NOTICE_LIST");
+  std::atomic<int> calls{0};
+  SendBehindTheExit(&pane_, &calls);
+  // After a new start a request is sent and answered again; an answer to the queued send
+  // would have come before its reply.
+  CAPITraitManage::GetInstance()->OpenAPIReq();
+  std::atomic<int> later{0};
+  Send(&other_pane_, &later);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return later == 1; }));
+  EXPECT_EQ(0, calls);
+  EXPECT_EQ(asked_before + 1, Received("<CLIENT_NOTICE_LIST")) << "only the later request left";
+  EXPECT_EQ(0u, CAPITraitManage::GetInstance()->GetPendingCountForTesting(&pane_));
 }
 
 }  // namespace

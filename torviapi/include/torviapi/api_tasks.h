@@ -22,7 +22,8 @@ class CAPIReqTask : public CTask {
  public:
   explicit CAPIReqTask(boost::shared_ptr<CAPITrait> handle);
 
-  // The delegate's DoAPIRequest, then the callback's closure on the UI thread.
+  // The delegate's DoAPIRequest, then the callback's closure on the UI thread; nothing once
+  // the registry is closed (CAPITraitManage::CloseAPIReq).
   void Run() override;
   bool IsOwner(void* owner) const override;
 

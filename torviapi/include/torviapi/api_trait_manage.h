@@ -77,6 +77,14 @@ class CAPITraitManage {
   void RemoveAPIReq(void* visitor);
   // Drops every pending handle and withdraws every delivery not yet run.
   void RemvoeAllAPIReq();
+  // The program's end: RemvoeAllAPIReq, and from then on no handle is sent any more (its
+  // send task does nothing, the handle's visitor never hears of it) until OpenAPIReq, which
+  // a new start of the module calls. Sends run on the REQUEST thread; called there, no send
+  // that comes after it on that thread leaves.
+  void CloseAPIReq();
+  void OpenAPIReq();
+  // False between CloseAPIReq and OpenAPIReq.
+  bool IsOpen();
 
   // API thread, by the delivery task: true, once, when delivery `id` is still wanted. The
   // delivery then counts as under way until EndDelivery(id), once its closure is handed on.
@@ -115,6 +123,7 @@ class CAPITraitManage {
   std::map<uint64_t, void*> m_mapDelivering;
   uint64_t m_nNextDelivery = 1;
   int m_nSendsUnderWay = 0;
+  bool m_bClosed = false;
   std::vector<std::unique_ptr<HeldAnswer>> m_vecHeldAnswers;
 };
 

@@ -18,8 +18,9 @@
 // Nothing happens for an empty list: the closing function is not run.
 void SafeCloseWindow2(std::vector<void*> visitors, boost::function<void()> closing);
 void SafeCloseWindow(void* visitor, boost::function<void()> closing);
-// Forgets every pending request handle and subscription, passes through the API,
-// DATA_FEED and DATA_FEED_TICKER threads and posts 3240 to the module's main window.
+// Forgets every pending request handle and subscription and stops every later send (until
+// the module starts again), passes through the API, DATA_FEED and DATA_FEED_TICKER threads
+// and posts 3240 to the module's main window.
 void SafeExitApp();
 
 #endif  // COMMON_API_SAFE_CLOSE_H_

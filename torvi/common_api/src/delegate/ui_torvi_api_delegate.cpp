@@ -22,6 +22,7 @@
 #include "threads/worker_process_thread.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_trait.h"
+#include "torviapi/api_trait_manage.h"
 #include "torviapi/context/context_api.h"
 #include "win32/message_box.h"
 #include "win32/message_queue.h"
@@ -101,7 +102,10 @@ UITorviApiDelegate::UITorviApiDelegate()
                       boost::placeholders::_2))),
       data_feed_session_(std::make_unique<CTorviDFSpiSingle>()),
       kline_session_(std::make_unique<CTorviMdApiSingle>()),
-      report_session_(std::make_unique<CTorviSpiReport>()) {}
+      report_session_(std::make_unique<CTorviSpiReport>()) {
+  // A new start sends again what the last one's end stopped.
+  CAPITraitManage::GetInstance()->OpenAPIReq();
+}
 
 UITorviApiDelegate::~UITorviApiDelegate() {
   trade_session_.reset();

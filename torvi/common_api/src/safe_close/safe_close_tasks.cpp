@@ -71,7 +71,7 @@ void CSafeCloseWindowStep3Task::Run() {
 void CBeginSafeExitAppTask::Run() { QueueOnRequest(boost::make_shared<CSafeExitAppStep1Task>()); }
 
 void CSafeExitAppStep1Task::Run() {
-  CAPITraitManage::GetInstance()->RemvoeAllAPIReq();
+  CAPITraitManage::GetInstance()->CloseAPIReq();
   GetBroadcastManageInstance()->UnregisterAllBroadcast();
   QueueOnApi(boost::make_shared<CSafeExitAppStep2Task>());
 }
