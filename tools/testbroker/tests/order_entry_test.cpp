@@ -65,11 +65,13 @@ class OrderEntryTest : public BrokerTest {
     return Wait(client_->api()->Req_client_order_requestcreate(&order));
   }
 
-  ReplyView CreateTrigger(int qty, const std::string& price, int warning = 0, const std::string& account = "A1") {
+  // A buy of HSIF4 waiting for `trigger`, an OCO order unless `type` says otherwise.
+  ReplyView CreateTrigger(int qty, const std::string& price, int warning = 0, const std::string& account = "A1",
+                          int type = 3, const std::string& trigger = "17100") {
     tagTRIGGER_ORDER_REQUESTCREATE order;
     testsupport::PutText(order.AccountID, account);
-    order.TriggerType = 3;
-    testsupport::PutText(order.TriggerPrice, "17100");
+    order.TriggerType = type;
+    testsupport::PutText(order.TriggerPrice, trigger);
     order.BuySell = testbroker::SIDE_BUY;
     order.Status = 1;
     order.Qty = qty;
@@ -229,17 +231,8 @@ TEST_F(OrderEntryTest, ATriggerOrderWaitsIsAmendedInactivatedReleasedAndCancelle
 // (ActionType 7), which the terminal takes the price and the trigger fields from; one of its
 // quantity alone stays a quantity amendment.
 TEST_F(OrderEntryTest, ATriggerOrdersAmendmentIsPushedAsATriggerAmendmentUnlessOnlyItsQuantityChanged) {
-  tagTRIGGER_ORDER_REQUESTCREATE order;
-  testsupport::PutText(order.AccountID, "A1");
-  order.TriggerType = 11;
-  testsupport::PutText(order.TriggerPrice, "34500");
-  order.BuySell = testbroker::SIDE_BUY;
-  order.Status = 1;
-  order.Qty = 1;
-  testsupport::PutText(order.Symbol, "HSIF4");
-  testsupport::PutText(order.Exchange, "HKF");
-  testsupport::PutText(order.Price, "34500");
-  const ReplyView created = Wait(client_->api()->Req_trigger_order_requestcreate(&order));
+  // A stop-limit order far above the market.
+  const ReplyView created = CreateTrigger(1, "34500", 0, "A1", 11, "34500");
   const std::string order_no = created.answer.Get("OrderNo");
   ASSERT_FALSE(order_no.empty()) << created.xml;
   ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
