@@ -202,6 +202,10 @@ int BrokerModel::AmendOrder(const OrderAmendment& request, std::vector<OrderEven
   record.approval = hold_amendments_ ? 3 : 1;
   record.time = TimeStampText();
   order->amendments.push_back(record);
+  // A trigger order's price and terms go to the terminal as a trigger amendment, which it
+  // takes them from; a change of its quantity alone stays one of quantity.
+  const bool quantity_alone = record.kind == 1 && record.old_conditions == record.new_conditions;
+  order->pending_action = IsTriggerOrder(*order) && !quantity_alone ? 7 : 0;
   if (!hold_amendments_) {
     ApplyAmendment(*order, to_qty, to_price, events);
     return ORDER_OK;
@@ -216,6 +220,7 @@ int BrokerModel::AmendOrder(const OrderAmendment& request, std::vector<OrderEven
   pending.from_price = order->price;
   pending.to_qty = to_qty;
   pending.to_price = to_price;
+  pending.what = order->pending_action;
   pending.order = *order;
   events->push_back(pending);
   return ORDER_OK;
@@ -233,6 +238,8 @@ void BrokerModel::ApplyAmendment(Order& order, int to_qty, double to_price, std:
   order.pending_terms.clear();
   order.status = WorkingStatusAfterAmendment(order);
   order.amendment_pending = false;
+  amended.what = order.pending_action;
+  order.pending_action = 0;
   amended.to_qty = order.qty;
   amended.to_price = order.price;
   amended.order = order;

@@ -68,8 +68,9 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
   const int action = event.kind == OrderEvent::kCreated     ? ORDER_PUSH_ADDED
                      : event.kind == OrderEvent::kCancelled ? ORDER_PUSH_REMOVED
                                                             : ORDER_PUSH_CHANGED;
-  // What an amendment changed: 1 the quantity, 2 the price; 0 for a change of status only.
-  const int what = event.kind == OrderEvent::kAmendmentFailed
+  // What an amendment changed: 1 the quantity, 2 the price, 7 a trigger order's terms; 0 for
+  // a change of status only.
+  const int what = event.kind == OrderEvent::kAmendmentFailed || event.what != 0
                        ? event.what
                        : (event.from_qty != event.to_qty ? 1 : 0) | (event.from_price != event.to_price ? 2 : 0);
   // An amendment's result, failed or taken, is its own kind of push; a change of status only

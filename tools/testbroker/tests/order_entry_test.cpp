@@ -65,11 +65,13 @@ class OrderEntryTest : public BrokerTest {
     return Wait(client_->api()->Req_client_order_requestcreate(&order));
   }
 
-  ReplyView CreateTrigger(int qty, const std::string& price, int warning = 0, const std::string& account = "A1") {
+  // A buy of HSIF4 waiting for `trigger`, an OCO order unless `type` says otherwise.
+  ReplyView CreateTrigger(int qty, const std::string& price, int warning = 0, const std::string& account = "A1",
+                          int type = 3, const std::string& trigger = "17100") {
     tagTRIGGER_ORDER_REQUESTCREATE order;
     testsupport::PutText(order.AccountID, account);
-    order.TriggerType = 3;
-    testsupport::PutText(order.TriggerPrice, "17100");
+    order.TriggerType = type;
+    testsupport::PutText(order.TriggerPrice, trigger);
     order.BuySell = testbroker::SIDE_BUY;
     order.Status = 1;
     order.Qty = qty;
@@ -223,6 +225,55 @@ TEST_F(OrderEntryTest, ATriggerOrderWaitsIsAmendedInactivatedReleasedAndCancelle
   EXPECT_EQ("5", cancelled.answer.Get("OrderStatus")) << cancelled.xml;
   EXPECT_EQ("1", cancelled.answer.Get("RetStatus"));
   EXPECT_EQ("8104", Wait(client_->api()->Req_trigger_order_requestcancel(&cancel)).answer.Get("ErrNo"));
+}
+
+// An accepted amendment of a trigger order's values is pushed as a trigger amendment
+// (ActionType 7), which the terminal takes the price and the trigger fields from; one of its
+// quantity alone stays a quantity amendment.
+TEST_F(OrderEntryTest, ATriggerOrdersAmendmentIsPushedAsATriggerAmendmentUnlessOnlyItsQuantityChanged) {
+  // A stop-limit order far above the market.
+  const ReplyView created = CreateTrigger(1, "34500", 0, "A1", 11, "34500");
+  const std::string order_no = created.answer.Get("OrderNo");
+  ASSERT_FALSE(order_no.empty()) << created.xml;
+  ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
+
+  const struct {
+    const char* name;
+    const char* price;
+    const char* trigger;
+    int from_qty;
+    int to_qty;
+    int action;
+  } cases[] = {
+      {"price and trigger price", "34400", "34600", 1, 1, 7},
+      {"trigger price alone", "34400", "34700", 1, 1, 7},
+      {"quantity alone", "34400", "", 1, 2, 1},
+      {"quantity and trigger price", "34400", "34800", 2, 3, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tagTRIGGER_ORDER_REQUESTAMEND amend;
+    testsupport::PutText(amend.AccountID, "A1");
+    testsupport::PutText(amend.OrderNo, order_no);
+    testsupport::PutText(amend.Exchange, "HKF");
+    amend.TriggerType = 11;
+    amend.Action = 7;
+    testsupport::PutText(amend.Price, c.price);
+    testsupport::PutText(amend.TriggerPrice, c.trigger);
+    amend.FromQty = c.from_qty;
+    amend.ToQty = c.to_qty;
+    const ReplyView amended = Wait(client_->api()->Req_trigger_order_requestamend(&amend));
+    EXPECT_EQ("1", amended.answer.Get("RetStatus")) << amended.xml;
+    auto changed = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(2, Value(changed->FillType)) << "an amendment's result";
+    EXPECT_EQ(1, Value(changed->AmendRetStatus));
+    EXPECT_EQ(c.action, Value(changed->ActionType));
+    EXPECT_EQ(34400, Value(changed->ToPrice));
+    EXPECT_EQ(c.to_qty, Value(changed->ToQty));
+    EXPECT_EQ(c.trigger[0] == 0 ? 34700 : std::stoi(c.trigger), Value(changed->TriggerPrice));
+    EXPECT_EQ(20, Value(changed->Status)) << "still waiting";
+  }
 }
 
 // A trigger order's pushes echo what its request said of it besides the trigger (validity,

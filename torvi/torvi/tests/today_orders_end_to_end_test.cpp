@@ -1,10 +1,12 @@
 // The today-order tab's lists against the test broker, as trader02 works them in the running
-// program: a stop-limit order sent through the order module's sender opens the trigger row
-// and is cancelled from it; a buy of 2 at the market filled in two parts
+// program: a stop-limit order sent through the order module's sender opens the trigger row,
+// is amended through its dialog, shows its amendment in its details and is cancelled from
+// it; a buy of 2 at the market filled in two parts
 // is one row of the filled list with several fills, whose acknowledgement the broker keeps,
 // whose details show both fills and whose FillOrderDetails export writes the broker's fills.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -46,6 +48,44 @@ constexpr char kSymbol[] = "HSIF4";
 constexpr int kStop = 34500;
 
 std::string Text(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
+
+// The value control of row `row` (from 1) of a property dialog.
+int ValueId(int row) {
+  const int index = row - 1;
+  return (index % 2 == 0 ? 3 + 2 * index : 2 * index) + 2;
+}
+
+void ClickCentre(HWND window) {
+  RECT client{};
+  ::GetClientRect(window, &client);
+  win32::ClickForTesting(window, POINT{client.right / 2, client.bottom / 2});
+}
+
+// Clicks into an edit, deletes what it holds and types `text`.
+void TypeInto(HWND edit, const std::u16string& text) {
+  ClickCentre(edit);
+  win32::KeyPressForTesting(VK_END);
+  for (int i = ::GetWindowTextLengthW(edit); i > 0; --i) win32::KeyPressForTesting(VK_BACK);
+  win32::TypeTextForTesting(text);
+  win32::PumpUntilIdleForTesting();
+}
+
+// The row's first `columns` cells, each followed by "|".
+std::vector<std::string> Rows(CGridListCtrlEx& list, int columns) {
+  std::vector<std::string> rows;
+  for (int row = 0; row < list.GetItemCount(); ++row) {
+    std::string shown;
+    for (int column = 0; column < columns; ++column) shown += Text(list.GetItemText(row, column)) + "|";
+    rows.push_back(shown);
+  }
+  return rows;
+}
+
+// `text` without its thousands separators.
+std::string Plain(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+  return text;
+}
 
 std::string FileText(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -91,10 +131,10 @@ class TodayOrdersEndToEndTest : public TorviAppTest {
     }
     return -1;
   }
-  // Right-clicks the row's Symbol cell, the menu answered with `command`.
-  void RightClick(CGridListCtrlEx& grid, int row) {
+  // Right-clicks the row's Symbol cell, the menu answered with `menu_command_`.
+  void RightClick(CGridListCtrlEx& grid, int row, int symbol_column = CListPanelDownView::kSymbolColumn) {
     CRect cell;
-    ASSERT_TRUE(grid.GetCellRect(row, CListPanelDownView::kSymbolColumn, LVIR_BOUNDS, cell));
+    ASSERT_TRUE(grid.GetCellRect(row, symbol_column, LVIR_BOUNDS, cell));
     win32::ClickForTesting(grid.GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
     win32::PumpUntilIdleForTesting();
   }
@@ -124,7 +164,7 @@ class TodayOrdersEndToEndTest : public TorviAppTest {
   std::vector<std::string> boxes_;
 };
 
-TEST_F(TodayOrdersEndToEndTest, ATriggerOrderIsCancelledAndAFillInTwoPartsIsAcknowledgedShownAndExported) {
+TEST_F(TodayOrdersEndToEndTest, ATriggerOrderIsAmendedAndCancelledAndAFillInTwoPartsIsAcknowledgedShownAndExported) {
   ASSERT_TRUE(Start());
   win32::PumpUntilIdleForTesting();
   ASSERT_TRUE(testsupport::PumpUntil([&] { return Tab() != nullptr && Triggers() != nullptr && Filled() != nullptr; }));
@@ -150,6 +190,42 @@ TEST_F(TodayOrdersEndToEndTest, ATriggerOrderIsCancelledAndAFillInTwoPartsIsAckn
   EXPECT_GT(RowHeight(TodayOrderRow::kTrigger), 0) << "the trigger row opened with it";
   const std::string stop_no = Text(trigger_grid.GetItemText(0, CTriggerListView::kOrderNoColumn));
   ASSERT_FALSE(stop_no.empty());
+
+  // Amended through its dialog from the row's menu: a new price and trigger price typed, OK
+  // clicked.
+  drive_ = [&](HWND window) {
+    if (::GetDlgItem(window, ValueId(8)) == nullptr) return false;
+    steps_.Then([window] { TypeInto(::GetDlgItem(window, ValueId(4)), u"34400"); });
+    steps_.Then([window] { TypeInto(::GetDlgItem(window, ValueId(8)), u"34600"); });
+    steps_.Then([window] { ClickCentre(::GetDlgItem(window, IDOK)); });
+    return true;
+  };
+  menu_command_ = CTriggerListView::kAmendCommand;
+  RightClick(trigger_grid, 0, CTriggerListView::kSymbolColumn);
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    const COrderItem::Record& record = triggers.GetOrderItem(0)->GetRecord();
+    return record.Price == 34400 && record.TriggerPrice == 34600;
+  })) << "the broker's amendment pushed back; boxes: " << testing::PrintToString(boxes_);
+
+  // Order Details from the row's menu: the amendment's record, from 34,500 to 34,400.
+  std::vector<std::string> amend_rows;
+  drive_ = [&](HWND window) {
+    auto* details = dynamic_cast<CTodayOrderDetails*>(CWnd::FromHandlePermanent(window));
+    if (details == nullptr) return false;
+    steps_.ThenWhen([details] { return details->List(CTodayOrderDetails::kAmendList).GetItemCount() >= 1; },
+                    [&, details] {
+                      amend_rows = Rows(details->List(CTodayOrderDetails::kAmendList), 7);
+                      ::SendMessage(details->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+                    });
+    return true;
+  };
+  menu_command_ = CTriggerListView::kDetailsCommand;
+  RightClick(trigger_grid, 0, CTriggerListView::kSymbolColumn);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !amend_rows.empty(); })) << "the details dialog showed the amendment";
+  drive_ = nullptr;
+  ASSERT_EQ(1u, amend_rows.size()) << testing::PrintToString(amend_rows);
+  // Its action, approval and the new and old prices.
+  EXPECT_NE(std::string::npos, Plain(amend_rows[0]).find("|AmendPrice|Approve|34400|34500|")) << amend_rows[0];
 
   // Cancelled, the confirmation answered OK.
   trigger_grid.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
@@ -230,6 +306,7 @@ TEST_F(TodayOrdersEndToEndTest, ATriggerOrderIsCancelledAndAFillInTwoPartsIsAckn
     lines.push_back(csv.substr(at, next - at));
   }
   ASSERT_EQ(3u, lines.size()) << csv;
+  std::vector<std::string> file_prices;
   // Each line the order's and one of the broker's fills: its price among those the details
   // showed, one lot.
   for (std::size_t line = 1; line < lines.size(); ++line) {
@@ -241,11 +318,20 @@ TEST_F(TodayOrdersEndToEndTest, ATriggerOrderIsCancelledAndAFillInTwoPartsIsAckn
     EXPECT_EQ("\"" + buy_no + "\"", fields[0]);
     EXPECT_EQ("\"1\"", fields[9]) << "the filled quantity";
     const std::string price = fields[8].substr(1, fields[8].size() - 2);
+    file_prices.push_back(price);
     bool shown = false;
     for (const std::string& row : fill_rows) shown = shown || row.find("|" + price + "|") != std::string::npos;
     EXPECT_TRUE(shown) << price << " among " << testing::PrintToString(fill_rows);
   }
-  EXPECT_NE(lines[1], lines[2]) << "two fills, not one twice";
+  // Two fills, not one twice: each price as often in the file as among the details' fills
+  // (two fills at one price in one second make two like lines).
+  for (const std::string& price : file_prices) {
+    const auto in_file = std::count(file_prices.begin(), file_prices.end(), price);
+    const auto in_details = std::count_if(fill_rows.begin(), fill_rows.end(), [&](const std::string& row) {
+      return row.find("|" + price + "|") != std::string::npos;
+    });
+    EXPECT_EQ(in_details, in_file) << price << " among " << testing::PrintToString(fill_rows);
+  }
   EXPECT_TRUE(boxes_.empty() || boxes_.size() == 1) << testing::PrintToString(boxes_);
   EXPECT_EQ(0, CloseAndRun());
   EndApplication();

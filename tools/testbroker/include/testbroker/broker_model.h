@@ -122,6 +122,9 @@ struct Order {
   bool amendment_pending = false;
   int pending_qty = 0;
   double pending_price = 0;
+  // What the push of the amendment names as changed: 7 a trigger order's price and terms,
+  // 0 for what the quantity and price say.
+  int pending_action = 0;
   // A trigger order's type and fields, a market-making order's bid and ask; and what the
   // pending amendment changes of them.
   OrderTerms terms;
@@ -180,7 +183,8 @@ struct OrderEvent {
   };
   Kind kind = kCreated;
   Order order;
-  // Amendments: what changed (1 the quantity, 2 the price, 3 both) from what.
+  // Amendments: what changed (1 the quantity, 2 the price, 3 both, 7 a trigger order's
+  // price and terms; 0 when the quantities and prices tell) from what.
   int what = 0;
   int from_qty = 0;
   int to_qty = 0;
