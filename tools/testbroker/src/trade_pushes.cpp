@@ -47,6 +47,13 @@ int DecInPremium(BrokerContext& context, const std::string& code) {
   return symbol_class ? symbol_class->dec_in_premium : 0;
 }
 
+// Whether a position belongs to the push of a registration: its margin type and that type's
+// currency (a position registration names none; the type stands for it).
+bool InRegistration(BrokerContext& context, const std::string& code, const IncomingMessage::Attributes& registration) {
+  const std::string type = AttributeOf(registration, "MarginAccountType");
+  return InMarginType(context, code, type) && ClassCurrency(context, code) == MarginTypeCurrency(type);
+}
+
 // Sets the margin type and currency the terminal registered with.
 void SetMarginKey(AnswerElement& push, const AccountBook& book,
                   const IncomingMessage::Attributes& registration) {
@@ -143,10 +150,13 @@ AnswerElement MarginPositionPushElement(BrokerContext& context, const AccountBoo
   AnswerElement push("ANSWER", "CLIENT_MARGINPOSITION_PUSH");
   push.Set("BroadcastSymbol", book.seed.id).Set("Action", 1).Set("TimeStamp", TimeStampText());
   SetMarginKey(push, book, registration);
-  const std::string type = AttributeOf(registration, "MarginAccountType");
   AnswerElement& summary = push.AddChild("SUMMARY");
   for (const auto& [code, position] : book.positions) {
-    if (!InMarginType(context, code, type)) continue;
+    if (!InRegistration(context, code, registration)) continue;
+    // The total sums hold the previous day's value on its side beside the day's own, as the
+    // open lots do, so that what is settled is what the day closed.
+    const double prev_long = position.prev_net > 0 ? position.prev_sum : 0.0;
+    const double prev_short = position.prev_net < 0 ? -position.prev_sum : 0.0;
     summary.AddChild()
         .Set("Symbol", code)
         .Set("PrevNet", position.prev_net)
@@ -154,20 +164,19 @@ AnswerElement MarginPositionPushElement(BrokerContext& context, const AccountBoo
         .Set("LongQty", position.long_qty)
         .Set("ShortQty", position.short_qty)
         .Set("LongSum", position.long_sum)
-        .Set("LongTotalSum", position.long_sum)
+        .Set("LongTotalSum", position.long_sum + prev_long)
         .Set("ShortSum", position.short_sum)
-        .Set("ShortTotalSum", position.short_sum)
+        .Set("ShortTotalSum", position.short_sum + prev_short)
         .Set("ContractSize", ContractSize(context, code))
         .Set("DecInPremium", DecInPremium(context, code));
   }
-  // The open lots, each with its profit or loss at the last price.
+  // The open lots, each with the factor that turns a move of its price into its profit or
+  // loss: its quantity times the contract size (the terminal takes the side into account).
   AnswerElement& lots = push.AddChild("POSITION");
   for (const auto& [code, position] : book.positions) {
-    if (!InMarginType(context, code, type)) continue;
-    const Quote* quote = context.model().prices().Find(code);
+    if (!InRegistration(context, code, registration)) continue;
     const int size = ContractSize(context, code);
     for (const PositionLot& lot : position.lots) {
-      const int signed_qty = lot.buy_sell == SIDE_BUY ? lot.qty : -lot.qty;
       lots.AddChild()
           .Set("OfficeType", 1)
           .Set("OrderNo", lot.order_no)
@@ -180,16 +189,15 @@ AnswerElement MarginPositionPushElement(BrokerContext& context, const AccountBoo
           .Set("FIFO", 1)
           .Set("TradeNo", lot.trade_no)
           .Set("TradePL", 0.0)
-          .Set("SymbolPL", quote ? (quote->last - lot.price) * signed_qty * size : 0.0);
+          .Set("SymbolPL", static_cast<double>(lot.qty) * size);
     }
   }
   return push;
 }
 
 bool HoldsPositionsOf(BrokerContext& context, const AccountBook& book, const IncomingMessage::Attributes& registration) {
-  const std::string type = AttributeOf(registration, "MarginAccountType");
   for (const auto& [code, position] : book.positions) {
-    if (InMarginType(context, code, type)) return true;
+    if (InRegistration(context, code, registration)) return true;
   }
   return false;
 }

@@ -128,6 +128,8 @@ TEST_F(PreviousLotsPushTest, ThePushCarriesThePreviousLotBesideTodaysAndAClosing
   EXPECT_EQ(1, Value(summary.PrevNet));
   EXPECT_EQ(17100, Value(summary.PrevSum));
   EXPECT_EQ(2, Value(summary.LongQty));
+  EXPECT_EQ(17100, Value(summary.LongTotalSum) - Value(summary.LongSum)) << "the previous lot's value";
+  EXPECT_EQ(0, Value(summary.ShortTotalSum));
   ASSERT_EQ(2, Value(bought->PositionCount));
   EXPECT_STREQ("P0000001", bought->Positions[0].OrderNo);
   EXPECT_STREQ("PT000001", bought->Positions[0].TradeNo);
@@ -137,13 +139,42 @@ TEST_F(PreviousLotsPushTest, ThePushCarriesThePreviousLotBesideTodaysAndAClosing
   EXPECT_EQ(2, Value(bought->Positions[1].Qty));
   EXPECT_EQ(1, Value(bought->Positions[1].BuySell));
   EXPECT_EQ(8u, std::string(bought->Positions[1].TradeDate).size()) << "today, as digits";
+  // A lot's factor turns a move of the price into its profit or loss, whatever the market
+  // stands at: its quantity times HSI's contract size of 50.
+  EXPECT_EQ(50, Value(bought->Positions[0].SymbolPL));
+  EXPECT_EQ(100, Value(bought->Positions[1].SymbolPL));
 
   Trade(testbroker::SIDE_SELL, 3);
   auto closed = pushes_.Next<tagCLIENT_MARGINPOSITION_PUSH_RSP>(BT_CLIENT_MARGINPOSITION_PUSH);
   ASSERT_TRUE(closed);
   ASSERT_EQ(1, Value(closed->SummaryCount));
   EXPECT_EQ(0, closed->Summaries[0].PrevNet + closed->Summaries[0].LongQty - closed->Summaries[0].ShortQty);
+  EXPECT_EQ(17100, Value(closed->Summaries[0].LongTotalSum) - Value(closed->Summaries[0].LongSum));
   EXPECT_EQ(0, Value(closed->PositionCount)) << "every lot closed";
+}
+
+TEST_F(PreviousLotsPushTest, AnotherCurrencysRegistrationCarriesNoneOfTheHkdPositions) {
+  int cny_visitor = 0;
+  testsupport::PushLogForTesting cny;
+  broadcast_.RegClientMarginPositionPush("B1", korvane_common::MARGIN_HK_FUTURES_CNY, "CNY", &cny_visitor,
+                                         cny.Recorder());
+  // The broker has it once it confirmed it, after the fixture's own registration.
+  std::size_t from = 0;
+  ReplyView confirmation;
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(client_->WaitForDocument("DFReqReply", "CLIENT_MARGINPOSITION_PUSH", &confirmation, &from));
+  }
+  Trade(testbroker::SIDE_BUY, 1);
+  auto hkd = pushes_.Next<tagCLIENT_MARGINPOSITION_PUSH_RSP>(BT_CLIENT_MARGINPOSITION_PUSH);
+  ASSERT_TRUE(hkd);
+  EXPECT_EQ(1, Value(hkd->SummaryCount));
+  // The fill reaches every registration of the account; HSIF4 is an HKD product.
+  auto other = cny.Next<tagCLIENT_MARGINPOSITION_PUSH_RSP>(BT_CLIENT_MARGINPOSITION_PUSH);
+  ASSERT_TRUE(other);
+  EXPECT_STREQ("CNY", other->Currency);
+  EXPECT_EQ(0, Value(other->SummaryCount));
+  EXPECT_EQ(0, Value(other->PositionCount));
+  broadcast_.UnregisterVistorBroadcast(&cny_visitor);
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include "sign_on_resource_ids.h"
 #include "sign_on_test_support.h"
 #include "win32/dc.h"
+#include "win32/font.h"
 #include "win32/gdi_object.h"
 #include "win32/message.h"
 #include "win32/message_queue.h"
 #include "win32/region.h"
+#include "win32/text_draw.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 #include "win32/window_paint.h"
@@ -68,6 +70,41 @@ TEST_F(LoginLookTest, TheMakerAndVersionLinesAreWhiteAndTheOtherLabelsLightGreyI
         for (int id : {kMakerLabel, kVersionLabel}) EXPECT_EQ(RGB(255, 255, 255), LabelColor(dialog, id)) << id;
         for (int id : {kFuturesLabel, kPlatformLabel, kEditionLabel})
           EXPECT_EQ(RGB(204, 204, 204), LabelColor(dialog, id)) << id;
+        Click(dialog, kExitButton);
+      });
+    });
+  }
+}
+
+// The brand lines stand one under the other, each wide and tall enough for its text in its
+// own font, so that none wraps, is cut off or is painted over by the next.
+TEST_F(LoginLookTest, TheBrandLinesHoldTheirTextOnOneLineWithoutOverlappingInEveryLanguage) {
+  for (const int language : {0, 1, 2}) {
+    SCOPED_TRACE(language);
+    CConfigData::GetInstance()->SetLangue(language);
+    CResMgr::GetInstance()->SwitchLang(language);
+    RunSignOn(0, [](HWND dialog, IdleSteps& steps) {
+      steps.Then([dialog] {
+        int previous_bottom = -1;
+        for (int id : {kFuturesLabel, kPlatformLabel, kEditionLabel}) {
+          const HWND label = ::GetDlgItem(dialog, id);
+          ASSERT_NE(nullptr, label) << id;
+          RECT rect{};
+          ::GetWindowRect(label, &rect);
+          char16_t text[64] = {};
+          const int length = ::GetWindowTextW(label, text, 64);
+          ASSERT_GT(length, 0) << id;
+          const HDC dc = ::GetDC(label);
+          const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+          SIZE extent{};
+          ::GetTextExtentPoint32W(dc, text, length, &extent);
+          ::SelectObject(dc, old);
+          ::ReleaseDC(label, dc);
+          EXPECT_GE(rect.bottom - rect.top, extent.cy) << id;
+          EXPECT_GE(rect.right - rect.left, extent.cx) << id << ": on one line";
+          EXPECT_LE(previous_bottom, rect.top) << id;
+          previous_bottom = rect.bottom;
+        }
         Click(dialog, kExitButton);
       });
     });

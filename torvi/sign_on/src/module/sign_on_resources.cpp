@@ -27,9 +27,10 @@ constexpr DWORD kList = CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL;
 // The fields and the disclaimer share the dialog's middle: the mode shows one of them.
 constexpr TorviDialogControl kLoginControls[] = {
     {TDK_PUSHBUTTON, kBrandLink, u"%s", 7, 5, 70, 13, kLink},
-    {TDK_LTEXT, kFuturesLabel, u"FUTURES", 7, 20, 90, 8},
-    {TDK_LTEXT, kPlatformLabel, u"TRADING PLATFORM", 7, 28, 90, 8},
-    {TDK_LTEXT, kEditionLabel, u"AE VERSION", 7, 36, 90, 8},
+    // Each brand line as tall as its font (the first one's is the logo's), one under the other.
+    {TDK_LTEXT, kFuturesLabel, u"FUTURES", 7, 18, 90, 12},
+    {TDK_LTEXT, kPlatformLabel, u"TRADING PLATFORM", 7, 30, 90, 9},
+    {TDK_LTEXT, kEditionLabel, u"AE VERSION", 7, 40, 86, 9},
     // Left of the drawn close button at the top right corner.
     {TDK_RADIOBUTTON, kEnglishButton, u"ENGLISH", 104, 5, 44, 12, BS_PUSHLIKE | WS_GROUP},
     {TDK_RADIOBUTTON, kSimplifiedChineseButton, u"简体中文", 150, 5, 42, 12, BS_PUSHLIKE},
