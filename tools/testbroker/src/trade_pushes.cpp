@@ -159,14 +159,12 @@ AnswerElement MarginPositionPushElement(BrokerContext& context, const AccountBoo
         .Set("ContractSize", ContractSize(context, code))
         .Set("DecInPremium", DecInPremium(context, code));
   }
-  // The open lots, each with its profit or loss at the last price.
+  // The open lots, each with its profit or loss per point of price.
   AnswerElement& lots = push.AddChild("POSITION");
   for (const auto& [code, position] : book.positions) {
     if (!InMarginType(context, code, type)) continue;
-    const Quote* quote = context.model().prices().Find(code);
     const int size = ContractSize(context, code);
     for (const PositionLot& lot : position.lots) {
-      const int signed_qty = lot.buy_sell == SIDE_BUY ? lot.qty : -lot.qty;
       lots.AddChild()
           .Set("OfficeType", 1)
           .Set("OrderNo", lot.order_no)
@@ -179,7 +177,9 @@ AnswerElement MarginPositionPushElement(BrokerContext& context, const AccountBoo
           .Set("FIFO", 1)
           .Set("TradeNo", lot.trade_no)
           .Set("TradePL", 0.0)
-          .Set("SymbolPL", quote ? (quote->last - lot.price) * signed_qty * size : 0.0);
+          // The lot's profit or loss per point of price (its quantity times the contract
+          // size), which the terminal multiplies by the price's move from the lot's price.
+          .Set("SymbolPL", lot.qty * size);
     }
   }
   return push;
@@ -248,6 +248,10 @@ AnswerElement MarginValuesPushElement(BrokerContext& context, const AccountBook&
       .Set("PL", 0.0)
       .Set("ClientMargin", margin)
       .Set("MaxMargin", margin)
+      // The shares of the margin required and maintained, as the margin query answers them:
+      // the terminal's initial margin is ClientMargin times MarginPercent.
+      .Set("MarginPercent", 1.0)
+      .Set("MaintainPercent", 0.8)
       .Set("CreditLimit", book.seed.credit_limit);
   return push;
 }

@@ -128,6 +128,8 @@ TEST_F(BalancePushesTest, EachCurrencyHasItsOwnValuesAndAFillMovesTheAccountsOwn
   const MarginValues& cny_after = std::string(first->Currency) == "HKD" ? *second : *first;
   EXPECT_LT(Value(hkd_after.CashIO), 0) << "the HKD future was paid for in HKD";
   EXPECT_GT(Value(hkd_after.ClientMargin), 0);
+  EXPECT_EQ(1, Value(hkd_after.MarginPercent)) << "all of the margin is required, as the query answers";
+  EXPECT_EQ(0.8, Value(hkd_after.MaintainPercent));
   EXPECT_EQ(0, Value(cny_after.CashIO)) << "CNY is untouched";
   EXPECT_EQ(0, Value(cny_after.ClientMargin));
   EXPECT_EQ(10000, Value(cny_after.OpenBal));
