@@ -97,7 +97,7 @@ TEST_F(BalancePushesTest, TheValuesListHasAnItemPerCurrencyOfTheMarket) {
   EXPECT_EQ("1 HKD 1 CNY", ValuesList("A1", 1)) << "stock options";
   EXPECT_EQ("2 HKD 2 USD 2 CNY", ValuesList("A1", 2)) << "global futures: every currency of the account";
   EXPECT_EQ("1 HKD 1 CNY", ValuesList("S1", 1)) << "the account of stock options alone";
-  EXPECT_EQ("2 USD 2 HKD", ValuesList("G1", 2));
+  EXPECT_EQ("2 USD 2 HKD 2 EUR", ValuesList("G1", 2)) << "global futures in euros too";
   EXPECT_EQ("0 HKD", ValuesList("A2", 0)) << "an account of one currency";
   EXPECT_EQ("error 8003", ValuesList("B1", 0)) << "another user's account";
 }
