@@ -7,14 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "account/account_document.h"
-#include "account/accountdoc_pane.h"
 #include "account/positions/cover_call_cells.h"
 #include "account/positions/cover_call_view.h"
+#include "account_window_end_to_end_fixture.h"
 #include "mfc/tab_view.h"
 #include "testsupport/pump_for_testing.h"
-#include "testsupport/torvi_app_fixture.h"
-#include "torvi/mainfrm.h"
 #include "ui/widgets/list_popup.h"
 #include "win32/code_page.h"
 #include "win32/modal_responder.h"
@@ -27,23 +24,8 @@ namespace {
 constexpr int kCallRow = 1;
 constexpr int kOrderNoColumn = 1;
 
-class CoverCallEndToEndTest : public TorviAppTest {
+class CoverCallEndToEndTest : public AccountWindowEndToEndTest {
  protected:
-  CoverCallEndToEndTest() : TorviAppTest(Device::kRegistered, User::kTrader) {
-    UseProgramAccountHooks();
-    scoped_hooks_.reset();
-    scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
-    // The sign-on lists trader01's accounts, and OK takes the first, A1.
-    dialog_answer_ = [](const win32::ModalRequest& request) {
-      ::PostMessageW(request.window, WM_COMMAND, IDOK, 0);
-      return win32::ModalReply::Drive();
-    };
-  }
-
-  CAccountDocument* Document() {
-    auto* pane = DYNAMIC_DOWNCAST(CAccountdocPane, Frame()->GetDockingManager()->FindPaneByID(41011, TRUE));
-    return pane != nullptr ? pane->GetAccountDocument() : nullptr;
-  }
   CCoverCallView* CoverCalls() {
     CAccountDocument* document = Document();
     return document != nullptr ? DYNAMIC_DOWNCAST(CCoverCallView, document->GetView(RUNTIME_CLASS(CCoverCallView)))
