@@ -14,6 +14,7 @@
 #include "account/account_frame_panes.h"
 #include "account/account_frames.h"
 #include "account/accountdoc_pane.h"
+#include "account_window_end_to_end_fixture.h"
 #include "account/balances/account_balance_tab_pane.h"
 #include "account/balances/account_delta_tab_pane.h"
 #include "account/balances/delta_task_pane.h"
@@ -44,10 +45,10 @@ constexpr int kHkdColumn = 3;
 constexpr int kInitialMarginRow = 0;
 constexpr int kProfitLossRow = 0;
 
-class BalanceTabPanesEndToEndTest : public TorviAppTest {
+class BalanceTabPanesEndToEndTest : public AccountWindowEndToEndTest {
  protected:
-  BalanceTabPanesEndToEndTest() : TorviAppTest(Device::kRegistered, User::kTrader) {
-    UseProgramAccountHooks();
+  BalanceTabPanesEndToEndTest() {
+    // The program's balance and delta tab panes too.
     const TorviModuleHooks program = ProgramModuleHooks();
     hooks_.create_pane_by_class = program.create_pane_by_class;
     hooks_.show_api_error = program.show_api_error;
@@ -55,11 +56,6 @@ class BalanceTabPanesEndToEndTest : public TorviAppTest {
     hooks_.panes.account_delta = program.panes.account_delta;
     scoped_hooks_.reset();
     scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
-    // The sign-on lists trader01's accounts, and OK takes the first, A1.
-    dialog_answer_ = [](const win32::ModalRequest& request) {
-      ::PostMessageW(request.window, WM_COMMAND, IDOK, 0);
-      return win32::ModalReply::Drive();
-    };
   }
 
   CAccountBlanceDockPane* BalancePane() {
