@@ -257,6 +257,10 @@ AnswerElement MarginValuesPushElement(BrokerContext& context, const AccountBook&
       .Set("PL", 0.0)
       .Set("ClientMargin", margin)
       .Set("MaxMargin", margin)
+      // The shares of the margin required and maintained, as the margin query answers them:
+      // the terminal's initial margin is ClientMargin times MarginPercent.
+      .Set("MarginPercent", 1.0)
+      .Set("MaintainPercent", 0.8)
       .Set("CreditLimit", book.seed.credit_limit);
   return push;
 }

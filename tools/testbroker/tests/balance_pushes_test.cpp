@@ -97,7 +97,7 @@ TEST_F(BalancePushesTest, TheValuesListHasAnItemPerCurrencyOfTheMarket) {
   EXPECT_EQ("1 HKD 1 CNY", ValuesList("A1", 1)) << "stock options";
   EXPECT_EQ("2 HKD 2 USD 2 CNY", ValuesList("A1", 2)) << "global futures: every currency of the account";
   EXPECT_EQ("1 HKD 1 CNY", ValuesList("S1", 1)) << "the account of stock options alone";
-  EXPECT_EQ("2 USD 2 HKD", ValuesList("G1", 2));
+  EXPECT_EQ("2 USD 2 HKD 2 EUR", ValuesList("G1", 2)) << "global futures in euros too";
   EXPECT_EQ("0 HKD", ValuesList("A2", 0)) << "an account of one currency";
   EXPECT_EQ("error 8003", ValuesList("B1", 0)) << "another user's account";
 }
@@ -128,6 +128,8 @@ TEST_F(BalancePushesTest, EachCurrencyHasItsOwnValuesAndAFillMovesTheAccountsOwn
   const MarginValues& cny_after = std::string(first->Currency) == "HKD" ? *second : *first;
   EXPECT_LT(Value(hkd_after.CashIO), 0) << "the HKD future was paid for in HKD";
   EXPECT_GT(Value(hkd_after.ClientMargin), 0);
+  EXPECT_EQ(1, Value(hkd_after.MarginPercent)) << "all of the margin is required, as the query answers";
+  EXPECT_EQ(0.8, Value(hkd_after.MaintainPercent));
   EXPECT_EQ(0, Value(cny_after.CashIO)) << "CNY is untouched";
   EXPECT_EQ(0, Value(cny_after.ClientMargin));
   EXPECT_EQ(10000, Value(cny_after.OpenBal));

@@ -314,7 +314,10 @@ TEST_F(PostLogonTest, CurrencyAndNoticeListsAnswerForTheAccountAsked) {
   };
   EXPECT_EQ((std::vector<std::string>{"HKD", "USD", "CNY"}), currencies("A1"));
   EXPECT_EQ((std::vector<std::string>{"HKD"}), currencies("A2"));
-  EXPECT_EQ((std::vector<std::string>{"HKD", "USD", "CNY"}), currencies("")) << "every currency the broker knows";
+  std::vector<std::string> known;
+  for (const testbroker::SeedCurrency& currency : seed().currencies) known.push_back(currency.code);
+  EXPECT_EQ(known, currencies("")) << "every currency the broker knows";
+  EXPECT_EQ(seed().FindAccount("G1")->currencies, currencies("G1")) << "the seed's own list of the account";
   EXPECT_EQ((std::vector<std::string>{"error 8003"}), currencies("B1")) << "another user's account";
 
   const auto notices = [&](const char* account) {

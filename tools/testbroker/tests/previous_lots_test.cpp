@@ -136,7 +136,9 @@ TEST_F(PreviousLotsPushTest, ThePushCarriesThePreviousLotBesideTodaysAndAClosing
   EXPECT_STREQ("20240129", bought->Positions[0].TradeDate);
   EXPECT_EQ(1, Value(bought->Positions[0].Qty));
   EXPECT_EQ(17100, Value(bought->Positions[0].Price));
+  EXPECT_EQ(50, Value(bought->Positions[0].SymbolPL)) << "one HSI contract's profit or loss per point";
   EXPECT_EQ(2, Value(bought->Positions[1].Qty));
+  EXPECT_EQ(100, Value(bought->Positions[1].SymbolPL)) << "two contracts, whatever the market did";
   EXPECT_EQ(1, Value(bought->Positions[1].BuySell));
   EXPECT_EQ(8u, std::string(bought->Positions[1].TradeDate).size()) << "today, as digits";
   // A lot's factor turns a move of the price into its profit or loss, whatever the market

@@ -14,6 +14,7 @@
 #include "account/balances/delta_task_pane.h"
 #include "account/balances/global_futures_task_pane.h"
 #include "common_api/comm_data.h"
+#include "common_api/currency_store.h"
 #include "balance_fixture.h"
 #include "document_fixture.h"
 #include "testsupport/ink_for_testing.h"
@@ -197,6 +198,25 @@ int Picture(CWnd& window, const std::string& name) {
 
 TEST_F(BalanceTabPanesTest, PicturesOfTheBalanceAndDeltaPanesInEnglishAndSimplifiedChinese) {
   Cache("P1", 1 | 2);
+  // The currencies' names, as the sign-on's currency list gives them.
+  const struct {
+    const char* code;
+    const char16_t* english;
+    const char16_t* simplified;
+    const char16_t* traditional;
+  } kCurrencies[] = {{"HKD", u"HK Dollar", u"港元", u"港元"},
+                     {"USD", u"US Dollar", u"美元", u"美元"},
+                     {"CNY", u"Renminbi", u"人民币", u"人民幣"}};
+  for (const auto& currency : kCurrencies) {
+    CurrencyStore::CurrencyItem item{};
+    std::strcpy(item.Currency, currency.code);
+    std::char_traits<char16_t>::copy(item.EDesc, currency.english, std::char_traits<char16_t>::length(currency.english));
+    std::char_traits<char16_t>::copy(item.GBDesc, currency.simplified,
+                                     std::char_traits<char16_t>::length(currency.simplified));
+    std::char_traits<char16_t>::copy(item.CDesc, currency.traditional,
+                                     std::char_traits<char16_t>::length(currency.traditional));
+    CCommData::GetInstance()->AddCurrencyItem(&item);
+  }
   for (const int language : {0, 2}) {
     SCOPED_TRACE(language);
     UseLanguage(language);
@@ -211,6 +231,10 @@ TEST_F(BalanceTabPanesTest, PicturesOfTheBalanceAndDeltaPanesInEnglishAndSimplif
     Pump();
     ASSERT_EQ(6, futures->GetGrid(CGlobalFuturesTaskPane::kCashBalance).GetColumnCount()) << "three currencies";
     EXPECT_GT(Picture(balance, std::string("balance_tab_pane") + suffix), 0);
+    // The delta pane is pictured alone, not under the balance pane.
+    balance.DestroyWindow();
+    panes_.clear();
+    Pump();
 
     CAccountDeltaTabPane& delta = Open<CAccountDeltaTabPane>();
     SwitchTo(delta, u"P1");

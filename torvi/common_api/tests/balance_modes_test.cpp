@@ -120,9 +120,13 @@ TEST_F(BalanceModesTest, StockOptionsFollowTwoCurrenciesAndGlobalFuturesTheAccou
   reports_.clear();
   Follow(u"G1", korvane_common::MARKET_GLOBAL_FUTURES);
   ASSERT_TRUE(WaitForReports(1));
-  EXPECT_EQ("USD,HKD", Currencies(*Report(0)));
+  // Every currency the seed gives G1, in its order, each followed on its own.
+  const std::vector<std::string>& seeded = broker_.seed().FindAccount("G1")->currencies;
+  std::string expected;
+  for (const std::string& code : seeded) expected += (expected.empty() ? "" : ",") + code;
+  EXPECT_EQ(expected, Currencies(*Report(0)));
   EXPECT_EQ(1, Received({"ACCOUNT_CURRENCY_LIST", "G1"}));
-  EXPECT_EQ(2, Received({"CLIENT_MARGINVALUES_PUSH", "G1", "MarginAccountType=\"2\""}));
+  EXPECT_EQ(static_cast<int>(seeded.size()), Received({"CLIENT_MARGINVALUES_PUSH", "G1", "MarginAccountType=\"2\""}));
   EXPECT_EQ(0, Received({"CLIENT_MARGINDELTA_PUSH", "G1"})) << "NHK follows no margin delta";
 }
 
@@ -240,12 +244,14 @@ TEST_F(BalanceModesTest, GlobalFuturesFollowEverySystemCurrencyMergeTheirSummari
       });
   EXPECT_TRUE(global.GetPosModes().empty()) << "before the currency list";
   global.Reg();
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return global.GetPosModes().size() == 3; }));
-  for (const char* currency : {"HKD", "USD", "CNY"}) {
+  // One mode per currency of the broker's list.
+  const auto& system_currencies = broker_.seed().currencies;
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return global.GetPosModes().size() == system_currencies.size(); }));
+  for (const auto& currency : system_currencies) {
     EXPECT_TRUE(testsupport::PumpUntil([&] {
       return Received({"CLIENT_MARGINPOSITION_PUSH", "G1", "MarginAccountType=\"2\"",
-                       std::string("Currency=\"") + currency + "\""}) == 1;
-    })) << currency;
+                       "Currency=\"" + currency.code + "\""}) == 1;
+    })) << currency.code;
   }
   Push(PositionPush("G1", 2, "USD", "GFU1", "NHK"));
   ASSERT_TRUE(testsupport::PumpUntil([&] { return heard.size() == 1; }));

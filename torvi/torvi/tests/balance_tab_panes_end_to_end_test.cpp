@@ -1,10 +1,12 @@
 // The balance and delta tab panes against the test broker as trader01 opens them from the
 // account window's balance pane: a click on the HK futures heading opens the balance tab
 // pane on that market with A1's figures in HKD, CNY and USD; a filled buy moves the HKD cash
-// alone; the DELTA row then opens the delta tab pane, whose HK futures rows show the bought
-// contracts' class after the next fill.
+// and margin alone, and a step of the market its profit and loss; the DELTA row then opens
+// the delta tab pane, whose HK futures rows show the bought contracts' class after the next
+// fill.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "account/account_frame_panes.h"
 #include "account/account_frames.h"
 #include "account/accountdoc_pane.h"
+#include "account_window_end_to_end_fixture.h"
 #include "account/balances/account_balance_tab_pane.h"
 #include "account/balances/account_delta_tab_pane.h"
 #include "account/balances/delta_task_pane.h"
@@ -38,11 +41,14 @@ constexpr UINT kDeltaTabPaneId = 32920;
 constexpr int kOpenBalanceRow = 0;
 constexpr int kCashIoRow = 1;
 constexpr int kHkdColumn = 3;
+// The margin grid's initial margin row and the profit and loss grid's P/L row.
+constexpr int kInitialMarginRow = 0;
+constexpr int kProfitLossRow = 0;
 
-class BalanceTabPanesEndToEndTest : public TorviAppTest {
+class BalanceTabPanesEndToEndTest : public AccountWindowEndToEndTest {
  protected:
-  BalanceTabPanesEndToEndTest() : TorviAppTest(Device::kRegistered, User::kTrader) {
-    UseProgramAccountHooks();
+  BalanceTabPanesEndToEndTest() {
+    // The program's balance and delta tab panes too.
     const TorviModuleHooks program = ProgramModuleHooks();
     hooks_.create_pane_by_class = program.create_pane_by_class;
     hooks_.show_api_error = program.show_api_error;
@@ -50,11 +56,6 @@ class BalanceTabPanesEndToEndTest : public TorviAppTest {
     hooks_.panes.account_delta = program.panes.account_delta;
     scoped_hooks_.reset();
     scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
-    // The sign-on lists trader01's accounts, and OK takes the first, A1.
-    dialog_answer_ = [](const win32::ModalRequest& request) {
-      ::PostMessageW(request.window, WM_COMMAND, IDOK, 0);
-      return win32::ModalReply::Drive();
-    };
   }
 
   CAccountBlanceDockPane* BalancePane() {
@@ -113,6 +114,26 @@ TEST_F(BalanceTabPanesEndToEndTest, TheHeadingOpensA1sFuturesBalancesWhichFollow
   })) << "cash was " << Utf8(cash);
   EXPECT_EQ(CString(u"0.00"), futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kCashIoRow, 4))
       << "the CNY cash is untouched";
+  // The bought contracts hold margin in HKD.
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    const CString margin = futures.GetCellText(CGlobalFuturesTaskPane::kMargin, kInitialMarginRow, kHkdColumn);
+    return !margin.IsEmpty() && margin != CString(u"0.00");
+  })) << "initial margin " << Utf8(futures.GetCellText(CGlobalFuturesTaskPane::kMargin, kInitialMarginRow, kHkdColumn));
+  EXPECT_EQ(CString(u"0.00"), futures.GetCellText(CGlobalFuturesTaskPane::kMargin, kInitialMarginRow, 4))
+      << "no CNY margin";
+
+  // The market steps until the position's profit and loss moves; a step may leave the
+  // symbol where it was, so the market steps again while the change has not come.
+  const CString profit = futures.GetCellText(CGlobalFuturesTaskPane::kProfitLoss, kProfitLossRow, kHkdColumn);
+  bool moved = false;
+  for (int step = 0; step < 20 && !moved; ++step) {
+    broker_.server().StepPrices();
+    moved = testsupport::PumpUntil([&] {
+      const CString now = futures.GetCellText(CGlobalFuturesTaskPane::kProfitLoss, kProfitLossRow, kHkdColumn);
+      return !now.IsEmpty() && now != profit;
+    }, std::chrono::milliseconds(5000));
+  }
+  EXPECT_TRUE(moved) << "the profit and loss follows the market from " << Utf8(profit);
 
   // The person closes the floating balance tab pane, which lies over the account window,
   // and scrolls the DELTA row into view.

@@ -7,15 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "account/account_document.h"
-#include "account/accountdoc_pane.h"
+#include "account_window_end_to_end_fixture.h"
 #include "account/cash_voucher/cash_balance_breakdown_view.h"
 #include "account/cash_voucher/cash_balance_summary_view.h"
 #include "account/cash_voucher/cash_voucher_item.h"
 #include "account/cash_voucher/cash_voucher_view.h"
 #include "testsupport/pump_for_testing.h"
-#include "testsupport/torvi_app_fixture.h"
-#include "torvi/mainfrm.h"
 #include "win32/code_page.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
@@ -25,23 +22,8 @@ namespace {
 
 std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
 
-class CashBalanceTabEndToEndTest : public TorviAppTest {
+class CashBalanceTabEndToEndTest : public AccountWindowEndToEndTest {
  protected:
-  CashBalanceTabEndToEndTest() : TorviAppTest(Device::kRegistered, User::kTrader) {
-    UseProgramAccountHooks();
-    scoped_hooks_.reset();
-    scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
-    // The sign-on lists trader01's accounts, and OK takes the first, A1.
-    dialog_answer_ = [](const win32::ModalRequest& request) {
-      ::PostMessageW(request.window, WM_COMMAND, IDOK, 0);
-      return win32::ModalReply::Drive();
-    };
-  }
-
-  CAccountDocument* Document() {
-    auto* pane = DYNAMIC_DOWNCAST(CAccountdocPane, Frame()->GetDockingManager()->FindPaneByID(41011, TRUE));
-    return pane != nullptr ? pane->GetAccountDocument() : nullptr;
-  }
   CCashVoucherFrame* CashFrame() {
     CAccountDocument* document = Document();
     auto* view = document != nullptr ? DYNAMIC_DOWNCAST(CCashVoucherView, document->GetView(RUNTIME_CLASS(CCashVoucherView)))
