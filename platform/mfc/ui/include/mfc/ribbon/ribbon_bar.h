@@ -115,6 +115,8 @@ class CMFCRibbonBar : public CPane {
   // the tab row; they send it WM_SYSCOMMAND. `pWnd` null leaves the mode.
   void SetMaximizeMode(BOOL bMax, CWnd* pWnd = nullptr);
   BOOL GetMaximizeMode() const { return m_bMaximizeMode; }
+  // The window the buttons act on in that mode, else null.
+  CWnd* GetMaximizedWnd() const { return m_pMaximizedChild; }
 
   // The height the bar needs (its frame lays it out at the top with it).
   CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
