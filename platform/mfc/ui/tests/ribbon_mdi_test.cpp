@@ -228,6 +228,10 @@ TEST_F(RibbonMdiMaximizeTest, AMaximisedChildsButtonsShowOnTheRibbonAndRestoreMi
   ClickCaptionButton(2);
   EXPECT_TRUE(second->IsIconic());
   EXPECT_EQ(ShownOnRibbon(), nullptr);
+  CRect client;
+  ::GetClientRect(main_->m_hWndMDIClient, &client);
+  const CRect iconic = ChildRect(second->GetSafeHwnd());
+  EXPECT_TRUE(client.PtInRect(iconic.TopLeft()) && iconic.bottom == client.bottom) << "its caption stays in sight";
 
   main_->MDIActivate(second);
   main_->MDIMaximize(second);
