@@ -297,12 +297,27 @@ TEST_F(RibbonMdiMaximizeTest, ARibbonWithAMaximisedChildRendersToPng) {
   DoubleClickCaption(child);
   ASSERT_EQ(ShownOnRibbon(), child);
   app_.OnIdle(0);
+  // The button under the mouse lights up, and goes dark again when the mouse leaves it.
+  CRect bar;
+  main_->m_wndRibbonBar.GetClientRect(&bar);
+  const HWND ribbon = main_->m_wndRibbonBar.GetSafeHwnd();
+  const AFX_LOOK_COLORS& colours = CMFCVisualManager::GetInstance()->GetLookColors();
+  const auto pixelAt = [ribbon](CPoint point) {
+    return win32::RenderWindowToImageForTesting(ribbon).PixelAt(point.x, point.y);
+  };
+  const CPoint closeCorner(bar.right - 20, 3);
+  EXPECT_EQ(pixelAt(closeCorner), colours.clrCaption);
+  win32::MouseMoveForTesting(ribbon, CPoint(bar.right - 11, 12));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(pixelAt(closeCorner), colours.clrHighlight);
+  win32::MouseMoveForTesting(ribbon, CPoint(bar.right - 200, 12));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(pixelAt(closeCorner), colours.clrCaption);
+  win32::MouseMoveForTesting(ribbon, CPoint(bar.right - 33, 12));
   win32::PumpUntilIdleForTesting();
   const std::string path = testing::TempDir() + "mfc_ribbon_maximized_child.png";
   ASSERT_TRUE(win32::RenderWindowToPngForTesting(main_->GetSafeHwnd(), path));
   std::printf("Ribbon with a maximised child: %s\n", path.c_str());
-  CRect bar;
-  main_->m_wndRibbonBar.GetClientRect(&bar);
   const CRect label = main_->m_wndRibbonBar.GetTabElement(0)->GetRect();
   EXPECT_LE(label.right, bar.right - 3 * 22) << "the tab row's elements make room for the three buttons";
 }

@@ -166,6 +166,9 @@ class CMFCRibbonBar : public CPane {
   void OnLButtonUp(UINT nFlags, CPoint point);
   void OnRButtonUp(UINT nFlags, CPoint point);
   void OnMouseMove(UINT nFlags, CPoint point);
+  void OnMouseLeave();
+  // Lights the caption button under the mouse (-1: none).
+  void SetHotCaptionButton(int nButton);
   void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
   void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
   DECLARE_MESSAGE_MAP()
@@ -187,6 +190,8 @@ class CMFCRibbonBar : public CPane {
   BOOL m_bMaximizeMode = FALSE;
   CWnd* m_pMaximizedChild = nullptr;
   CRect m_rectCaptionButtons[3];
+  int m_nHotCaptionButton = -1;
+  BOOL m_bTrackingMouse = FALSE;
   CString m_strToolTipShown;
   CFont m_font;
 };
