@@ -1021,6 +1021,7 @@ BEGIN_MESSAGE_MAP(CMDIChildWndEx, CMDIChildWnd)
   ON_WM_DESTROY()
   ON_WM_CLOSE()
   ON_WM_SETFOCUS()
+  ON_WM_SIZE()
   ON_MESSAGE(WM_SETTEXT, &CMDIChildWndEx::OnSetTextMessage)
   ON_MESSAGE(WM_SETICON, &CMDIChildWndEx::OnSetIconMessage)
 END_MESSAGE_MAP()
@@ -1091,9 +1092,11 @@ int CMDIChildWndEx::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 void CMDIChildWndEx::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd) {
   CMDIChildWnd::OnMDIActivate(bActivate, pActivateWnd, pDeactivateWnd);
   if (bActivate) UpdateClientTabs();
+  if (CMDIFrameWndEx* frame = GetMDIFrameEx()) frame->UpdateMaximizedChildButtons();
 }
 
 void CMDIChildWndEx::OnDestroy() {
+  if (CMDIFrameWndEx* frame = GetMDIFrameEx()) frame->UpdateMaximizedChildButtons(this);
   PostUpdateTabs();
   CFrameWnd::OnDestroy();
 }

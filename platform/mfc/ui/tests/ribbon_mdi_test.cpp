@@ -9,6 +9,7 @@
 #include "frame_test_support.h"
 #include "mfc/afxcontrolbars.h"
 #include "mfc/feature_pack.h"
+#include "win32/system_metrics.h"
 
 namespace mfc_test {
 namespace {
@@ -168,6 +169,157 @@ TEST_F(RibbonMdiTest, AnMdiFrameWithRibbonAndStatusBarRendersToPng) {
   EXPECT_EQ(image.PixelAt(origin.x + 500, origin.y + 20), colours.clrCaption) << "the tab row";
   EXPECT_EQ(image.PixelAt(origin.x + 500, origin.y + 60), colours.clrTabActive) << "the panel area";
   EXPECT_EQ(image.PixelAt(origin.x + 400, origin.y + status.top + 3), colours.clrStatusBar);
+}
+
+// Classic MDI windows under the same ribbon: a maximised child has no caption, so its
+// buttons show at the right of the ribbon's tab row.
+class RibbonMdiMaximizeTest : public RibbonMdiTest {
+ protected:
+  void SetUp() override {
+    RibbonMdiTest::SetUp();
+    main_->EnableMDITabs(FALSE);
+  }
+
+  CFrameWnd* OpenChild() {
+    OrdersView* view = OpenOrders();
+    return view != nullptr ? view->GetParentFrame() : nullptr;
+  }
+
+  // A person's double click on the child's caption, given in the MDI client's coordinates.
+  void DoubleClickCaption(CWnd* child) {
+    CRect rect;
+    child->GetWindowRect(&rect);
+    CPoint point(rect.left + rect.Width() / 2, rect.top + ::GetSystemMetrics(SM_CYFRAME) + 4);
+    ::ScreenToClient(main_->m_hWndMDIClient, &point);
+    win32::DoubleClickForTesting(main_->m_hWndMDIClient, point);
+    win32::PumpUntilIdleForTesting();
+  }
+
+  // The buttons from the right of the tab row: close, restore, minimise.
+  void ClickCaptionButton(int fromRight) {
+    CRect bar;
+    main_->m_wndRibbonBar.GetClientRect(&bar);
+    win32::ClickForTesting(main_->m_wndRibbonBar.GetSafeHwnd(), CPoint(bar.right - 11 - 22 * fromRight, 12));
+    win32::PumpUntilIdleForTesting();
+  }
+
+  CWnd* ShownOnRibbon() {
+    CMFCRibbonBar& ribbon = main_->m_wndRibbonBar;
+    return ribbon.GetMaximizeMode() ? ribbon.GetMaximizedWnd() : nullptr;
+  }
+};
+
+TEST_F(RibbonMdiMaximizeTest, AMaximisedChildsButtonsShowOnTheRibbonAndRestoreMinimiseAndCloseIt) {
+  CFrameWnd* first = OpenChild();
+  CFrameWnd* second = OpenChild();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(ShownOnRibbon(), nullptr);
+
+  DoubleClickCaption(second);
+  ASSERT_TRUE(second->IsZoomed());
+  EXPECT_EQ(ShownOnRibbon(), second);
+  ClickCaptionButton(1);
+  EXPECT_FALSE(second->IsZoomed()) << "restored";
+  EXPECT_EQ(ShownOnRibbon(), nullptr) << "its caption is back";
+
+  DoubleClickCaption(second);
+  ASSERT_EQ(ShownOnRibbon(), second);
+  ClickCaptionButton(2);
+  EXPECT_TRUE(second->IsIconic());
+  EXPECT_EQ(ShownOnRibbon(), nullptr);
+  CRect client;
+  ::GetClientRect(main_->m_hWndMDIClient, &client);
+  const CRect iconic = ChildRect(second->GetSafeHwnd());
+  EXPECT_TRUE(client.PtInRect(iconic.TopLeft()) && iconic.bottom == client.bottom) << "its caption stays in sight";
+
+  main_->MDIActivate(second);
+  main_->MDIMaximize(second);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(ShownOnRibbon(), second);
+  const HWND closed = second->GetSafeHwnd();
+  ClickCaptionButton(0);
+  EXPECT_FALSE(::IsWindow(closed));
+  EXPECT_EQ(main_->MDIGetActive(), first);
+  EXPECT_EQ(ShownOnRibbon(), first->IsZoomed() ? first : nullptr) << "the next child's buttons, never the closed one's";
+
+  // The last child closing leaves the tab row to itself, and its elements take their room back.
+  main_->MDIMaximize(first);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(ShownOnRibbon(), first);
+  ClickCaptionButton(0);
+  EXPECT_EQ(main_->MDIGetActive(), nullptr);
+  EXPECT_EQ(ShownOnRibbon(), nullptr);
+  CMFCRibbonBaseElement* label = main_->m_wndRibbonBar.GetTabElement(0);
+  CRect bar;
+  main_->m_wndRibbonBar.GetClientRect(&bar);
+  EXPECT_EQ(label->GetRect().right, bar.right);
+}
+
+TEST_F(RibbonMdiMaximizeTest, TheButtonsFollowTheActiveChildAndLeaveAModeTheApplicationSet) {
+  CFrameWnd* first = OpenChild();
+  CFrameWnd* second = OpenChild();
+  ASSERT_NE(second, nullptr);
+  main_->MDIMaximize(second);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(ShownOnRibbon(), second);
+  // Activating another child maximises it in the other's place, as the MDI client does.
+  main_->MDIActivate(first);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(first->IsZoomed());
+  EXPECT_EQ(ShownOnRibbon(), first);
+  // Ctrl+F4 closes the active child.
+  win32::KeyDownForTesting(VK_CONTROL);
+  win32::KeyPressForTesting(VK_F4);
+  win32::KeyUpForTesting(VK_CONTROL);
+  PumpWithPreTranslate();
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(main_->MDIGetActive(), second);
+  EXPECT_EQ(ShownOnRibbon(), second->IsZoomed() ? second : nullptr);
+  main_->MDIRestore(second);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(ShownOnRibbon(), nullptr);
+
+  // A mode the application gave the bar for a window of its own stays while no child is maximised.
+  main_->m_wndRibbonBar.SetMaximizeMode(TRUE, main_);
+  second->ShowWindow(SW_MINIMIZE);
+  main_->MDIRestore(second);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_FALSE(second->IsIconic());
+  EXPECT_EQ(ShownOnRibbon(), main_);
+  main_->m_wndRibbonBar.SetMaximizeMode(FALSE);
+}
+
+TEST_F(RibbonMdiMaximizeTest, ARibbonWithAMaximisedChildRendersToPng) {
+  ASSERT_NE(OpenChild(), nullptr);
+  CFrameWnd* child = OpenChild();
+  ASSERT_NE(child, nullptr);
+  DoubleClickCaption(child);
+  ASSERT_EQ(ShownOnRibbon(), child);
+  app_.OnIdle(0);
+  // The button under the mouse lights up, and goes dark again when the mouse leaves it.
+  CRect bar;
+  main_->m_wndRibbonBar.GetClientRect(&bar);
+  const HWND ribbon = main_->m_wndRibbonBar.GetSafeHwnd();
+  const AFX_LOOK_COLORS& colours = CMFCVisualManager::GetInstance()->GetLookColors();
+  const auto pixelAt = [ribbon](CPoint point) {
+    return win32::RenderWindowToImageForTesting(ribbon).PixelAt(point.x, point.y);
+  };
+  const CPoint closeCorner(bar.right - 20, 3);
+  EXPECT_EQ(pixelAt(closeCorner), colours.clrCaption);
+  win32::MouseMoveForTesting(ribbon, CPoint(bar.right - 11, 12));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(pixelAt(closeCorner), colours.clrHighlight);
+  win32::MouseMoveForTesting(ribbon, CPoint(bar.right - 200, 12));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(pixelAt(closeCorner), colours.clrCaption);
+  win32::MouseMoveForTesting(ribbon, CPoint(bar.right - 33, 12));
+  win32::PumpUntilIdleForTesting();
+  const std::string path = testing::TempDir() + "mfc_ribbon_maximized_child.png";
+  ASSERT_TRUE(win32::RenderWindowToPngForTesting(main_->GetSafeHwnd(), path));
+  std::printf("Ribbon with a maximised child: %s\n", path.c_str());
+  const CRect label = main_->m_wndRibbonBar.GetTabElement(0)->GetRect();
+  EXPECT_LE(label.right, bar.right - 3 * 22) << "the tab row's elements make room for the three buttons";
 }
 
 }  // namespace

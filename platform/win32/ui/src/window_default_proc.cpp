@@ -307,7 +307,7 @@ bool TrackOwnScrollBar(HWND handle, WPARAM hit, LPARAM lparam) {
 LRESULT OnNcButtonUp(HWND handle, WPARAM hit) {
   switch (hit) {
     case HTCLOSE: SendMessageW(handle, WM_SYSCOMMAND, SC_CLOSE, 0); break;
-    case HTMINBUTTON: SendMessageW(handle, WM_SYSCOMMAND, SC_MINIMIZE, 0); break;
+    case HTMINBUTTON: SendMessageW(handle, WM_SYSCOMMAND, IsIconic(handle) ? SC_RESTORE : SC_MINIMIZE, 0); break;
     case HTMAXBUTTON:
       SendMessageW(handle, WM_SYSCOMMAND, IsZoomed(handle) ? SC_RESTORE : SC_MAXIMIZE, 0);
       break;
@@ -495,7 +495,9 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
       return OnNcButtonUp(handle, wparam);
     case WM_NCLBUTTONDBLCLK:
       if (TrackOwnScrollBar(handle, wparam, lparam)) return 0;
-      if (wparam == HTCAPTION && (Take(handle).style & WS_MAXIMIZEBOX)) {
+      if (wparam == HTCAPTION && IsIconic(handle)) {
+        SendMessageW(handle, WM_SYSCOMMAND, SC_RESTORE, 0);
+      } else if (wparam == HTCAPTION && (Take(handle).style & WS_MAXIMIZEBOX)) {
         SendMessageW(handle, WM_SYSCOMMAND, IsZoomed(handle) ? SC_RESTORE : SC_MAXIMIZE, 0);
       }
       return 0;

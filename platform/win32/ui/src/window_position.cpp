@@ -20,6 +20,25 @@ namespace {
 
 constexpr int kMinimizedX = -32000;
 constexpr int kMinimizedY = -32000;
+constexpr int kMinimizedWidth = 160;
+constexpr int kMinimizedHeight = 28;
+
+// A minimised MDI child stays in sight as a caption bar along the bottom of its client
+// window, in the first free place from the left; other windows go out of sight.
+RECT MinimizedRectLocked(const Window* window) {
+  const Window* parent = (window->ex_style & WS_EX_MDICHILD) ? FindLocked(window->parent) : nullptr;
+  if (!parent) return {kMinimizedX, kMinimizedY, kMinimizedX + kMinimizedWidth, kMinimizedY + kMinimizedHeight};
+  const int top = std::max<int>(0, Height(parent->client) - kMinimizedHeight);
+  for (int left = 0;; left += kMinimizedWidth) {
+    bool taken = false;
+    for (HWND sibling : parent->children) {
+      const Window* other = FindLocked(sibling);
+      taken = taken || (other && other != window && other->minimized && other->rect.left == left &&
+                        other->rect.top == top);
+    }
+    if (!taken) return {left, top, left + kMinimizedWidth, top + kMinimizedHeight};
+  }
+}
 
 
 bool OwnedByLocked(const Window* window, HWND owner) {
@@ -127,7 +146,7 @@ void ChangeState(HWND handle, int command, bool was_visible, bool activate) {
       window->minimized = true;
       window->maximized = false;
       window->style = (window->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
-      target = {kMinimizedX, kMinimizedY, kMinimizedX + 160, kMinimizedY + 28};
+      target = MinimizedRectLocked(window);
     } else if (command == SW_MAXIMIZE) {
       window->minimized = false;
       window->maximized = true;

@@ -120,6 +120,57 @@ TEST_F(WindowPositionTest, MinimiseMaximiseRestoreAndPlacement) {
   EXPECT_EQ(rect.bottom, 220);
 }
 
+// Minimised MDI children stay in sight along the bottom of their client window, side by
+// side; a double click on such a caption, or its minimise box, restores the child.
+TEST_F(WindowPositionTest, MinimisedMdiChildrenLineUpAtTheBottomOfTheClientAndRestoreFromTheirCaption) {
+  HWND frame = MakeTopLevel(nullptr, {0, 0, 600, 400}, WS_POPUP | WS_VISIBLE);
+  CLIENTCREATESTRUCT client_create{nullptr, 100};
+  HWND client = CreateWindowExW(0, MDICLIENTW, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 500, 300,
+                                frame, nullptr, nullptr, &client_create);
+  ASSERT_NE(client, nullptr);
+  Handler mdi_child = [](HWND window, UINT message, WPARAM wparam, LPARAM lparam) -> std::optional<LRESULT> {
+    return DefMDIChildProcW(window, message, wparam, lparam);
+  };
+  HWND children[3] = {};
+  for (HWND& child : children) {
+    MDICREATESTRUCTW create{TestClass(), u"Orders", nullptr, 20, 20, 250, 200, WS_VISIBLE | WS_OVERLAPPEDWINDOW, 0};
+    child = reinterpret_cast<HWND>(SendMessageW(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    ASSERT_NE(child, nullptr);
+    SetHandler(child, &mdi_child);
+  }
+  const auto inClient = [client](HWND child) {
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, client, reinterpret_cast<LPPOINT>(&rect), 2);
+    return rect;
+  };
+  for (HWND child : children) ShowWindow(child, SW_MINIMIZE);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(IsIconic(children[i]));
+    const RECT rect = inClient(children[i]);
+    EXPECT_EQ(rect.left, 160 * i);
+    EXPECT_EQ(rect.top, 300 - 28);
+    EXPECT_EQ(rect.bottom, 300);
+  }
+  // A place left free is taken again by the next child minimised.
+  ShowWindow(children[0], SW_RESTORE);
+  EXPECT_EQ(inClient(children[0]).left, 20);
+  ShowWindow(children[0], SW_MINIMIZE);
+  EXPECT_EQ(inClient(children[0]).left, 0);
+
+  const RECT iconic = inClient(children[1]);
+  win32::DoubleClickForTesting(client, {iconic.left + 40, iconic.top + 12});
+  win32::PumpUntilIdleForTesting();
+  EXPECT_FALSE(IsIconic(children[1]));
+  EXPECT_EQ(inClient(children[1]).top, 20) << "back where it was";
+  // A top-level window still goes out of sight.
+  ShowWindow(frame, SW_MINIMIZE);
+  RECT rect{};
+  GetWindowRect(frame, &rect);
+  EXPECT_EQ(rect.left, -32000);
+  DestroyWindow(frame);
+}
+
 TEST_F(WindowPositionTest, ShowAndHideAndVisibilityOfTheChain) {
   MessageSpyForTesting spy;
   spy.KeepOnly({WM_SHOWWINDOW});

@@ -236,6 +236,11 @@ class CMDIFrameWndEx : public CDockingFrame<CMDIFrameWnd> {
   // frame's own (which then subclasses the MDI client instead; m_wndClientArea never gets
   // a window).
   virtual CMDIClientAreaWnd& GetClientArea() { return m_wndClientArea; }
+  // Shows the active child's minimise, restore and close buttons on the frame's ribbon
+  // while that child is maximised, and takes them away otherwise; `pGoing` is a child on
+  // its way out, never shown. The children call it when they are sized, activated and
+  // destroyed.
+  void UpdateMaximizedChildButtons(CWnd* pGoing = nullptr);
 
   // Whether the pane conversions are allowed from the tab context menu.
   BOOL m_bCanConvertControlBarToMDIChild = FALSE;
@@ -257,6 +262,8 @@ class CMDIFrameWndEx : public CDockingFrame<CMDIFrameWnd> {
   BOOL m_bShowWindowsDlgAlways = FALSE;
   BOOL m_bShowWindowsDlgHelpButton = FALSE;
   CString m_strWindowsDlgMenuText;
+  // The child whose buttons the frame put on the ribbon.
+  CWnd* m_pRibbonMaximizedChild = nullptr;
 
   DECLARE_MESSAGE_MAP()
 };
@@ -290,6 +297,7 @@ class CMDIChildWndEx : public CDockingFrame<CMDIChildWnd> {
   void OnDestroy();
   void OnClose();
   void OnSetFocus(CWnd* pOldWnd);
+  void OnSize(UINT nType, int cx, int cy);
   // Asks the client area to follow the children again: after this message (creation and
   // destruction, while the child is not complete), or now.
   void PostUpdateTabs();

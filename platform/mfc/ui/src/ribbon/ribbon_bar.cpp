@@ -11,6 +11,7 @@
 #include "ribbon_menu_tracking.h"
 #include "ribbon_metrics.h"
 #include "win32/commctrl.h"
+#include "win32/input.h"
 #include "win32/menu.h"
 
 IMPLEMENT_DYNAMIC(CMFCRibbonBar, CPane)
@@ -23,6 +24,7 @@ BEGIN_MESSAGE_MAP(CMFCRibbonBar, CPane)
   ON_WM_LBUTTONUP()
   ON_WM_RBUTTONUP()
   ON_WM_MOUSEMOVE()
+  ON_WM_MOUSELEAVE()
   ON_WM_DRAWITEM()
   ON_WM_MEASUREITEM()
   ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CMFCRibbonBar::OnNeedToolTipText)
@@ -343,6 +345,7 @@ void CMFCRibbonBar::ToggleMimimizeState() {
 void CMFCRibbonBar::SetMaximizeMode(BOOL bMax, CWnd* pWnd) {
   m_bMaximizeMode = bMax && pWnd != nullptr;
   m_pMaximizedChild = m_bMaximizeMode ? pWnd : nullptr;
+  m_nHotCaptionButton = -1;
   RecalcLayout();
 }
 
@@ -553,6 +556,11 @@ void CMFCRibbonBar::DrawCaptionButtons(CDC* pDC) {
   static constexpr const char16_t* kGlyphs[] = {u"_", u"\u25A1", u"x"};
   for (int i = 0; i < 3; ++i) {
     CRect rect = m_rectCaptionButtons[i];
+    if (i == m_nHotCaptionButton) {
+      const AFX_LOOK_COLORS& colours = CMFCVisualManager::GetInstance()->GetLookColors();
+      pDC->FillSolidRect(&rect, colours.clrHighlight);
+      pDC->Draw3dRect(&rect, colours.clrHighlightBorder, colours.clrHighlightBorder);
+    }
     pDC->DrawText(CString(kGlyphs[i]), &rect, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
   }
 }
@@ -595,7 +603,29 @@ void CMFCRibbonBar::OnRButtonUp(UINT, CPoint point) {
   OnShowRibbonContextMenu(this, screen.x, screen.y, HitTest(point));
 }
 
+void CMFCRibbonBar::SetHotCaptionButton(int nButton) {
+  if (nButton == m_nHotCaptionButton) return;
+  for (const int i : {m_nHotCaptionButton, nButton}) {
+    if (i >= 0) InvalidateRect(&m_rectCaptionButtons[i]);
+  }
+  m_nHotCaptionButton = nButton;
+}
+
+void CMFCRibbonBar::OnMouseLeave() {
+  m_bTrackingMouse = FALSE;
+  SetHotCaptionButton(-1);
+}
+
 void CMFCRibbonBar::OnMouseMove(UINT, CPoint point) {
+  int hot = -1;
+  for (int i = 0; m_bMaximizeMode && i < 3; ++i) {
+    if (m_rectCaptionButtons[i].PtInRect(point)) hot = i;
+  }
+  SetHotCaptionButton(hot);
+  if (hot >= 0 && !m_bTrackingMouse) {
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
+    m_bTrackingMouse = TrackMouseEvent(&track);
+  }
   CMFCRibbonBaseElement* hit = HitTest(point);
   if (hit == m_pHighlighted) return;
   if (m_pHighlighted != nullptr) {

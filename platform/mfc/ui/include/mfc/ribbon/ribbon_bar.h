@@ -115,6 +115,8 @@ class CMFCRibbonBar : public CPane {
   // the tab row; they send it WM_SYSCOMMAND. `pWnd` null leaves the mode.
   void SetMaximizeMode(BOOL bMax, CWnd* pWnd = nullptr);
   BOOL GetMaximizeMode() const { return m_bMaximizeMode; }
+  // The window the buttons act on in that mode, else null.
+  CWnd* GetMaximizedWnd() const { return m_pMaximizedChild; }
 
   // The height the bar needs (its frame lays it out at the top with it).
   CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
@@ -164,6 +166,9 @@ class CMFCRibbonBar : public CPane {
   void OnLButtonUp(UINT nFlags, CPoint point);
   void OnRButtonUp(UINT nFlags, CPoint point);
   void OnMouseMove(UINT nFlags, CPoint point);
+  void OnMouseLeave();
+  // Lights the caption button under the mouse (-1: none).
+  void SetHotCaptionButton(int nButton);
   void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
   void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
   DECLARE_MESSAGE_MAP()
@@ -185,6 +190,8 @@ class CMFCRibbonBar : public CPane {
   BOOL m_bMaximizeMode = FALSE;
   CWnd* m_pMaximizedChild = nullptr;
   CRect m_rectCaptionButtons[3];
+  int m_nHotCaptionButton = -1;
+  BOOL m_bTrackingMouse = FALSE;
   CString m_strToolTipShown;
   CFont m_font;
 };
