@@ -30,6 +30,7 @@
 #include "torvi/wnd_for_notify_upgrade.h"
 #include "torviapi/trade_push_records.h"
 #include "ui/panes/rc_dockable_pane.h"
+#include "ui/grid/multipurpose_grid_list_ctrl.h"
 #include "ui/panes/rc_pane_dialog.h"
 #include "ui/widget_module.h"
 #include "ui/widgets/trv_message_box.h"
@@ -516,7 +517,34 @@ LRESULT CMainFrame::OnRunOnUIThread(WPARAM, LPARAM lParam) {
   return 0;
 }
 
+// Adds every multipurpose grid among a top-level window of the UI thread and its descendants.
+static BOOL CALLBACK AddExitGridOfWindow(HWND window, LPARAM lParam) {
+  auto* visitors = reinterpret_cast<std::vector<void*>*>(lParam);
+  if (auto* grid = DYNAMIC_DOWNCAST(CMultipurposeGridListCtrl, CWnd::FromHandlePermanent(window))) grid->Close(*visitors);
+  return TRUE;
+}
+
+static BOOL CALLBACK AddExitGridsOfTopWindow(HWND window, LPARAM lParam) {
+  AddExitGridOfWindow(window, lParam);
+  EnumChildWindows(window, &AddExitGridOfWindow, lParam);
+  return TRUE;
+}
+
 LRESULT CMainFrame::OnSafeExitDone(WPARAM, LPARAM) {
+  // Closing frees the documents and panes and with them their grids' modes, whose GRID work
+  // may still be queued or running (waiting in a hand-over to this thread). The grids are
+  // closed first, as a pane's close does, and the frame closes once the GRID thread has
+  // finished its task and dropped theirs.
+  if (!m_bExitGridsClosed) {
+    m_bExitGridsClosed = TRUE;
+    std::vector<void*> visitors;
+    EnumThreadWindows(GetCurrentThreadId(), &AddExitGridsOfTopWindow, reinterpret_cast<LPARAM>(&visitors));
+    const HWND frame = m_hWnd;
+    WidgetModule::SafeCloseGridList(std::move(visitors), [frame] {
+      if (::IsWindow(frame)) ::PostMessage(frame, WM_SAFE_EXIT_DONE, 0, 0);
+    });
+    return 0;
+  }
   CMDIFrameWndEx::OnClose();
   return 0;
 }

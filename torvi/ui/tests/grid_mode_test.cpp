@@ -554,6 +554,49 @@ TEST_P(QueuedModeTest, ClosingTheGridWithQueuedModeTasksRunsNoneOfThem) {
   EXPECT_THAT(ShownIds(), ElementsAre(1, 2, 3, 4, 5)) << "neither the data nor the removal ran";
 }
 
+// A mode freed without its grid having been closed (a document the frame frees at the
+// program's end): neither its queued work nor a hand-over of a running task reaches it.
+TEST_P(QueuedModeTest, FreeingTheModeWithoutClosingItsGridDropsItsQueuedWork) {
+  Build();
+  SetOrders(SampleOrders());
+  HoldGridThread();
+  mode_->SetData(boost::make_shared<Orders>(Orders{MakeOrder(8, u"Sell")}));
+  mode_->RemoveItemIf([](OrderPtr) { return true; });
+  grid_.DestroyWindow();
+  mode_.reset();
+  ReleaseGridThread();
+  DrainGridQueue();
+  win32::PumpUntilIdleForTesting();
+  // The GRID queue goes on with the next grid's work.
+  Build();
+  SetOrders(SampleOrders());
+  EXPECT_THAT(ShownIds(), ElementsAre(1, 2, 3, 4, 5));
+}
+
+TEST_P(QueuedModeTest, FreeingTheModeWhileItsTaskRunsWaitsForItAndDropsItsHandOver) {
+  Build();
+  SetOrders(SampleOrders());
+  base::WaitableEvent in_task{base::WaitableEvent::ResetPolicy::MANUAL,
+                              base::WaitableEvent::InitialState::NOT_SIGNALED};
+  base::WaitableEvent go_on{base::WaitableEvent::ResetPolicy::MANUAL,
+                            base::WaitableEvent::InitialState::NOT_SIGNALED};
+  std::atomic<int> checked{0};
+  mode_->RemoveItemsIf([&](OrderPtr) {
+    in_task.Signal();
+    go_on.Wait();
+    ++checked;
+    return true;
+  });
+  in_task.Wait();
+  // The task goes on to hand its rows over to this thread, which is freeing the mode.
+  go_on.Signal();
+  grid_.DestroyWindow();
+  mode_.reset();
+  EXPECT_EQ(checked.load(), 5) << "the running task ended before the mode went";
+  DrainGridQueue();
+  win32::PumpUntilIdleForTesting();
+}
+
 INSTANTIATE_TEST_SUITE_P(Strategies, ModeTest, ::testing::Bool(), StrategyName);
 INSTANTIATE_TEST_SUITE_P(Strategies, RemovalTest, ::testing::Bool(), StrategyName);
 INSTANTIATE_TEST_SUITE_P(Strategies, SynchronousStepsTest, ::testing::Values(false),

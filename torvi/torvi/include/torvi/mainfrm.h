@@ -438,6 +438,8 @@ class CMainFrame : public CMDIFrameWndEx {
   BOOL m_bReconnectWaiting = FALSE;
   // Set once the exit steps ran: a further close waits for the end of the safe-exit chain.
   BOOL m_bExiting = FALSE;
+  // Set once the safe-exit chain closed every grid of the program's windows.
+  BOOL m_bExitGridsClosed = FALSE;
   BOOL m_bMovingToOwnPlace = FALSE;
   // The size of the default arrangement's advanced order pane's frame.
   CSize m_sizeDefaultAdvOrder;

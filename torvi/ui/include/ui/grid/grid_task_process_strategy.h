@@ -26,6 +26,9 @@ class CGridTaskProcessStrategy {
 
   void SetGridPtr(CMultipurposeGridListCtrl* grid) { m_pGrid = grid; }
   CMultipurposeGridListCtrl* GetGridPtr() const { return m_pGrid; }
+  // The mode is going: from now on none of its work runs. On the UI thread, before the
+  // mode's rows go; called again, it does nothing.
+  virtual void Retire() {}
 
  protected:
   CMultipurposeGridListCtrl* m_pGrid = nullptr;
@@ -33,8 +36,20 @@ class CGridTaskProcessStrategy {
 
 // Rows change only on the GRID thread, one task at a time, and the window only inside
 // fireGridUIDataChange, on the UI thread, while the GRID thread waits.
+//
+// A mode may go without its grid having been closed through WidgetModule::SafeCloseGridList
+// (a document freed by the frame's close at the program's end, or a pane whose grid was never
+// closed), while one of its tasks runs on the GRID thread or waits in a hand-over sent to the
+// UI thread. So the work and the hand-overs carry the strategy's liveness: Retire, on the UI
+// thread, marks it gone, so that no queued work or hand-over of the mode runs after it, and
+// waits for a task that is running, answering meanwhile what that task sends.
 class CGridTaskAsynProcessStrategy : public CGridTaskProcessStrategy {
  public:
+  struct Liveness;
+
+  CGridTaskAsynProcessStrategy();
+  ~CGridTaskAsynProcessStrategy() override;
+
   // Appends the task to the GRID queue.
   void ProcessTask(boost::shared_ptr<CTask> task) override;
   // Each queues the work as a task of the strategy's grid; an empty function is a task that
@@ -44,9 +59,12 @@ class CGridTaskAsynProcessStrategy : public CGridTaskProcessStrategy {
   void fireUpdateValueIf(boost::function<void()> fn) const override;
   // WidgetModule::SendFuncToMainThread.
   void fireGridUIDataChange(boost::function<void()> fn) const override;
+  void Retire() override;
 
  private:
   void QueueWork(boost::function<void()> fn) const;
+
+  boost::shared_ptr<Liveness> m_pLiveness;
 };
 
 // Everything at once on the calling thread; an empty function raises

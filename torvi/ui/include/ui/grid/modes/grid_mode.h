@@ -60,6 +60,8 @@ class CGridMode : public CGridParentMode {
     m_FilterAlgorithm.SetTextGetter(
         [this](const Row& row, int nCol) { return GetItemText(row, nCol); });
   }
+  // No work of the mode runs once its rows begin to go, whether or not its grid was closed.
+  ~CGridMode() override { GetProcessStrategy().Retire(); }
 
   // --- What the grid asks -------------------------------------------------------------
 
