@@ -75,13 +75,13 @@ TEST_F(Socks5ProxyTest, TheTradeSessionSignsOnThroughTheProxy) {
 TEST_F(Socks5ProxyTest, WhatTheProxyDoesNotServeGetsTheReplyThatSaysSo) {
   StartBroker();
   const std::uint16_t broker_port = static_cast<std::uint16_t>(std::stoi(trade_port()));
-  // A loopback port that nothing listens on.
-  std::uint16_t closed_port = 0;
-  {
-    boost::asio::io_context io;
-    tcp::acceptor acceptor(io, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0));
-    closed_port = acceptor.local_endpoint().port();
-  }
+  // A loopback port that nothing listens on: bound, never listening, and held for the whole
+  // test, so that no other listener (the proxy's own among them) can be given it meanwhile.
+  boost::asio::io_context io;
+  tcp::socket closed(io);
+  closed.open(tcp::v4());
+  closed.bind(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0));
+  const std::uint16_t closed_port = closed.local_endpoint().port();
   Socks5Proxy proxy;
   // Every answer but the last ends with the proxy closing the connection.
   const struct {
