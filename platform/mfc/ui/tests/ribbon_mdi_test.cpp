@@ -280,6 +280,17 @@ TEST_F(RibbonMdiMaximizeTest, TheButtonsFollowTheActiveChildAndLeaveAModeTheAppl
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(ShownOnRibbon(), nullptr);
 
+  // A maximised child hidden rather than closed takes its buttons along.
+  main_->MDIMaximize(second);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(ShownOnRibbon(), second);
+  second->ShowWindow(SW_HIDE);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(ShownOnRibbon(), nullptr);
+  second->ShowWindow(SW_SHOW);
+  main_->MDIRestore(second);
+  win32::PumpUntilIdleForTesting();
+
   // A mode the application gave the bar for a window of its own stays while no child is maximised.
   main_->m_wndRibbonBar.SetMaximizeMode(TRUE, main_);
   second->ShowWindow(SW_MINIMIZE);
