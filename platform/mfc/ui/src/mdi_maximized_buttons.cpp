@@ -33,3 +33,11 @@ void CMDIChildWndEx::OnSize(UINT nType, int cx, int cy) {
   CDockingFrame<CMDIChildWnd>::OnSize(nType, cx, cy);
   if (CMDIFrameWndEx* frame = GetMDIFrameEx()) frame->UpdateMaximizedChildButtons();
 }
+
+// A pane that hides itself rather than close (the application keeps it for later) gives
+// its buttons up as it goes out of sight.
+void CMDIChildWndEx::OnShowWindow(BOOL bShow, UINT nStatus) {
+  CDockingFrame<CMDIChildWnd>::OnShowWindow(bShow, nStatus);
+  if (bShow) return;
+  if (CMDIFrameWndEx* frame = GetMDIFrameEx()) frame->UpdateMaximizedChildButtons(this);
+}

@@ -280,6 +280,17 @@ TEST_F(RibbonMdiMaximizeTest, TheButtonsFollowTheActiveChildAndLeaveAModeTheAppl
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(ShownOnRibbon(), nullptr);
 
+  // A maximised child hidden rather than closed takes its buttons along.
+  main_->MDIMaximize(second);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(ShownOnRibbon(), second);
+  second->ShowWindow(SW_HIDE);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(ShownOnRibbon(), nullptr);
+  second->ShowWindow(SW_SHOW);
+  main_->MDIRestore(second);
+  win32::PumpUntilIdleForTesting();
+
   // A mode the application gave the bar for a window of its own stays while no child is maximised.
   main_->m_wndRibbonBar.SetMaximizeMode(TRUE, main_);
   second->ShowWindow(SW_MINIMIZE);
@@ -320,6 +331,46 @@ TEST_F(RibbonMdiMaximizeTest, ARibbonWithAMaximisedChildRendersToPng) {
   std::printf("Ribbon with a maximised child: %s\n", path.c_str());
   const CRect label = main_->m_wndRibbonBar.GetTabElement(0)->GetRect();
   EXPECT_LE(label.right, bar.right - 3 * 22) << "the tab row's elements make room for the three buttons";
+}
+
+// A frame just wide enough for the tab row: the maximised child's buttons take room from the
+// row's elements, never from the category tabs.
+TEST_F(RibbonMdiMaximizeTest, TheCategoryTabsKeepTheirRoomBesideAMaximisedChildsButtons) {
+  CMFCRibbonBar& ribbon = main_->m_wndRibbonBar;
+  CMFCRibbonCategory* preference = ribbon.GetCategory(ribbon.GetCategoryCount() - 1);
+  ASSERT_STREQ(CStringA(preference->GetName()).GetString(), "Preference");
+  CMFCRibbonBaseElement* label = ribbon.GetTabElement(0);
+  CRect frame;
+  main_->GetWindowRect(&frame);
+  const int room = label->GetRect().left - preference->GetTabRect().right;
+  ASSERT_GT(room, 20);
+  main_->SetWindowPos(nullptr, 0, 0, frame.Width() - (room - 20), frame.Height(), SWP_NOZORDER | SWP_NOMOVE);
+  win32::PumpUntilIdleForTesting();
+  const CRect shown = label->GetRect();
+  ASSERT_FALSE(shown.IsRectEmpty()) << "the element fits beside the tabs";
+  ASSERT_GE(shown.left, preference->GetTabRect().right);
+
+  CFrameWnd* child = OpenChild();
+  ASSERT_NE(child, nullptr);
+  DoubleClickCaption(child);
+  ASSERT_EQ(ShownOnRibbon(), child);
+  const CRect tab = preference->GetTabRect();
+  CRect bar;
+  ribbon.GetClientRect(&bar);
+  EXPECT_TRUE(label->GetRect().IsRectEmpty()) << "the element leaves the row rather than cover the tab";
+  EXPECT_LE(tab.right, bar.right - 3 * 22) << "the buttons do not cover the tab either";
+  const std::string path = testing::TempDir() + "mfc_ribbon_maximized_child_narrow.png";
+  ASSERT_TRUE(win32::RenderWindowToPngForTesting(main_->GetSafeHwnd(), path));
+  std::printf("Narrow ribbon with a maximised child: %s\n", path.c_str());
+  // The tab takes a person's click.
+  win32::ClickForTesting(ribbon.GetSafeHwnd(), tab.CenterPoint());
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(ribbon.GetActiveCategory(), preference);
+
+  // Restored, the child gives the room back, and the element shows where it was.
+  ClickCaptionButton(1);
+  ASSERT_EQ(ShownOnRibbon(), nullptr);
+  EXPECT_EQ(label->GetRect(), shown);
 }
 
 }  // namespace

@@ -298,6 +298,7 @@ class CMDIChildWndEx : public CDockingFrame<CMDIChildWnd> {
   void OnClose();
   void OnSetFocus(CWnd* pOldWnd);
   void OnSize(UINT nType, int cx, int cy);
+  void OnShowWindow(BOOL bShow, UINT nStatus);
   // Asks the client area to follow the children again: after this message (creation and
   // destruction, while the child is not complete), or now.
   void PostUpdateTabs();

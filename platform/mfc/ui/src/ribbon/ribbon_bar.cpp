@@ -381,13 +381,17 @@ void CMFCRibbonBar::LayoutTabRow(CDC* pDC, const CRect& rectClient) {
                                               : CRect();
     if (m_bMaximizeMode) right -= kCaptionButtonWidth;
   }
+  // The category tabs keep their room: from the first element that would reach over them
+  // (the buttons of a maximised child take room too), the elements leave the row.
+  bool full = false;
   for (INT_PTR i = m_arTabElements.GetSize() - 1; i >= 0; --i) {
     CMFCRibbonBaseElement* element = m_arTabElements[i];
-    if (!element->IsVisible()) {
+    const int width = element->IsVisible() ? element->GetRegularSize(pDC).cx : 0;
+    full = full || right - width < x;
+    if (!element->IsVisible() || full) {
       element->SetRect(CRect());
       continue;
     }
-    const int width = element->GetRegularSize(pDC).cx;
     element->SetRect(CRect(right - width, 1, right, ribbon::kTabRowHeight - 1));
     right -= width;
   }
@@ -542,7 +546,7 @@ void CMFCRibbonBar::OnDrawBar(CDC* pDC) {
     pDC->DrawText(CString(category->GetName()), &rectText, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
   }
   for (INT_PTR i = 0; i < m_arTabElements.GetSize(); ++i) {
-    if (m_arTabElements[i]->IsVisible()) m_arTabElements[i]->OnDraw(pDC);
+    if (m_arTabElements[i]->IsVisible() && !m_arTabElements[i]->GetRect().IsRectEmpty()) m_arTabElements[i]->OnDraw(pDC);
   }
   DrawCaptionButtons(pDC);
   if (m_pActiveCategory == nullptr || m_bIsMinimized) return;
