@@ -7,8 +7,6 @@
 // list, of the same size; the rebuild and repaint stay within three times it.
 //
 // Run with QT_QPA_PLATFORM=offscreen, as the UI tests run.
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,14 +15,11 @@
 
 #include <boost/make_shared.hpp>
 
-#include "approval_frame_for_benchmark.h"
 #include "list_page_for_benchmark.h"
 #include "quoteboard/eas_index_pane.h"
 #include "quoteboard/eas_tab_dock_pane.h"
-#include "testsupport/recording_broadcasts_for_testing.h"
+#include "tab_pane_frame_for_benchmark.h"
 #include "torviapi/df_push_records.h"
-#include "ui/widget_module.h"
-#include "win32/registry.h"
 
 namespace {
 
@@ -45,37 +40,15 @@ boost::shared_ptr<BasePushRespond> EasPush(int symbol, int step) {
 // The host docked in its frame over a recording delegate, every symbol stored once.
 class EasPaneForBenchmark {
  public:
-  EasPaneForBenchmark() : registry_("/tmp/bench_eas_index_" + std::to_string(getpid()) + ".reg") {
-    win32::SetRegistryFileForTesting(registry_);
-    app_.m_pszAppName = u"EasIndexBench";
-    app_.SetRegistryKey(u"EasIndexBench");
-    app_.m_bSaveState = FALSE;
-    frame_ = new ApprovalFrameForBenchmark;
-    app_.m_pMainWnd = frame_;
-    frame_->Create(nullptr, u"EAS", WS_OVERLAPPEDWINDOW, CRect(0, 0, kWidth + 40, kHeight + 80));
-    WidgetModule::SetMainHWND(frame_->GetSafeHwnd());
+  EasPaneForBenchmark() : frame_("EasIndexBench", kWidth, kHeight) {
     host_ = new CEASTabDockPane;
-    host_->Create(u"EAS", frame_, CRect(0, 0, kWidth, kHeight), TRUE, kPaneId,
-                  WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT, AFX_CBRS_REGULAR_TABS,
-                  AFX_CBRS_RESIZE);
-    host_->EnableDocking(CBRS_ALIGN_ANY);
-    frame_->DockPane(host_);
-    frame_->ShowWindow(SW_SHOW);
-    frame_->RecalcLayout();
+    frame_.Dock(host_, u"EAS", CRect(0, 0, kWidth, kHeight), kPaneId);
     for (int symbol = 0; symbol < kSymbols; ++symbol) {
       pushes_.push_back(EasPush(symbol, 0));
       pushes_.push_back(EasPush(symbol, 1));
     }
     StoreSecond(0);
     Refresh();
-  }
-  ~EasPaneForBenchmark() {
-    delegate_.FlushRoad();
-    frame_->DestroyWindow();
-    WidgetModule::SetMainHWND(nullptr);
-    app_.m_pMainWnd = nullptr;
-    win32::SetRegistryFileForTesting("");
-    std::remove(registry_.c_str());
   }
 
   CEASIndexPane& pane() { return *host_->GetPane(); }
@@ -97,10 +70,7 @@ class EasPaneForBenchmark {
   int Rows() { return pane().GetGrid().GetItemCount(); }
 
  private:
-  std::string registry_;
-  CWinAppEx app_;
-  testsupport::RecordingDelegateForTesting delegate_;
-  ApprovalFrameForBenchmark* frame_ = nullptr;
+  TabPaneFrameForBenchmark frame_;
   CEASTabDockPane* host_ = nullptr;
   std::vector<boost::shared_ptr<BasePushRespond>> pushes_;
   PageCanvasForBenchmark canvas_{kWidth, kHeight};

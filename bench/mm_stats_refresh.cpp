@@ -8,8 +8,6 @@
 // page of listview_paint's bare owner-data list, of the same size.
 //
 // Run with QT_QPA_PLATFORM=offscreen, as the UI tests run.
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -19,14 +17,11 @@
 
 #include <boost/make_shared.hpp>
 
-#include "approval_frame_for_benchmark.h"
 #include "list_page_for_benchmark.h"
 #include "order_query/mm_stats_pane.h"
 #include "order_query/mm_stats_tab_dock_pane.h"
-#include "testsupport/recording_broadcasts_for_testing.h"
+#include "tab_pane_frame_for_benchmark.h"
 #include "torviapi/trade_push_records.h"
-#include "ui/widget_module.h"
-#include "win32/registry.h"
 
 namespace {
 
@@ -47,35 +42,13 @@ boost::shared_ptr<BasePushRespond> StatisticsPush(int pair, int second) {
 // The tab pane docked in its frame over a recording delegate, every pair stored once.
 class StatsPaneForBenchmark {
  public:
-  StatsPaneForBenchmark() : registry_("/tmp/bench_mm_stats_" + std::to_string(getpid()) + ".reg") {
-    win32::SetRegistryFileForTesting(registry_);
-    app_.m_pszAppName = u"MMStatsBench";
-    app_.SetRegistryKey(u"MMStatsBench");
-    app_.m_bSaveState = FALSE;
-    frame_ = new ApprovalFrameForBenchmark;
-    app_.m_pMainWnd = frame_;
-    frame_->Create(nullptr, u"MM", WS_OVERLAPPEDWINDOW, CRect(0, 0, kWidth + 40, kHeight + 80));
-    WidgetModule::SetMainHWND(frame_->GetSafeHwnd());
+  StatsPaneForBenchmark() : frame_("MMStatsBench", kWidth, kHeight) {
     host_ = new CMMStatsTabDockPane;
     // The exchange-request list goes nowhere: the benchmark gives the pushes itself.
     host_->GetListPane()->GetModelForTesting().SetSenderForTesting([](const boost::shared_ptr<CAPITrait>&) {});
-    host_->Create(u"MM", frame_, CRect(0, 0, kWidth, kHeight), TRUE, kPaneId,
-                  WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT, AFX_CBRS_REGULAR_TABS,
-                  AFX_CBRS_RESIZE);
-    host_->EnableDocking(CBRS_ALIGN_ANY);
-    frame_->DockPane(host_);
-    frame_->ShowWindow(SW_SHOW);
-    frame_->RecalcLayout();
+    frame_.Dock(host_, u"MM", CRect(0, 0, kWidth, kHeight), kPaneId);
     ApplySecond(MakeSecond(0));
     Refresh();
-  }
-  ~StatsPaneForBenchmark() {
-    delegate_.FlushRoad();
-    frame_->DestroyWindow();
-    WidgetModule::SetMainHWND(nullptr);
-    app_.m_pMainWnd = nullptr;
-    win32::SetRegistryFileForTesting("");
-    std::remove(registry_.c_str());
   }
 
   CMMStatsPane& pane() { return *host_->GetListPane(); }
@@ -104,10 +77,7 @@ class StatsPaneForBenchmark {
   int Rows() { return pane().GetListForTesting().GetItemCount(); }
 
  private:
-  std::string registry_;
-  CWinAppEx app_;
-  testsupport::RecordingDelegateForTesting delegate_;
-  ApprovalFrameForBenchmark* frame_ = nullptr;
+  TabPaneFrameForBenchmark frame_;
   CMMStatsTabDockPane* host_ = nullptr;
   PageCanvasForBenchmark canvas_{kWidth, kHeight};
 };
