@@ -1,9 +1,11 @@
 // Pictures from a module's resources through the GDI wrappers, image lists made from
 // them, and the background of CDialogEx.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "mfc_test_support.h"
 #include "win32/module.h"
@@ -36,19 +38,23 @@ TEST_F(GdiResourcesTest, BitmapsLoadFromTheResourceChainByIdOrName) {
 }
 
 TEST_F(GdiResourcesTest, PictureFilesAreReadFromTheProgramFolder) {
+  // The program folder is shared by every copy of this program that runs: each puts the
+  // same picture in place under a name of its own and renames it over, so that none ever
+  // reads a half-written one, and the picture stays for the next.
   const std::filesystem::path folder =
       std::filesystem::path(win32::GetProgramFolder()) / "mfc_ui_test_pictures";
   std::filesystem::create_directories(folder);
+  const std::filesystem::path own = folder / ("tiny.bmp." + std::to_string(getpid()));
   {
-    std::ofstream out(folder / "tiny.bmp", std::ios::binary);
+    std::ofstream out(own, std::ios::binary);
     out.write(reinterpret_cast<const char*>(TinyBitmapBytes()), static_cast<std::streamsize>(TinyBitmapSize()));
   }
+  std::filesystem::rename(own, folder / "tiny.bmp");
   CBitmap fromFile;
   EXPECT_TRUE(fromFile.LoadBitmap(kFileBitmapId));
   EXPECT_EQ(fromFile.GetBitmapDimension(), CSize(2, 2));
   CBitmap missing;
   EXPECT_FALSE(missing.LoadBitmap(kMissingFileBitmapId));
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(GdiResourcesTest, AnImageListCutsABitmapResourceIntoImages) {

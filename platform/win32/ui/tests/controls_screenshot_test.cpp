@@ -1,13 +1,13 @@
-// One of each control in a window, rendered to a PNG kept beside the test program.
+// One of each control in a window, rendered to a PNG in the test program's temporary folder.
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "control_test_support.h"
 #include "win32/commctrl.h"
 #include "win32/controls.h"
 #include "win32/gdi_object.h"
-#include "win32/module.h"
 #include "win32/richedit.h"
 #include "win32/scroll_bar.h"
 #include "win32/system_metrics.h"
@@ -85,12 +85,10 @@ TEST_F(ControlsScreenshotTest, EveryControlDrawsItself) {
   SetScrollInfo(bar, SB_CTL, &info, TRUE);
   Pump();
 
-  const std::filesystem::path folder =
-      std::filesystem::path(win32::GetProgramFolder()) / "test_artefacts";
-  std::filesystem::create_directories(folder);
-  const std::string png = (folder / "controls.png").string();
+  const std::string png = testing::TempDir() + "controls.png";
   ASSERT_TRUE(win32::RenderWindowToPngForTesting(parent_, png));
   EXPECT_GT(std::filesystem::file_size(png), 1000u);
+  std::printf("controls: %s\n", png.c_str());
   const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(parent_);
 
   const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
