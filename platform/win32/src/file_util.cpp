@@ -54,6 +54,12 @@ bool StatPath(const std::string& native_path, struct stat* st) {
   return stat(native_path.c_str(), st) == 0;
 }
 
+bool SameFile(int fd, const std::string& native_path) {
+  struct stat by_fd, by_path;
+  return fstat(fd, &by_fd) == 0 && stat(native_path.c_str(), &by_path) == 0 &&
+         by_fd.st_ino == by_path.st_ino && by_fd.st_dev == by_path.st_dev;
+}
+
 DWORD ErrorFromErrno(int error, const std::string& native_path) {
   switch (error) {
     case ENOENT: {

@@ -26,6 +26,9 @@ inline bool IsReadOnly(const struct stat& st) {
 }
 
 bool StatPath(const std::string& native_path, struct stat* st);
+// Whether the open descriptor `fd` is the file `native_path` names now, not one that was
+// removed or replaced since it was opened.
+bool SameFile(int fd, const std::string& native_path);
 std::string ParentFolder(const std::string& native_path);
 // Removes a file, or a folder with all it holds, without following links.
 // Returns 0 or an errno value.

@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 
+#include "file_util.h"
 #include "session.h"
 #include "utf16.h"
 
@@ -58,12 +59,6 @@ std::uint64_t Fnv1a(std::string_view bytes) {
     hash *= 1099511628211ull;
   }
   return hash;
-}
-
-bool SameFile(int fd, const std::string& path) {
-  struct stat by_fd, by_path;
-  return fstat(fd, &by_fd) == 0 && stat(path.c_str(), &by_path) == 0 &&
-         by_fd.st_ino == by_path.st_ino && by_fd.st_dev == by_path.st_dev;
 }
 
 DWORD ErrorFromErrno(int error) {

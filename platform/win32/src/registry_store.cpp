@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "file_util.h"
 #include "registry_file.h"
 #include "win32/path_map.h"
 
@@ -53,23 +54,36 @@ void MakeFolders(const std::string& file) {
 }
 
 // Held while a process reads, merges and replaces the file, so that two flushes never
-// lose each other's changes.
+// lose each other's changes. The lock file beside the store lasts only as long as a flush
+// holds it: the holder removes it before letting go, so a process that was waiting holds
+// a file no longer there and starts again on the one now in its place. A file left by a
+// process that died holding it is taken over and removed by the next flush.
 class FileLock {
  public:
-  explicit FileLock(const std::string& file) {
-    fd_ = open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ >= 0) {
-      while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-      }
+  explicit FileLock(const std::string& file) : path_(file + ".lock") {
+    for (;;) {
+      fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+      if (fd_ < 0) return;
+      int locked;
+      do {
+        locked = flock(fd_, LOCK_EX);
+      } while (locked != 0 && errno == EINTR);
+      if (locked == 0 && SameFile(fd_, path_)) return;
+      close(fd_);
+      fd_ = -1;
+      if (locked != 0) return;
     }
   }
   ~FileLock() {
-    if (fd_ >= 0) close(fd_);
+    if (fd_ < 0) return;
+    unlink(path_.c_str());
+    close(fd_);
   }
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
  private:
+  const std::string path_;
   int fd_ = -1;
 };
 

@@ -75,6 +75,27 @@ int TouchRegistry(const char* file) {
   return static_cast<int>(parent);
 }
 
+// In the registry file `file`: sets `count` DWORD values "v0", "v1", ... under
+// HKCU\Software\Fill\`name`, each written to the file on its own (the key is closed after
+// each), so that processes doing the same at once contend for the file at every value.
+int FillRegistry(const char* file, const char* name, int count) {
+  win32::SetRegistryFileForTesting(file);
+  const std::u16string path = u"Software\\Fill\\" + Wide(name);
+  for (int i = 0; i < count; ++i) {
+    HKEY key;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                        &key, nullptr) != ERROR_SUCCESS) {
+      return 10;
+    }
+    const DWORD value = static_cast<DWORD>(i);
+    const std::u16string value_name = u"v" + Wide(std::to_string(i).c_str());
+    const bool set = RegSetValueExW(key, value_name.c_str(), 0, REG_DWORD,
+                                    reinterpret_cast<const BYTE*>(&value), sizeof value) == ERROR_SUCCESS;
+    if (RegCloseKey(key) != ERROR_SUCCESS || !set) return 11;
+  }
+  return 0;
+}
+
 // Runs as user `uid` with the private folders in `base` and none of the temporary folder's
 // variables set, as a process of that user started without them: expects the temporary
 // folder to be the user's private folder in `base` and to hold "SymbolsDetails.db" with
@@ -109,6 +130,7 @@ int RunChildMode(int argc, char** argv) {
   if (mode == "abandon-mutex") return TakeMutexAndDie(first);
   if (mode == "write-mapping") return WriteMapping(first, second);
   if (mode == "touch-registry") return TouchRegistry(first);
+  if (mode == "fill-registry") return FillRegistry(first, second, argc > 5 ? std::atoi(argv[5]) : 0);
   if (mode == "private-temp") return UsePrivateTemp(first, second, argc > 5 ? argv[5] : "");
   if (mode == "exit") return std::atoi(first);
   if (mode == "sleep") {

@@ -278,6 +278,40 @@ TEST_F(RegistryTest, ProcessesSharingTheFileMergeTheirChanges) {
   RegCloseKey(key);
 }
 
+// Each process's flush reads, merges and replaces the file under the lock beside it; one
+// flush not kept apart from another loses the other's values. The lock lasts only while a
+// flush holds it, so nothing of it is left in the store's folder.
+TEST_F(RegistryTest, ProcessesFlushingAtOnceLoseNothingAndLeaveNoLockBehind) {
+  constexpr int kProcesses = 4;
+  constexpr int kValues = 40;
+  std::vector<int> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    children.push_back(win32_test::SpawnChild(
+        {"fill-registry", file_, "P" + std::to_string(p), std::to_string(kValues)}));
+  }
+  for (int p = 0; p < kProcesses; ++p) EXPECT_EQ(win32_test::WaitChild(children[p]), 0) << p;
+  Reopen();
+  for (int p = 0; p < kProcesses; ++p) {
+    const std::u16string path = u"Software\\Fill\\P" + std::u16string(1, u'0' + p);
+    HKEY key;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS) << p;
+    DWORD values = 0;
+    RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr,
+                     nullptr, nullptr, nullptr);
+    EXPECT_EQ(values, static_cast<DWORD>(kValues)) << "process " << p;
+    RegCloseKey(key);
+  }
+  HKEY key = Create(u"Software\\Fill");
+  SetText(key, u"Parent", u"last");
+  ASSERT_EQ(RegFlushKey(key), ERROR_SUCCESS);
+  RegCloseKey(key);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(temp_.Native("config/torvi"))) {
+    left.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(left, std::vector<std::string>{"registry"}) << "no lock file after the flushes";
+}
+
 TEST_F(RegistryTest, ManyThreadsWriteAtOnce) {
   std::vector<std::thread> threads;
   for (int t = 0; t < 8; ++t) {
