@@ -280,10 +280,14 @@ TEST_F(RegistryTest, ProcessesSharingTheFileMergeTheirChanges) {
 
 // Each process's flush reads, merges and replaces the file under the lock beside it; one
 // flush not kept apart from another loses the other's values. The lock lasts only while a
-// flush holds it, so nothing of it is left in the store's folder.
+// flush holds it, so nothing of it is left in the store's folder, not even the lock file a
+// process killed during its flush left there.
 TEST_F(RegistryTest, ProcessesFlushingAtOnceLoseNothingAndLeaveNoLockBehind) {
   constexpr int kProcesses = 4;
   constexpr int kValues = 40;
+  std::filesystem::create_directories(temp_.Native("config/torvi"));
+  win32_test::WriteText(file_ + ".lock", "");
+  ASSERT_TRUE(win32_test::Exists(file_ + ".lock"));
   std::vector<int> children;
   for (int p = 0; p < kProcesses; ++p) {
     children.push_back(win32_test::SpawnChild(
