@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "named_object.h"
 #include "test_support.h"
 #include "win32/file_mapping.h"
@@ -23,6 +25,23 @@ TEST_F(NamedObjectsTest, AnEventSetByAnotherProcessWakesTheWaiter) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
   EXPECT_EQ(RunChild({"set-event", name_}), 0);
   EXPECT_EQ(WaitForSingleObject(event, INFINITE), WAIT_OBJECT_0);
+  CloseHandle(event);
+}
+
+// A test program is a session of its own, which its children share: a process started
+// outside it (no session in its environment: the user's default one) never meets its
+// objects, whatever their names.
+TEST_F(NamedObjectsTest, ATestProgramsObjectsStayInItsOwnSession) {
+  HANDLE event = CreateEventW(nullptr, TRUE, FALSE, wide_.c_str());
+  ASSERT_NE(event, nullptr);
+  EXPECT_NE(std::getenv("TORVI_SESSION"), nullptr);
+  {
+    win32_test::ScopedVariable outside("TORVI_SESSION", nullptr);
+    EXPECT_EQ(RunChild({"set-event", name_}), 10) << "the default session has no such event";
+  }
+  EXPECT_EQ(WaitForSingleObject(event, 0), static_cast<DWORD>(WAIT_TIMEOUT));
+  EXPECT_EQ(RunChild({"set-event", name_}), 0) << "a child of the program is in its session";
+  EXPECT_EQ(WaitForSingleObject(event, 0), WAIT_OBJECT_0);
   CloseHandle(event);
 }
 

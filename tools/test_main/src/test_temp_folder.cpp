@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "win32/path_map.h"
@@ -42,7 +44,8 @@ void RemoveAll(const std::filesystem::path& folder) {
 }  // namespace
 
 TestTempFolder::TestTempFolder()
-    : saved_tmp_(Variable("TMP")), saved_tmpdir_(Variable("TMPDIR")) {
+    : saved_tmp_(Variable("TMP")), saved_tmpdir_(Variable("TMPDIR")), saved_session_(Variable("TORVI_SESSION")) {
+  if (!saved_session_) setenv("TORVI_SESSION", ("tests-" + std::to_string(getpid())).c_str(), 1);
   std::string pattern = win32::TempFolder() + "/torvi-tests-XXXXXX";
   if (!mkdtemp(pattern.data())) {
     std::perror("mkdtemp of the test program's temporary folder");
@@ -54,6 +57,7 @@ TestTempFolder::TestTempFolder()
 }
 
 TestTempFolder::~TestTempFolder() {
+  Restore("TORVI_SESSION", saved_session_);
   if (path_.empty()) return;
   Restore("TMP", saved_tmp_);
   Restore("TMPDIR", saved_tmpdir_);

@@ -50,7 +50,7 @@ class RemoteChild {
     raw.push_back(nullptr);
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry) {
-      if (std::strncmp(*entry, "TORVI_SESSION=", 14) != 0) environment.push_back(*entry);
+      if (session.empty() || std::strncmp(*entry, "TORVI_SESSION=", 14) != 0) environment.push_back(*entry);
     }
     if (!session.empty()) environment.push_back("TORVI_SESSION=" + session);
     std::vector<char*> env;
