@@ -78,11 +78,20 @@ TEST(PathMap, WindowsFormUsesBackslashesAndKeepsNonAsciiText) {
 
 TEST(PathMap, FoldersFollowTheEnvironment) {
   TempFolder temp;
-  setenv("XDG_CONFIG_HOME", temp.path().c_str(), 1);
-  EXPECT_EQ(win32::UserConfigFolder(), temp.path());
-  unsetenv("XDG_CONFIG_HOME");
+  {
+    win32_test::ScopedVariable config("XDG_CONFIG_HOME", temp.path().c_str());
+    EXPECT_EQ(win32::UserConfigFolder(), temp.path());
+  }
   win32_test::ScopedVariable tmp("TMP", temp.path().c_str());
   EXPECT_EQ(win32::TempFolder(), temp.path());
+}
+
+// Two test programs at once never write one registry file or key file: the program's own
+// temporary folder holds its settings folder.
+TEST(PathMap, ATestProgramKeepsTheUsersSettingsInItsOwnFolder) {
+  const std::string temp = win32::TempFolder();
+  EXPECT_EQ(win32::UserConfigFolder(), temp + "/config");
+  EXPECT_NE(temp.find("/torvi-tests-"), std::string::npos) << temp;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -44,7 +45,10 @@ void RemoveAll(const std::filesystem::path& folder) {
 }  // namespace
 
 TestTempFolder::TestTempFolder()
-    : saved_tmp_(Variable("TMP")), saved_tmpdir_(Variable("TMPDIR")), saved_session_(Variable("TORVI_SESSION")) {
+    : saved_tmp_(Variable("TMP")),
+      saved_tmpdir_(Variable("TMPDIR")),
+      saved_config_(Variable("XDG_CONFIG_HOME")),
+      saved_session_(Variable("TORVI_SESSION")) {
   if (!saved_session_) setenv("TORVI_SESSION", ("tests-" + std::to_string(getpid())).c_str(), 1);
   std::string pattern = win32::TempFolder() + "/torvi-tests-XXXXXX";
   if (!mkdtemp(pattern.data())) {
@@ -54,6 +58,9 @@ TestTempFolder::TestTempFolder()
   path_ = pattern;
   setenv("TMP", path_.c_str(), 1);
   setenv("TMPDIR", path_.c_str(), 1);
+  // The user's settings (the registry file, the cipher key) stay out of the user's own folder.
+  const std::string config = path_ + "/config";
+  if (mkdir(config.c_str(), 0700) == 0) setenv("XDG_CONFIG_HOME", config.c_str(), 1);
 }
 
 TestTempFolder::~TestTempFolder() {
@@ -61,6 +68,7 @@ TestTempFolder::~TestTempFolder() {
   if (path_.empty()) return;
   Restore("TMP", saved_tmp_);
   Restore("TMPDIR", saved_tmpdir_);
+  Restore("XDG_CONFIG_HOME", saved_config_);
   RemoveAll(path_);
 }
 
