@@ -1,6 +1,7 @@
 #include "account/balances/global_futures_task_pane.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
@@ -116,6 +117,37 @@ class Measuring {
  private:
   CWnd& list_;
   CRect rect_;
+};
+
+// The cells' rectangles of a report grid without groups, each column's read once: its rows
+// lie one row height apart.
+class CellRects {
+ public:
+  explicit CellRects(CGridListCtrlEx& list) : list_(list) {}
+  bool Of(int row, int column, CRect& rect) {
+    if (column < 0 || column >= list_.GetColumnCount()) return false;
+    if (columns_.empty()) {
+      columns_.resize(static_cast<std::size_t>(list_.GetColumnCount()));
+      CRect first;
+      CRect second;
+      if (list_.GetItemRect(0, &first, LVIR_BOUNDS)) height_ = first.Height();
+      if (list_.GetItemCount() > 1 && list_.GetItemRect(1, &second, LVIR_BOUNDS)) height_ = second.top - first.top;
+    }
+    std::optional<CRect>& top = columns_[static_cast<std::size_t>(column)];
+    if (!top) {
+      CRect cell;
+      if (!list_.GetSubItemRect(0, column, LVIR_BOUNDS, cell)) return false;
+      top = cell;
+    }
+    rect = *top;
+    rect.OffsetRect(0, row * height_);
+    return true;
+  }
+
+ private:
+  CGridListCtrlEx& list_;
+  std::vector<std::optional<CRect>> columns_;
+  int height_ = 0;
 };
 
 }  // namespace
@@ -346,13 +378,12 @@ void CGlobalFuturesTaskPane::TakeTexts(bool repaint_changed) {
     if (repaint_changed && (shown.size() != texts.size() || (!shown.empty() && shown[0].size() != texts[0].size()))) {
       list.Invalidate(FALSE);
     } else if (repaint_changed) {
+      CellRects cells(list);
       for (std::size_t row = 0; row < texts.size(); ++row) {
         for (std::size_t column = 0; column < texts[row].size(); ++column) {
           if (texts[row][column] == shown[row][column]) continue;
           CRect rect;
-          if (list.GetSubItemRect(static_cast<int>(row), static_cast<int>(column) + 1, LVIR_BOUNDS, rect)) {
-            list.InvalidateRect(&rect, FALSE);
-          }
+          if (cells.Of(static_cast<int>(row), static_cast<int>(column) + 1, rect)) list.InvalidateRect(&rect, FALSE);
           ++m_nChangedCells;
         }
       }
