@@ -1,6 +1,7 @@
 #include "account/balances/global_futures_task_pane.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 
 #include <boost/bind/bind.hpp>
