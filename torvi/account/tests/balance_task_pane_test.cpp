@@ -281,7 +281,9 @@ TEST_F(BalanceTaskPaneTest, ADeliveryOfTheSameCurrenciesRepaintsOnlyTheCellsWhos
     CRect pending;
     const bool any = ::GetUpdateRect(list.GetSafeHwnd(), &pending, FALSE) != FALSE;
     EXPECT_EQ(!expected.IsRectEmpty(), any);
-    if (any) EXPECT_TRUE(expected == pending) << "the changed cells' bounds";
+    if (any) {
+      EXPECT_TRUE(expected == pending) << "the changed cells' bounds";
+    }
   }
   EXPECT_EQ(traits, traits_after) << "the same columns";
   EXPECT_GE(changed, 4) << "open balance, profit/loss and net asset value of SGD and the totals";
