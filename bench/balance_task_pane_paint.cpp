@@ -2,7 +2,8 @@
 // thread, as the refresh thread and the margin pushes hand them over (every 100 ms at most),
 // taken up on the UI thread and its four currency grids painted; beside four plain grid lists
 // of the same rows and columns painted alike (the target: within twice their time, so that a
-// delivery every 100 ms keeps the UI thread under a tenth busy, under 10 ms a round).
+// delivery every 100 ms keeps the UI thread under a tenth busy, under 10 ms a round). A third
+// measure paints only what each delivery invalidated, as the shown pane's UI thread does.
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -57,36 +58,72 @@ void Pump() {
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
 }
 
+// The pane of one market with 12 currencies under a frame, built from a first collection.
+class DeliveredPane {
+ public:
+  explicit DeliveredPane(bool shown) : pane_(1) {
+    frame_->Create(nullptr, u"bench", WS_POPUP, CRect(0, 0, kWidth, kHeight));
+    pane_.Create(u"Balances", frame_, CRect(0, 0, kWidth, kHeight), FALSE, 11144,
+                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+    pane_.MoveWindow(0, 0, kWidth, kHeight);
+    if (shown) frame_->ShowWindow(SW_SHOW);
+    pane_.HandleGFutureResult(Collection(0));
+    Pump();
+  }
+  DeliveredPane(const DeliveredPane&) = delete;
+  DeliveredPane& operator=(const DeliveredPane&) = delete;
+  ~DeliveredPane() {
+    pane_.ReleaseBalanceMode();
+    pane_.DestroyWindow();
+    frame_->DestroyWindow();
+    Pump();
+  }
+  CGlobalFuturesTaskPane& pane() { return pane_; }
+  // The next collection, handed over from another thread as the refresh thread does.
+  void DeliverFromAnotherThread() {
+    const int next = ++round_;
+    std::thread worker([this, next] { pane_.HandleGFutureResult(Collection(next)); });
+    worker.join();
+  }
+
+ private:
+  CFrameWnd* frame_ = new CFrameWnd;  // deletes itself as its window goes
+  CGlobalFuturesTaskPane pane_;
+  int round_ = 0;
+};
+
 void BM_BalanceTaskPaneTwelveCurrenciesDelivered(benchmark::State& state) {
-  auto* frame = new CFrameWnd;  // deletes itself as its window goes
-  frame->Create(nullptr, u"bench", WS_POPUP, CRect(0, 0, kWidth, kHeight));
-  CGlobalFuturesTaskPane pane(1);
-  pane.Create(u"Balances", frame, CRect(0, 0, kWidth, kHeight), FALSE, 11144,
-              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
-  pane.MoveWindow(0, 0, kWidth, kHeight);
-  pane.HandleGFutureResult(Collection(0));
-  Pump();
+  DeliveredPane delivered(false);
+  CGlobalFuturesTaskPane& pane = delivered.pane();
   PageCanvasForBenchmark canvas(kWidth, kHeight);
-  int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const int next = round + 1;
-    std::thread worker([&pane, next] { pane.HandleGFutureResult(Collection(next)); });
-    worker.join();
+    delivered.DeliverFromAnotherThread();
     state.ResumeTiming();
     Pump();
     for (int grid = CGlobalFuturesTaskPane::kCashBalance; grid < CGlobalFuturesTaskPane::kAccountInfo; ++grid) {
       canvas.Paint(pane.GetGrid(grid).GetSafeHwnd());
     }
-    ++round;
   }
   state.counters["repaints"] = pane.GetRepaintCountForTesting();
-  pane.ReleaseBalanceMode();
-  pane.DestroyWindow();
-  frame->DestroyWindow();
-  Pump();
 }
 BENCHMARK(BM_BalanceTaskPaneTwelveCurrenciesDelivered)->Unit(benchmark::kMillisecond);
+
+// The same deliveries on a shown pane, where the UI thread paints what each one invalidated
+// (the cells whose texts changed) as its own WM_PAINT: a round as the terminal runs it.
+void BM_BalanceTaskPaneTwelveCurrenciesDeliveredAndPaintedByTheUIThread(benchmark::State& state) {
+  DeliveredPane delivered(true);
+  CGlobalFuturesTaskPane& pane = delivered.pane();
+  for (auto _ : state) {
+    state.PauseTiming();
+    delivered.DeliverFromAnotherThread();
+    state.ResumeTiming();
+    Pump();
+  }
+  state.counters["repaints"] = pane.GetRepaintCountForTesting();
+  state.counters["cells"] = pane.GetChangedCellCountForTesting();
+}
+BENCHMARK(BM_BalanceTaskPaneTwelveCurrenciesDeliveredAndPaintedByTheUIThread)->Unit(benchmark::kMillisecond);
 
 // The baseline: four plain grid lists of the same rows and columns, painted.
 void BM_FourPlainGridsOfTheSameSize(benchmark::State& state) {

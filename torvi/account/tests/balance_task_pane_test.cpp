@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -62,6 +63,13 @@ class BalanceTaskPaneTest : public DocumentTest {
   void Deliver(const Collection& collection) {
     pane_->HandleGFutureResult(collection);
     Pump();
+  }
+  // The UI thread takes the delivery up and has not painted yet.
+  void DeliverUnpainted(const Collection& collection) {
+    pane_->HandleGFutureResult(collection);
+    MSG message;
+    const UINT delivery = CGlobalFuturesTaskPane::kDeliveryMessage;
+    while (::PeekMessageW(&message, pane_->GetSafeHwnd(), delivery, delivery, PM_REMOVE)) ::DispatchMessageW(&message);
   }
 
   CFrameWnd* frame_ = new CFrameWnd;  // deletes itself as its window goes
@@ -220,6 +228,123 @@ TEST_F(BalanceTaskPaneTest, TheColumnsAreFittedAgainOnlyWhenTheirTextsChangeLeng
   const int fits = pane.GetFitCountForTesting();
   pane.SendMessage(CGlobalFuturesTaskPane::kLanguageMessage, 1, 0);
   EXPECT_GT(pane.GetFitCountForTesting(), fits) << "the headings of another language have their widths";
+}
+
+// A delivery with the same currencies keeps every row and column of the grids and repaints
+// only the cells whose texts changed.
+TEST_F(BalanceTaskPaneTest, ADeliveryOfTheSameCurrenciesRepaintsOnlyTheCellsWhoseTextsChanged) {
+  CGlobalFuturesTaskPane& pane = Open(1);
+  Deliver(BalanceCollectionOf(1, {{"HKD", 10, 0, 0}, {"SGD", 200, 5, 0}}));
+  constexpr int kColumns = 5;
+  std::vector<std::vector<std::u16string>> before(5);
+  std::vector<CGridColumnTrait*> traits;
+  for (int grid = 0; grid < 5; ++grid) {
+    for (int row = 0; row < pane.RowCount(grid); ++row) {
+      for (int col = 1; col < kColumns; ++col) before[grid].push_back(Text(grid, row, col));
+    }
+    for (int col = 0; col < pane.GetGrid(grid).GetColumnCount(); ++col) traits.push_back(pane.GetGrid(grid).GetColumnTrait(col));
+    ::ValidateRect(pane.GetGrid(grid).GetSafeHwnd(), nullptr);
+  }
+  win32::MessageSpyForTesting spy(pane.GetSafeHwnd(), true);
+  spy.KeepOnly({LVM_DELETECOLUMN, LVM_INSERTCOLUMNW, LVM_SETITEMCOUNT, LVM_DELETEITEM, LVM_DELETEALLITEMS, LVM_INSERTITEMW});
+  const int fits = pane.GetFitCountForTesting();
+
+  // SGD's open balance and profit/loss change, to figures of the same lengths.
+  DeliverUnpainted(BalanceCollectionOf(1, {{"HKD", 10, 0, 0}, {"SGD", 300, 6, 0}}));
+  EXPECT_EQ(u"300.00", Text(0, 0, 4));
+  EXPECT_EQ(u"300.00", std::u16string(pane.GetGrid(0).GetItemText(0, 4).GetString())) << "what the grid shows";
+  EXPECT_EQ(u"10.00", Text(0, 0, 3)) << "HKD's figures stay";
+  EXPECT_TRUE(spy.messages().empty()) << spy.Trace();
+  EXPECT_EQ(fits, pane.GetFitCountForTesting()) << "the widths stay";
+  std::vector<CGridColumnTrait*> traits_after;
+  int changed = 0;
+  for (int grid = 0; grid < 5; ++grid) {
+    SCOPED_TRACE(grid);
+    TaskPaneGridList& list = pane.GetGrid(grid);
+    EXPECT_EQ(pane.RowCount(grid), list.GetItemCount());
+    for (int col = 0; col < list.GetColumnCount(); ++col) traits_after.push_back(list.GetColumnTrait(col));
+    // The update region is the cells whose texts changed, and only them.
+    CRect expected;
+    int index = 0;
+    for (int row = 0; row < pane.RowCount(grid); ++row) {
+      for (int col = 1; col < kColumns; ++col, ++index) {
+        if (Text(grid, row, col) == before[grid][static_cast<std::size_t>(index)]) continue;
+        ++changed;
+        CRect cell;
+        ASSERT_TRUE(list.GetSubItemRect(row, col, LVIR_BOUNDS, cell));
+        expected.UnionRect(&expected, &cell);
+      }
+    }
+    CRect client;
+    list.GetClientRect(&client);
+    expected.IntersectRect(&expected, &client);
+    CRect pending;
+    const bool any = ::GetUpdateRect(list.GetSafeHwnd(), &pending, FALSE) != FALSE;
+    EXPECT_EQ(!expected.IsRectEmpty(), any);
+    if (any) {
+      EXPECT_TRUE(expected == pending) << "the changed cells' bounds";
+    }
+  }
+  EXPECT_EQ(traits, traits_after) << "the same columns";
+  EXPECT_GE(changed, 4) << "open balance, profit/loss and net asset value of SGD and the totals";
+  EXPECT_EQ(changed, pane.GetChangedCellCountForTesting());
+  EXPECT_FALSE(::GetUpdateRect(pane.GetGrid(4).GetSafeHwnd(), nullptr, FALSE)) << "the account information is unchanged";
+
+  // The same collection again repaints nothing.
+  for (int grid = 0; grid < 5; ++grid) ::ValidateRect(pane.GetGrid(grid).GetSafeHwnd(), nullptr);
+  DeliverUnpainted(BalanceCollectionOf(1, {{"HKD", 10, 0, 0}, {"SGD", 300, 6, 0}}));
+  EXPECT_EQ(0, pane.GetChangedCellCountForTesting());
+  for (int grid = 0; grid < 5; ++grid) EXPECT_FALSE(::GetUpdateRect(pane.GetGrid(grid).GetSafeHwnd(), nullptr, FALSE)) << grid;
+}
+
+// Currencies that join or leave: each step's columns follow the collection's currencies, in
+// its order, with their figures and headings; the columns of the currencies that stay are the
+// same columns.
+TEST_F(BalanceTaskPaneTest, ACurrencyThatJoinsOrLeavesInsertsOrDeletesOnlyItsColumn) {
+  CGlobalFuturesTaskPane& pane = Open(2);
+  const struct {
+    const char* step;
+    std::vector<const char*> currencies;
+  } kSteps[] = {
+      {"the first collection", {"HKD", "USD"}},
+      {"SGD joins between them", {"HKD", "SGD", "USD"}},
+      {"HKD leaves", {"SGD", "USD"}},
+      {"HKD joins first, USD leaves last", {"HKD", "SGD"}},
+      {"the two change places", {"SGD", "HKD"}},
+      {"all leave", {}},
+      {"one comes back", {"USD"}},
+  };
+  std::map<std::u16string, std::vector<CGridColumnTrait*>> columns;  // by currency, of the four grids
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.step);
+    std::vector<Figures> figures;
+    for (std::size_t k = 0; k < step.currencies.size(); ++k) figures.push_back({step.currencies[k], 100.0 * (k + 1), 0, 0});
+    Deliver(BalanceCollectionOf(2, figures));
+    std::map<std::u16string, std::vector<CGridColumnTrait*>> now;
+    for (int grid = 0; grid < 4; ++grid) {
+      TaskPaneGridList& list = pane.GetGrid(grid);
+      ASSERT_EQ(3 + static_cast<int>(step.currencies.size()), list.GetColumnCount()) << grid;
+      for (std::size_t k = 0; k < step.currencies.size(); ++k) {
+        const int col = static_cast<int>(k) + 3;
+        const CString code(step.currencies[k]);
+        EXPECT_EQ(std::u16string(CCommData::GetInstance()->CurrencyStrToLang(code).GetString()), Heading(grid, col));
+        EXPECT_EQ(pane.GetGrid(0).GetColumnWidth(col), list.GetColumnWidth(col)) << grid << "," << col;
+        now[code.GetString()].push_back(list.GetColumnTrait(col));
+      }
+    }
+    for (std::size_t k = 0; k < step.currencies.size(); ++k) {
+      const CString expected = CString(std::to_string(100 * (k + 1)).c_str()) + u".00";
+      EXPECT_EQ(std::u16string(expected.GetString()), Text(0, 0, static_cast<int>(k) + 3)) << step.currencies[k];
+    }
+    EXPECT_EQ(u"", Text(0, 0, 3 + static_cast<int>(step.currencies.size()))) << "no column after the last";
+    // A currency shown before and now in the same place among the others keeps its columns.
+    for (const auto& [code, traits] : now) {
+      const auto was = columns.find(code);
+      if (was == columns.end() || std::string(step.step) == "the two change places") continue;
+      EXPECT_EQ(was->second, traits) << std::string(code.begin(), code.end());
+    }
+    columns = std::move(now);
+  }
 }
 
 TEST_F(BalanceTaskPaneTest, DeliveriesFromAnotherThreadAreTakenUpOnceOnTheUIThread) {

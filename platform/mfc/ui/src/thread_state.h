@@ -2,8 +2,8 @@
 // window waiting to be attached by the creation hook and the thread's CWinThread.
 #pragma once
 
+#include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -16,6 +16,16 @@ class CWnd;
 class CWinThread;
 
 namespace mfc::detail {
+
+// The key of a temporary wrapper: its kind's tag and its handle.
+using TemporaryKey = std::pair<const void*, const void*>;
+
+struct TemporaryKeyHash {
+  std::size_t operator()(const TemporaryKey& key) const noexcept {
+    const std::size_t kind = std::hash<const void*>()(key.first);
+    return kind ^ (std::hash<const void*>()(key.second) + 0x9e3779b97f4a7c15ULL + (kind << 6) + (kind >> 2));
+  }
+};
 
 struct ThreadState {
   ThreadState() = default;
@@ -31,8 +41,9 @@ struct ThreadState {
   std::unordered_map<HWND, CWnd*> permanentWindows;
   std::unordered_map<HWND, CWnd*> temporaryWindows;
   // Temporary wrappers of other handles (DCs, GDI objects, menus), by kind and handle;
-  // each with the step that lets go of the handle before the wrapper is deleted.
-  std::map<std::pair<const void*, const void*>, std::pair<CObject*, std::function<void()>>>
+  // each with the step that lets go of the handle before the wrapper is deleted. Every
+  // FromHandle of a DC or GDI object looks one up, so it is hashed.
+  std::unordered_map<TemporaryKey, std::pair<CObject*, std::function<void()>>, TemporaryKeyHash>
       temporaryObjects;
   MSG lastSentMsg{};
   CWnd* pWndInit = nullptr;

@@ -100,6 +100,45 @@ TEST_F(WndLifetimeTest, TemporaryObjectsStandInForWindowsWithoutAPermanentOne) {
   DestroyWindow(plain);
 }
 
+// The temporary wrappers of DCs and GDI objects: one per handle and kind until idle time,
+// never owning the handle, and none for a null handle.
+TEST_F(WndLifetimeTest, TemporaryGdiWrappersAreOnePerHandleAndKindUntilIdle) {
+  CFont font;
+  ASSERT_TRUE(font.CreatePointFont(90, u"Arial"));
+  CPen pen;
+  ASSERT_TRUE(pen.CreatePen(PS_SOLID, 1, RGB(1, 2, 3)));
+  HDC memory = ::CreateCompatibleDC(nullptr);
+  ASSERT_NE(memory, nullptr);
+  const HGDIOBJ handles[] = {font.m_hObject, pen.m_hObject};
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    CFont* temporary_font = CFont::FromHandle(static_cast<HFONT>(font.m_hObject));
+    ASSERT_NE(temporary_font, nullptr);
+    EXPECT_NE(temporary_font, &font) << "a stand-in, not the permanent object";
+    EXPECT_EQ(temporary_font->m_hObject, font.m_hObject);
+    EXPECT_EQ(CFont::FromHandle(static_cast<HFONT>(font.m_hObject)), temporary_font) << "one per handle";
+    for (HGDIOBJ handle : handles) {
+      CGdiObject* object = CGdiObject::FromHandle(handle);
+      ASSERT_NE(object, nullptr);
+      EXPECT_EQ(object->m_hObject, handle);
+      EXPECT_EQ(CGdiObject::FromHandle(handle), object);
+      EXPECT_NE(static_cast<void*>(object), static_cast<void*>(temporary_font)) << "one per kind too";
+    }
+    CDC* dc = CDC::FromHandle(memory);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(dc->m_hDC, memory);
+    EXPECT_EQ(CDC::FromHandle(memory), dc);
+    EXPECT_EQ(CFont::FromHandle(nullptr), nullptr);
+    EXPECT_EQ(CDC::FromHandle(nullptr), nullptr);
+    AfxDeleteTempMap();
+    // The handles outlive their stand-ins.
+    EXPECT_EQ(::GetObjectType(font.m_hObject), static_cast<DWORD>(OBJ_FONT));
+    EXPECT_EQ(::GetObjectType(pen.m_hObject), static_cast<DWORD>(OBJ_PEN));
+    EXPECT_EQ(::GetObjectType(memory), static_cast<DWORD>(OBJ_MEMDC));
+  }
+  ::DeleteDC(memory);
+}
+
 // Counts the keys it sees before the window's own procedure does.
 class KeyCountingWnd : public CWnd {
  public:

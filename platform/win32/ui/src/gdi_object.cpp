@@ -81,13 +81,12 @@ ObjectRef::ObjectRef(const ObjectRef& other) : ObjectRef(other.object_) {}
 
 ObjectRef& ObjectRef::operator=(const ObjectRef& other) {
   if (this == &other || object_ == other.object_) return *this;
-  ObjectRef copy(other);
-  Release();
-  object_ = copy.object_;
-  if (object_) {
-    std::lock_guard guard(Table().lock);
-    ++object_->dc_references;
-  }
+  Replace(other.object_, false);
+  return *this;
+}
+
+ObjectRef& ObjectRef::operator=(ObjectRef&& other) noexcept {
+  if (this != &other) Replace(std::move(other.object_), true);
   return *this;
 }
 
@@ -95,21 +94,25 @@ ObjectRef::~ObjectRef() {
   Release();
 }
 
-void ObjectRef::Release() {
-  if (!object_) return;
-  auto& table = Table();
+void ObjectRef::Release() { Replace(nullptr, true); }
+
+void ObjectRef::Replace(std::shared_ptr<GdiObject> next, bool counted) {
+  // Both are freed outside the lock, `doomed` first.
+  std::shared_ptr<GdiObject> old = std::move(object_);
   std::shared_ptr<GdiObject> doomed;
-  {
+  if (old || (next && !counted)) {
+    auto& table = Table();
     std::lock_guard guard(table.lock);
-    if (--object_->dc_references == 0 && object_->delete_pending) {
-      auto it = table.objects.find(Key(object_->handle));
-      if (it != table.objects.end() && it->second == object_) {
+    if (next && !counted) ++next->dc_references;
+    if (old && --old->dc_references == 0 && old->delete_pending) {
+      auto it = table.objects.find(Key(old->handle));
+      if (it != table.objects.end() && it->second == old) {
         doomed = std::move(it->second);
         table.objects.erase(it);
       }
     }
   }
-  object_.reset();
+  object_ = std::move(next);
 }
 
 }  // namespace win32::internal

@@ -99,13 +99,16 @@ LOGFONTW StockLogFont(int index);
 // The 1 x 1 monochrome bitmap every new memory DC holds.
 std::shared_ptr<GdiObject> DefaultBitmap();
 
-// An object held by a DC state: counts as a reference for DeleteObject's rule.
+// An object held by a DC state: counts as a reference for DeleteObject's rule. Each change
+// of what it holds takes the table lock once (a move none).
 class ObjectRef {
  public:
   ObjectRef() = default;
   explicit ObjectRef(std::shared_ptr<GdiObject> object);
   ObjectRef(const ObjectRef& other);
+  ObjectRef(ObjectRef&& other) noexcept : object_(std::move(other.object_)) {}
   ObjectRef& operator=(const ObjectRef& other);
+  ObjectRef& operator=(ObjectRef&& other) noexcept;
   ~ObjectRef();
 
   GdiObject* get() const { return object_.get(); }
@@ -119,6 +122,9 @@ class ObjectRef {
 
  private:
   void Release();
+  // Holds `next` instead, under one lock: `next` gains a reference unless `counted` (it
+  // brings its own), and the object held until now loses its own.
+  void Replace(std::shared_ptr<GdiObject> next, bool counted);
   std::shared_ptr<GdiObject> object_;
 };
 

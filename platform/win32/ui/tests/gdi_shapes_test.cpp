@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "gdi_test_support.h"
 #include "win32/brush.h"
 #include "win32/dc_clip.h"
@@ -302,6 +304,38 @@ TEST(GdiObjectTest, HandlesAreCheckedAndFreedLazily) {
   EXPECT_EQ(info.bmBitsPixel, 1);
   DeleteObject(mono);
   DeleteDC(fresh);
+}
+
+// A deleted object stays while any DC state holds it (the current one, a saved one, another
+// DC's) and goes with the last one to let go, however often it was selected meanwhile.
+TEST(GdiObjectTest, ADeletedObjectGoesWithTheLastDCStateThatHoldsIt) {
+  Canvas canvas(4, 4);
+  HDC dc = canvas.dc();
+  HDC other = CreateCompatibleDC(nullptr);
+  const HFONT font = CreateFontW(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, u"Arial");
+  const HGDIOBJ previous = SelectObject(dc, font);
+  const HGDIOBJ other_previous = SelectObject(other, font);
+  EXPECT_EQ(SelectObject(dc, font), font) << "selected again, still one hold of this state";
+  ASSERT_EQ(SaveDC(dc), 1);
+  EXPECT_TRUE(DeleteObject(font));
+
+  const struct {
+    const char* step;
+    std::function<void()> let_go;
+    bool alive;
+  } kSteps[] = {
+      {"the other DC lets go", [&] { EXPECT_EQ(SelectObject(other, other_previous), font); }, true},
+      {"the current state lets go, the saved one holds it", [&] { EXPECT_EQ(SelectObject(dc, previous), font); }, true},
+      {"the saved state comes back", [&] { EXPECT_TRUE(RestoreDC(dc, -1)); }, true},
+      {"the last state lets go", [&] { EXPECT_EQ(SelectObject(dc, previous), font); }, false},
+  };
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.step);
+    step.let_go();
+    EXPECT_EQ(GetObjectType(font), step.alive ? static_cast<DWORD>(OBJ_FONT) : 0u);
+  }
+  EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), previous);
+  DeleteDC(other);
 }
 
 // The system colour brushes are shared by everyone who asks, so a caller's DeleteObject must

@@ -1,6 +1,8 @@
 #include "account/balances/global_futures_task_pane.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
@@ -116,6 +118,37 @@ class Measuring {
  private:
   CWnd& list_;
   CRect rect_;
+};
+
+// The cells' rectangles of a report grid without groups, each column's read once: its rows
+// lie one row height apart.
+class CellRects {
+ public:
+  explicit CellRects(CGridListCtrlEx& list) : list_(list) {}
+  bool Of(int row, int column, CRect& rect) {
+    if (column < 0 || column >= list_.GetColumnCount()) return false;
+    if (columns_.empty()) {
+      columns_.resize(static_cast<std::size_t>(list_.GetColumnCount()));
+      CRect first;
+      CRect second;
+      if (list_.GetItemRect(0, &first, LVIR_BOUNDS)) height_ = first.Height();
+      if (list_.GetItemCount() > 1 && list_.GetItemRect(1, &second, LVIR_BOUNDS)) height_ = second.top - first.top;
+    }
+    std::optional<CRect>& top = columns_[static_cast<std::size_t>(column)];
+    if (!top) {
+      CRect cell;
+      if (!list_.GetSubItemRect(0, column, LVIR_BOUNDS, cell)) return false;
+      top = cell;
+    }
+    rect = *top;
+    rect.OffsetRect(0, row * height_);
+    return true;
+  }
+
+ private:
+  CGridListCtrlEx& list_;
+  std::vector<std::optional<CRect>> columns_;
+  int height_ = 0;
 };
 
 }  // namespace
@@ -286,6 +319,8 @@ void CGlobalFuturesTaskPane::HandleGFutureResult(boost::shared_ptr<CAccountBalan
   }
 }
 
+// The grids stay; what a delivery changes is their texts, their currency columns or their
+// widths, and only that is repainted.
 LRESULT CGlobalFuturesTaskPane::OnDelivery(WPARAM, LPARAM) {
   bool build = false;
   bool rebuild = false;
@@ -297,21 +332,65 @@ LRESULT CGlobalFuturesTaskPane::OnDelivery(WPARAM, LPARAM) {
     rebuild = !build && m_bCurrenciesChanged;
     m_bCurrenciesChanged = false;
   }
+  bool whole = true;
   if (build) {
     m_bBuilt = CreateGridLists();
   } else if (rebuild && m_bBuilt) {
     RebuildCurrencyColumns();
     SetLang();
-  } else if (FittedTextLengths() != m_FittedLengths) {
+  } else {
+    TakeTexts(true);
     // The columns were fitted to texts of other lengths; otherwise the new figures fit the
-    // widths they have, and a repaint is all a delivery needs.
-    AdjustLayout();
+    // widths they have, and the changed cells are all a delivery repaints.
+    whole = FittedTextLengths() != m_FittedLengths;
+    if (whole) AdjustLayout();
   }
-  for (TaskPaneGridList& grid : m_Grids) {
-    if (grid.GetSafeHwnd() != nullptr) grid.Invalidate(FALSE);
+  if (whole) {
+    m_nChangedCells = 0;
+    for (TaskPaneGridList& grid : m_Grids) {
+      if (grid.GetSafeHwnd() != nullptr) grid.Invalidate(FALSE);
+    }
   }
   ++m_nRepaints;
   return 0;
+}
+
+void CGlobalFuturesTaskPane::TakeTexts(bool repaint_changed) {
+  Collection collection;
+  {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    collection = m_pCollection;
+  }
+  m_nChangedCells = 0;
+  for (int grid = 0; grid < kGrids; ++grid) {
+    TaskPaneGridList& list = m_Grids[grid];
+    if (list.GetSafeHwnd() == nullptr) {
+      m_Texts[grid].clear();
+      continue;
+    }
+    const int columns = grid == kAccountInfo ? 2 : static_cast<int>(m_ShownCurrencies.size()) + 2;
+    GridTexts texts(static_cast<std::size_t>(RowCount(grid)), std::vector<CString>(static_cast<std::size_t>(columns)));
+    for (std::size_t row = 0; row < texts.size(); ++row) {
+      for (int column = 1; column <= columns; ++column) {
+        texts[row][column - 1] = ComputeCellText(grid, static_cast<int>(row), column, collection);
+      }
+    }
+    const GridTexts& shown = m_Texts[grid];
+    if (repaint_changed && (shown.size() != texts.size() || (!shown.empty() && shown[0].size() != texts[0].size()))) {
+      list.Invalidate(FALSE);
+    } else if (repaint_changed) {
+      CellRects cells(list);
+      for (std::size_t row = 0; row < texts.size(); ++row) {
+        for (std::size_t column = 0; column < texts[row].size(); ++column) {
+          if (texts[row][column] == shown[row][column]) continue;
+          CRect rect;
+          if (cells.Of(static_cast<int>(row), static_cast<int>(column) + 1, rect)) list.InvalidateRect(&rect, FALSE);
+          ++m_nChangedCells;
+        }
+      }
+    }
+    m_Texts[grid] = std::move(texts);
+  }
 }
 
 // --- Building --------------------------------------------------------------------------------
@@ -394,9 +473,23 @@ void CGlobalFuturesTaskPane::RebuildCurrencyColumns() {
     TaskPaneGridList& list = m_Grids[grid];
     if (list.GetSafeHwnd() == nullptr) continue;
     list.SetRedraw(FALSE);
-    for (int column = list.GetColumnCount() - 1; column >= 3; --column) list.DeleteColumn(column);
-    for (std::size_t k = 0; k < currencies.size(); ++k) {
-      InsertCurrencyColumn(list, static_cast<int>(k) + 3, currencies[k], grid);
+    // The columns before k are those of the first k currencies. A shown currency that is
+    // not among the ones still to place leaves; a currency not shown there joins.
+    std::vector<CString> shown = m_ShownCurrencies;
+    std::size_t k = 0;
+    while (k < currencies.size() || k < shown.size()) {
+      const int column = static_cast<int>(k) + 3;
+      if (k < shown.size() && k < currencies.size() && shown[k] == currencies[k]) {
+        ++k;
+      } else if (k < shown.size() && std::find(currencies.begin() + static_cast<std::ptrdiff_t>(std::min(k, currencies.size())),
+                                               currencies.end(), shown[k]) == currencies.end()) {
+        list.DeleteColumn(column);
+        shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(k));
+      } else {
+        InsertCurrencyColumn(list, column, currencies[k], grid);
+        shown.insert(shown.begin() + static_cast<std::ptrdiff_t>(k), currencies[k]);
+        ++k;
+      }
     }
     list.SetRedraw(TRUE);
   }
@@ -516,6 +609,8 @@ void CGlobalFuturesTaskPane::SetLang() {
     info.SetColumnHeading(1, account::LoadAccountString(11149));
     info.SetColumnHeading(2, account::LoadAccountString(11150));
   }
+  // The labels are the language's too.
+  TakeTexts(true);
   AdjustLayout();
 }
 
@@ -558,11 +653,21 @@ CString CGlobalFuturesTaskPane::CurrencyCellText(int grid, int row, int column, 
 
 CString CGlobalFuturesTaskPane::GetCellText(int grid, int row, int column) {
   if (grid < 0 || grid >= kGrids || row < 0 || row >= RowCount(grid) || column < 1) return CString();
+  const GridTexts& texts = m_Texts[grid];
+  if (!texts.empty()) {
+    const std::vector<CString>& cells = texts[static_cast<std::size_t>(row)];
+    return column <= static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(column) - 1] : CString();
+  }
+  // Before the grids have their texts (the labels are shown before any collection).
   Collection collection;
   {
     std::lock_guard<std::mutex> lock(m_Lock);
     collection = m_pCollection;
   }
+  return ComputeCellText(grid, row, column, collection);
+}
+
+CString CGlobalFuturesTaskPane::ComputeCellText(int grid, int row, int column, const Collection& collection) {
   if (grid == kAccountInfo) {
     if (column == 1) return account::LoadAccountString(kInfoRows[row].label);
     if (column == 2 && collection) return ((*collection).*kInfoRows[row].value)();

@@ -7,14 +7,21 @@
 // The grids are built from the first collection delivered; the columns follow the
 // collection's currencies, and are rebuilt when a later collection brings other ones.
 //
+// The grids keep their rows and columns from one delivery to the next. The pane holds the
+// texts they show, taken from the collection when the UI thread takes a delivery up; the
+// display handlers answer from them, and a delivery repaints only the cells whose texts
+// changed (their colours follow their texts). A currency that joins gets its column where
+// the collection lists it and one that leaves loses its own, the others' columns staying.
+//
 // The columns are fitted to their texts when the grids are built, when the currencies, the
 // language or the font change, and when a delivery brings a text longer or shorter than the
 // longest the column was fitted to; any other delivery only repaints.
 //
 // Threads: the balance model delivers (HandleGFutureResult) on the UI thread for replies and
 // pushes and on the pane's refresh thread for its ticks. A delivery swaps the collection
-// under the pane lock and posts one coalesced message; the UI thread then builds, lays out
-// when the widths need it, and repaints. The display handlers copy the collection pointer under the lock. The refresh
+// under the pane lock and posts one coalesced message; the UI thread then builds, takes the
+// texts, lays out when the widths need it, and repaints what changed. The texts are taken
+// from a copy of the collection pointer made under the lock. The refresh
 // thread runs a message loop with a repeating 1000 ms delayed task, so that tests run it on
 // virtual time; it polls the model it copied under the lock. ReleaseBalanceMode and the
 // destructor end it before the model goes.
@@ -81,6 +88,9 @@ class CGlobalFuturesTaskPane : public CMFCTasksPane {
   bool IsRefreshRunningForTesting() const;
   // The deliveries the UI thread has taken up (builds and repaints).
   int GetRepaintCountForTesting() const { return m_nRepaints; }
+  // The cells the last delivery repainted alone (0 when it repainted whole grids or nothing
+  // changed).
+  int GetChangedCellCountForTesting() const { return m_nChangedCells; }
   // The times the columns were fitted to their texts.
   int GetFitCountForTesting() const { return m_nFits; }
 
@@ -95,6 +105,8 @@ class CGlobalFuturesTaskPane : public CMFCTasksPane {
 
  private:
   using Collection = boost::shared_ptr<CAccountBalanceCollection>;
+  // A grid's texts by row, then by column from 1 (the PARAMETERS column) on.
+  using GridTexts = std::vector<std::vector<CString>>;
 
   bool CreateGridLists();
   // A grid's window with its colours, hidden label column and PARAMETERS column.
@@ -102,8 +114,14 @@ class CGlobalFuturesTaskPane : public CMFCTasksPane {
   bool CreateCurrencyGrid(int grid);
   bool CreateInfoGrid();
   void InsertCurrencyColumn(TaskPaneGridList& list, int column, const CString& heading, int grid);
-  // Adds or takes away currency columns to match the currency list.
+  // Inserts the columns of the currencies that joined and deletes those of the currencies
+  // that left, so that the columns follow the currency list; the others stay as they are.
   void RebuildCurrencyColumns();
+  // Takes the texts of every cell from the current collection. With `repaint_changed`, the
+  // cells whose texts changed are invalidated; a grid whose shape changed is invalidated
+  // whole.
+  void TakeTexts(bool repaint_changed);
+  CString ComputeCellText(int grid, int row, int column, const Collection& collection);
   int GetListHeight(TaskPaneGridList& list, int rows);
   void AdjustLayout() override;
   void AlignColumnWidths();
@@ -127,6 +145,8 @@ class CGlobalFuturesTaskPane : public CMFCTasksPane {
   // whose texts have the same lengths only repaints.
   std::vector<int> m_FittedLengths;
   boost::shared_ptr<const CAccountBalanceItem> m_pLastItem;
+  // What the grids show; empty until the grids are built. UI thread.
+  GridTexts m_Texts[kGrids];
   // Guards the collection, the currencies, the last item, the mode pointer and the posted
   // flag.
   mutable std::mutex m_Lock;
@@ -138,6 +158,7 @@ class CGlobalFuturesTaskPane : public CMFCTasksPane {
   std::atomic<int> m_nTicks{0};
   int m_nRepaints = 0;
   int m_nFits = 0;
+  int m_nChangedCells = 0;
 };
 
 #endif  // ACCOUNT_BALANCES_GLOBAL_FUTURES_TASK_PANE_H_
