@@ -4,6 +4,7 @@
 // the HKD totals line together.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -89,7 +90,7 @@ class OpenPositionBrokerTest : public HoldingsBrokerTest {
 
 TEST_F(OpenPositionBrokerTest, EachPricePushedMovesTheRowAndTheTotalsTogether) {
   // The lot, then the price its registration is answered with.
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return RowFloating() == RowFloating() && RowFloating() != 0; }))
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return !std::isnan(RowFloating()) && RowFloating() != 0; }))
       << "B1's HSIF4 lot with a price";
   ASSERT_TRUE(testsupport::PumpUntil([&] { return view_->GetTotal(View::kFloatingColumn) == RowFloating(); }));
 
