@@ -434,15 +434,19 @@ void BrokerModel::Fill(Order& order, std::vector<OrderEvent>* events, const doub
   AccountBook& book = accounts_.at(order.account);
   Position& position = book.positions[order.symbol];
   const double value = price * qty;
+  // A future's fill moves its margin and profit or loss, not the account's cash; a stock's
+  // price or an option's premium is paid or received.
+  const bool future = symbol && !symbol->expiry.empty() && symbol->call_put.empty();
+  const double paid = future ? 0.0 : value * contract_size;
   OpenLot(position, {order.order_no, fill.trade_no, order.fill_time.substr(0, 8), order.buy_sell, qty, price});
   if (order.buy_sell == SIDE_BUY) {
     position.long_qty += qty;
     position.long_sum += value;
-    book.cash -= value * contract_size;
+    book.cash -= paid;
   } else {
     position.short_qty += qty;
     position.short_sum += value;
-    book.cash += value * contract_size;
+    book.cash += paid;
   }
 
   OrderEvent filled;

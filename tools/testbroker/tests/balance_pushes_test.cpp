@@ -126,7 +126,7 @@ TEST_F(BalancePushesTest, EachCurrencyHasItsOwnValuesAndAFillMovesTheAccountsOwn
   ASSERT_TRUE(first && second);
   const MarginValues& hkd_after = std::string(first->Currency) == "HKD" ? *first : *second;
   const MarginValues& cny_after = std::string(first->Currency) == "HKD" ? *second : *first;
-  EXPECT_LT(Value(hkd_after.CashIO), 0) << "the HKD future was paid for in HKD";
+  EXPECT_EQ(0, Value(hkd_after.CashIO)) << "the HKD future moves its margin, not the cash";
   EXPECT_GT(Value(hkd_after.ClientMargin), 0);
   EXPECT_EQ(1, Value(hkd_after.MarginPercent)) << "all of the margin is required, as the query answers";
   EXPECT_EQ(0.8, Value(hkd_after.MaintainPercent));

@@ -5,10 +5,13 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "broker_fixture_for_testing.h"
 #include "korvane/packet_option.h"
 #include "testbroker/broker_model.h"
+#include "testbroker/seed_data.h"
 #include "testsupport/push_log_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/broadcast_type_ids.h"
@@ -181,8 +184,47 @@ TEST_F(OrdersTest, ALimitThatCrossesTheMarketFillsWithFillPositionAndMarginPushe
   auto margin = Next<tagCLIENT_MARGINVALUES_PUSH_RSP>(BT_CLIENT_MARGINVALUES_PUSH);
   ASSERT_TRUE(margin);
   EXPECT_STREQ("A1", margin->BroadcastSymbol);
-  EXPECT_EQ(-3 * Last() * 50, Value(margin->CashIO)) << "three contracts of 50 paid for";
+  EXPECT_EQ(0, Value(margin->CashIO)) << "a future's fill moves its margin, not the cash";
   EXPECT_GT(Value(margin->ClientMargin), 0);
+}
+
+// What a fill takes from or gives to the account's cash: a stock's price and an option's
+// premium, times the contract size; a future's fill, nothing.
+TEST(FillCashTest, StocksAndOptionsArePaidForAndFuturesMoveNoCash) {
+  testbroker::SeedData seed;
+  std::string error;
+  ASSERT_TRUE(testbroker::LoadSeedFile(testbroker::DefaultSeedFile(), &seed, &error)) << error;
+  const struct {
+    const char* symbol;
+    int buy_sell;
+    bool paid;
+  } kCases[] = {{"HSIF4", testbroker::SIDE_BUY, false},
+                {"HSIF4", testbroker::SIDE_SELL, false},
+                {"HSI17000CF", testbroker::SIDE_BUY, true},
+                {"HSI17000CF", testbroker::SIDE_SELL, true},
+                {"00700", testbroker::SIDE_BUY, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.symbol) + (c.buy_sell == testbroker::SIDE_BUY ? " bought" : " sold"));
+    testbroker::BrokerModel model(seed, 1, false);
+    const double before = model.FindAccount("A1")->cash;
+    testbroker::NewOrder order;
+    order.account = "A1";
+    order.symbol = c.symbol;
+    order.buy_sell = c.buy_sell;
+    order.qty = 2;
+    order.price = c.buy_sell == testbroker::SIDE_BUY ? "99999" : "0.01";
+    order.request_by = kTrader;
+    std::string order_no;
+    std::vector<testbroker::OrderEvent> events;
+    ASSERT_EQ(0, model.CreateOrder(order, &order_no, &events));
+    const testbroker::Order* filled = model.FindOrder(order_no);
+    ASSERT_NE(nullptr, filled);
+    ASSERT_EQ(2, filled->filled_qty) << "crossed the market";
+    const testbroker::SeedClass* symbol_class = seed.FindClass(seed.FindSymbol(c.symbol)->symbol_class);
+    const double value = 2 * filled->average_fill_price * (symbol_class ? symbol_class->contract_size : 1);
+    const double sign = c.buy_sell == testbroker::SIDE_BUY ? -1 : 1;
+    EXPECT_NEAR(model.FindAccount("A1")->cash - before, c.paid ? sign * value : 0.0, 1e-6);
+  }
 }
 
 TEST_F(OrdersTest, BadOrdersAreRefusedWithTheirErrorNumbers) {

@@ -267,36 +267,49 @@ TEST_F(PositionSummaryViewTest, SingleUpdatesReplaceTheirRowAndRefreshTheTotalsO
     clock.Advance(base::TimeDelta::FromMilliseconds(50));
     DocumentHost::Pump();
   }
+  // The first update's totals come with its row; the nine after it within the second wait
+  // for its end.
   EXPECT_TRUE(view_->IsTotalsPending());
-  EXPECT_EQ(view_->GetTotalsPassesForTesting(), passes);
+  EXPECT_EQ(view_->GetTotalsPassesForTesting(), passes + 1);
+  EXPECT_DOUBLE_EQ(view_->GetTotal(View::kFloatingColumn), 101);
   EXPECT_EQ(view_->GetGroup(View::kFuturesGroup)[0]->get_floating_profit_loss(), 110) << "the row is replaced";
   clock.Advance(base::TimeDelta::FromMilliseconds(600));
   DocumentHost::Pump();
-  EXPECT_EQ(view_->GetTotalsPassesForTesting(), passes + 1);
+  EXPECT_EQ(view_->GetTotalsPassesForTesting(), passes + 2);
   EXPECT_DOUBLE_EQ(view_->GetTotal(View::kFloatingColumn), 110);
   EXPECT_FALSE(view_->IsTotalsPending());
   EXPECT_EQ(Rows(), "HSIF4");
   EXPECT_EQ(view_->GetRowAt(0)->get_floating_profit_loss(), 110);
 
-  // A symbol not shown changes neither rows nor groups, from another thread too; the
-  // totals still follow a second later.
+  // A symbol not shown changes neither rows nor groups, from another thread too; within the
+  // next second the totals wait for its end again.
   std::thread worker([this] {
     for (int i = 0; i < 5; ++i) view_->UpdateSummary(korvane_common::MARGIN_HK_FUTURES_HKD, Summary({"MHIF4"}));
   });
   worker.join();
   DocumentHost::Pump();
   EXPECT_TRUE(view_->IsTotalsPending());
+  EXPECT_EQ(view_->GetTotalsPassesForTesting(), passes + 2);
   clock.Advance(base::TimeDelta::FromMilliseconds(1000));
   DocumentHost::Pump();
-  EXPECT_EQ(view_->GetTotalsPassesForTesting(), passes + 2);
+  EXPECT_EQ(view_->GetTotalsPassesForTesting(), passes + 3);
   EXPECT_EQ(Rows(), "HSIF4");
   EXPECT_EQ(view_->GetGroup(View::kFuturesGroup).size(), 1u);
+
+  // A quiet second ends the timer: the next update sums the totals with its row at once.
+  clock.Advance(base::TimeDelta::FromMilliseconds(1000));
+  DocumentHost::Pump();
+  EXPECT_FALSE(view_->IsTotalsPending());
+  view_->UpdateSummary(korvane_common::MARGIN_HK_FUTURES_HKD, Summary({"HSIF4", 0, "HKD", "HKD", 2, 120}));
+  DocumentHost::Pump();
+  EXPECT_EQ(view_->GetTotalsPassesForTesting(), passes + 4);
+  EXPECT_DOUBLE_EQ(view_->GetTotal(View::kFloatingColumn), 120);
 
   // Suspended, single updates are dropped until the next whole list.
   view_->SuspendSingleUpdates();
   view_->UpdateSummary(korvane_common::MARGIN_HK_FUTURES_HKD, Summary({"HSIF4", 0, "HKD", "HKD", 2, 500}));
   DocumentHost::Pump();
-  EXPECT_EQ(view_->GetGroup(View::kFuturesGroup)[0]->get_floating_profit_loss(), 110);
+  EXPECT_EQ(view_->GetGroup(View::kFuturesGroup)[0]->get_floating_profit_loss(), 120);
 }
 
 TEST_F(PositionSummaryViewTest, TotalColumnsWidenAtMostEveryTwoSecondsAndNeverNarrow) {

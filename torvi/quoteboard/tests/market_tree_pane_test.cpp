@@ -12,6 +12,8 @@
 #include "quoteboard/market_tree_pane_view.h"
 #include "quoteboard/quote_board_item.h"
 #include "win32/code_page.h"
+#include "win32/scroll_bar.h"
+#include "win32/system_metrics.h"
 #include "win32/ui_test_hooks.h"
 
 namespace {
@@ -158,6 +160,46 @@ TEST_F(MarketTreePaneTest, ATwentyFirstSymbolShowsTheLimitAndTheGridKeepsTwentyR
   }
   EXPECT_EQ(grid().GetItemCount(), 20);
   EXPECT_EQ(document_->GetModel().FindRow("HSIG4"), nullptr);
+}
+
+// A symbol's long name in a narrow column brings the tree's horizontal bar; its right arrow,
+// clicked as a person would, brings the end of the name into view.
+TEST_F(MarketTreePaneTest, ALongNameInANarrowColumnScrollsIntoViewWithTheHorizontalBar) {
+  pane_->MoveWindow(0, 0, 150, 360);
+  win32::PumpUntilIdleForTesting();
+  HTREEITEM futures = HsiFutures();
+  ASSERT_NE(futures, nullptr);
+  const HWND window = tree().m_hWnd;
+  for (int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    UiLanguage ui(language);
+    pane_->SetLang(language);
+    HTREEITEM hsif4 = Child(futures, "HSIF4");
+    ASSERT_NE(hsif4, nullptr);
+    tree().EnsureVisible(hsif4);
+    tree().SendMessage(WM_HSCROLL, SB_LEFT);
+    win32::PumpUntilIdleForTesting();
+    CRect client;
+    tree().GetClientRect(&client);
+    CRect label;
+    tree().GetItemRect(hsif4, &label, TRUE);
+    ASSERT_GT(label.right, client.right) << "the name is wider than the column";
+    ASSERT_TRUE(tree().GetStyle() & WS_HSCROLL);
+    WritePng(tree_host_.m_hWnd, language == 0 ? "market_tree_narrow_en" : "market_tree_narrow_zh_CN");
+
+    CPoint right_arrow(client.right - ::GetSystemMetrics(SM_CXHSCROLL) / 2,
+                       client.bottom + ::GetSystemMetrics(SM_CYHSCROLL) / 2);
+    tree().ClientToScreen(&right_arrow);
+    for (int click = 0; click < 60 && label.right > client.right; ++click) {
+      win32::ClickAtScreenForTesting(right_arrow);
+      win32::PumpUntilIdleForTesting();
+      tree().GetItemRect(hsif4, &label, TRUE);
+    }
+    EXPECT_LE(label.right, client.right) << "the end of the name shows";
+    EXPECT_GT(::GetScrollPos(window, SB_HORZ), 0);
+    WritePng(tree_host_.m_hWnd, language == 0 ? "market_tree_scrolled_en" : "market_tree_scrolled_zh_CN");
+  }
+  pane_->SetLang(0);
 }
 
 TEST_F(MarketTreePaneTest, APickWithoutAnItemAddsNothing) {

@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "control_test_support.h"
+#include "win32/scroll_bar.h"
+#include "win32/system_metrics.h"
 #include "win32/treeview.h"
+#include "win32/ui_test_hooks.h"
 
 namespace win32_test {
 namespace {
@@ -294,6 +297,60 @@ TEST_F(TreeViewTest, DeletingTellsOfEachItemChildrenFirstAndRefusesStaleHandles)
   EXPECT_EQ(TreeView_GetRoot(tree_), other);
   ASSERT_TRUE(TreeView_DeleteAllItems(tree_));
   EXPECT_EQ(TreeView_GetCount(tree_), 0u);
+}
+
+// A label wider than the control brings the horizontal bar, whose right arrow, clicked as a
+// person would, moves the labels left until the label's end is in view; the bar goes when
+// the wide row does, and a tree styled without it never has one.
+TEST_F(TreeViewTest, RowsWiderThanTheControlBringTheHorizontalBar) {
+  const auto has_bar = [](HWND tree) { return (GetWindowLongW(tree, GWL_STYLE) & WS_HSCROLL) != 0; };
+  HTREEITEM futures = Insert(TVI_ROOT, u"Futures");
+  HTREEITEM wide = Insert(futures, u"HSIF4 (Hang Seng Index Futures, January 2024, HKD)");
+  EXPECT_FALSE(has_bar(tree_)) << "the wide row is under a closed item";
+  const int futures_left = LabelOf(futures).left;
+  ASSERT_TRUE(TreeView_Expand(tree_, futures, TVE_EXPAND));
+  ASSERT_TRUE(has_bar(tree_));
+  RECT client;
+  GetClientRect(tree_, &client);
+  const RECT label = LabelOf(wide);
+  ASSERT_GT(label.right, client.right);
+  SCROLLINFO info{sizeof(info), SIF_ALL, 0, 0, 0, 0, 0};
+  ASSERT_TRUE(GetScrollInfo(tree_, SB_HORZ, &info));
+  EXPECT_EQ(info.nMax + 1, label.right) << "the range is the widest row";
+  EXPECT_EQ(info.nPage, static_cast<UINT>(client.right));
+
+  const int arrow = GetSystemMetrics(SM_CXHSCROLL);
+  POINT right_arrow{client.right - arrow / 2, client.bottom + GetSystemMetrics(SM_CYHSCROLL) / 2};
+  ClientToScreen(tree_, &right_arrow);
+  for (int click = 0; click < 40 && LabelOf(wide).right > client.right; ++click) {
+    win32::ClickAtScreenForTesting(right_arrow);
+    Pump();
+  }
+  const RECT scrolled = LabelOf(wide);
+  EXPECT_EQ(scrolled.right, client.right) << "scrolled to the end of the label, and no further";
+  EXPECT_EQ(label.left - scrolled.left, GetScrollPos(tree_, SB_HORZ));
+  TVHITTESTINFO hit{};
+  hit.pt = {client.right - 4, (scrolled.top + scrolled.bottom) / 2};
+  EXPECT_EQ(TreeView_HitTest(tree_, &hit), wide);
+  EXPECT_EQ(hit.flags, static_cast<UINT>(TVHT_ONITEMLABEL)) << "the label's end takes clicks where it shows";
+
+  ASSERT_TRUE(TreeView_Expand(tree_, futures, TVE_COLLAPSE));
+  EXPECT_FALSE(has_bar(tree_));
+  EXPECT_EQ(LabelOf(futures).left, futures_left) << "closed, the rows are back at the left edge";
+  ASSERT_TRUE(TreeView_Expand(tree_, futures, TVE_EXPAND));
+  EXPECT_TRUE(has_bar(tree_));
+  ASSERT_TRUE(TreeView_DeleteItem(tree_, wide));
+  EXPECT_FALSE(has_bar(tree_));
+
+  HWND plain = Make(WC_TREEVIEWW, u"", TVS_HASLINES | TVS_NOHSCROLL | WS_BORDER, {10, 320, 110, 420}, kTreeId + 1);
+  std::u16string text = u"A label far wider than this small tree";
+  TVINSERTSTRUCTW insert{};
+  insert.hParent = TVI_ROOT;
+  insert.hInsertAfter = TVI_LAST;
+  insert.item.mask = TVIF_TEXT;
+  insert.item.pszText = text.data();
+  ASSERT_NE(TreeView_InsertItem(plain, &insert), nullptr);
+  EXPECT_FALSE(has_bar(plain));
 }
 
 }  // namespace

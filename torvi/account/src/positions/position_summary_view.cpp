@@ -107,6 +107,7 @@ int CPositionSummaryView::OnCreate(LPCREATESTRUCT create) {
 void CPositionSummaryView::OnDestroy() {
   m_hUpdateTarget = nullptr;
   KillTimer(kTotalsTimer);
+  m_bTotalsTimer = m_bTotalsPending = false;
   CBaseView::OnDestroy();
 }
 
@@ -397,10 +398,16 @@ LRESULT CPositionSummaryView::OnSummaryWaiting(WPARAM, LPARAM) {
     }
     m_pGridMode->SetData(rows);
   }
-  if (!waiting.empty() && !m_bTotalsPending) {
+  if (waiting.empty()) return 0;
+  // The totals follow the rows of the same price: at once when none were summed within the
+  // last second, else as that second ends, so that they are summed at most once a second.
+  if (m_bTotalsTimer) {
     m_bTotalsPending = true;
-    SetTimer(kTotalsTimer, kTotalsDelayMs, nullptr);
+    return 0;
   }
+  CalcTotals();
+  m_bTotalsTimer = true;
+  SetTimer(kTotalsTimer, kTotalsDelayMs, nullptr);
   return 0;
 }
 
@@ -421,9 +428,14 @@ void CPositionSummaryView::OnTimer(UINT_PTR id) {
     CBaseView::OnTimer(id);
     return;
   }
-  if (m_bTotalsPending) CalcTotals();
+  if (m_bTotalsPending) {
+    // Another second in which later updates wait for the next tick.
+    m_bTotalsPending = false;
+    CalcTotals();
+    return;
+  }
   KillTimer(kTotalsTimer);
-  m_bTotalsPending = false;
+  m_bTotalsTimer = false;
 }
 
 void CPositionSummaryView::SetClassOptions(int hide_futures, int hide_stock_options, int hide_global) {

@@ -32,6 +32,7 @@ LRESULT TreeView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_SETFONT: {
       const LRESULT result = Default(message, wparam, lparam);
+      ForgetTextWidths();
       UpdateScrollBars();
       return result;
     }
@@ -172,6 +173,7 @@ void TreeView::ApplyFields(Node* node, const TVITEMW& item) {
     node->text_callback = item.pszText == LPSTR_TEXTCALLBACKW;
     node->text = item.pszText && !node->text_callback ? std::u16string(item.pszText)
                                                       : std::u16string();
+    node->text_width = -1;
   }
   if (item.mask & TVIF_IMAGE) node->image = item.iImage;
   if (item.mask & TVIF_SELECTEDIMAGE) node->selected_image = item.iSelectedImage;

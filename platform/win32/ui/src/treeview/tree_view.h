@@ -30,6 +30,9 @@ class TreeView : public Control {
     LPARAM param = 0;
     // cChildren: 0, 1 or I_CHILDRENCALLBACK.
     int children_flag = 0;
+    // The label text's width in the control's font, -1 until measured; a text given by the
+    // parent on demand is measured each time.
+    int text_width = -1;
     Node* parent = nullptr;
     std::vector<Node*> children;
   };
@@ -70,7 +73,12 @@ class TreeView : public Control {
   int ItemHeight() const;
   int RowsPerPage() const;
   int Indent(int level) const;
+  // Where a label of `level` starts, unscrolled.
+  int LabelOffset(int level) const;
   RECT LabelRect(int row, HDC measure);
+  // The width of the widest row, unscrolled: what the horizontal bar scrolls over.
+  int ContentWidth();
+  void ForgetTextWidths();
   BOOL ItemRect(BOOL text_only, RECT* rect);
   HTREEITEM HitTest(TVHITTESTINFO* info);
   void ScrollTo(int x, int top);

@@ -79,12 +79,37 @@ int TreeView::Indent(int level) const {
   return columns * indent_ - scroll_x_;
 }
 
+int TreeView::LabelOffset(int level) const {
+  int x = Indent(level) + scroll_x_ + 2;
+  x += ImageSize(images_[TVSIL_STATE]).cx;
+  return x + ImageSize(images_[TVSIL_NORMAL]).cx + (images_[TVSIL_NORMAL] ? 2 : 0);
+}
+
+int TreeView::ContentWidth() {
+  // A copy: a parent asked for a text may change the tree.
+  const std::vector<Row> rows = Rows();
+  int width = 0;
+  for (const Row& row : rows) {
+    Node* node = row.node;
+    int text = node->text_width;
+    if (text < 0) {
+      text = MeasureText(Font(), TextOf(node)).cx;
+      if (!alive()) return width;
+      if (!node->text_callback) node->text_width = text;
+    }
+    width = std::max(width, LabelOffset(row.level) + text + 2 * kLabelMargin);
+  }
+  return width;
+}
+
+void TreeView::ForgetTextWidths() {
+  for (Node* node : live_) node->text_width = -1;
+}
+
 RECT TreeView::LabelRect(int row, HDC measure) {
   const Row& entry = Rows()[row];
   const int top = (row - top_) * ItemHeight();
-  int x = Indent(entry.level) + 2;
-  x += ImageSize(images_[TVSIL_STATE]).cx;
-  x += ImageSize(images_[TVSIL_NORMAL]).cx + (images_[TVSIL_NORMAL] ? 2 : 0);
+  const int x = LabelOffset(entry.level) - scroll_x_;
   const std::u16string text = TextOf(entry.node);
   SIZE extent{};
   if (measure) {
@@ -167,17 +192,41 @@ void TreeView::ScrollTo(int x, int top) {
 void TreeView::ClampScroll() {
   const int rows = static_cast<int>(Rows().size());
   top_ = std::clamp(top_, 0, std::max(0, rows - std::max(1, RowsPerPage())));
-  scroll_x_ = std::max(0, scroll_x_);
+  if (scroll_x_ <= 0 || (style() & (TVS_NOHSCROLL | TVS_NOSCROLL))) {
+    scroll_x_ = 0;
+    return;
+  }
+  RECT client;
+  GetClientRect(window(), &client);
+  scroll_x_ = std::clamp(scroll_x_, 0, std::max(0, ContentWidth() - static_cast<int>(client.right)));
 }
 
 void TreeView::UpdateScrollBars() {
   if (updating_scroll_bars_ || (style() & TVS_NOSCROLL)) return;
   updating_scroll_bars_ = true;
-  SCROLLINFO vertical{sizeof(vertical), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
-  vertical.nMax = static_cast<int>(Rows().size()) - 1;
-  vertical.nPage = static_cast<UINT>(RowsPerPage());
-  vertical.nPos = top_;
-  SetScrollInfo(window(), SB_VERT, &vertical, TRUE);
+  // Rows wider than the control bring the horizontal bar, unless the style keeps it away. A
+  // bar that comes or goes changes the client area, and so the other bar's page.
+  for (int pass = 0; pass < 3 && alive(); ++pass) {
+    RECT before;
+    GetClientRect(window(), &before);
+    ClampScroll();
+    SCROLLINFO vertical{sizeof(vertical), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
+    vertical.nMax = static_cast<int>(Rows().size()) - 1;
+    vertical.nPage = static_cast<UINT>(RowsPerPage());
+    vertical.nPos = top_;
+    SetScrollInfo(window(), SB_VERT, &vertical, TRUE);
+    SCROLLINFO horizontal{sizeof(horizontal), SIF_RANGE | SIF_PAGE | SIF_POS, 0, -1, 0, 0, 0};
+    if (!(style() & TVS_NOHSCROLL)) {
+      horizontal.nMax = ContentWidth() - 1;
+      horizontal.nPage = static_cast<UINT>(std::max(0, static_cast<int>(before.right)));
+      horizontal.nPos = scroll_x_;
+    }
+    if (!alive()) break;
+    SetScrollInfo(window(), SB_HORZ, &horizontal, TRUE);
+    RECT after;
+    GetClientRect(window(), &after);
+    if (EqualRect(&before, &after)) break;
+  }
   updating_scroll_bars_ = false;
 }
 

@@ -117,6 +117,7 @@ class CPositionSummaryView : public CBaseView, public IPositionSummaryList {
   // Option value, floating, floating today and settled, in HKD.
   double GetTotal(int column) const;
   bool IsTotalsPending() const { return m_bTotalsPending; }
+  bool IsTotalsTimerRunning() const { return m_bTotalsTimer; }
   int GetTotalsPassesForTesting() const { return m_nTotalsPasses; }
   int GetFitsForTesting() const { return m_nFits; }
 
@@ -156,6 +157,9 @@ class CPositionSummaryView : public CBaseView, public IPositionSummaryList {
   double m_dSettled = 0;
   double m_dOptionValue = 0;
   std::int64_t m_nLastFit = 0;
+  // Timer 2 runs while single updates come: the first of a quiet spell sums the totals at
+  // once, with its rows; those that follow within the second are summed as it ends.
+  bool m_bTotalsTimer = false;
   bool m_bTotalsPending = false;
   int m_nTotalsPasses = 0;
   int m_nFits = 0;
