@@ -173,6 +173,27 @@ TEST_F(RibbonMdiTest, AnMdiFrameWithRibbonAndStatusBarRendersToPng) {
   EXPECT_EQ(image.PixelAt(origin.x + 400, origin.y + status.top + 3), colours.clrStatusBar);
 }
 
+// A person points at a ribbon button and moves on to a document: the button lights up, and
+// goes out again once the mouse has left the bar, on the screen too.
+TEST_F(RibbonMdiTest, AButtonLitUnderTheMouseGoesOutWhenTheMouseLeavesTheBar) {
+  ASSERT_NE(OpenOrders(), nullptr);
+  win32::PumpUntilIdleForTesting();
+  CMFCRibbonBar& ribbon = main_->m_wndRibbonBar;
+  CMFCRibbonBaseElement* button = main_->m_pViewButton;
+  const HWND bar = ribbon.GetSafeHwnd();
+  const CPoint inside(button->GetRect().left + 3, button->GetRect().top + 3);
+  const auto pixel = [bar, inside] { return win32::RenderWindowToImageForTesting(bar).PixelAt(inside.x, inside.y); };
+  const COLORREF unlit = pixel();
+  win32::MouseMoveForTesting(bar, button->GetRect().CenterPoint());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(button->IsHighlighted());
+  ASSERT_NE(pixel(), unlit);
+  win32::MouseMoveForTesting(main_->m_hWndMDIClient, CPoint(200, 150));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_FALSE(button->IsHighlighted());
+  EXPECT_EQ(pixel(), unlit);
+}
+
 // Classic MDI windows under the same ribbon: a maximised child has no caption, so its
 // buttons show at the right of the ribbon's tab row.
 class RibbonMdiMaximizeTest : public RibbonMdiTest {

@@ -625,9 +625,11 @@ void CMFCRibbonBar::SetHotCaptionButton(int nButton) {
   m_nHotCaptionButton = nButton;
 }
 
+// The mouse gone from the bar, nothing on it stays lit.
 void CMFCRibbonBar::OnMouseLeave() {
   m_bTrackingMouse = FALSE;
   SetHotCaptionButton(-1);
+  SetHighlightedElement(nullptr);
 }
 
 void CMFCRibbonBar::OnMouseMove(UINT, CPoint point) {
@@ -636,20 +638,24 @@ void CMFCRibbonBar::OnMouseMove(UINT, CPoint point) {
     if (m_rectCaptionButtons[i].PtInRect(point)) hot = i;
   }
   SetHotCaptionButton(hot);
-  if (hot >= 0 && !m_bTrackingMouse) {
+  CMFCRibbonBaseElement* hit = HitTest(point);
+  SetHighlightedElement(hit);
+  if ((hot >= 0 || hit != nullptr) && !m_bTrackingMouse) {
     TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
     m_bTrackingMouse = TrackMouseEvent(&track);
   }
-  CMFCRibbonBaseElement* hit = HitTest(point);
-  if (hit == m_pHighlighted) return;
+}
+
+void CMFCRibbonBar::SetHighlightedElement(CMFCRibbonBaseElement* pElement) {
+  if (pElement == m_pHighlighted) return;
   if (m_pHighlighted != nullptr) {
     m_pHighlighted->SetHighlighted(FALSE);
     m_pHighlighted->Redraw();
   }
-  m_pHighlighted = hit;
-  if (hit != nullptr) {
-    hit->SetHighlighted(TRUE);
-    hit->Redraw();
+  m_pHighlighted = pElement;
+  if (pElement != nullptr) {
+    pElement->SetHighlighted(TRUE);
+    pElement->Redraw();
   }
 }
 
