@@ -59,7 +59,34 @@ Handler Painter(COLORREF fill) {
   };
 }
 
-class WindowPaintTest : public WindowTest {};
+class WindowPaintTest : public WindowTest {
+ protected:
+  // A frame over an MDI client with two children, painted by the handlers given: one shown at
+  // the client's corner, and one made hidden partly over it, as a pane that becomes a
+  // document is.
+  struct MdiChildren {
+    HWND top = nullptr;
+    HWND client = nullptr;
+    HWND shown = nullptr;
+    HWND hidden = nullptr;
+  };
+  MdiChildren MakeMdiChildren(const char16_t* shown_title, Handler* shown_handler, const char16_t* hidden_title,
+                              Handler* hidden_handler) {
+    MdiChildren made;
+    made.top = MakeTopLevel(nullptr, {0, 0, 400, 300}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+    CLIENTCREATESTRUCT client_create{nullptr, 100};
+    made.client = CreateWindowExW(0, MDICLIENTW, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 400, 300,
+                                  made.top, nullptr, nullptr, &client_create);
+    if (made.client == nullptr) return made;
+    MDICREATESTRUCTW shown_create{TestClass(), shown_title, nullptr, 0, 0, 250, 200, WS_VISIBLE, 0};
+    made.shown = reinterpret_cast<HWND>(SendMessageW(made.client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&shown_create)));
+    MDICREATESTRUCTW hidden_create{TestClass(), hidden_title, nullptr, 100, 80, 250, 200, 0, 0};
+    made.hidden = reinterpret_cast<HWND>(SendMessageW(made.client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&hidden_create)));
+    if (made.shown != nullptr) SetHandler(made.shown, shown_handler);
+    if (made.hidden != nullptr) SetHandler(made.hidden, hidden_handler);
+    return made;
+  }
+};
 
 TEST_F(WindowPaintTest, WindowWithPaintedChildRendersToPixelsAndPng) {
   Handler child_painter = Painter(kRed);
@@ -356,19 +383,9 @@ TEST_F(WindowPaintTest, AHiddenMdiChildShownWithActivationComesOverTheOthersAndI
   Handler shown_painter = MdiChildPainter(kGreen);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    HWND top = MakeTopLevel(nullptr, {0, 0, 400, 300}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
-    CLIENTCREATESTRUCT client_create{nullptr, 100};
-    HWND client = CreateWindowExW(0, MDICLIENTW, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 400, 300,
-                                  top, nullptr, nullptr, &client_create);
-    ASSERT_NE(client, nullptr);
-    MDICREATESTRUCTW below_create{TestClass(), u"Account", nullptr, 0, 0, 250, 200, WS_VISIBLE, 0};
-    auto* below = reinterpret_cast<HWND>(SendMessageW(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&below_create)));
-    MDICREATESTRUCTW shown_create{TestClass(), u"Price Alert", nullptr, 100, 80, 250, 200, 0, 0};
-    auto* shown = reinterpret_cast<HWND>(SendMessageW(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&shown_create)));
+    const auto [top, client, below, shown] = MakeMdiChildren(u"Account", &below_painter, u"Price Alert", &shown_painter);
     ASSERT_NE(below, nullptr);
     ASSERT_NE(shown, nullptr);
-    SetHandler(below, &below_painter);
-    SetHandler(shown, &shown_painter);
     win32::PumpUntilIdleForTesting();
 
     if (c.by_placement) {
@@ -439,18 +456,9 @@ TEST_F(WindowPaintTest, AChildActivatedOverAMaximisedOneTakesItsPlaceAndTheOther
   Handler painter = MdiChildPainter(kGreen);
   for (const int command : {SW_SHOW, SW_SHOWMAXIMIZED}) {
     SCOPED_TRACE(command);
-    HWND top = MakeTopLevel(nullptr, {0, 0, 400, 300}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
-    CLIENTCREATESTRUCT client_create{nullptr, 100};
-    HWND client = CreateWindowExW(0, MDICLIENTW, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 400, 300,
-                                  top, nullptr, nullptr, &client_create);
-    ASSERT_NE(client, nullptr);
-    MDICREATESTRUCTW first_create{TestClass(), u"Account", nullptr, 0, 0, 250, 200, WS_VISIBLE, 0};
-    auto* first = reinterpret_cast<HWND>(SendMessageW(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&first_create)));
-    MDICREATESTRUCTW second_create{TestClass(), u"Order History", nullptr, 100, 80, 250, 200, 0, 0};
-    auto* second = reinterpret_cast<HWND>(SendMessageW(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&second_create)));
+    const auto [top, client, first, second] = MakeMdiChildren(u"Account", &painter, u"Order History", &painter);
+    ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    SetHandler(first, &painter);
-    SetHandler(second, &painter);
     SendMessageW(client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(first), 0);
     win32::PumpUntilIdleForTesting();
     ASSERT_TRUE(IsZoomed(first));
