@@ -4,7 +4,9 @@
 // screenshot of the frame with two documents in MDI tabs.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "frame_test_support.h"
 #include "mfc/afxcontrolbars.h"
@@ -169,6 +171,27 @@ TEST_F(RibbonMdiTest, AnMdiFrameWithRibbonAndStatusBarRendersToPng) {
   EXPECT_EQ(image.PixelAt(origin.x + 500, origin.y + 20), colours.clrCaption) << "the tab row";
   EXPECT_EQ(image.PixelAt(origin.x + 500, origin.y + 60), colours.clrTabActive) << "the panel area";
   EXPECT_EQ(image.PixelAt(origin.x + 400, origin.y + status.top + 3), colours.clrStatusBar);
+}
+
+// A person points at a ribbon button and moves on to a document: the button lights up, and
+// goes out again once the mouse has left the bar, on the screen too.
+TEST_F(RibbonMdiTest, AButtonLitUnderTheMouseGoesOutWhenTheMouseLeavesTheBar) {
+  ASSERT_NE(OpenOrders(), nullptr);
+  win32::PumpUntilIdleForTesting();
+  CMFCRibbonBar& ribbon = main_->m_wndRibbonBar;
+  CMFCRibbonBaseElement* button = main_->m_pViewButton;
+  const HWND bar = ribbon.GetSafeHwnd();
+  const CPoint inside(button->GetRect().left + 3, button->GetRect().top + 3);
+  const auto pixel = [bar, inside] { return win32::RenderWindowToImageForTesting(bar).PixelAt(inside.x, inside.y); };
+  const COLORREF unlit = pixel();
+  win32::MouseMoveForTesting(bar, button->GetRect().CenterPoint());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(button->IsHighlighted());
+  ASSERT_NE(pixel(), unlit);
+  win32::MouseMoveForTesting(main_->m_hWndMDIClient, CPoint(200, 150));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_FALSE(button->IsHighlighted());
+  EXPECT_EQ(pixel(), unlit);
 }
 
 // Classic MDI windows under the same ribbon: a maximised child has no caption, so its
@@ -371,6 +394,73 @@ TEST_F(RibbonMdiMaximizeTest, TheCategoryTabsKeepTheirRoomBesideAMaximisedChilds
   ClickCaptionButton(1);
   ASSERT_EQ(ShownOnRibbon(), nullptr);
   EXPECT_EQ(label->GetRect(), shown);
+}
+
+// Narrower still, the tabs themselves give up width beside the buttons, the widest first, and
+// stay on the row whole enough to be read and clicked; the buttons keep working. In English
+// and in Chinese, whose names measure differently.
+TEST_F(RibbonMdiMaximizeTest, TheCategoryTabsNarrowBesideAMaximisedChildsButtonsInANarrowFrame) {
+  CMFCRibbonBar& ribbon = main_->m_wndRibbonBar;
+  ASSERT_EQ(ribbon.GetCategoryCount(), 2);
+  CMFCRibbonCategory* view = ribbon.GetCategory(0);
+  CMFCRibbonCategory* preference = ribbon.GetCategory(1);
+  const int tabsLeft = view->GetTabRect().left;
+  const int fullWidth = preference->GetTabRect().right - tabsLeft;
+  const int viewWidth = view->GetTabRect().Width();
+  CFrameWnd* child = OpenChild();
+  ASSERT_NE(child, nullptr);
+  DoubleClickCaption(child);
+  ASSERT_EQ(ShownOnRibbon(), child);
+  CRect frame;
+  main_->GetWindowRect(&frame);
+  CRect bar;
+  ribbon.GetClientRect(&bar);
+  const int chrome = frame.Width() - bar.Width();
+  const struct {
+    const char* name;
+    const char16_t* view;
+    const char16_t* preference;
+  } languages[] = {{"en", u"View", u"Preference"}, {"zh", u"\u89c6\u56fe", u"\u504f\u597d\u8bbe\u7f6e"}};
+  // Room for the tabs beside the buttons: all of it, less than their margins want, less than
+  // the wider one's name.
+  const int rooms[] = {fullWidth, fullWidth - 20, viewWidth + 30};
+  for (const auto& language : languages) {
+    view->SetName(language.view);
+    preference->SetName(language.preference);
+    for (const int room : rooms) {
+      SCOPED_TRACE(std::string(language.name) + " room " + std::to_string(room));
+      main_->SetWindowPos(nullptr, 0, 0, tabsLeft + room + 3 * 22 + chrome, frame.Height(), SWP_NOZORDER | SWP_NOMOVE);
+      win32::PumpUntilIdleForTesting();
+      ASSERT_EQ(ShownOnRibbon(), child);
+      ribbon.GetClientRect(&bar);
+      const CRect first = view->GetTabRect();
+      const CRect second = preference->GetTabRect();
+      EXPECT_EQ(first.left, tabsLeft);
+      EXPECT_EQ(second.left, first.right) << "side by side";
+      EXPECT_LE(second.right, bar.right - 3 * 22) << "the buttons cover no tab";
+      EXPECT_GE(first.Width(), 24);
+      EXPECT_GE(second.Width(), std::min(first.Width(), room / 2)) << "the wider one is cut no further than the other";
+      for (CMFCRibbonCategory* category : {preference, view}) {
+        win32::ClickForTesting(ribbon.GetSafeHwnd(), category->GetTabRect().CenterPoint());
+        win32::PumpUntilIdleForTesting();
+        EXPECT_EQ(ribbon.GetActiveCategory(), category);
+      }
+      if (room == rooms[2]) {
+        const std::string path = testing::TempDir() + "mfc_ribbon_maximized_child_narrowest_" + language.name + ".png";
+        ASSERT_TRUE(win32::RenderWindowToPngForTesting(main_->GetSafeHwnd(), path));
+        std::printf("Narrowest ribbon with a maximised child (%s): %s\n", language.name, path.c_str());
+      }
+    }
+  }
+  // The buttons still restore the child, and the tabs take their full width back in a wide frame.
+  ClickCaptionButton(1);
+  EXPECT_FALSE(child->IsZoomed());
+  EXPECT_EQ(ShownOnRibbon(), nullptr);
+  view->SetName(u"View");
+  preference->SetName(u"Preference");
+  main_->SetWindowPos(nullptr, 0, 0, frame.Width(), frame.Height(), SWP_NOZORDER | SWP_NOMOVE);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(preference->GetTabRect().right - tabsLeft, fullWidth);
 }
 
 }  // namespace

@@ -92,10 +92,14 @@ std::vector<RECT> ClippedAwayLocked(const Window* window, bool whole_window) {
   const POINT own_origin = whole_window ? POINT{window->rect.left, window->rect.top}
                                         : POINT{window->client.left, window->client.top};
   if (window->style & WS_CLIPCHILDREN) {
+    // A child shows only inside the client area: the part that reaches past it (the frame
+    // of a maximised MDI child) keeps nothing of the window's own frame.
+    const RECT client = ClientBounds(window);
     for (HWND handle : window->children) {
       const Window* child = FindLocked(handle);
       if (!child || !(child->style & WS_VISIBLE)) continue;
-      RECT r = child->rect;
+      RECT r{};
+      if (!IntersectRect(&r, &child->rect, &client)) continue;
       OffsetRect(&r, child_shift.x, child_shift.y);
       result.push_back(r);
     }

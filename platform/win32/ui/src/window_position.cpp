@@ -129,15 +129,20 @@ BOOL ShowPlain(HWND handle, bool show, bool activate, bool was_visible, bool chi
 }
 
 // Minimise, maximise or restore: a new rectangle, with the state flags set first so that
-// WM_SIZE tells the new state.
+// WM_SIZE tells the new state. An MDI child maximised or restored with activation comes over
+// the other children and becomes the active one, as when it is shown with activation: shown
+// maximised from hidden (a placement put back), it would otherwise cover the client area
+// from under them.
 void ChangeState(HWND handle, int command, bool was_visible, bool activate) {
   RECT target{};
   bool child = false;
+  bool raise = false;
   {
     UiGuard lock(UiLock());
     Window* window = FindLocked(handle);
     if (!window) return;
     child = (window->style & WS_CHILD) != 0;
+    raise = child && activate && command != SW_MINIMIZE && (window->ex_style & WS_EX_MDICHILD) != 0;
     const bool normal = !window->minimized && !window->maximized;
     if (normal) window->normal_rect = window->rect;
     if (command == SW_MINIMIZE) {
@@ -183,8 +188,9 @@ void ChangeState(HWND handle, int command, bool was_visible, bool activate) {
   }
   if (!was_visible) SendMessageW(handle, WM_SHOWWINDOW, TRUE, 0);
   UINT flags = SWP_SHOWWINDOW | SWP_FRAMECHANGED;
-  if (!activate || child || command == SW_MINIMIZE) flags |= SWP_NOACTIVATE | SWP_NOZORDER;
+  if (!activate || (child && !raise) || command == SW_MINIMIZE) flags |= SWP_NOACTIVATE | SWP_NOZORDER;
   SetWindowPos(handle, HWND_TOP, target.left, target.top, Width(target), Height(target), flags);
+  if (raise && IsWindow(handle)) SendMessageW(handle, WM_CHILDACTIVATE, 0, 0);
   if (command == SW_MINIMIZE) {
     HWND next = nullptr;
     {

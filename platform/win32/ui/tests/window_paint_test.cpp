@@ -59,7 +59,34 @@ Handler Painter(COLORREF fill) {
   };
 }
 
-class WindowPaintTest : public WindowTest {};
+class WindowPaintTest : public WindowTest {
+ protected:
+  // A frame over an MDI client with two children, painted by the handlers given: one shown at
+  // the client's corner, and one made hidden partly over it, as a pane that becomes a
+  // document is.
+  struct MdiChildren {
+    HWND top = nullptr;
+    HWND client = nullptr;
+    HWND shown = nullptr;
+    HWND hidden = nullptr;
+  };
+  MdiChildren MakeMdiChildren(const char16_t* shown_title, Handler* shown_handler, const char16_t* hidden_title,
+                              Handler* hidden_handler) {
+    MdiChildren made;
+    made.top = MakeTopLevel(nullptr, {0, 0, 400, 300}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+    CLIENTCREATESTRUCT client_create{nullptr, 100};
+    made.client = CreateWindowExW(0, MDICLIENTW, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 400, 300,
+                                  made.top, nullptr, nullptr, &client_create);
+    if (made.client == nullptr) return made;
+    MDICREATESTRUCTW shown_create{TestClass(), shown_title, nullptr, 0, 0, 250, 200, WS_VISIBLE, 0};
+    made.shown = reinterpret_cast<HWND>(SendMessageW(made.client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&shown_create)));
+    MDICREATESTRUCTW hidden_create{TestClass(), hidden_title, nullptr, 100, 80, 250, 200, 0, 0};
+    made.hidden = reinterpret_cast<HWND>(SendMessageW(made.client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&hidden_create)));
+    if (made.shown != nullptr) SetHandler(made.shown, shown_handler);
+    if (made.hidden != nullptr) SetHandler(made.hidden, hidden_handler);
+    return made;
+  }
+};
 
 TEST_F(WindowPaintTest, WindowWithPaintedChildRendersToPixelsAndPng) {
   Handler child_painter = Painter(kRed);
@@ -337,39 +364,42 @@ Handler MdiChildPainter(COLORREF fill) {
 }
 
 // An MDI child made hidden and shown later, as a pane that becomes a document is: shown with
-// activation it comes over the children already there and becomes the active one; shown
-// without, it stays where it was made, under them.
+// activation it comes over the children already there and becomes the active one, also
+// maximised at once or by the placement it had when it was left; shown without, it stays
+// where it was made, under them.
 TEST_F(WindowPaintTest, AHiddenMdiChildShownWithActivationComesOverTheOthersAndIsActive) {
   const struct {
     const char* name;
     int command;
+    bool by_placement;
     bool on_top;
   } cases[] = {
-      {"SW_SHOW", SW_SHOW, true},
-      {"SW_SHOWNOACTIVATE", SW_SHOWNOACTIVATE, false},
+      {"SW_SHOW", SW_SHOW, false, true},
+      {"SW_SHOWNOACTIVATE", SW_SHOWNOACTIVATE, false, false},
+      {"SW_SHOWMAXIMIZED", SW_SHOWMAXIMIZED, false, true},
+      {"placement maximised", SW_SHOWMAXIMIZED, true, true},
   };
   Handler below_painter = MdiChildPainter(kRed);
   Handler shown_painter = MdiChildPainter(kGreen);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    HWND top = MakeTopLevel(nullptr, {0, 0, 400, 300}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
-    CLIENTCREATESTRUCT client_create{nullptr, 100};
-    HWND client = CreateWindowExW(0, MDICLIENTW, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 400, 300,
-                                  top, nullptr, nullptr, &client_create);
-    ASSERT_NE(client, nullptr);
-    MDICREATESTRUCTW below_create{TestClass(), u"Account", nullptr, 0, 0, 250, 200, WS_VISIBLE, 0};
-    auto* below = reinterpret_cast<HWND>(SendMessageW(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&below_create)));
-    MDICREATESTRUCTW shown_create{TestClass(), u"Price Alert", nullptr, 100, 80, 250, 200, 0, 0};
-    auto* shown = reinterpret_cast<HWND>(SendMessageW(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&shown_create)));
+    const auto [top, client, below, shown] = MakeMdiChildren(u"Account", &below_painter, u"Price Alert", &shown_painter);
     ASSERT_NE(below, nullptr);
     ASSERT_NE(shown, nullptr);
-    SetHandler(below, &below_painter);
-    SetHandler(shown, &shown_painter);
     win32::PumpUntilIdleForTesting();
 
-    ShowWindow(shown, c.command);
+    if (c.by_placement) {
+      WINDOWPLACEMENT placement{};
+      placement.length = sizeof(placement);
+      placement.showCmd = c.command;
+      placement.rcNormalPosition = {100, 80, 350, 280};
+      SetWindowPlacement(shown, &placement);
+    } else {
+      ShowWindow(shown, c.command);
+    }
     win32::PumpUntilIdleForTesting();
     EXPECT_TRUE(IsWindowVisible(shown));
+    EXPECT_EQ(IsZoomed(shown) != FALSE, c.command == SW_SHOWMAXIMIZED);
     EXPECT_EQ(GetWindow(client, GW_CHILD) == shown, c.on_top);
     EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(client, WM_MDIGETACTIVE, 0, 0)) == shown, c.on_top);
     // Where the two overlap the one on top shows, whichever repaints last.
@@ -379,6 +409,71 @@ TEST_F(WindowPaintTest, AHiddenMdiChildShownWithActivationComesOverTheOthersAndI
     GetWindowRect(shown, &inside);
     const POINT overlap{inside.left + 60, inside.top + 60};
     EXPECT_EQ(image.PixelAt(overlap.x, overlap.y), c.on_top ? kGreen : kRed);
+    DestroyWindow(top);
+  }
+}
+
+// The MDI client's sunken edge around a maximised child, whose own frame reaches past the
+// client area under the edge: drawn again after the frame painted over it, the edge shows
+// rather than what the frame left there. What the display shows is checked, not a picture
+// painted anew.
+TEST_F(WindowPaintTest, TheMdiClientsEdgeIsDrawnAgainBesideAMaximisedChild) {
+  Handler top_painter = Painter(kRed);
+  Handler child_painter = MdiChildPainter(kGreen);
+  HWND top = MakeTopLevel(&top_painter, {0, 0, 400, 300}, WS_POPUP | WS_VISIBLE);
+  CLIENTCREATESTRUCT client_create{nullptr, 100};
+  HWND client = CreateWindowExW(WS_EX_CLIENTEDGE, MDICLIENTW, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10,
+                                380, 280, top, nullptr, nullptr, &client_create);
+  ASSERT_NE(client, nullptr);
+  MDICREATESTRUCTW create{TestClass(), u"Order History", nullptr, 40, 40, 200, 150, WS_VISIBLE, 0};
+  auto* child = reinterpret_cast<HWND>(SendMessageW(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+  ASSERT_NE(child, nullptr);
+  SetHandler(child, &child_painter);
+  ShowWindow(child, SW_MAXIMIZE);
+  win32::PumpUntilIdleForTesting();
+  // The top window paints over its children (it does not clip them); the client's edge and
+  // the child come back over it.
+  InvalidateRect(top, nullptr, TRUE);
+  win32::PumpUntilIdleForTesting();
+  const QImage shown = Shown(top);
+  const auto at = [&shown](int x, int y) {
+    const QRgb pixel = shown.pixel(x, y);
+    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+  };
+  EXPECT_EQ(at(10, 150), GetSysColor(COLOR_3DSHADOW)) << "the edge's left side";
+  EXPECT_EQ(at(200, 10), GetSysColor(COLOR_3DSHADOW)) << "its top";
+  EXPECT_EQ(at(389, 150), GetSysColor(COLOR_3DHILIGHT)) << "its right side";
+  EXPECT_EQ(at(200, 289), GetSysColor(COLOR_3DHILIGHT)) << "its bottom";
+  EXPECT_EQ(at(200, 150), kGreen) << "the child within";
+  EXPECT_EQ(at(5, 150), kRed) << "the top window beside the client";
+  DestroyWindow(top);
+}
+
+// Another child activated while one is maximised takes its place maximised, whether it comes
+// maximised itself or not: the one left behind is restored under it, and the new one stays
+// the active one.
+TEST_F(WindowPaintTest, AChildActivatedOverAMaximisedOneTakesItsPlaceAndTheOtherIsRestored) {
+  Handler painter = MdiChildPainter(kGreen);
+  for (const int command : {SW_SHOW, SW_SHOWMAXIMIZED}) {
+    SCOPED_TRACE(command);
+    const auto [top, client, first, second] = MakeMdiChildren(u"Account", &painter, u"Order History", &painter);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    SendMessageW(client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(first), 0);
+    win32::PumpUntilIdleForTesting();
+    ASSERT_TRUE(IsZoomed(first));
+
+    ShowWindow(second, command);
+    win32::PumpUntilIdleForTesting();
+    BOOL maximised = FALSE;
+    EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(client, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximised))),
+              second);
+    EXPECT_TRUE(maximised);
+    EXPECT_EQ(GetWindow(client, GW_CHILD), second);
+    EXPECT_FALSE(IsZoomed(first)) << "one maximised child at a time";
+    RECT normal{};
+    GetWindowRect(first, &normal);
+    EXPECT_EQ(normal.right - normal.left, 250) << "back at its own size";
     DestroyWindow(top);
   }
 }

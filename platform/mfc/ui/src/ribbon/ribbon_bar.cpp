@@ -1,6 +1,7 @@
 #include "mfc/ribbon/ribbon_bar.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "framework_strings_ribbon.h"
 #include "mfc/dc.h"
@@ -34,7 +35,6 @@ namespace {
 
 constexpr int kQuickAccessButtonWidth = 24;
 constexpr int kCaptionButtonWidth = 22;
-constexpr int kTabTextMargin = 12;
 // The commands of the bar's right-click menu.
 constexpr UINT kAddToQuickAccess = 1;
 constexpr UINT kRemoveFromQuickAccess = 2;
@@ -370,10 +370,11 @@ void CMFCRibbonBar::LayoutTabRow(CDC* pDC, const CRect& rectClient) {
     x += width;
   }
   x += ribbon::kPanelMargin * 2;
+  const int tabsLeft = x;
+  std::vector<int> textWidths;
   for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) {
-    const int width = ribbon::MeasureLabel(pDC, m_arCategories[i]->GetName()).cx + 2 * kTabTextMargin;
-    m_arCategories[i]->SetTabRect(CRect(x, 2, x + width, ribbon::kTabRowHeight + 1));
-    x += width;
+    textWidths.push_back(ribbon::MeasureLabel(pDC, m_arCategories[i]->GetName()).cx);
+    x += textWidths.back() + 2 * ribbon::kTabTextMargin;
   }
   int right = rectClient.right;
   for (int i = 2; i >= 0; --i) {
@@ -394,6 +395,15 @@ void CMFCRibbonBar::LayoutTabRow(CDC* pDC, const CRect& rectClient) {
     }
     element->SetRect(CRect(right - width, 1, right, ribbon::kTabRowHeight - 1));
     right -= width;
+  }
+  // What the elements leave (all of the row up to a maximised child's buttons, when the row
+  // is narrow) the category tabs share, narrowed as they must be.
+  const std::vector<int> widths = ribbon::FitTabWidths(textWidths, right - tabsLeft);
+  x = tabsLeft;
+  for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) {
+    const int width = widths[static_cast<std::size_t>(i)];
+    m_arCategories[i]->SetTabRect(CRect(x, 2, x + width, ribbon::kTabRowHeight + 1));
+    x += width;
   }
 }
 
@@ -543,7 +553,7 @@ void CMFCRibbonBar::OnDrawBar(CDC* pDC) {
     pDC->SetTextColor(text);
     pDC->SetBkMode(TRANSPARENT);
     CRect rectText = tab;
-    pDC->DrawText(CString(category->GetName()), &rectText, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+    pDC->DrawText(CString(category->GetName()), &rectText, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
   }
   for (INT_PTR i = 0; i < m_arTabElements.GetSize(); ++i) {
     if (m_arTabElements[i]->IsVisible() && !m_arTabElements[i]->GetRect().IsRectEmpty()) m_arTabElements[i]->OnDraw(pDC);
@@ -615,9 +625,11 @@ void CMFCRibbonBar::SetHotCaptionButton(int nButton) {
   m_nHotCaptionButton = nButton;
 }
 
+// The mouse gone from the bar, nothing on it stays lit.
 void CMFCRibbonBar::OnMouseLeave() {
   m_bTrackingMouse = FALSE;
   SetHotCaptionButton(-1);
+  SetHighlightedElement(nullptr);
 }
 
 void CMFCRibbonBar::OnMouseMove(UINT, CPoint point) {
@@ -626,20 +638,24 @@ void CMFCRibbonBar::OnMouseMove(UINT, CPoint point) {
     if (m_rectCaptionButtons[i].PtInRect(point)) hot = i;
   }
   SetHotCaptionButton(hot);
-  if (hot >= 0 && !m_bTrackingMouse) {
+  CMFCRibbonBaseElement* hit = HitTest(point);
+  SetHighlightedElement(hit);
+  if ((hot >= 0 || hit != nullptr) && !m_bTrackingMouse) {
     TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
     m_bTrackingMouse = TrackMouseEvent(&track);
   }
-  CMFCRibbonBaseElement* hit = HitTest(point);
-  if (hit == m_pHighlighted) return;
+}
+
+void CMFCRibbonBar::SetHighlightedElement(CMFCRibbonBaseElement* pElement) {
+  if (pElement == m_pHighlighted) return;
   if (m_pHighlighted != nullptr) {
     m_pHighlighted->SetHighlighted(FALSE);
     m_pHighlighted->Redraw();
   }
-  m_pHighlighted = hit;
-  if (hit != nullptr) {
-    hit->SetHighlighted(TRUE);
-    hit->Redraw();
+  m_pHighlighted = pElement;
+  if (pElement != nullptr) {
+    pElement->SetHighlighted(TRUE);
+    pElement->Redraw();
   }
 }
 

@@ -2,6 +2,8 @@
 // bars and menus.
 #pragma once
 
+#include <vector>
+
 #include "mfc/c_string.h"
 #include "mfc/geometry.h"
 
@@ -25,6 +27,14 @@ inline constexpr int kSeparatorWidth = 7;
 
 // The size of a label as drawn with prefix processing (an "&" shows no character).
 CSize MeasureLabel(CDC* pDC, const CString& text);
+
+// The widths of the category tabs whose names measure `textWidths`, within `room`: each with
+// its full margins while they all fit, then with narrower margins, then the widest giving up
+// width first (their names end in an ellipsis), down to the width of the narrower ones.
+// Every tab keeps a share of the room; none is left out.
+inline constexpr int kTabTextMargin = 12;
+inline constexpr int kTabTextMinMargin = 4;
+std::vector<int> FitTabWidths(const std::vector<int>& textWidths, int room);
 
 // The small triangle of a drop-down (pointing down, or right for a sub-menu).
 void DrawDropArrow(CDC* pDC, CPoint centre, COLORREF colour, bool sideways = false);

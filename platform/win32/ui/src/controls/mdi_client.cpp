@@ -92,9 +92,11 @@ class MdiClient : public Control {
       SendMessageW(old, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(old), reinterpret_cast<LPARAM>(child));
     }
     if (child == nullptr) return;
-    if (was_maximised && !IsZoomed(child) && IsWindowVisible(child)) {
-      ShowWindow(child, SW_MAXIMIZE);
-      if (old != dying_) ShowWindow(old, SW_RESTORE);
+    // One child at a time is maximised: the one left behind is restored under the new one,
+    // without taking the activation back (also when the new one came maximised itself).
+    if (was_maximised && IsWindowVisible(child)) {
+      if (!IsZoomed(child)) ShowWindow(child, SW_MAXIMIZE);
+      if (old != dying_) ShowWindow(old, SW_SHOWNOACTIVATE);
     }
     SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessageW(child, WM_NCACTIVATE, TRUE, 0);

@@ -169,6 +169,8 @@ class CMFCRibbonBar : public CPane {
   void OnMouseLeave();
   // Lights the caption button under the mouse (-1: none).
   void SetHotCaptionButton(int nButton);
+  // Lights the element under the mouse (none: null) and puts out the one lit before.
+  void SetHighlightedElement(CMFCRibbonBaseElement* pElement);
   void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
   void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
   DECLARE_MESSAGE_MAP()
