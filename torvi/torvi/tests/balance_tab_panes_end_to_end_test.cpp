@@ -103,22 +103,20 @@ TEST_F(BalanceTabPanesEndToEndTest, TheHeadingOpensA1sFuturesBalancesWhichFollow
   EXPECT_EQ(CString(u"10,000.00"), futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kOpenBalanceRow, 4))
       << "the CNY balance";
 
-  // A buy above the market fills at once, and the HKD cash pays for it.
+  // A buy above the market fills at once: the bought contracts hold margin in HKD, and a
+  // future moves no cash.
   const CString cash = futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kCashIoRow, kHkdColumn);
   IMaster* master = AccountModule::GetMaster();
   ASSERT_NE(nullptr, master);
   master->EnterOrder(u"A1", u"HSIF4", 0, 99999, 2, 1, 0, 0, CString());
   EXPECT_TRUE(testsupport::PumpUntil([&] {
-    const CString now = futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kCashIoRow, kHkdColumn);
-    return !now.IsEmpty() && now != cash && now[0] == u'-';
-  })) << "cash was " << Utf8(cash);
-  EXPECT_EQ(CString(u"0.00"), futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kCashIoRow, 4))
-      << "the CNY cash is untouched";
-  // The bought contracts hold margin in HKD.
-  EXPECT_TRUE(testsupport::PumpUntil([&] {
     const CString margin = futures.GetCellText(CGlobalFuturesTaskPane::kMargin, kInitialMarginRow, kHkdColumn);
     return !margin.IsEmpty() && margin != CString(u"0.00");
   })) << "initial margin " << Utf8(futures.GetCellText(CGlobalFuturesTaskPane::kMargin, kInitialMarginRow, kHkdColumn));
+  EXPECT_EQ(cash, futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kCashIoRow, kHkdColumn))
+      << "the HKD cash in and out is untouched by a future";
+  EXPECT_EQ(CString(u"0.00"), futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kCashIoRow, 4))
+      << "the CNY cash is untouched";
   EXPECT_EQ(CString(u"0.00"), futures.GetCellText(CGlobalFuturesTaskPane::kMargin, kInitialMarginRow, 4))
       << "no CNY margin";
 
