@@ -120,6 +120,18 @@ class KChartHostTest : public QuoteTabTest {
     ASSERT_TRUE(view_->SetSymbolAndType(CString(symbol), cycle));
     win32::PumpUntilIdleForTesting();
   }
+  // Whether the view's price axis is labelled, as it is once the bars are in; the chart draws
+  // them on its redraw timer.
+  bool Drawn(CKChartView* view) {
+    CRect client;
+    view->GetClientRect(&client);
+    const CRect axis(client.right - 80, client.top, client.right, client.bottom / 2);
+    return testsupport::PumpUntil([&] {
+      view->SendMessage(WM_TIMER, candle_chart::kRedrawTimer);
+      view->UpdateWindow();
+      return LightPixels(win32::RenderWindowToImageForTesting(view->m_hWnd), axis) > 100;
+    });
+  }
   CString Caption(CWnd* window) {
     CString text;
     window->GetWindowText(text);
@@ -401,16 +413,7 @@ TEST_F(KChartHostTest, ThePaneDrawsTheBrokersDayHistoryInEitherLanguage) {
     pane_->SetLang(language);
     Show(u"HSIF4", 7);
     ASSERT_TRUE(log_.WaitForText("K-line HSIF4 type 7"));
-    CRect client;
-    view_->GetClientRect(&client);
-    // The price axis is labelled once the bars are in; the chart draws them on its redraw timer.
-    const CRect axis(client.right - 80, client.top, client.right, client.bottom / 2);
-    const bool drawn = testsupport::PumpUntil([&] {
-      view_->SendMessage(WM_TIMER, candle_chart::kRedrawTimer);
-      view_->UpdateWindow();
-      return LightPixels(win32::RenderWindowToImageForTesting(view_->m_hWnd), axis) > 100;
-    });
-    EXPECT_TRUE(drawn) << "the candles are drawn, language " << language;
+    EXPECT_TRUE(Drawn(view_)) << "the candles are drawn, language " << language;
     WritePng(pane_->m_hWnd, language == 0 ? "kchart_pane_en" : "kchart_pane_zh_CN");
   }
 }
@@ -543,15 +546,7 @@ TEST_F(KChartHostTest, AChartPaneOfTheChartPaneLibraryNamesTheViewsSymbolAndPeri
     CWnd* floating = pane->GetParent();
     ASSERT_NE(floating, nullptr);
     EXPECT_TRUE(Caption(floating) == caption) << "its floating frame";
-    CRect client;
-    chart->GetClientRect(&client);
-    const CRect axis(client.right - 80, client.top, client.right, client.bottom / 2);
-    const bool drawn = testsupport::PumpUntil([&] {
-      chart->SendMessage(WM_TIMER, candle_chart::kRedrawTimer);
-      chart->UpdateWindow();
-      return LightPixels(win32::RenderWindowToImageForTesting(chart->m_hWnd), axis) > 100;
-    });
-    EXPECT_TRUE(drawn) << "the candles are drawn, language " << language;
+    EXPECT_TRUE(Drawn(chart)) << "the candles are drawn, language " << language;
     WritePng(pane->m_hWnd, language == 0 ? "kchart_library_pane_en" : "kchart_library_pane_zh_CN");
   }
   EXPECT_EQ(Caption(frame_).Find(u"K-Line"), -1) << "the main window's title stays its own";

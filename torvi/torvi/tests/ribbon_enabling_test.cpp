@@ -107,6 +107,18 @@ class RibbonEnablingTest : public ShellFrameTest {
     return element->IsDisabled() != FALSE;
   }
 
+  // A drop-down's menu as the ribbon shows it: each line's text and whether it is greyed.
+  std::vector<std::pair<std::u16string, bool>> MenuLines(HMENU menu) {
+    Frame()->GetRibbonBar().UpdateMenuLines(menu);
+    std::vector<std::pair<std::u16string, bool>> lines;
+    for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+      WCHAR text[64] = {};
+      ::GetMenuStringW(menu, static_cast<UINT>(i), text, 63, MF_BYPOSITION);
+      lines.emplace_back(text, (::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0);
+    }
+    return lines;
+  }
+
   DrivenPump pump_;
   CRuntimeClass* previous_quick_class_ = order_ticket::GetQuickOrderPaneClass();
 };
@@ -168,12 +180,7 @@ TEST_F(RibbonEnablingTest, ADropDownsMenuLinesFollowTheirHooks) {
   ASSERT_FALSE(Disabled(30576));
   std::vector<std::pair<std::u16string, bool>> lines;
   win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
-    Frame()->GetRibbonBar().UpdateMenuLines(request.menu);
-    for (int i = 0; i < ::GetMenuItemCount(request.menu); ++i) {
-      WCHAR text[64] = {};
-      ::GetMenuStringW(request.menu, static_cast<UINT>(i), text, 63, MF_BYPOSITION);
-      lines.emplace_back(text, (::GetMenuState(request.menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0);
-    }
+    lines = MenuLines(request.menu);
     return win32::ModalReply::End(0);
   });
   auto* ticker = static_cast<CMFCRibbonButton*>(Element(30576));
@@ -190,12 +197,7 @@ TEST_F(RibbonEnablingTest, TheKChartDropDownOpensAChartPaneOfThePeriodChosen) {
   const std::vector<CDockablePane*> before = Frame()->GetPanesOfClass(KChartM::GetKChartPane());
   std::vector<std::pair<std::u16string, bool>> lines;
   win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
-    Frame()->GetRibbonBar().UpdateMenuLines(request.menu);
-    for (int i = 0; i < ::GetMenuItemCount(request.menu); ++i) {
-      WCHAR text[64] = {};
-      ::GetMenuStringW(request.menu, static_cast<UINT>(i), text, 63, MF_BYPOSITION);
-      lines.emplace_back(text, (::GetMenuState(request.menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0);
-    }
+    lines = MenuLines(request.menu);
     return win32::ModalReply::End(30548);
   });
   auto* kchart = static_cast<CMFCRibbonButton*>(Element(30577));
