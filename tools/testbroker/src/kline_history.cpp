@@ -48,14 +48,23 @@ bool IsTradingDay(std::int64_t days) {
   return weekday != 0 && weekday != 6;
 }
 
-// The local time of a date's midnight.
-std::int64_t LocalMidnight(std::uint32_t date) {
+// The terminal reads a bar's time as the exchange's, in UTC+8, while the broker's clock and
+// the stamps of its pushes are its local time: a bar's time is the moment whose UTC+8 fields
+// are the local clock's, so that a bar and a trade stamped in one local minute meet in one bar
+// and the chart's axis reads the session's own hours, whatever the machine's zone.
+constexpr std::int64_t kExchangeZoneSeconds = 8 * 3600;
+
+// The exchange-read time of a date's midnight.
+std::int64_t ExchangeMidnight(std::uint32_t date) { return DaysOf(date) * 86400 - kExchangeZoneSeconds; }
+
+// The broker's clock `now` (seconds since 1970) as the bars count time.
+std::int64_t ExchangeClock(std::int64_t now) {
+  const std::time_t moment = static_cast<std::time_t>(now);
   std::tm parts{};
-  parts.tm_year = static_cast<int>(date / 10000) - 1900;
-  parts.tm_mon = static_cast<int>(date / 100 % 100) - 1;
-  parts.tm_mday = static_cast<int>(date % 100);
-  parts.tm_isdst = -1;
-  return static_cast<std::int64_t>(std::mktime(&parts));
+  localtime_r(&moment, &parts);
+  const std::int64_t days = DaysFromCivil(parts.tm_year + 1900, static_cast<unsigned>(parts.tm_mon + 1),
+                                          static_cast<unsigned>(parts.tm_mday));
+  return days * 86400 + parts.tm_hour * 3600 + parts.tm_min * 60 + parts.tm_sec - kExchangeZoneSeconds;
 }
 
 std::uint64_t Mix(std::uint64_t value) {
@@ -102,7 +111,7 @@ class BarPrices {
   std::uint64_t key_;
 };
 
-std::int64_t SessionOpen(std::uint32_t date) { return LocalMidnight(date) + kSessionOpenMinute * 60; }
+std::int64_t SessionOpen(std::uint32_t date) { return ExchangeMidnight(date) + kSessionOpenMinute * 60; }
 
 // The day's bars of `minutes` that have begun by `now`.
 void AddDayBars(const BarPrices& prices, std::uint32_t date, int minutes, std::int64_t now,
@@ -169,9 +178,10 @@ std::vector<KLineBar> KLineBars(const Quote& quote, std::uint64_t random_seed, i
   std::vector<KLineBar> bars;
   const BarPrices prices(quote, random_seed);
   const std::uint32_t today = TradeDateOf(now);
+  const std::int64_t clock = ExchangeClock(now);
   if (IsTodayType(k_type)) {
     if (!IsTradingDay(DaysOf(today))) return bars;
-    AddDayBars(prices, today, 1, now, &bars);
+    AddDayBars(prices, today, 1, clock, &bars);
     if (bars.empty()) return bars;
     KLineBar& closing = bars.back();
     closing.close = quote.last;
@@ -180,10 +190,10 @@ std::vector<KLineBar> KLineBars(const Quote& quote, std::uint64_t random_seed, i
   }
   if (!TakesDateRange(k_type) || !IsCalendarDate(first) || !IsCalendarDate(last)) return bars;
   // Today counts once its session has opened.
-  const std::uint32_t newest = now >= SessionOpen(today) ? today : DateOf(DaysOf(today) - 1);
+  const std::uint32_t newest = clock >= SessionOpen(today) ? today : DateOf(DaysOf(today) - 1);
   if (k_type == kDayType) {
     for (std::uint32_t date : TradingDays(std::max(first, kDayHistoryFirstDate), std::min(last, newest))) {
-      const std::int64_t midnight = LocalMidnight(date);
+      const std::int64_t midnight = ExchangeMidnight(date);
       bars.push_back(prices.Bar(midnight, midnight + 86400));
     }
     return bars;
@@ -191,7 +201,7 @@ std::vector<KLineBar> KLineBars(const Quote& quote, std::uint64_t random_seed, i
   const int minutes = KLinePeriodMinutes(k_type);
   const std::uint32_t span_first = TradingDaysBack(newest, kIntradayHistoryDays);
   for (std::uint32_t date : TradingDays(std::max(first, span_first), std::min(last, newest))) {
-    AddDayBars(prices, date, minutes, now, &bars);
+    AddDayBars(prices, date, minutes, clock, &bars);
   }
   return bars;
 }

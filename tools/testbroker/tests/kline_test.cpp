@@ -30,6 +30,15 @@ std::tm LocalParts(std::time_t time) {
   return parts;
 }
 
+// A bar's time as the terminal reads it: the exchange's fields, in UTC+8, which are the
+// broker's local clock's.
+std::tm ExchangeParts(std::time_t time) {
+  const std::time_t shifted = time + 8 * 3600;
+  std::tm parts{};
+  gmtime_r(&shifted, &parts);
+  return parts;
+}
+
 std::uint32_t DateOf(const std::tm& parts) {
   return static_cast<std::uint32_t>((parts.tm_year + 1900) * 10000 + (parts.tm_mon + 1) * 100 + parts.tm_mday);
 }
@@ -115,7 +124,7 @@ TEST_F(KLineTest, DailyBarsAreTheTradingDaysOfTheRangeWithTheHeaderEchoed) {
   std::int32_t previous = 0;
   for (int n = 0; n < reply->TotalItem; ++n) {
     const _RVK_KLineData& bar = reply->Items[n];
-    const std::tm parts = LocalParts(bar.Time);
+    const std::tm parts = ExchangeParts(bar.Time);
     EXPECT_TRUE(IsWeekday(parts)) << n;
     EXPECT_GE(DateOf(parts), 20240101u);
     EXPECT_LE(DateOf(parts), 20240131u);
@@ -153,7 +162,7 @@ TEST_F(KLineTest, IntradayBarsAreSpacedByTheirPeriodsAndTodaysBarsEndAtTheWalk) 
       const KLineDataRsp* reply = ReplyOf<KLineDataRsp>(handle);
       ASSERT_TRUE(reply);
       ASSERT_EQ(7 * 60 / period.minutes, reply->TotalItem);
-      const std::tm first = LocalParts(reply->Items[0].Time);
+      const std::tm first = ExchangeParts(reply->Items[0].Time);
       EXPECT_EQ(day, DateOf(first));
       EXPECT_EQ(9, first.tm_hour);
       EXPECT_EQ(0, first.tm_min);
@@ -172,7 +181,7 @@ TEST_F(KLineTest, IntradayBarsAreSpacedByTheirPeriodsAndTodaysBarsEndAtTheWalk) 
       ASSERT_TRUE(reply);
       EXPECT_EQ(kClockDate, reply->Header.BeginTradeDate);
       ASSERT_EQ(7 * 60, reply->TotalItem);
-      EXPECT_EQ(kClockDate, DateOf(LocalParts(reply->Items[0].Time)));
+      EXPECT_EQ(kClockDate, DateOf(ExchangeParts(reply->Items[0].Time)));
       EXPECT_EQ(replay.Find(kKLineSymbol)->last, reply->Items[reply->TotalItem - 1].Close) << "step " << step;
     }
     server().StepPrices();
@@ -227,7 +236,7 @@ TEST_F(KLineTest, BarsEndAtTheBrokersClockAndOnlyTradingDaysHaveThem) {
     EXPECT_EQ(std::stoul(std::string(c.clock).substr(0, 8)), reply->Header.BeginTradeDate);
     ASSERT_EQ(c.bars, reply->TotalItem);
     if (c.bars == 0) continue;
-    const std::tm last = LocalParts(reply->Items[c.bars - 1].Time);
+    const std::tm last = ExchangeParts(reply->Items[c.bars - 1].Time);
     EXPECT_EQ(c.last_start, static_cast<std::uint64_t>(DateOf(last)) * 10000 + last.tm_hour * 100 + last.tm_min);
     if (c.type == RVK_KLINE_TRADE_DAY_10 || c.type == RVK_KLINE_TRADE_DAY_11) {
       EXPECT_EQ(walk.Find(kKLineSymbol)->last, reply->Items[c.bars - 1].Close) << "the bar under way is the walk's";

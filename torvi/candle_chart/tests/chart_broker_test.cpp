@@ -188,5 +188,40 @@ TEST_F(ChartBrokerTest, AnotherExchangesSymbolAsksForTypeElevenAndAPartialBarIsL
   for (int i = 0; i < days.GetSize(); ++i) ASSERT_GT(days.ElementAt(i).close, 0) << i;
 }
 
+// The broker's session stands at its own hours on the chart's axis, whatever the machine's
+// zone, and a trade stamped in the minute under way lands in that minute's bar.
+TEST_F(ChartBrokerTest, AMinuteChartShowsTheSessionsHoursAndATradeOfTheMinuteUnderWayJoinsItsBar) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  Show(u"HSIF4", CKData::ktypeMin1);
+  ASSERT_TRUE(Live()) << "state " << graph().GetFeedState();
+  CKData& minutes = graph().GetShownKData();
+  ASSERT_GT(minutes.GetSize(), 0);
+  const auto Moment = [&](int index) {
+    CTrvTime moment;
+    EXPECT_TRUE(moment.FromStockTimeMin(minutes.ElementAt(index).date));
+    return moment;
+  };
+  const CTrvTime first = Moment(0);
+  EXPECT_EQ(first.GetHour(), 9) << "the session opens at 09:00";
+  EXPECT_EQ(first.GetMinute(), 0);
+  const int count = minutes.GetSize();
+  const CTrvTime last = Moment(count - 1);
+  EXPECT_EQ(last.ToStockTimeDay(), 20261214u);
+  EXPECT_EQ(last.GetHour(), 10) << "the bar under way at the broker's 10:30";
+  EXPECT_EQ(last.GetMinute(), 30);
+
+  // A trade as the data feed stamps it at the broker's clock: Monday 10:30.
+  ChartTickRecord tick{};
+  std::memcpy(tick.time, "2612141030", 10);
+  tick.price = minutes.ElementAt(count - 1).high + 5;
+  tick.quantity = 3;
+  const float volume = minutes.ElementAt(count - 1).volume;
+  ::SendMessage(host_.GetSafeHwnd(), WM_CHART_TICK, reinterpret_cast<WPARAM>(&tick), 0);
+  ASSERT_EQ(minutes.GetSize(), count) << "the trade's minute is the last bar's";
+  EXPECT_FLOAT_EQ(minutes.ElementAt(count - 1).close, static_cast<float>(tick.price));
+  EXPECT_FLOAT_EQ(minutes.ElementAt(count - 1).high, static_cast<float>(tick.price));
+  EXPECT_FLOAT_EQ(minutes.ElementAt(count - 1).volume, volume + 3);
+}
+
 }  // namespace
 }  // namespace chart_testing

@@ -14,6 +14,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "candle/kchart_panes.h"
 #include "candle_chart/candle_chart_module.h"
 #include "config_store/config_folder_for_testing.h"
 #include "mfc/settings_store.h"
@@ -118,6 +119,18 @@ class KChartHostTest : public QuoteTabTest {
   void Show(const char16_t* symbol, int cycle) {
     ASSERT_TRUE(view_->SetSymbolAndType(CString(symbol), cycle));
     win32::PumpUntilIdleForTesting();
+  }
+  // Whether the view's price axis is labelled, as it is once the bars are in; the chart draws
+  // them on its redraw timer.
+  bool Drawn(CKChartView* view) {
+    CRect client;
+    view->GetClientRect(&client);
+    const CRect axis(client.right - 80, client.top, client.right, client.bottom / 2);
+    return testsupport::PumpUntil([&] {
+      view->SendMessage(WM_TIMER, candle_chart::kRedrawTimer);
+      view->UpdateWindow();
+      return LightPixels(win32::RenderWindowToImageForTesting(view->m_hWnd), axis) > 100;
+    });
   }
   CString Caption(CWnd* window) {
     CString text;
@@ -400,16 +413,7 @@ TEST_F(KChartHostTest, ThePaneDrawsTheBrokersDayHistoryInEitherLanguage) {
     pane_->SetLang(language);
     Show(u"HSIF4", 7);
     ASSERT_TRUE(log_.WaitForText("K-line HSIF4 type 7"));
-    CRect client;
-    view_->GetClientRect(&client);
-    // The price axis is labelled once the bars are in; the chart draws them on its redraw timer.
-    const CRect axis(client.right - 80, client.top, client.right, client.bottom / 2);
-    const bool drawn = testsupport::PumpUntil([&] {
-      view_->SendMessage(WM_TIMER, candle_chart::kRedrawTimer);
-      view_->UpdateWindow();
-      return LightPixels(win32::RenderWindowToImageForTesting(view_->m_hWnd), axis) > 100;
-    });
-    EXPECT_TRUE(drawn) << "the candles are drawn, language " << language;
+    EXPECT_TRUE(Drawn(view_)) << "the candles are drawn, language " << language;
     WritePng(pane_->m_hWnd, language == 0 ? "kchart_pane_en" : "kchart_pane_zh_CN");
   }
 }
@@ -510,6 +514,45 @@ TEST_F(KChartHostTest, TheKDataPopUpHidesWithThePaneAndByItsCloseMark) {
   const HWND window = popup->m_hWnd;
   Close();
   EXPECT_FALSE(::IsWindow(window)) << "the pop-up ends with the view";
+}
+
+// The main frame's chart panes hold the view the program's maker makes, with no frame of its
+// own between them: the pane takes the view's caption, so that its floating frame and the MDI
+// child it turns into name the symbol and the period, and it draws the broker's bars.
+TEST_F(KChartHostTest, AChartPaneOfTheChartPaneLibraryNamesTheViewsSymbolAndPeriod) {
+  SetKChartViewMaker({.make = [](CWnd* pane) -> CWnd* { return CreateKChartView(pane); },
+                      .show =
+                          [](CWnd* view, const CString& symbol, int type) {
+                            if (auto* chart = DYNAMIC_DOWNCAST(CKChartView, view)) chart->SetSymbolAndType(symbol, type);
+                          },
+                      .visitors = [](CWnd* view, std::vector<void*>& visitors) { visitors.push_back(view); }});
+  auto* pane = DYNAMIC_DOWNCAST(CKChartPaneBase, KChartM::GetKChartPane()->CreateObject());
+  ASSERT_NE(pane, nullptr);
+  // The maker is the process's: it also hands the pane's symbols to the view.
+  struct MakerReset {
+    ~MakerReset() { SetKChartViewMaker({}); }
+  } reset;
+  ASSERT_TRUE(pane->Create(u"Kchart", frame_, CRect(0, 0, 600, 360), TRUE, kPaneId + 1, 0x56008201, 0x20, 0xF));
+  pane->FloatPane(CRect(40, 40, 640, 400));
+  pane->ShowPane(TRUE, FALSE, TRUE);
+  auto* chart = DYNAMIC_DOWNCAST(CKChartView, pane->GetChartView());
+  ASSERT_NE(chart, nullptr);
+  for (const int language : {0, 2}) {
+    UiLanguage ui(language);
+    ASSERT_TRUE(KChartM::SetSymbolAndType(pane, u"HSIF4", 7));
+    win32::PumpUntilIdleForTesting();
+    const CString caption(language == 0 ? u"Day K-Line-HSIF4" : u"日K线-HSIF4");
+    EXPECT_TRUE(Caption(pane) == caption) << "language " << language << ": " << Narrow(Caption(pane));
+    CWnd* floating = pane->GetParent();
+    ASSERT_NE(floating, nullptr);
+    EXPECT_TRUE(Caption(floating) == caption) << "its floating frame";
+    EXPECT_TRUE(Drawn(chart)) << "the candles are drawn, language " << language;
+    WritePng(pane->m_hWnd, language == 0 ? "kchart_library_pane_en" : "kchart_library_pane_zh_CN");
+  }
+  EXPECT_EQ(Caption(frame_).Find(u"K-Line"), -1) << "the main window's title stays its own";
+  std::vector<void*> visitors;
+  pane->GetVistors(visitors);
+  SafeCloseForTesting(visitors, [pane] { pane->DestroyWindow(); });
 }
 
 }  // namespace

@@ -68,6 +68,19 @@ constexpr TorviMenuItem kTickerMenuItems[] = {
     {1, MF_STRING, 32896, u"Ticker &Data"},
     {1, MF_STRING, 44006, u"Ticker &View"},
 };
+// The KChart drop-down: a K-line chart pane of each period the chart draws, to be given its
+// symbol in the chart (Select Symbol). The 10-minute command (32874, type 23) is left off, as
+// the chart has no 10-minute period to show.
+constexpr TorviMenuItem kKChartMenuItems[] = {
+    {0, MF_POPUP, 0, u"KChart"},
+    {1, MF_STRING, 30546, u"&1 Min K-Line"},
+    {1, MF_STRING, 30547, u"&3 Min K-Line"},
+    {1, MF_STRING, 30548, u"&5 Min K-Line"},
+    {1, MF_STRING, 30549, u"15 Min K-Line"},
+    {1, MF_STRING, 30550, u"30 Min K-Line"},
+    {1, MF_STRING, 30551, u"60 Min K-Line"},
+    {1, MF_STRING, 30552, u"&Day K-Line"},
+};
 constexpr TorviMenuItem kLayoutMenuItems[] = {
     {0, MF_POPUP, 0, u"Layout"},
     {1, MF_STRING, 44448, u"Save Layout"},
@@ -99,6 +112,7 @@ constexpr TorviMenuResource kMenus[] = {
     {IDR_WINDOWS_MENU, kWindowsMenuItems, std::size(kWindowsMenuItems)},
     {30120, kPriceDepthMenuItems, std::size(kPriceDepthMenuItems)},
     {30112, kTickerMenuItems, std::size(kTickerMenuItems)},
+    {30113, kKChartMenuItems, std::size(kKChartMenuItems)},
     {44436, kLayoutMenuItems, std::size(kLayoutMenuItems)},
     {44677, kTraditionalLayoutMenuItems, std::size(kTraditionalLayoutMenuItems)},
     {44676, kSimplifiedLayoutMenuItems, std::size(kSimplifiedLayoutMenuItems)},

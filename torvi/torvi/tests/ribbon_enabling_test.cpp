@@ -5,18 +5,21 @@
 // its queue runs dry after a message, as the framework's own loop does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "candle/kchart_panes.h"
 #include "mfc/ribbon/ribbon_bar.h"
 #include "mfc/ribbon/ribbon_base_element.h"
 #include "mfc/ribbon/ribbon_button.h"
 #include "mfc/ribbon/ribbon_category.h"
 #include "order_ticket/order_pane_roles.h"
 #include "shell_frame_fixture.h"
+#include "testsupport/pump_for_testing.h"
 #include "torvi/message_pump_for_mfc.h"
 #include "torvi/torvi_messages.h"
 #include "ui/panes/rc_pane_dialog.h"
@@ -104,6 +107,18 @@ class RibbonEnablingTest : public ShellFrameTest {
     return element->IsDisabled() != FALSE;
   }
 
+  // A drop-down's menu as the ribbon shows it: each line's text and whether it is greyed.
+  std::vector<std::pair<std::u16string, bool>> MenuLines(HMENU menu) {
+    Frame()->GetRibbonBar().UpdateMenuLines(menu);
+    std::vector<std::pair<std::u16string, bool>> lines;
+    for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+      WCHAR text[64] = {};
+      ::GetMenuStringW(menu, static_cast<UINT>(i), text, 63, MF_BYPOSITION);
+      lines.emplace_back(text, (::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0);
+    }
+    return lines;
+  }
+
   DrivenPump pump_;
   CRuntimeClass* previous_quick_class_ = order_ticket::GetQuickOrderPaneClass();
 };
@@ -165,18 +180,51 @@ TEST_F(RibbonEnablingTest, ADropDownsMenuLinesFollowTheirHooks) {
   ASSERT_FALSE(Disabled(30576));
   std::vector<std::pair<std::u16string, bool>> lines;
   win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
-    Frame()->GetRibbonBar().UpdateMenuLines(request.menu);
-    for (int i = 0; i < ::GetMenuItemCount(request.menu); ++i) {
-      WCHAR text[64] = {};
-      ::GetMenuStringW(request.menu, static_cast<UINT>(i), text, 63, MF_BYPOSITION);
-      lines.emplace_back(text, (::GetMenuState(request.menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0);
-    }
+    lines = MenuLines(request.menu);
     return win32::ModalReply::End(0);
   });
   auto* ticker = static_cast<CMFCRibbonButton*>(Element(30576));
   ticker->OnShowPopupMenu();
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ((std::vector<std::pair<std::u16string, bool>>{{u"Ticker &Data", false}, {u"Ticker &View", true}}), lines);
+}
+
+// The KChart drop-down offers a K-line chart of each period the chart draws, and a line
+// chosen opens a chart pane of that period; without its menu the button did nothing.
+TEST_F(RibbonEnablingTest, TheKChartDropDownOpensAChartPaneOfThePeriodChosen) {
+  ASSERT_TRUE(StartAndSettle());
+  ASSERT_FALSE(Disabled(30577));
+  const std::vector<CDockablePane*> before = Frame()->GetPanesOfClass(KChartM::GetKChartPane());
+  std::vector<std::pair<std::u16string, bool>> lines;
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+    lines = MenuLines(request.menu);
+    return win32::ModalReply::End(30548);
+  });
+  auto* kchart = static_cast<CMFCRibbonButton*>(Element(30577));
+  ASSERT_NE(kchart->GetMenu(), nullptr) << "a drop-down with its menu";
+  kchart->OnShowPopupMenu();
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ((std::vector<std::pair<std::u16string, bool>>{{u"&1 Min K-Line", false},
+                                                          {u"&3 Min K-Line", false},
+                                                          {u"&5 Min K-Line", false},
+                                                          {u"15 Min K-Line", false},
+                                                          {u"30 Min K-Line", false},
+                                                          {u"60 Min K-Line", false},
+                                                          {u"&Day K-Line", false}}),
+            lines);
+  std::vector<CDockablePane*> charts;
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    charts = Frame()->GetPanesOfClass(KChartM::GetKChartPane());
+    return charts.size() == before.size() + 1;
+  })) << "a chart pane more";
+  const CKChartPaneBase* opened = nullptr;
+  for (CDockablePane* chart : charts) {
+    if (std::find(before.begin(), before.end(), chart) == before.end()) opened = static_cast<CKChartPaneBase*>(chart);
+  }
+  ASSERT_NE(opened, nullptr);
+  EXPECT_GE(opened->GetDlgCtrlID(), 41400);
+  EXPECT_LE(opened->GetDlgCtrlID(), 41499);
+  EXPECT_EQ(opened->GetChartType(), 3) << "the 5-minute chart";
 }
 
 // The View category as the pump leaves it, in English and traditional Chinese: the buttons of

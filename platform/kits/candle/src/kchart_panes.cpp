@@ -15,6 +15,7 @@ BEGIN_MESSAGE_MAP(CKChartPaneBase, CDockablePane)
   ON_WM_SIZE()
   ON_WM_PAINT()
   ON_WM_ERASEBKGND()
+  ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 namespace {
@@ -69,6 +70,15 @@ void CKChartPaneBase::SetSymbolAndType(const CString& symbol, int chartType) {
 }
 
 BOOL CKChartPaneBase::OnEraseBkgnd(CDC*) { return TRUE; }
+
+void CKChartPaneBase::OnContextMenu(CWnd* pWnd, CPoint point) {
+  // The view's right click has shown the chart's menu already, and a second menu over it
+  // would hold the mouse and keys that the chosen command's dialog needs.
+  const HWND view = m_hChartView;
+  const HWND from = pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr;
+  if (view != nullptr && from != nullptr && (from == view || ::IsChild(view, from))) return;
+  CDockablePane::OnContextMenu(pWnd, point);
+}
 
 void CKChartPaneBase::OnPaint() {
   CPaintDC dc(this);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit_testing/ui_test_host.h"
+#include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
 
 namespace {
@@ -189,6 +190,37 @@ TEST_F(KChartPanesTest, APaneIsFilledByTheMakersViewWhichTakesItsSymbolAndType) 
   const HWND gone = view->GetSafeHwnd();
   pane->DestroyWindow();
   EXPECT_FALSE(::IsWindow(gone)) << "the view ends with its pane";
+}
+
+// A right click in the chart view is the chart's: the pane adds no docking menu of its own
+// over the chart's menu (nor over the symbol dialog its Select Symbol opens), and a right
+// click on the pane outside the view still shows the pane's menu.
+TEST_F(KChartPanesTest, ARightClickInTheChartViewShowsNoPaneMenu) {
+  SetKChartViewMaker({.make = [](CWnd* pane) -> CWnd* {
+    auto* view = new ChartView;
+    if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pane, 1)) return nullptr;
+    return view;
+  }});
+  CKChartPaneBase* pane = MakePane(KChartM::GetKChartPane(), 41404);
+  SetKChartViewMaker({});
+  ASSERT_NE(pane, nullptr);
+  CWnd* view = pane->GetChartView();
+  ASSERT_NE(view, nullptr);
+  int menus = 0;
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+    if (request.menu != nullptr) ++menus;
+    return win32::ModalReply::End(0);
+  });
+  win32::ClickForTesting(view->GetSafeHwnd(), POINT{60, 60}, win32::MouseButtonForTesting::kRight);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(menus, 0) << "the view's right click reached the pane as its docking menu";
+
+  // The same context menu asked of the pane itself.
+  CPoint screen(5, 5);
+  pane->ClientToScreen(&screen);
+  pane->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane->GetSafeHwnd()), MAKELPARAM(screen.x, screen.y));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(menus, 1) << "the pane's own right click keeps its menu";
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 //   10, 11     today's one-minute bars up to the one under way, whatever the dates, none on a
 //              day without trading; the last one closes at the price the data feed's walk
 //              stands at.
-// A trading day runs from 09:00 to 16:00, local time; a bar's time is its start, in seconds
-// since 1970. The types that take a range serve nothing for a first or last date that is
+// A trading day runs from 09:00 to 16:00 of the broker's local clock, the clock its pushes'
+// stamps read; a bar's time is its start, in seconds since 1970 as the terminal reads an
+// exchange's time: the moment whose UTC+8 fields are the local clock's. The types that take a range serve nothing for a first or last date that is
 // not a date of the calendar (a month 13, a day 0, a 30 February). Any thread.
 #ifndef TESTBROKER_KLINE_HISTORY_H_
 #define TESTBROKER_KLINE_HISTORY_H_

@@ -1,5 +1,6 @@
 #include "module/chart_caption.h"
 
+#include "mfc/docking/base_pane.h"
 #include "mfc/view.h"
 
 namespace quoteboard {
@@ -15,12 +16,17 @@ constexpr WPARAM kPaneCaptionChanged = 3137;
 void ShowChartCaption(CView& view, const CString& caption) {
   view.SetWindowText(caption);
   CWnd* parent = view.GetParent();
-  CWnd* grandparent = parent != nullptr ? parent->GetParent() : nullptr;
-  if (grandparent != nullptr) {
-    grandparent->SetWindowText(caption);
+  // The pane above the view's own frame window; or the view's parent itself when that is a
+  // pane the view fills without a frame of its own, as the chart pane library's panes hold
+  // their charts.
+  CWnd* pane = parent != nullptr && parent->IsKindOf(RUNTIME_CLASS(CBasePane)) ? parent
+               : parent != nullptr                                             ? parent->GetParent()
+                                                                               : nullptr;
+  if (pane != nullptr) {
+    pane->SetWindowText(caption);
     // The pane's own frame when it floats or is an MDI child; a pane docked in the main
     // window leaves the program's title alone.
-    CWnd* next = grandparent->GetParent();
+    CWnd* next = pane->GetParent();
     if (next != nullptr && next != AfxGetMainWnd()) next->SetWindowText(caption);
   } else if (CDocument* document = view.GetDocument()) {
     document->SetTitle(caption);

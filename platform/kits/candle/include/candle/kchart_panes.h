@@ -47,6 +47,9 @@ class CKChartPaneBase : public CDockablePane {
   void OnSize(UINT nType, int cx, int cy);
   void OnPaint();
   BOOL OnEraseBkgnd(CDC* pDC);
+  // A right click in the chart view is the chart's own menu's: the pane's docking menu is
+  // shown only for a right click on the pane itself.
+  void OnContextMenu(CWnd* pWnd, CPoint point);
   DECLARE_MESSAGE_MAP()
 
  private:
