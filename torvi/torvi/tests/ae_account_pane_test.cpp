@@ -146,6 +146,9 @@ TEST_F(AeAccountPaneTest, TheAccountWindowShowsThePickedAccountsFiguresAndNothin
   ASSERT_NE(nullptr, document);
   EXPECT_EQ(document->GetCurAccountID(), "AB03");
   EXPECT_EQ(document->GetTitle(), CString(u"AB03"));
+  CString caption;
+  pane->GetWindowText(caption);
+  EXPECT_EQ(0, caption.Find(u"Client Account AB03 ")) << win32::Utf16ToUtf8(static_cast<LPCWSTR>(caption));
 
   // AB03's HK futures balance from the broker: its buying power, net asset value, open
   // balance and credit limit are figures, not the 0.00 of an account the broker knows not.
