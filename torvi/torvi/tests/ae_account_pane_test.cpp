@@ -149,6 +149,14 @@ TEST_F(AeAccountPaneTest, TheAccountWindowShowsThePickedAccountsFiguresAndNothin
   CString caption;
   pane->GetWindowText(caption);
   EXPECT_EQ(0, caption.Find(u"Client Account AB03 ")) << win32::Utf16ToUtf8(static_cast<LPCWSTR>(caption));
+  // A language change titles the pane, or the floating frame round it, again.
+  pane->SetLang(0);
+  CString parent_caption;
+  pane->GetWindowText(caption);
+  pane->GetParent()->GetWindowText(parent_caption);
+  EXPECT_TRUE(caption.Find(u"AB03") >= 0 || parent_caption.Find(u"AB03") >= 0);
+  EXPECT_TRUE(caption.Find(u"AE01") < 0 && parent_caption.Find(u"AE01") < 0)
+      << win32::Utf16ToUtf8(static_cast<LPCWSTR>(caption + u" | " + parent_caption));
 
   // AB03's HK futures balance from the broker: its buying power, net asset value, open
   // balance and credit limit are figures, not the 0.00 of an account the broker knows not.
