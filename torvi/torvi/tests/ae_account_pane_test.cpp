@@ -6,14 +6,11 @@
 // and simplified Chinese.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <boost/function.hpp>
 
 #include "account/account_document.h"
 #include "account/account_frame_panes.h"
@@ -28,7 +25,6 @@
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "torvi/mainfrm.h"
-#include "torviapi/api_handles.h"
 #include "win32/code_page.h"
 #include "win32/listview.h"
 #include "win32/ui_test_hooks.h"
@@ -106,19 +102,6 @@ class AeAccountPaneTest : public TorviAppTest {
 
   CAccountdocPane* AccountPane() {
     return DYNAMIC_DOWNCAST(CAccountdocPane, Frame()->GetDockingManager()->FindPaneByID(41011, TRUE));
-  }
-
-  // A request of the terminal's own answered: what the account window sent before it has
-  // been answered too.
-  void SettleTerminalRequests() {
-    auto handle = CAPI_client_notice_list::CreateInstance();
-    auto answered = std::make_shared<std::atomic<bool>>(false);
-    handle->m_pVistor = this;
-    handle->m_fnCallback = [answered](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) {
-      answered->store(true);
-    };
-    handle->Request();
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return answered->load(); }));
   }
 
   void Close() {
