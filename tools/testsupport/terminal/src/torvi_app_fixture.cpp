@@ -8,6 +8,7 @@
 #include "base/file_path.h"
 #include "base/path_service.h"
 #include "common_api/comm_data.h"
+#include "common_api/logon_account.h"
 #include "common_api/ui_torvi_api_delegate.h"
 #include "config_store/cfg_manager.h"
 #include "config_store/config_data.h"
@@ -93,6 +94,8 @@ TorviAppTest::~TorviAppTest() {
   }
   CTORVIApp::SetProcessEndForTesting(nullptr);
   UITorviApiDelegate::DestroyInstanceForTesting();
+  // The account this run's sign-on logged on to is not a later test's.
+  common_api::SetLogonAccountID(std::string());
   scoped_hooks_.reset();
   config_store::SetConfigFolderForTesting(CString());
   base::PathService::RemoveOverride(base::DIR_EXE);
