@@ -544,6 +544,8 @@ void AuthenticationClientSession::HandleForceChangePassword(const char* answer_x
   impl_->DoUserStep(answer_xml, value);
 }
 
+std::string AuthenticationClientSession::LogonAccount() const { return impl_->LogonAccount(); }
+
 void AuthenticationClientSession::ReceiveForTesting(const char* data, std::uint32_t count) {
   impl_->ReceiveForTesting(data, count);
 }

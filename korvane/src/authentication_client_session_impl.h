@@ -93,6 +93,7 @@ class AuthenticationClientSessionImpl : private ChunkConsumer {
   void StopReconnect();
   void ChangePassword(std::string password);
   void DoUserStep(const char* answer_xml, const std::string& value);
+  std::string LogonAccount() const;
   void ReceiveForTesting(const char* data, std::uint32_t count);
 
  private:
@@ -153,6 +154,8 @@ class AuthenticationClientSessionImpl : private ChunkConsumer {
   void OnLogonResult(CMarkup& document, const std::string& text);
   void OnAccountList(CMarkup& document);
   void OnAccountLogon(CMarkup& document);
+  // Sends E_ACCOUNT_LOGON for `account` and keeps it as the logon account.
+  void SendAccountLogon(const std::string& account);
   void ReportStepError(const char* api, int error_number);
   void SendStep(const char* step, const std::vector<std::pair<const char*, std::string>>& attributes);
   // Moves the session to logged on as far as heartbeat and reconnect are concerned.
@@ -235,6 +238,8 @@ class AuthenticationClientSessionImpl : private ChunkConsumer {
   std::string client_code_;
   std::string private_key_text_;
   std::string password_remind_;
+  // The AccountID of the last E_ACCOUNT_LOGON sent.
+  std::string logon_account_;
   std::unique_ptr<CCryptDecrypt> registry_;
 
   std::atomic<State> state_{STATE_CLOSED};

@@ -228,7 +228,7 @@ void AuthenticationClientSessionImpl::OnAccountList(CMarkup& answer) {
   }
   if (total == 1) {
     answer.IntoElem();
-    if (answer.FindElem()) SendStep("E_ACCOUNT_LOGON", {{"AccountID", answer.GetAttrib("AccountID")}});
+    if (answer.FindElem()) SendAccountLogon(answer.GetAttrib("AccountID"));
     answer.OutOfElem();
     return;
   }
@@ -292,8 +292,19 @@ void AuthenticationClientSessionImpl::DoUserStep(const char* answer_xml,
   } else if (api == "SSO_REGISTRATION_VERIFY" || api == "SSO_PIN_VERIFY") {
     OnNewPinStep(answer, value);
   } else if (api == "E_ACCOUNT_LIST") {
-    SendStep("E_ACCOUNT_LOGON", {{"AccountID", value}});
+    SendAccountLogon(value);
   }
+}
+
+void AuthenticationClientSessionImpl::SendAccountLogon(const std::string& account) {
+  Lock hold(conversation_lock_);
+  logon_account_ = account;
+  SendStep("E_ACCOUNT_LOGON", {{"AccountID", account}});
+}
+
+std::string AuthenticationClientSessionImpl::LogonAccount() const {
+  Lock hold(conversation_lock_);
+  return logon_account_;
 }
 
 }  // namespace net

@@ -109,11 +109,13 @@ TEST_F(AuthenticationLogonTest, SeveralAccountsAreChosenByTheUser) {
   ASSERT_TRUE(delegate_.WaitForLogon(AuthenticationClientSession::LOGON_STEP_USER, &accounts));
   EXPECT_EQ("E_ACCOUNT_LIST", RootAttribute(accounts.text, "API"));
   EXPECT_NE(std::string::npos, accounts.text.find("A2")) << "the rows go to the user";
+  EXPECT_EQ("", session_->LogonAccount()) << "no account logon yet";
 
   session_->HandleAccountSelection(accounts.text.c_str(), "A2");
   std::vector<ReceivedRequest> seen;
   ASSERT_TRUE(peer->Play({{"E_ACCOUNT_LOGON", AccountLogon("1")}}, &seen));
   EXPECT_EQ("A2", seen[0].Get("AccountID"));
+  EXPECT_EQ("A2", session_->LogonAccount()) << "the account chosen";
   Event logged_on;
   ASSERT_TRUE(delegate_.WaitForLogon(net::OK, &logged_on));
   EXPECT_EQ("1", ReplyAttribute(logged_on.text, "PasswordRemind"));
@@ -174,6 +176,7 @@ TEST_F(AuthenticationLogonTest, WithoutAOneTimeKeyTheChallengeAloneVerifies) {
   EXPECT_EQ(kFileVersion, seen[1].Get("VersionNo"));
   EXPECT_EQ("2", seen[1].Get("Build")) << "the session's first sequence number";
   EXPECT_TRUE(delegate_.WaitForLogon(net::OK));
+  EXPECT_EQ("A1", session_->LogonAccount()) << "the list's one account";
 }
 
 TEST_F(AuthenticationLogonTest, AnswersTheUserLogonChallenge) {

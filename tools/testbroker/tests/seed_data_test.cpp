@@ -50,6 +50,13 @@ TEST(SeedDataTest, TheShippedSeedHoldsTheMarketAndTheDocumentedLogins) {
     EXPECT_EQ(login.force_pin_change, user->force_pin_change);
   }
   EXPECT_EQ("1,3", seed.FindAccount("A1")->type_list);
+  // The sign-on's account selection names each account's types.
+  for (const auto& user : seed.users) {
+    for (const std::string& id : user.accounts) {
+      const std::string types = seed.FindAccount(id)->type_list;
+      EXPECT_TRUE(!types.empty() && types.find_first_not_of("123,") == std::string::npos) << id << ": " << types;
+    }
+  }
   // Only the account executives' logins carry an AE ID, the one their accounts name, and only
   // the second one has a leader: the first.
   for (const auto& user : seed.users) {

@@ -49,7 +49,7 @@ class CashVoucherBrokerTest : public ::testing::Test {
     options.price_rate = 0;
     broker_.Start(options);
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01", testsupport::kAeId));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01"));
     grid_mode_ = std::make_unique<CCashVoucherGridMode>(new CGridTaskSynProcessStrategy);
     cmd_ = std::make_unique<CCashVoucherCmd>();
     cmd_->SetGridMode(grid_mode_.get());

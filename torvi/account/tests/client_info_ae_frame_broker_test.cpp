@@ -39,8 +39,7 @@ class ClientInfoAeFrameBrokerTest : public ::testing::Test {
     broker_.RegisterDevice(testsupport::kAeUser);
     broker_.Start();
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "A1",
-                                       testsupport::kAeId));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "A1"));
     InitAccountDocTemp();
     ASSERT_TRUE(parent_.CreateEx(0, nullptr, u"parent", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1280, 860), nullptr, 0));
     frame_ = static_cast<CAccountAEMainFrame*>(CreateAccountFrame(&parent_));

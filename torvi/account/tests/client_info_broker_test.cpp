@@ -57,8 +57,7 @@ class ClientInfoBrokerTest : public ::testing::Test {
     broker_.RegisterDevice(testsupport::kAeUser);
     broker_.Start();
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "A1",
-                                       testsupport::kAeId));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "A1"));
     host_ = std::make_unique<DocumentHost>();
     document().SetMainFrame(&host_->frame());
     document().SetCurAccountID("A1");

@@ -25,7 +25,7 @@ class HoldingsBrokerTest : public ::testing::Test {
     options.price_rate = 0;
     broker_.Start(options);
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, login, password, account, account));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, login, password, account));
   }
 
   testsupport::TerminalEnvironmentForTesting environment_;

@@ -46,7 +46,7 @@ class InstrumentVoucherBrokerTest : public ::testing::Test {
     options.price_rate = 0;
     broker_.Start(options);
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01", testsupport::kAeId));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01"));
     WidgetModule::SetMainHWND(module_->main_window().GetSafeHwnd());
     WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
     grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);

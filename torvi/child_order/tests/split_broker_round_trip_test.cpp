@@ -107,11 +107,10 @@ class SplitBrokerRoundTripTest : public kit_testing::UiTest {
     kit_testing::UiTest::TearDown();
   }
 
-  void SignOn(const std::string& login, const std::string& password, const std::string& account,
-              const std::string& current = "") {
+  void SignOn(const std::string& login, const std::string& password, const std::string& account) {
     module_.reset();
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, login, password, account, current));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, login, password, account));
     WidgetModule::SetMainHWND(module_->main_window().GetSafeHwnd());
   }
 
@@ -233,7 +232,7 @@ TEST_F(SplitBrokerRoundTripTest, AClientSplitsAFillAndTheAeApprovesOneSplitAndRe
   SafeClose(visitors);
 
   // The AE's side.
-  SignOn(testsupport::kAeUser, testsupport::kAePassword, "AB01", testsupport::kAeId);
+  SignOn(testsupport::kAeUser, testsupport::kAePassword, "AB01");
   CWinAppEx app;
   app.m_pszAppName = u"SplitTests";
   app.m_bSaveState = FALSE;
@@ -330,7 +329,7 @@ TEST_F(SplitBrokerRoundTripTest, ASplitApprovedInTheTabPaneIsListedByItsHistoryA
   ASSERT_FALSE(order_no.empty());
   SplitFromTradeClient(order_no, 0, "AB02", 2);
 
-  SignOn(testsupport::kAeUser, testsupport::kAePassword, "AB01", testsupport::kAeId);
+  SignOn(testsupport::kAeUser, testsupport::kAePassword, "AB01");
   CWinAppEx app;
   app.m_pszAppName = u"SplitTests";
   app.m_bSaveState = FALSE;

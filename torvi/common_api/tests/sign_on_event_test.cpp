@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common_api/comm_data.h"
+#include "common_api/logon_account.h"
 #include "config_store/cfg_manager.h"
 #include "config_store/config_folder_for_testing.h"
 #include "pending_parts_recorder.h"
@@ -203,6 +204,23 @@ TEST_F(SignOnEventTest, ReportsFromTheSessionsThreadsPostNothingOnceTheAttemptIs
   for (const WindowMessageForTesting& message : received) {
     ASSERT_EQ((WindowMessageForTesting{2025, 0, 3}), message) << "nothing is posted after the cancel";
   }
+}
+
+// An account executive's held logon: the reply names the executive, the logon was to the
+// account picked at the sign-on, and that is the account the continuation makes current.
+TEST_F(SignOnEventTest, TheContinuedLogonOfAnAccountExecutiveMakesThePickedAccountCurrent) {
+  CCommData* data = CCommData::GetInstance();
+  event_.StartLogon(Param());
+  // What the trade session keeps of its logon, after the new sign-on has cleared the last.
+  FlushRequests();
+  strcpy_s(data->GetUserLogin().AccountID, "AE01");
+  common_api::SetLogonAccountID("AB03");
+  event_.KeepLogonText("kept-code");
+  event_.NotifyLoginStatus(kSignOnPasswordChangeDemanded);
+  event_.ContinueLogon();
+  FlushRequests();
+  EXPECT_EQ("AB03", data->GetCurAccountID());
+  EXPECT_EQ("AE01", std::string(data->GetUserLogin().AccountID)) << "the signed-on user stays the executive";
 }
 
 TEST_F(SignOnEventTest, ContinueLogonWithoutAKeptTextDoesNothing) {

@@ -14,6 +14,7 @@
 
 #include "broker_session_fixture.h"
 #include "common_api/comm_data.h"
+#include "common_api/logon_account.h"
 #include "common_api/module_messages.h"
 #include "common_api/server_connect_status.h"
 #include "config_store/config_data.h"
@@ -78,6 +79,11 @@ int ReceivedByBroker(const std::string& log_text, const std::string& part) {
   return count;
 }
 
+// The sign-on's account list put to the user.
+bool AsksForAnAccount(const testsupport::LoginEventRecorderForTesting::Call& call) {
+  return call.name == "xml step" && call.text.find("API=\"E_ACCOUNT_LIST\"") != std::string::npos;
+}
+
 TEST_F(TradeSessionTest, AGoodLogonFillsTheCacheNotifiesSevenAndCompletesWithTheSessionCode) {
   Start();
   ASSERT_TRUE(SignOn(testsupport::kTrader, testsupport::kTraderPassword, "A2"));
@@ -93,6 +99,60 @@ TEST_F(TradeSessionTest, AGoodLogonFillsTheCacheNotifiesSevenAndCompletesWithThe
   // The other sessions prove the trade session's code before they show as connected.
   ASSERT_TRUE(PumpUntil([&] { return AllServersConnected(*status); }));
   EXPECT_NE(nullptr, module_->delegate()->GetTorviApiPtr());
+}
+
+// The logon reply names the executive, the signed-on user; the session logged on to the
+// account picked from the list (ae01) or the executive's one account (ae02), which becomes
+// the current account.
+TEST_F(TradeSessionTest, AnAccountExecutiveLogsOnToThePickedOrTheOneAccount) {
+  const struct {
+    const char* login;
+    const char* password;
+    const char* account;
+    const char* executive;
+    int asked;
+  } cases[] = {{testsupport::kAeUser, testsupport::kAePassword, "AB03", testsupport::kAeId, 1},
+               {testsupport::kLedAeUser, testsupport::kLedAePassword, "K1", testsupport::kLedAeId, 0}};
+  for (const auto& c : cases) broker_.RegisterDevice(c.login);
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.login);
+    const std::size_t before = login_event().calls().size();
+    ASSERT_TRUE(SignOn(c.login, c.password, c.account));
+    const logon_rsp& logon = CCommData::GetInstance()->GetUserLogin();
+    EXPECT_EQ(c.executive, std::string(logon.AccountID));
+    EXPECT_EQ(c.account, common_api::LogonAccountID());
+    EXPECT_TRUE(parts_.Called(std::string("account ") + c.executive)) << "the loader looks up the executive's accounts";
+    const auto calls = login_event().calls();
+    const auto steps = std::count_if(calls.begin() + static_cast<std::ptrdiff_t>(before), calls.end(),
+                                     AsksForAnAccount);
+    EXPECT_EQ(c.asked, steps) << "only a list of several accounts is put to the user";
+  }
+}
+
+// After a lost connection the session logs on again by itself; the account list comes
+// again, and nobody is at the sign-on: the account picked at the first logon is taken.
+TEST_F(TradeSessionTest, AReconnectLogsOnToTheAccountPickedAtTheSignOnAgain) {
+  broker_.RegisterDevice(testsupport::kAeUser);
+  Start();
+  testsupport::LogCaptureForTesting log;
+  ASSERT_TRUE(SignOn(testsupport::kAeUser, testsupport::kAePassword, "AB03"));
+  ASSERT_EQ(1, Occurrences(log.Text(), "logged on to AB03"));
+  const auto xml_steps = [&] {
+    const auto calls = login_event().calls();
+    return std::count_if(calls.begin(), calls.end(), AsksForAnAccount);
+  };
+  ASSERT_EQ(1, xml_steps());
+  // So that the reconnect's logon is seen to set it.
+  ASSERT_TRUE(module_->RunOnRequestThread([] { CCommData::GetInstance()->SetCurAccountID(""); }));
+
+  broker_.server().DropConnections();
+  ASSERT_TRUE(PumpUntil([&] { return Occurrences(log.Text(), "logged on to AB03") == 2; }))
+      << "the reconnect logged on to no account";
+  ASSERT_TRUE(PumpUntil([&] { return module_->CurrentAccount() == "AB03"; }));
+  EXPECT_EQ(0, Occurrences(log.Text(), "logged on to AB01"));
+  EXPECT_EQ(1, xml_steps()) << "the reconnect asked nobody";
+  EXPECT_EQ("AB03", common_api::LogonAccountID());
 }
 
 TEST_F(TradeSessionTest, TheFirstLogonKeepsTheSessionTextAndWaitsForThePasswordChange) {

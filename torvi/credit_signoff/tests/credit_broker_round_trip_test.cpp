@@ -42,8 +42,7 @@ class CreditBrokerRoundTripTest : public kit_testing::UiTest {
     options.price_rate = 0;
     broker_.Start(options);
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01",
-                                       testsupport::kAeId));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01"));
     mode_ = std::make_unique<CCreditSignoffMode>();
     mode_->SetCreditOrderListHandler([this](const boost::shared_ptr<CAECreditOrderList>& list) { lists_.push_back(list); });
     mode_->SetCreditOrderPushHandler([this](const Row& row) { pushed_.push_back(row); });

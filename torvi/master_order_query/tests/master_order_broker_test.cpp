@@ -72,8 +72,7 @@ class MasterOrderBrokerTest : public ::testing::Test {
     symbol_ = future->code;
     close_ = static_cast<int>(future->close);
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01",
-                                       testsupport::kAeId));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01"));
     ae_desk_ = broker_.Connect(testsupport::kAeUser, testsupport::kAePassword);
     ASSERT_TRUE(ae_desk_->LogOn("AB01"));
     trader_ = broker_.Connect(testsupport::kTrader, testsupport::kTraderPassword);

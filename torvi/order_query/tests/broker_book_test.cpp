@@ -53,8 +53,7 @@ class BrokerBookTest : public ::testing::Test {
     symbol_ = future->code;
     close_ = static_cast<int>(future->close);
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01",
-                                       testsupport::kAeId));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01"));
     // The AE's own entry at the desk, in a second sign-on, and a client's on the internet.
     ae_desk_ = broker_.Connect(testsupport::kAeUser, testsupport::kAePassword);
     ASSERT_TRUE(ae_desk_->LogOn("AB01"));

@@ -34,8 +34,6 @@ class BrokerHistoryTest : public ::testing::Test {
     const char* login;
     const char* password;
     const char* account;
-    // The current account the logon answers, when it is not `account`.
-    const char* current = "";
   };
   virtual SignOn User() const { return {testsupport::kTrader, testsupport::kTraderPassword, "A1"}; }
 
@@ -46,7 +44,7 @@ class BrokerHistoryTest : public ::testing::Test {
     options.price_rate = 0;
     broker_.Start(options);
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, user.login, user.password, user.account, user.current));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, user.login, user.password, user.account));
     frame_ = new CFrameWnd;
     ASSERT_TRUE(frame_->Create(nullptr, u"History", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1100, 400)));
     view_ = dynamic_cast<COrderHistoryView*>(CreateOrderHistoryView(frame_));
@@ -119,7 +117,7 @@ class BrokerHistoryTest : public ::testing::Test {
 // details looked up for it, then made the current account.
 class AeBrokerHistoryTest : public BrokerHistoryTest {
  protected:
-  SignOn User() const override { return {testsupport::kAeUser, testsupport::kAePassword, "AB01", testsupport::kAeId}; }
+  SignOn User() const override { return {testsupport::kAeUser, testsupport::kAePassword, "AB01"}; }
 
   void OpenAccount(const std::string& account) {
     CCommData& cache = *CCommData::GetInstance();

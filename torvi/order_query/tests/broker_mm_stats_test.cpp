@@ -39,8 +39,7 @@ class BrokerMMStatsTest : public ::testing::Test {
     options.price_rate = 0;
     broker_.Start(options);
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01",
-                                       testsupport::kAeId));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01"));
     // The history's rows are filtered and sorted on the GRID thread, which hands them back
     // through the main window.
     WidgetModule::SetMainHWND(module_->main_window().GetSafeHwnd());

@@ -541,8 +541,7 @@ class LateTradeAeTest : public LateTradeDlgTest {
     broker_.RegisterDevice(testsupport::kAeUser);
     broker_.Start();
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "A1",
-                                       testsupport::kAeId));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "A1"));
   }
 };
 

@@ -50,8 +50,7 @@ class ClearTradeBrokerTest : public kit_testing::UiTest {
     options.price_rate = 0;
     broker_.Start(options);
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01",
-                                       testsupport::kAeId));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01"));
     WidgetModule::SetMainHWND(module_->main_window().GetSafeHwnd());
     // The buy and sell texts come from the English language library.
     CResMgr::GetInstance()->SwitchLang(0);

@@ -26,7 +26,7 @@ class AccountIdSearchTest : public ::testing::Test {
     broker_.RegisterDevice(testsupport::kAeUser);
     broker_.Start();
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01", testsupport::kAeId));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01"));
     search_.SetResultCallback([this](const std::vector<CAccountIdSearch::Account>& accounts) {
       std::vector<std::string> ids;
       for (const auto& account : accounts) ids.push_back(std::string(CW2A(account.first)));

@@ -62,7 +62,7 @@ class SearchAccountPopupTest : public ControlTest {
     broker_.RegisterDevice(testsupport::kAeUser);
     broker_.Start();
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01", testsupport::kAeId));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01"));
     ASSERT_TRUE(edit_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(20, 20, 220, 44), &host_,
                              kEditId));
     ASSERT_NE(nullptr, edit_.popup());

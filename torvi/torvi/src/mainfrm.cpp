@@ -7,6 +7,7 @@
 
 #include "base/logging.h"
 #include "common_api/comm_data.h"
+#include "common_api/logon_account.h"
 #include "common_api/module_exports.h"
 #include "common_api/safe_close.h"
 #include "common_api/ui_torvi_api_delegate.h"
@@ -330,9 +331,11 @@ void CMainFrame::CreateRibbonBar() {
 void CMainFrame::CreateClientAccountPane() {
   const auto& create = ModuleHooks().create_client_account_pane;
   if (!create) return;
+  // The account the sign-on logged on to; an account executive's own ID names no account.
+  const std::string account = common_api::LogonAccountID();
   CString caption = LanguageText(IDS_CLIENT_ACCOUNT);
-  caption += u" " + SignedOnAccount() + u" ";
-  caption += CCommData::GetInstance()->GetAccountName(CCommData::GetInstance()->m_UserLogin.AccountID);
+  caption += u" " + CString(win32::MultiByteToWide(account, CP_ACP).c_str()) + u" ";
+  caption += CCommData::GetInstance()->GetAccountName(account);
   m_pClientAccountPane = create(*this, caption);
   if (m_pClientAccountPane == nullptr) return;
   SetPaneIcon(*m_pClientAccountPane, CreatePaneIconAt(0));

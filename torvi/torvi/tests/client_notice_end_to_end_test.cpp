@@ -6,7 +6,6 @@
 // account does not.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,19 +57,6 @@ class ClientNoticeEndToEndTest : public ShellFrameTest {
     ASSERT_TRUE(executive_->LogOn("AB01"));
     testsupport::SessionEvent record;
     ASSERT_TRUE(executive_->WaitForLogonRecord(&record));
-  }
-
-  // A request of the terminal's own answered: what the terminal sent before it, its notice
-  // registration among it, has reached the broker.
-  void SettleTerminalRequests() {
-    auto handle = CAPI_client_notice_list::CreateInstance();
-    auto answered = std::make_shared<std::atomic<bool>>(false);
-    handle->m_pVistor = this;
-    handle->m_fnCallback = [answered](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) {
-      answered->store(true);
-    };
-    handle->Request();
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return answered->load(); }));
   }
 
   // The notice pane as the terminal offers it to the executive, sending on the executive's

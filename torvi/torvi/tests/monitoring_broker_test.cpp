@@ -29,8 +29,7 @@ class MonitoringBrokerTest : public kit_testing::UiTest {
     broker_.Start();
     ASSERT_EQ(broker_.server().RunControlLine("push-rates-on-registration on"), "push-rates-on-registration: on");
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01",
-                                       testsupport::kAeId));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01"));
     WidgetModule::SetMainHWND(module_->main_window().GetSafeHwnd());
   }
   void TearDown() override {

@@ -318,10 +318,11 @@ TEST_F(OrderQueryActionsEndToEndTest, DeleteAllAsksOnceThenCancelsTheExecutivesW
   EXPECT_TRUE(testsupport::PumpUntil([&] { return StatusOf(own_) == 5 && StatusOf(trigger) == 5 && StatusOf(quote) == 5; }))
       << "the three cancelled: " << StatusOf(own_) << " " << StatusOf(trigger) << " " << StatusOf(quote);
 
-  // The client's order, not in the executive's book, still works.
+  // The client's order, not in the executive's book, still works. The executive's own
+  // cancelled order has left the working list: the account window of AB01, picked at the
+  // sign-on, heard of its cancel and hid it for the server too.
   TickMyClients();
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(earlier_client_) >= 0 && RowOf(own_) >= 0; }))
-      << earlier_client_;
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(earlier_client_) >= 0; })) << earlier_client_;
   EXPECT_EQ(StatusOf(earlier_client_), 4) << "Queue";
   win32::PumpUntilIdleForTesting();
   CloseProgram();

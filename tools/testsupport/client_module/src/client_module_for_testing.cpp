@@ -1,6 +1,7 @@
 #include "testsupport/client_module_for_testing.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <boost/make_shared.hpp>
 
 #include "common_api/comm_data.h"
+#include "common_api/logon_account.h"
 #include "common_api/server_connect_status.h"
 #include "config_store/config_data.h"
 #include "testsupport/broker_for_testing.h"
@@ -32,25 +34,26 @@ bool Connected(const ServerConnectStatus& status, ServerConnectStatus::ServerTyp
   return false;
 }
 
-// The current account as the REQUEST thread sees it, which is where the logon's completion
-// sets it; read by a task queued behind everything the thread holds at the time.
-class CurrentAccountRead : public CTask {
+// A task of the test's on the REQUEST thread, queued behind everything the thread holds at
+// the time.
+class RequestThreadTask : public CTask {
  public:
   struct Result {
     std::mutex lock;
-    bool read = false;
-    std::string account;
+    bool ran = false;
   };
 
-  explicit CurrentAccountRead(std::shared_ptr<Result> result) : result_(std::move(result)) {}
+  RequestThreadTask(std::function<void()> task, std::shared_ptr<Result> result)
+      : task_(std::move(task)), result_(std::move(result)) {}
 
   void Run() override {
+    task_();
     std::lock_guard<std::mutex> hold(result_->lock);
-    result_->account = CCommData::GetInstance()->GetCurAccountID();
-    result_->read = true;
+    result_->ran = true;
   }
 
  private:
+  std::function<void()> task_;
   // Shared, so that a wait that gives up does not leave the task writing to nothing.
   std::shared_ptr<Result> result_;
 };
@@ -64,6 +67,8 @@ ClientModuleForTesting::ClientModuleForTesting(bool cache_main_window) : main_wi
 ClientModuleForTesting::~ClientModuleForTesting() {
   delegate()->ShutdownThreadsAndClearUp();
   UITorviApiDelegate::DestroyInstanceForTesting();
+  // The account this module's sign-on logged on to is not a later test's.
+  common_api::SetLogonAccountID(std::string());
 }
 
 void ClientModuleForTesting::SetSignOn(const BrokerForTesting& broker, const std::string& login,
@@ -97,8 +102,7 @@ void ClientModuleForTesting::SetSignOn(const BrokerForTesting& broker, const std
 }
 
 ::testing::AssertionResult ClientModuleForTesting::SignOn(const BrokerForTesting& broker, const std::string& login,
-                                                          const std::string& password, const std::string& account,
-                                                          const std::string& current_account) {
+                                                          const std::string& password, const std::string& account) {
   SetSignOn(broker, login, password);
   CCommData::GetInstance()->SetCurAccountID("");
   ServerConnectStatus& status = *delegate()->GetServerConnectStatus();
@@ -116,27 +120,35 @@ void ClientModuleForTesting::SetSignOn(const BrokerForTesting& broker, const std
     return ::testing::AssertionFailure() << "the data-feed and K-line sessions did not connect after the logon";
   // Behind the data feed's re-registration and the rest of the logon's completion, which
   // started the K-line session; the report session reports no connection of its own.
-  auto read = std::make_shared<CurrentAccountRead::Result>();
-  delegate()->InvokeTaskOnRequestThread(boost::make_shared<CurrentAccountRead>(read));
-  std::string current;
-  const auto was_read = [&] {
-    std::lock_guard<std::mutex> hold(read->lock);
-    current = read->account;
-    return read->read;
-  };
-  if (!PumpUntil(was_read)) return ::testing::AssertionFailure() << "the REQUEST thread ran no task after the logon";
-  const std::string& expected = current_account.empty() ? account : current_account;
-  if (current != expected)
-    return ::testing::AssertionFailure() << "the logon completed with account \"" << current << "\", not " << expected;
+  const std::string current = CurrentAccount();
+  if (current != account)
+    return ::testing::AssertionFailure() << "the logon completed with account \"" << current << "\", not " << account;
   return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult ClientModuleForTesting::RunOnRequestThread(std::function<void()> task) {
+  auto result = std::make_shared<RequestThreadTask::Result>();
+  delegate()->InvokeTaskOnRequestThread(boost::make_shared<RequestThreadTask>(std::move(task), result));
+  const auto ran = [&] {
+    std::lock_guard<std::mutex> hold(result->lock);
+    return result->ran;
+  };
+  if (PumpUntil(ran)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the REQUEST thread ran no task";
+}
+
+std::string ClientModuleForTesting::CurrentAccount() {
+  // Shared, so that a task that runs after a wait gave up writes to something.
+  auto account = std::make_shared<std::string>("?");
+  if (!RunOnRequestThread([account] { *account = CCommData::GetInstance()->GetCurAccountID(); })) return "?";
+  return *account;
 }
 
 ::testing::AssertionResult ClientModuleForTesting::SignOnAndLoad(const BrokerForTesting& broker,
                                                                  const std::string& login, const std::string& password,
-                                                                 const std::string& account,
-                                                                 const std::string& current_account) {
+                                                                 const std::string& account) {
   const std::size_t before = login_event_.states().size();
-  ::testing::AssertionResult signed_on = SignOn(broker, login, password, account, current_account);
+  ::testing::AssertionResult signed_on = SignOn(broker, login, password, account);
   if (!signed_on) return signed_on;
   const auto loaded = [&] {
     const std::vector<int> states = login_event_.states();

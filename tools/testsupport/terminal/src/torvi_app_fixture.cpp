@@ -1,11 +1,14 @@
 #include "testsupport/torvi_app_fixture.h"
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 
 #include "base/base_paths.h"
 #include "base/file_path.h"
 #include "base/path_service.h"
 #include "common_api/comm_data.h"
+#include "common_api/logon_account.h"
 #include "common_api/ui_torvi_api_delegate.h"
 #include "config_store/cfg_manager.h"
 #include "config_store/config_data.h"
@@ -14,6 +17,7 @@
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/wnd.h"
 #include "testsupport/pump_for_testing.h"
+#include "torviapi/api_handles.h"
 #include "torvi/mainfrm.h"
 #include "torvi/torvi_messages.h"
 #include "ui/widgets/trv_message_box.h"
@@ -90,6 +94,8 @@ TorviAppTest::~TorviAppTest() {
   }
   CTORVIApp::SetProcessEndForTesting(nullptr);
   UITorviApiDelegate::DestroyInstanceForTesting();
+  // The account this run's sign-on logged on to is not a later test's.
+  common_api::SetLogonAccountID(std::string());
   scoped_hooks_.reset();
   config_store::SetConfigFolderForTesting(CString());
   base::PathService::RemoveOverride(base::DIR_EXE);
@@ -253,6 +259,17 @@ void TorviAppTest::EndApplication() {
   app_.reset();
   // The next start makes the module afresh, as a new process would.
   UITorviApiDelegate::DestroyInstanceForTesting();
+}
+
+void TorviAppTest::SettleTerminalRequests() {
+  auto handle = CAPI_client_notice_list::CreateInstance();
+  auto answered = std::make_shared<std::atomic<bool>>(false);
+  handle->m_pVistor = this;
+  handle->m_fnCallback = [answered](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) {
+    answered->store(true);
+  };
+  handle->Request();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return answered->load(); }));
 }
 
 std::optional<DWORD> TorviAppTest::RootValue(const char16_t* name) const {

@@ -38,7 +38,7 @@ int CAccountView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   account::ScopedAccountResources resources;
   GetTabControl().ModifyTabStyle(CMFCTabCtrl::STYLE_3D_VS2005);
   if (auto* context = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams)) m_context = *context;
-  BuildTabs(account::LogonAccountId());
+  BuildTabs(account::FirstAccountId());
   return 0;
 }
 

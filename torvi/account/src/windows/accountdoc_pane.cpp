@@ -105,7 +105,7 @@ int CAccountdocPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   // The pane cannot exist without the client template (the program makes it first).
   CSingleDocTemplate* client = GetAccountDocTempForClient();
   auto* document = client != nullptr ? DYNAMIC_DOWNCAST(CAccountDocument, client->CreateNewDocument()) : nullptr;
-  if (document != nullptr) document->SetCurAccountID(account::LogonAccountId());
+  if (document != nullptr) document->SetCurAccountID(account::FirstAccountId());
 
   auto* frame = new CAccountClientMainFrame;
   const LPCWSTR window_class = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW), nullptr,
@@ -168,7 +168,7 @@ LRESULT CAccountdocPane::OnSetAccountDocPaneTitel(WPARAM wParam, LPARAM) {
 
 void CAccountdocPane::SetLang(int lang) {
   CSimpleDockpane::SetLang(lang);
-  PlaceCaption(Caption(account::LogonAccountId()));
+  PlaceCaption(Caption(account::FirstAccountId()));
   ForEachDocument([lang](CDocument& document) {
     if (auto* account = DYNAMIC_DOWNCAST(CAccountDocument, &document)) account->UpdateMOStr();
     for (POSITION position = document.GetFirstViewPosition(); position != nullptr;) {

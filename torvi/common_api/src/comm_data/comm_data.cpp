@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common_api/comm_data.h"
+#include "common_api/logon_account.h"
 #include "win32/crt_time.h"
 
 CCommData* CCommData::m_pCommData = nullptr;
@@ -28,6 +29,7 @@ void CCommData::ClearSignOnData() {
   ClearAccountData();
   ClearClassLevels();
   SetCurAccountID("");
+  common_api::SetLogonAccountID(std::string());
 }
 
 CCommData::LoginData CCommData::GetLogInitData() const {

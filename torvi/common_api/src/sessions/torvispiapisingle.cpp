@@ -1,5 +1,6 @@
 #include "sessions/torvispiapisingle.h"
 
+#include <cstring>
 #include <memory>
 
 #include <boost/make_shared.hpp>
@@ -7,11 +8,13 @@
 #include "base/bind.h"
 #include "base/logging.h"
 #include "common_api/comm_data.h"
+#include "common_api/logon_account.h"
 #include "common_api/module_messages.h"
 #include "common_api/server_connect_status.h"
 #include "config_store/config_data.h"
 #include "config_store/file_database.h"
 #include "config_store/res_mgr.h"
+#include "markup/markup.h"
 #include "mfc/wnd.h"
 #include "seams/pending_parts.h"
 #include "sessions/logon_refusal.h"
@@ -51,6 +54,14 @@ constexpr int kSystemStatusForcedLogout = 11;
 
 // Texts of records and the network library are the thread's ANSI code page.
 std::string Narrow(std::u16string_view text) { return win32::WideToMultiByte(text, CP_ACP); }
+
+// Whether `xml` is the answer element of step `api`.
+bool IsAnswerOf(const std::string& xml, const char* api) {
+  CMarkup answer;
+  if (!answer.SetDoc(xml) || !answer.FindElem()) return false;
+  const std::string name = answer.GetTagName();
+  return (name == "ANSWER" || name == "ANSWERS") && answer.GetAttrib("API") == api;
+}
 
 // Null until the sign-on events object exists; then every notice goes to it.
 ILoginEvent* LoginEvent() { return ILoginEvent::m_pEvent; }
@@ -208,6 +219,7 @@ void CTorviSpiAPISingle::HandleLogon(korvane::net::Error code, const std::string
       NotifyLoginStatus(kStateConnectionFailed);
       return;
     case AuthenticationClientSession::LOGON_STEP_USER:
+      if (AnswerAccountListAgain(xml)) return;
       if (ILoginEvent* event = LoginEvent()) event->NotifyLogonXmlStep(xml, session_code);
       return;
     case AuthenticationClientSession::LOGON_STEP_SECURITY_CODE:
@@ -217,6 +229,20 @@ void CTorviSpiAPISingle::HandleLogon(korvane::net::Error code, const std::string
       api_->HandleLogon(code == korvane::net::OK, session_code, xml);
       PostServerStatusChange(ServerConnectStatus::SERVER_TRADE, ServerConnectStatus::STATUS_CONNECTED);
   }
+}
+
+// A reconnect runs the whole logon again, the account list included, while nobody is at the
+// sign-on to choose: the session logs on to the account of its earlier logon again.
+bool CTorviSpiAPISingle::AnswerAccountListAgain(const std::string& xml) {
+  if (!IsAnswerOf(xml, "E_ACCOUNT_LIST")) return false;
+  bool answered = false;
+  WithSession([&](Session& session) {
+    const std::string account = session.LogonAccount();
+    if (account.empty()) return;
+    session.HandleAccountSelection(xml.c_str(), account);
+    answered = true;
+  });
+  return answered;
 }
 
 void CTorviSpiAPISingle::HandleSend(unsigned int) { NOTREACHED(); }
@@ -277,7 +303,14 @@ void CTorviSpiAPISingle::OnLogonRefused(error_rsp* error) {
 void CTorviSpiAPISingle::OnLoggedOn(const std::string& session_code, logon_rsp* rsp) {
   const std::unique_ptr<logon_rsp> reply(rsp);
   logon_state_.store(LOGON_STATE_LOGGED_ON);
+  // The reply names the signed-on user; the account is the one the logon chose, which for
+  // an account executive is not the executive's own ID. A logon that chose none (a login
+  // without an account list) has the reply's.
+  std::string account;
+  WithSession([&account](Session& session) { account = session.LogonAccount(); });
+  if (account.empty()) account = std::string(reply->AccountID, strnlen(reply->AccountID, sizeof(reply->AccountID)));
   CCommData::GetInstance()->GetUserLogin() = *reply;
+  common_api::SetLogonAccountID(account);
   common_api::PendingParts& parts = common_api::GetPendingParts();
   parts.StartPostLogonLoading();
   NotifyLoginStatus(kStateLoggedOn);
@@ -292,7 +325,7 @@ void CTorviSpiAPISingle::OnLoggedOn(const std::string& session_code, logon_rsp* 
     }
     return;
   }
-  Login_conn(session_code, reply->AccountID, false);
+  Login_conn(session_code, account.c_str(), false);
 }
 
 void CTorviSpiAPISingle::OnRsp_Logoff(logoff_rsp* rsp, error_rsp* error) {

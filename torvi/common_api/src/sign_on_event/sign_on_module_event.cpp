@@ -1,6 +1,7 @@
 #include "sign_on_event/sign_on_module_event.h"
 
 #include "common_api/comm_data.h"
+#include "common_api/logon_account.h"
 #include "common_api/module_exports.h"
 #include "common_api/ui_torvi_api_delegate.h"
 #include "config_store/cfg_manager.h"
@@ -112,7 +113,8 @@ void CSignOnModuleEvent::ContinueLogon() {
     kept = kept_logon_text_;
   }
   if (kept.empty()) return;
-  ApiDelegate()->HandleLogon(kept, CCommData::GetInstance()->GetUserLogin().AccountID);
+  // The account the held logon logged on to, not the reply's user.
+  ApiDelegate()->HandleLogon(kept, common_api::LogonAccountID());
   std::lock_guard<std::mutex> hold(lock_);
   change_pending_ = false;
   if (!complete_held_) return;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "base/message_loop.h"
@@ -42,12 +43,11 @@ class ClientModuleForTesting {
   // `state`.
   ::testing::AssertionResult LogOnTo(int state, const std::string& account = "A1");
   // SetSignOn, then the whole sign-on: state 7, the data-feed and K-line sessions connected,
-  // the data feed's re-registration of that connection sent and the current account set:
-  // `account`, or `current_account` when given (an AE's logon answers the AE's own ID).
-  // Whatever the test registers afterwards reaches the broker once.
+  // the data feed's re-registration of that connection sent and the current account set to
+  // `account`, the account picked at the sign-on (also for an AE, whose logon answers the
+  // AE's own ID). Whatever the test registers afterwards reaches the broker once.
   ::testing::AssertionResult SignOn(const BrokerForTesting& broker, const std::string& login,
-                                    const std::string& password, const std::string& account,
-                                    const std::string& current_account = "");
+                                    const std::string& password, const std::string& account);
   // SignOn, then the post-logon loading to its end (sign-on state 8): the symbol database
   // imported and the reference lists the loading waits for cached. The loader goes on after
   // SignOn on the module's threads, and until then it still rewrites the symbol database
@@ -55,8 +55,13 @@ class ClientModuleForTesting {
   // that ended would leave the registrations queued for the next module's threads. Lists
   // the loading does not wait for (the underlyings, the symbol classes) may come later.
   ::testing::AssertionResult SignOnAndLoad(const BrokerForTesting& broker, const std::string& login,
-                                           const std::string& password, const std::string& account,
-                                           const std::string& current_account = "");
+                                           const std::string& password, const std::string& account);
+  // Runs `task` on the REQUEST thread behind what the thread holds, and waits for it,
+  // pumping.
+  ::testing::AssertionResult RunOnRequestThread(std::function<void()> task);
+  // The current account as the REQUEST thread sees it, which is where a logon's completion
+  // sets it; "?" when the thread ran nothing.
+  std::string CurrentAccount();
 
  private:
   base::MessageLoopForUI loop_;

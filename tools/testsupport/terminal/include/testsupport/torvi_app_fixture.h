@@ -80,6 +80,9 @@ class TorviAppTest : public ::testing::Test {
   // Ends the program as its run would, when no run ended it, and destroys the application:
   // its destructor ends "the process" (process_end_code_).
   void EndApplication();
+  // A request of the terminal's own (the client notice list) answered: what the terminal
+  // sent before it has reached the broker and been answered too.
+  void SettleTerminalRequests();
 
   // Gives the frame the program's own hooks for its look, ribbon, menus and stored state.
   void UseProgramFrameHooks();
