@@ -302,7 +302,8 @@ TEST_F(SplitBrokerRoundTripTest, AClientSplitsAFillAndTheAeApprovesOneSplitAndRe
     const auto& messages = module_->main_window().messages();
     return std::find(messages.begin(), messages.end(), error) != messages.end();
   }));
-  EXPECT_EQ(list.GetItemText(rowOf(u"AB02"), 3), CString(u"Waiting"));
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return list.GetItemText(rowOf(u"AB02"), 3) == u"Waiting"; }))
+      << "the refused row waits again";
   list.SetItemState(-1, 0, LVIS_SELECTED);
   {
     win32::ScopedGdiTraceForTesting trace;

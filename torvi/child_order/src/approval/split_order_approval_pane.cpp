@@ -269,8 +269,10 @@ void CSplitOrderApprovalPane::GetValutAtText(Row row, int nCol, CString& text) {
 }
 
 void CSplitOrderApprovalPane::HandleSplitOrder(boost::shared_ptr<const CSplitOrderApprovalItem> row, bool approve) {
-  m_pRequest->RequestHandle(row, approve);
+  // The row is marked as sending before the request leaves, so that a refusal, which gives
+  // the row back, always comes after the mark in the mode's queue.
   m_pGridMode->UpdateItem(boost::bind(&SameRequestAs, row, _1), [](Item item) { return item->BeginHandle(); });
+  m_pRequest->RequestHandle(row, approve);
 }
 
 void CSplitOrderApprovalPane::OnSplitOrderListUpdate(boost::shared_ptr<CSplitOrderApproval> list) {
