@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <future>
 #include <string>
+#include <thread>
 
 #include "common_api/account_cache.h"
 #include "testsupport/record_text_for_testing.h"
+#include "torviapi/api_handles.h"
 #include "torviapi/packed_fields.h"
 
 namespace {
@@ -53,12 +57,17 @@ TEST(AccountRecordsTest, InformationItemsAddTheirTypeBitsAndTheFirstShortKeyStay
   EXPECT_EQ("K3", cache.GetShortKeyIndex().at("SAME"));
   EXPECT_EQ("K1", cache.GetShortKeyIndex().at("CTM"));
 
-  // A later record replaces the earlier one in place.
-  AccountCache::AccountRecord* held = cache.GetAccountDetail("K3");
+  // A later record takes the earlier one's place; a holder of the earlier one keeps it as it
+  // was, and the same record stored again is no new one.
+  const AccountCache::AccountRecord* held = cache.GetAccountDetail("K3");
   const AccountCache::AccountRecord replaced = Account("K3", "OTHER", 6);
   cache.AddSubAccount(&replaced);
-  EXPECT_EQ(held, cache.GetAccountDetail("K3"));
   EXPECT_EQ(6, TypeFlag(cache, "K3"));
+  EXPECT_EQ(1, LoadPacked(*held, &AccountCache::AccountRecord::AccountTypeFlag));
+  EXPECT_EQ("SAME", TextOf(held->ShortKey));
+  const AccountCache::AccountRecord* latest = cache.GetAccountDetail("K3");
+  cache.AddSubAccount(&replaced);
+  EXPECT_EQ(latest, cache.GetAccountDetail("K3"));
 
   cache.GenerateAccountArry();
   ASSERT_EQ(4, cache.GetAccountArry().GetSize());
@@ -91,6 +100,69 @@ TEST(AccountRecordsTest, AChangedShortKeyMovesTheIndexOnlyWhereTheOldKeyNamedThe
   EXPECT_EQ(1, LoadPacked(*cache.GetAccountDetail("K1"), &AccountCache::AccountRecord::FIFO));
   EXPECT_FALSE(cache.UpdateAccountNature("K9", 3));
   EXPECT_FALSE(cache.UpdateAccountFifo("K9", 1));
+}
+
+// The account details reply of one record, handled as the API thread handles it.
+void ReplyWith(AccountCache& cache, const AccountCache::AccountRecord& record) {
+  auto handle = CAPI_account_details_list::CreateInstance();
+  auto* list = new tagASSOCIATED_ACCOUNT_LIST_RSP;
+  list->TotalItem = 1;
+  list->Items = new AccountCache::AccountRecord[1]{record};
+  handle->SetAPIStructPtr(list);
+  AccountCache::Reply closure;
+  cache.API_account_details_list_RSP(handle, TextOf(record.AccountID), &closure);
+}
+
+// A holder of an account's record reads it on its thread, an update of the account comes on
+// another, and the holder reads the record again: it reads the record it was given, whole
+// and unchanged (not one being written, nor freed), while later look-ups get the update.
+TEST(AccountRecordsTest, AHolderReadsItsRecordWholeWhileAnUpdateComesOnAnotherThread) {
+  AccountCache::AccountRecord renamed = Account("A1", "CSM", 3);
+  PutText(renamed.AccountName, "Chan Siu Ming");
+  const AccountCache::InformationItem gfio = Information("GFIO");
+  const struct {
+    const char* update;
+    std::function<void(AccountCache&)> make;
+  } kCases[] = {
+      {"a reply", [&renamed](AccountCache& cache) { ReplyWith(cache, renamed); }},
+      {"an information item", [&gfio](AccountCache& cache) { cache.AddSubAccount("A1", &gfio); }},
+      {"the nature", [](AccountCache& cache) { cache.UpdateAccountNature("A1", 3); }},
+      {"the FIFO", [](AccountCache& cache) { cache.UpdateAccountFifo("A1", 1); }},
+      {"the short key", [](AccountCache& cache) { cache.UpdateAccountShortKey("A1", "NEWKEY"); }},
+      {"a new sign-on", [](AccountCache& cache) { cache.ClearAccountData(); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.update);
+    AccountCache cache;
+    AccountCache::AccountRecord first = Account("A1", "CTM", 1);
+    PutText(first.AccountName, "Chan Tai Man");
+    cache.AddSubAccount(&first);
+    cache.GenerateAccountArry();
+
+    std::promise<void> read_once;
+    std::promise<void> updated;
+    std::shared_future<void> update_done = updated.get_future().share();
+    AccountCache::AccountRecord before;
+    AccountCache::AccountRecord after;
+    const AccountCache::AccountRecord* in_array = cache.GetAccountArry()[0];
+    std::thread holder([&] {
+      const AccountCache::AccountRecord* held = cache.GetAccountDetail("A1");
+      std::memcpy(&before, held, sizeof(before));
+      read_once.set_value();
+      update_done.wait();
+      std::memcpy(&after, held, sizeof(after));
+    });
+    read_once.get_future().wait();
+    std::thread(c.make, std::ref(cache)).join();
+    updated.set_value();
+    holder.join();
+
+    EXPECT_EQ(0, std::memcmp(&first, &before, sizeof(first)));
+    EXPECT_EQ(0, std::memcmp(&before, &after, sizeof(before))) << "the held record changed under its holder";
+    EXPECT_EQ(0, std::memcmp(&first, in_array, sizeof(first))) << "the account array's record changed";
+    const AccountCache::AccountRecord* now = cache.GetAccountDetail("A1");
+    EXPECT_TRUE(now == nullptr || std::memcmp(now, &first, sizeof(first)) != 0) << "the update was lost";
+  }
 }
 
 TEST(AccountRecordsTest, AccountTypeTextsAreExact) {

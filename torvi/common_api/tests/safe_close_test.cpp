@@ -19,6 +19,7 @@
 #include "torviapi/api_handles.h"
 #include "torviapi/api_trait_manage.h"
 #include "torviapi/broadcast_manage.h"
+#include "win32/message_queue.h"
 
 namespace {
 
@@ -47,6 +48,14 @@ class SafeCloseTest : public LoadedModuleTest {
       ++*runs;
       if (std::this_thread::get_id() != ui_thread_) off_ui_thread_ = true;
     };
+  }
+
+  // A notice list request of `owner`, whose answer counts in `calls`.
+  static void Send(void* owner, std::atomic<int>* calls) {
+    auto handle = CAPI_client_notice_list::CreateInstance();
+    handle->m_pVistor = owner;
+    handle->m_fnCallback = [calls](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) { ++*calls; };
+    handle->Request();
   }
 
   std::thread::id ui_thread_ = std::this_thread::get_id();
@@ -161,12 +170,6 @@ TEST_F(SafeCloseTest, RepliesPushesAndLookUpsNeverReachAClosedPane) {
   const int looked_up_before = Received("<ACCOUNT_DETAILS_LIST ");
   std::atomic<int> pane_calls{0};
   std::atomic<int> other_calls{0};
-  const auto send = [](void* owner, std::atomic<int>* calls) {
-    auto handle = CAPI_client_notice_list::CreateInstance();
-    handle->m_pVistor = owner;
-    handle->m_fnCallback = [calls](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) { ++*calls; };
-    handle->Request();
-  };
   const auto subscribe = [](void* owner, std::atomic<int>* calls) {
     GetBroadcastManageInstance()->RegClientOrderPush(
         "A1", owner, [calls](const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*) { ++*calls; });
@@ -174,7 +177,7 @@ TEST_F(SafeCloseTest, RepliesPushesAndLookUpsNeverReachAClosedPane) {
   subscribe(&pane_, &pane_calls);
   subscribe(&other_pane_, &other_calls);
   CCommData::GetInstance()->FindAccountDetailFinal(&pane_, "A2", [&](void*) { ++pane_calls; return true; });
-  send(&pane_, &pane_calls);
+  Send(&pane_, &pane_calls);
   ASSERT_TRUE(testsupport::PumpUntil([&] {
     return Received("<CLIENT_NOTICE_LIST") == noticed_before + 1 &&
            Received("<ACCOUNT_DETAILS_LIST ") == looked_up_before + 1;
@@ -186,7 +189,7 @@ TEST_F(SafeCloseTest, RepliesPushesAndLookUpsNeverReachAClosedPane) {
   // After the closed pane's: a reply, an answer to the look-up both wait for and a push
   // for the other pane.
   CCommData::GetInstance()->FindAccountDetailFinal(&other_pane_, "A2", [&](void*) { ++other_calls; return true; });
-  send(&other_pane_, &other_calls);
+  Send(&other_pane_, &other_calls);
   ASSERT_EQ("hold-answers: the held answers sent", Control("hold-answers off"));
   Control(R"(push-trade trader01 <ANSWER API="CLIENT_ORDER_PUSH" BroadcastSymbol="A1" AccountID="A1" OrderNo="SC1" Symbol="HSIZ4" Status="24"/>)");
   ASSERT_TRUE(testsupport::PumpUntil([&] { return other_calls == 3; }));
@@ -229,13 +232,6 @@ TEST_F(SafeCloseTest, SafeExitDropsEveryHandleAndSubscriptionAndPosts3240Once) {
 // about to free.
 class SafeExitQueuedSendTest : public SafeCloseTest {
  protected:
-  static void Send(void* owner, std::atomic<int>* calls) {
-    auto handle = CAPI_client_notice_list::CreateInstance();
-    handle->m_pVistor = owner;
-    handle->m_fnCallback = [calls](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) { ++*calls; };
-    handle->Request();
-  }
-
   // Queues a notice list request of `owner` behind a held REQUEST thread, lets the exit's
   // first step overtake it, and returns once the request's task has had its turn.
   void SendBehindTheExit(void* owner, std::atomic<int>* calls) {
@@ -271,6 +267,38 @@ TEST_F(SafeExitQueuedSendTest, ASendQueuedBeforeTheExitNeverLeavesNorReachesItsV
   EXPECT_EQ(0, calls);
   EXPECT_EQ(asked_before + 1, Received("<CLIENT_NOTICE_LIST")) << "only the later request left";
   EXPECT_EQ(0u, CAPITraitManage::GetInstance()->GetPendingCountForTesting(&pane_));
+}
+
+// A send of a closing pane queued in the instant before its closing function runs: the
+// REQUEST thread is held in the close's hand-over to this thread, which takes it only after
+// the send. The send never leaves: its answer would write into the pane, which the closing
+// function frees. What a closing function sends itself (a pane that asks again once its
+// earlier work is withdrawn) goes.
+TEST_F(SafeCloseTest, ASendQueuedAsThePaneClosesNeverLeavesButTheClosingFunctionsOwnDoes) {
+  ASSERT_TRUE(SignOnTo(kStateComplete));
+  const int asked_before = Received("<CLIENT_NOTICE_LIST");
+  auto* pane = new std::atomic<int>(0);
+  void* const address = pane;
+  std::atomic<int> closed{0};
+  SafeCloseWindow(pane, [&closed, pane] {
+    delete pane;
+    ++closed;
+  });
+  // Not pumping, this thread sees the hand-over arrive and leaves it waiting.
+  ASSERT_EQ(WAIT_OBJECT_0, MsgWaitForMultipleObjectsEx(0, nullptr, 10000, QS_SENDMESSAGE, MWMO_INPUTAVAILABLE));
+  Send(pane, pane);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return closed == 1; }));
+  // A later request of another pane leaves and is answered after the pane's would have been.
+  std::atomic<int> later{0};
+  Send(&other_pane_, &later);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return later == 1; }));
+  EXPECT_EQ(asked_before + 1, Received("<CLIENT_NOTICE_LIST")) << "only the later request left";
+  EXPECT_EQ(0u, CAPITraitManage::GetInstance()->GetPendingCountForTesting(address));
+
+  std::atomic<int> answered{0};
+  SafeCloseWindow(&pane_, [this, &answered] { Send(&pane_, &answered); });
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return answered == 1; }));
+  EXPECT_EQ(asked_before + 2, Received("<CLIENT_NOTICE_LIST"));
 }
 
 }  // namespace

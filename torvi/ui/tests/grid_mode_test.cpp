@@ -597,7 +597,49 @@ TEST_P(QueuedModeTest, FreeingTheModeWhileItsTaskRunsWaitsForItAndDropsItsHandOv
   win32::PumpUntilIdleForTesting();
 }
 
+// A pane's mode with a member of its own that its work reads: the work hands a call over to
+// the UI thread, then reads the member.
+class MemberReadingMode : public CAsynGridMode<Orders> {
+ public:
+  using CAsynGridMode<Orders>::CAsynGridMode;
+  void SumLater(base::WaitableEvent* in_task, std::atomic<int>* sum) {
+    GetProcessStrategy().fireUpdateValueIf([this, in_task, sum] {
+      in_task->Signal();
+      GetProcessStrategy().fireGridUIDataChange([] {});
+      int total = 0;
+      for (int value : values_) total += value;
+      *sum = total;
+    });
+  }
+
+ private:
+  std::vector<int> values_ = std::vector<int>(3, 7);
+};
+
+class MemberReadingModeTest : public ModeTest {
+ protected:
+  OrderMode* MakeMode(CGridTaskProcessStrategy* strategy) override { return new MemberReadingMode(strategy); }
+};
+
+// Freeing the mode while its task waits in a hand-over to this thread: the task ends, its
+// member still there, before any of the mode's members goes.
+TEST_P(MemberReadingModeTest, FreeingTheModeLetsItsRunningTaskEndBeforeItsOwnMembersGo) {
+  Build();
+  SetOrders(SampleOrders());
+  base::WaitableEvent in_task{base::WaitableEvent::ResetPolicy::MANUAL,
+                              base::WaitableEvent::InitialState::NOT_SIGNALED};
+  std::atomic<int> sum{0};
+  static_cast<MemberReadingMode*>(mode_.get())->SumLater(&in_task, &sum);
+  in_task.Wait();
+  grid_.DestroyWindow();
+  mode_.reset();
+  EXPECT_EQ(sum.load(), 21) << "the task read the member whole";
+  DrainGridQueue();
+  win32::PumpUntilIdleForTesting();
+}
+
 INSTANTIATE_TEST_SUITE_P(Strategies, ModeTest, ::testing::Bool(), StrategyName);
+INSTANTIATE_TEST_SUITE_P(Strategies, MemberReadingModeTest, ::testing::Values(true), StrategyName);
 INSTANTIATE_TEST_SUITE_P(Strategies, RemovalTest, ::testing::Bool(), StrategyName);
 INSTANTIATE_TEST_SUITE_P(Strategies, SynchronousStepsTest, ::testing::Values(false),
                          StrategyName);

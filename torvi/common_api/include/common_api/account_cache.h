@@ -16,9 +16,13 @@
 // Rights: HaveThisRight answers from the rights of the user's title, built by UpdateRight
 // from the user master and title records; before those have arrived no right is granted.
 //
-// Threads: every operation may be called from any thread. Records are replaced in place, so
-// a pointer from GetAccountDetail stays valid until a new sign-on (ClearAccountData), but
-// its content may change on the next update of that account.
+// Threads: every operation may be called from any thread. A record handed out (by
+// GetAccountDetail or in the account array) is read-only and never changes: an update of the
+// account (a reply, an information item, a changed field) stores a new record, which later
+// calls return, so that a holder on any thread reads the whole record it was given, never
+// one being written. Every record stored stays until the cache goes, so a pointer handed out
+// stays valid across updates and new sign-ons; an account's records differ from each other,
+// so they grow only with the account's changes.
 #ifndef COMMON_API_ACCOUNT_CACHE_H_
 #define COMMON_API_ACCOUNT_CACHE_H_
 
@@ -58,13 +62,13 @@ class AccountCache {
   ~AccountCache();
 
   // Account records ---------------------------------------------------------------------
-  // Stores a copy under its AccountID (replacing an earlier record in place) and its short
-  // key, when that short key is new.
+  // Stores a copy under its AccountID (in place of an earlier record of the ID, which stays
+  // for its holders) and its short key, when that short key is new.
   void AddSubAccount(const AccountRecord* record);
   // An account information item: a new account's record is built from it; a known account
   // only gains the bit of the item's account type (FIO 1, EO 2, GFIO 4, any letter case).
   void AddSubAccount(const std::string& account_id, const InformationItem* item);
-  // Null when unknown.
+  // Null when unknown. The record must not be written through the pointer.
   AccountRecord* GetAccountDetail(const std::string& account_id);
   // A cached account's nature, FIFO and short key (at most 8 characters, else unchanged),
   // as the account's information was changed; the short-key index moves the account to its
@@ -90,8 +94,8 @@ class AccountCache {
   // A new sign-on: forgets the accounts, their currencies, the current, selected, login and
   // validated accounts, the handling AEs, the user master, the titles, the right settings
   // and the rights, all of which the next sign-on lists for its own user. Look-ups still
-  // waiting stay; their answers come from the new sign-on. Pointers from GetAccountDetail
-  // and the account array are no longer valid afterwards.
+  // waiting stay; their answers come from the new sign-on. The account array is emptied;
+  // the records handed out stay valid.
   void ClearAccountData();
 
   // Look-ups ----------------------------------------------------------------------------

@@ -3,8 +3,9 @@
 // the push subscriptions, the pending request handles, the tasks of the API, DATA_FEED,
 // DATA_FEED_TICKER and REQUEST queues and the data cache's look-ups. Only then does the
 // module's main window get 3239 with the pane's closing function, which it runs on the UI
-// thread. Each step goes to the front of its thread's queue, so it overtakes the work
-// already waiting there.
+// thread; the pane's sends stay held until that function starts (those queued meanwhile
+// go unsent), and what it sends itself goes. Each step goes to the front of its thread's
+// queue, so it overtakes the work already waiting there.
 //
 // Any thread; each call returns at once. When a thread of the chain has stopped, the chain
 // ends there and the closing function never runs.

@@ -3,7 +3,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <mutex>
+#include <type_traits>
 
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
@@ -65,13 +67,19 @@ int AccountTypeBit(const std::string& account_type) {
 template <class Cache, class Ask>
 bool LookUp(std::mutex& lock, const Cache& cache, std::map<std::string, LookupWaiters>& pending,
             std::set<std::string>& asked, const std::string& id, void* owner, LookupCallback callback, Ask ask) {
-  typename Cache::mapped_type answer;
+  // A cached entry is the answer itself, or points to it.
+  using Entry = typename Cache::mapped_type;
+  std::remove_pointer_t<Entry> answer;
   bool cached = false;
   bool send = false;
   {
     std::lock_guard hold(lock);
     if (const auto found = cache.find(id); found != cache.end() && !asked.contains(id)) {
-      answer = found->second;
+      if constexpr (std::is_pointer_v<Entry>) {
+        answer = *found->second;
+      } else {
+        answer = found->second;
+      }
       cached = true;
     } else {
       send = common_api::JoinOrAsk(pending, asked, id, {owner, std::move(callback)});
@@ -88,9 +96,22 @@ bool LookUp(std::mutex& lock, const Cache& cache, std::map<std::string, LookupWa
 }  // namespace
 
 struct AccountCache::Lookups {
+  // Under accounts_lock: the account's record as it now stands, stored (when it differs from
+  // the one before) as a new record in `records`. A record is never changed once stored.
+  AccountRecord* Store(const std::string& id, const AccountRecord& record) {
+    AccountRecord*& current = accounts[id];
+    if (current == nullptr || std::memcmp(current, &record, sizeof(record)) != 0) {
+      current = &records.emplace_back(record);
+    }
+    return current;
+  }
+
   std::mutex accounts_lock;
   std::map<std::string, std::string> short_keys;
-  std::map<std::string, AccountRecord> accounts;
+  std::map<std::string, AccountRecord*> accounts;
+  // Every record stored, the replaced ones and those of earlier sign-ons too, so that a
+  // pointer handed out stays valid, and unchanged, while the cache lives.
+  std::deque<AccountRecord> records;
   // Accounts whose request is in flight, and the owners waiting for them.
   std::set<std::string> asked;
   std::map<std::string, LookupWaiters> pending;
@@ -121,7 +142,7 @@ void AccountCache::AddSubAccount(const AccountRecord* record) {
   const std::string id = TextOf(record->AccountID);
   std::lock_guard hold(lookups_->accounts_lock);
   lookups_->short_keys.try_emplace(TextOf(record->ShortKey), id);
-  lookups_->accounts[id] = *record;
+  lookups_->Store(id, *record);
 }
 
 void AccountCache::AddSubAccount(const std::string& account_id, const InformationItem* item) {
@@ -129,8 +150,9 @@ void AccountCache::AddSubAccount(const std::string& account_id, const Informatio
   const int bit = AccountTypeBit(TextOf(item->AccountType));
   std::lock_guard hold(lookups_->accounts_lock);
   if (const auto cached = lookups_->accounts.find(account_id); cached != lookups_->accounts.end()) {
-    StorePacked(cached->second, &AccountRecord::AccountTypeFlag,
-                LoadPacked(cached->second, &AccountRecord::AccountTypeFlag) | bit);
+    AccountRecord changed = *cached->second;
+    StorePacked(changed, &AccountRecord::AccountTypeFlag, LoadPacked(changed, &AccountRecord::AccountTypeFlag) | bit);
+    lookups_->Store(account_id, changed);
     return;
   }
   AccountRecord record;
@@ -144,13 +166,13 @@ void AccountCache::AddSubAccount(const std::string& account_id, const Informatio
   record.AccountTypeFlag = bit;
   const std::string id = TextOf(record.AccountID);
   lookups_->short_keys.try_emplace(TextOf(record.ShortKey), id);
-  lookups_->accounts.emplace(id, record);
+  lookups_->Store(id, record);
 }
 
 AccountCache::AccountRecord* AccountCache::GetAccountDetail(const std::string& account_id) {
   std::lock_guard hold(lookups_->accounts_lock);
   const auto found = lookups_->accounts.find(account_id);
-  return found == lookups_->accounts.end() ? nullptr : &found->second;
+  return found == lookups_->accounts.end() ? nullptr : found->second;
 }
 
 bool AccountCache::UpdateAccountNature(const std::string& account_id, int nature) {
@@ -165,7 +187,9 @@ bool AccountCache::UpdateAccountField(const std::string& account_id, int Account
   std::lock_guard hold(lookups_->accounts_lock);
   const auto found = lookups_->accounts.find(account_id);
   if (found == lookups_->accounts.end()) return false;
-  StorePacked(found->second, field, value);
+  AccountRecord changed = *found->second;
+  StorePacked(changed, field, value);
+  lookups_->Store(account_id, changed);
   return true;
 }
 
@@ -174,7 +198,7 @@ bool AccountCache::UpdateAccountShortKey(const std::string& account_id, const st
   std::lock_guard hold(lookups_->accounts_lock);
   const auto found = lookups_->accounts.find(account_id);
   if (found == lookups_->accounts.end() || short_key.size() > kShortKeyLength) return false;
-  AccountRecord& record = found->second;
+  AccountRecord record = *found->second;
   const std::string old_key = TextOf(record.ShortKey);
   if (const auto indexed = lookups_->short_keys.find(old_key);
       indexed != lookups_->short_keys.end() && indexed->second == account_id) {
@@ -182,6 +206,7 @@ bool AccountCache::UpdateAccountShortKey(const std::string& account_id, const st
     lookups_->short_keys.try_emplace(short_key, account_id);
   }
   StoreText(record.ShortKey, short_key);
+  lookups_->Store(account_id, record);
   return true;
 }
 
@@ -213,13 +238,13 @@ void AccountCache::ClearAccountData() {
 CString AccountCache::GetAccountName(const std::string& account_id) {
   std::lock_guard hold(lookups_->accounts_lock);
   const auto found = lookups_->accounts.find(account_id);
-  return found == lookups_->accounts.end() ? CString() : CString(TextOf(found->second.AccountName).c_str());
+  return found == lookups_->accounts.end() ? CString() : CString(TextOf(found->second->AccountName).c_str());
 }
 
 void AccountCache::GenerateAccountArry() {
   std::lock_guard hold(lookups_->accounts_lock);
   account_array_.RemoveAll();
-  for (auto& [id, record] : lookups_->accounts) account_array_.Add(&record);
+  for (auto& [id, record] : lookups_->accounts) account_array_.Add(record);
 }
 
 std::map<std::string, std::string> AccountCache::GetShortKeyIndex() {
@@ -235,7 +260,7 @@ bool AccountCache::GetAccountPrivileges(const std::string& account_id, int& gfio
   std::lock_guard hold(lookups_->accounts_lock);
   const auto found = lookups_->accounts.find(account_id);
   if (found == lookups_->accounts.end()) return false;
-  const int flag = LoadPacked(found->second, &AccountRecord::AccountTypeFlag);
+  const int flag = LoadPacked(*found->second, &AccountRecord::AccountTypeFlag);
   gfio = flag & 4;
   fio = flag & 1;
   eo = flag & 2;

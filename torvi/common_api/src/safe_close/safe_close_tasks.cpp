@@ -63,7 +63,14 @@ void CSafeCloseWindowStep3Task::Run() {
   for (void* visitor : m_vecVistors) cache->RemoveFindAccIDCCYsFinal(visitor);
   RemoveTasks(GetReqTaskManageInstance(), m_vecVistors);
   if (CReqTaskManage* requests = RequestQueue()) requests->RemoveClosingVistors(m_vecVistors);
-  boost::function<void()> closing = m_fnClosing;
+  // The visitors' sends stay held until the closing function starts: one queued since the
+  // line above (by another thread, or on the UI thread before it takes the hand-over) waits
+  // behind this task and would otherwise leave for a visitor the closing function frees.
+  // The hand-over drops them first; what the closing function itself sends goes.
+  boost::function<void()> closing = [visitors = m_vecVistors, function = m_fnClosing] {
+    RemoveTasks(GetReqTaskManageInstance(), visitors);
+    if (!function.empty()) function();
+  };
   if (HWND window = common_api::ModuleMainHWND(); window && IsWindow(window))
     SendMessage(window, kWmSafeCloseDone, 0, reinterpret_cast<LPARAM>(&closing));
 }

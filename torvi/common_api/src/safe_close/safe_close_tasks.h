@@ -54,7 +54,8 @@ class CSafeCloseWindowStep4Task : public CSafeCloseStepTask {
 };
 
 // REQUEST: their look-ups and REQUEST tasks go, they leave the closing list, and the main
-// window runs the closing function (3239) while this thread waits.
+// window (3239), while this thread waits, drops the REQUEST tasks they queued meanwhile and
+// runs the closing function.
 class CSafeCloseWindowStep3Task : public CSafeCloseStepTask {
  public:
   using CSafeCloseStepTask::CSafeCloseStepTask;

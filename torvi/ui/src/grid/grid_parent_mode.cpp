@@ -6,6 +6,14 @@ CGridParentMode::CGridParentMode(CGridTaskProcessStrategy* pStrategy) : m_pStrat
 
 CGridParentMode::~CGridParentMode() { delete m_pStrategy; }
 
+void CGridParentMode::operator delete(CGridParentMode* mode, std::destroying_delete_t) {
+  // The whole object's address, taken while its type is still the most derived one.
+  void* const storage = dynamic_cast<void*>(mode);
+  mode->m_pStrategy->Retire();
+  mode->~CGridParentMode();
+  ::operator delete(storage);
+}
+
 void CGridParentMode::ProcessTask(boost::shared_ptr<CTask> task) {
   m_pStrategy->ProcessTask(task);
 }

@@ -11,8 +11,15 @@
 // A subclass (the generic row-container mode of the pane libraries) implements the pure
 // operations and reaches its grid and strategy through GetGridPtr and GetProcessStrategy.
 // The pane deletes the mode after the grid's tasks were removed (SafeCloseGridList).
+//
+// Deleting a mode retires its strategy (no work of the mode runs from then on, and a task of
+// it that is running is waited for) before any destructor of the mode runs, so that no task
+// reads a subclass's members while they go, whether or not the grid was closed. A mode held
+// by value is retired only by CGridMode's destructor, after its subclasses' members went: it
+// takes the synchronous strategy, or has no work that reads them.
 #pragma once
 
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -31,6 +38,9 @@ class CGridParentMode {
   CGridParentMode(const CGridParentMode&) = delete;
   CGridParentMode& operator=(const CGridParentMode&) = delete;
   virtual ~CGridParentMode();
+  // Retires the strategy, then destroys and frees the mode (see the header comment). On the
+  // UI thread, as every deletion of a mode.
+  static void operator delete(CGridParentMode* mode, std::destroying_delete_t);
 
   // The number of rows the grid shows.
   virtual int GetItemCount() = 0;
