@@ -242,6 +242,55 @@ TEST_F(OptionListViewTest, ADraggedPutCarriesItsSymbolAsUtf16UnderFormatOne) {
   target.Revoke();
 }
 
+// The put side has no underlying's figure to size its headings by: once prices arrive, each
+// of its columns is as wide as the list's own fit of its texts, in either language, rather
+// than cutting them to the width its heading alone took while the cells were empty.
+TEST_F(OptionListViewTest, ThePutSidesColumnsWidenToThePricesThatArrive) {
+  for (const int language : {0, 2}) {
+    quote_test::UiLanguage shown(language);
+    view_->SetLang(language);
+    const std::string code = language == 0 ? "QLG" : "QLH";
+    MarketClassCache::ClassItem item;
+    PutText(item.Class, code);
+    PutText(item.Exchange, "HKF");
+    PutText(item.Market, "HKF");
+    PutText(item.StatusFlag, "1010");
+    CCommData::GetInstance()->AddSymbolClass(&item);
+    provider_->chain = Chain({17000, 17200}, {.decimals = 0, .strike_decimals = 0});
+    document_.SelectClass(CCommData::GetInstance()->GetClassItem("HKF", code, CLASS_CATEGORY_OPTIONS_CALL), u"2024-03");
+    bool changed = false;
+    document_.ChangeDate(u"2024-03", false, &changed, true);
+    win32::PumpUntilIdleForTesting();
+    COptionPriceList& list = view_->GetList();
+    ASSERT_EQ(2, list.GetItemCount());
+    list.FitColumns(FALSE);
+    auto model = document_.GetModel();
+    quote_test::PriceFields fields;
+    fields.last = 188;
+    fields.low = 177;
+    fields.high = 199;
+    fields.previous_close = 180;
+    fields.volume = 999;
+    for (const char* put : {"P17000", "P17200"}) {
+      model->ApplyBidAsk(quote_test::BidAsk(put, 1, 176, 12, 178, 21));
+      model->ApplyPrice(boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>(quote_test::Price(put, 2, fields)));
+    }
+    win32::PumpUntilIdleForTesting();
+    list.FitColumns(FALSE);
+    for (int column = 17; column < list.GetColumnCount(); ++column) {
+      if (!list.IsColumnVisible(column) || list.GetItemText(0, column).IsEmpty()) continue;
+      const int width = list.GetColumnWidth(column);
+      list.SetColumnWidth(column, LVSCW_AUTOSIZE);
+      const int texts = list.GetColumnWidth(column);
+      list.SetColumnWidth(column, width);
+      EXPECT_GE(width, texts) << "language " << language << ", column " << column << " cuts "
+                              << ViewUtf8(list.GetItemText(0, column));
+    }
+    view_->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    quote_test::WritePng(host_.GetSafeHwnd(), language == 0 ? "option_chain_put_side_en" : "option_chain_put_side_zh_CN");
+  }
+}
+
 TEST_F(OptionListViewTest, RepaintRequestsFromAWorkerAreCoalesced) {
   base::VirtualTimeForTesting time;
   Load("QLE");

@@ -175,10 +175,14 @@ void COptionPriceList::FitColumnWidths(BOOL force) {
       m_nWidestText[column] = widest;
       continue;
     }
+    // A row text wider than any before also refits: the heading's width, measured in its own
+    // font, may have been applied while the cells were empty, and the texts arriving since
+    // then need the cells' padding besides.
+    const bool wider_text = widest > m_nWidestText[column];
     m_nWidestText[column] = std::max(m_nWidestText[column], widest);
     const int wanted = std::max(m_nWidestText[column], m_nHeadingWidth[column]);
-    if (m_nAppliedWidth[column] < wanted && IsColumnVisible(column)) {
-      m_nAppliedWidth[column] = wanted;
+    if ((m_nAppliedWidth[column] < wanted || wider_text) && IsColumnVisible(column)) {
+      m_nAppliedWidth[column] = std::max(m_nAppliedWidth[column], wanted);
       SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
     }
   }
