@@ -228,8 +228,13 @@ void AuthenticationClientSessionImpl::OnAccountList(CMarkup& answer) {
   }
   if (total == 1) {
     answer.IntoElem();
-    if (answer.FindElem()) SendStep("E_ACCOUNT_LOGON", {{"AccountID", answer.GetAttrib("AccountID")}});
+    if (answer.FindElem()) SendAccountLogon(answer.GetAttrib("AccountID"));
     answer.OutOfElem();
+    return;
+  }
+  if (total > 1 && !logged_on_account_.empty() && ListsAccount(answer, logged_on_account_)) {
+    NET_LOG(INFO) << Prefix() << "The account logged on before is logged on again.";
+    SendAccountLogon(logged_on_account_);
     return;
   }
   if (total > 1) {
@@ -245,6 +250,7 @@ void AuthenticationClientSessionImpl::OnAccountLogon(CMarkup& answer) {
     return;
   }
   if (result != "1") return;
+  logged_on_account_ = requested_account_;
   answer.SetAttrib("LogonID", logon_id_);
   answer.SetAttrib("PasswordRemind", password_remind_);
   // The document handed over carries both attributes.
@@ -275,6 +281,19 @@ void AuthenticationClientSessionImpl::SendStep(
   SendDocument(document, CurrentAttempt());
 }
 
+void AuthenticationClientSessionImpl::SendAccountLogon(const std::string& account) {
+  requested_account_ = account;
+  SendStep("E_ACCOUNT_LOGON", {{"AccountID", account}});
+}
+
+bool AuthenticationClientSessionImpl::ListsAccount(CMarkup& answer, const std::string& account) {
+  bool listed = false;
+  answer.IntoElem();
+  while (!listed && answer.FindElem()) listed = answer.GetAttrib("AccountID") == account;
+  answer.OutOfElem();
+  return listed;
+}
+
 void AuthenticationClientSessionImpl::DoUserStep(const char* answer_xml,
                                                  const std::string& value) {
   CMarkup answer;
@@ -292,7 +311,7 @@ void AuthenticationClientSessionImpl::DoUserStep(const char* answer_xml,
   } else if (api == "SSO_REGISTRATION_VERIFY" || api == "SSO_PIN_VERIFY") {
     OnNewPinStep(answer, value);
   } else if (api == "E_ACCOUNT_LIST") {
-    SendStep("E_ACCOUNT_LOGON", {{"AccountID", value}});
+    SendAccountLogon(value);
   }
 }
 
