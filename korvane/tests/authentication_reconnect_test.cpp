@@ -95,56 +95,42 @@ TEST_F(AuthenticationReconnectTest, ALostConnectionIsMadeAgainAndTheWholeLogonRe
 // there to pick, so the session logs A2 on again by itself; a list that no longer names it
 // goes to the delegate's account step as at the sign-on.
 TEST_F(AuthenticationReconnectTest, ALogonAfterAReconnectTakesTheAccountPickedBeforeFromSeveral) {
-  const std::string two = AccountList(2, "<ROW AccountID=\"A1\"/><ROW AccountID=\"A2\"/>");
   std::atomic<int> account_steps{0};
   delegate_.on_event = [&](const Event& event) {
     if (event.kind != Kind::kLogon || RootAttribute(event.text, "API") != "E_ACCOUNT_LIST") return;
     ++account_steps;
     session_->HandleAccountSelection(event.text.c_str(), "A2");
   };
+  // A verification logon on the next connection whose account list has `rows`; the account
+  // it logged on, once it did.
+  const auto logon = [this](const std::string& rows) -> std::string {
+    std::shared_ptr<TlsPeer> peer = AcceptLogonRequest();
+    std::vector<ReceivedRequest> seen;
+    if (!peer || !peer->Play({{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
+                              {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "1")},
+                              {"E_ACCOUNT_LIST", AccountList(2, rows)},
+                              {"E_ACCOUNT_LOGON", AccountLogon("1")}},
+                             &seen) ||
+        seen.back().step != "E_ACCOUNT_LOGON" || !delegate_.WaitForLogon(net::OK)) {
+      return "no logon";
+    }
+    peer->Drop();
+    return seen.back().Get("AccountID");
+  };
+  const std::string two = "<ROW AccountID=\"A1\"/><ROW AccountID=\"A2\"/>";
   StoreDeviceCredentials();
   Start();
-  std::shared_ptr<TlsPeer> first = AcceptLogonRequest();
-  ASSERT_TRUE(first);
-  std::vector<ReceivedRequest> seen;
-  ASSERT_TRUE(first->Play({{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
-                           {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "1")},
-                           {"E_ACCOUNT_LIST", two},
-                           {"E_ACCOUNT_LOGON", AccountLogon("1")}},
-                          &seen));
-  EXPECT_EQ("A2", seen.back().Get("AccountID"));
-  ASSERT_TRUE(delegate_.WaitForLogon(net::OK));
+  EXPECT_EQ("A2", logon(two));
   EXPECT_EQ(1, account_steps.load());
 
-  first->Drop();
   ASSERT_TRUE(delegate_.WaitFor(Kind::kError));
-  std::shared_ptr<TlsPeer> second = AcceptLogonRequest();
-  ASSERT_TRUE(second);
-  seen.clear();
-  ASSERT_TRUE(second->Play({{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
-                            {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "1")},
-                            {"E_ACCOUNT_LIST", two},
-                            {"E_ACCOUNT_LOGON", AccountLogon("1")}},
-                           &seen));
-  EXPECT_EQ("E_ACCOUNT_LOGON", seen.back().step);
-  EXPECT_EQ("A2", seen.back().Get("AccountID"));
+  EXPECT_EQ("A2", logon(two));
   EXPECT_EQ(1, account_steps.load()) << "nobody was asked again";
-  ASSERT_TRUE(delegate_.WaitForLogon(net::OK));
 
   // The server no longer lists A2: the account step is the delegate's again.
-  second->Drop();
   ASSERT_TRUE(delegate_.WaitFor(Kind::kError));
-  std::shared_ptr<TlsPeer> third = AcceptLogonRequest();
-  ASSERT_TRUE(third);
-  seen.clear();
-  ASSERT_TRUE(third->Play({{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
-                           {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "1")},
-                           {"E_ACCOUNT_LIST", AccountList(2, "<ROW AccountID=\"A1\"/><ROW AccountID=\"A3\"/>")},
-                           {"E_ACCOUNT_LOGON", AccountLogon("1")}},
-                          &seen));
+  EXPECT_EQ("A2", logon("<ROW AccountID=\"A1\"/><ROW AccountID=\"A3\"/>")) << "the delegate's pick";
   EXPECT_EQ(2, account_steps.load());
-  EXPECT_EQ("A2", seen.back().Get("AccountID")) << "the delegate's pick";
-  EXPECT_TRUE(delegate_.WaitForLogon(net::OK));
 }
 
 TEST_F(AuthenticationReconnectTest, ACallersDocumentDuringTheLogonAfterAReconnectStaysOutOfTheConversation) {

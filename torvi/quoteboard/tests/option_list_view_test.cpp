@@ -76,19 +76,23 @@ class OptionListViewTest : public kit_testing::UiTest {
     SetMasterMarket(nullptr);
     kit_testing::UiTest::TearDown();
   }
-  // A chain of three strikes; the middle one has no put.
-  void Load(const std::string& code) {
+  // The chain of the class `code` for March 2024, of the series given.
+  void SelectChain(const std::string& code, std::vector<boost::shared_ptr<const SymbolDetail>> chain) {
     MarketClassCache::ClassItem item;
     PutText(item.Class, code);
     PutText(item.Exchange, "HKF");
     PutText(item.Market, "HKF");
     PutText(item.StatusFlag, "1010");
     CCommData::GetInstance()->AddSymbolClass(&item);
-    provider_->chain = {Series("C1", 100), Series("P1", 100, {.put = true}), Series("C2", 200), Series("C3", 300),
-                        Series("P3", 300, {.put = true})};
+    provider_->chain = std::move(chain);
     document_.SelectClass(CCommData::GetInstance()->GetClassItem("HKF", code, CLASS_CATEGORY_OPTIONS_CALL), u"2024-03");
     bool changed = false;
     document_.ChangeDate(u"2024-03", false, &changed, true);
+  }
+  // A chain of three strikes; the middle one has no put.
+  void Load(const std::string& code) {
+    SelectChain(code, {Series("C1", 100), Series("P1", 100, {.put = true}), Series("C2", 200), Series("C3", 300),
+                       Series("P3", 300, {.put = true})});
     auto model = document_.GetModel();
     model->ApplyBidAsk(quote_test::BidAsk("C1", 1, 1.5, 3, 1.75, 4));
     model->ApplyBidAsk(quote_test::BidAsk("P3", 1, 0, 0, 2.75, 4));
@@ -249,17 +253,7 @@ TEST_F(OptionListViewTest, ThePutSidesColumnsWidenToThePricesThatArrive) {
   for (const int language : {0, 2}) {
     quote_test::UiLanguage shown(language);
     view_->SetLang(language);
-    const std::string code = language == 0 ? "QLG" : "QLH";
-    MarketClassCache::ClassItem item;
-    PutText(item.Class, code);
-    PutText(item.Exchange, "HKF");
-    PutText(item.Market, "HKF");
-    PutText(item.StatusFlag, "1010");
-    CCommData::GetInstance()->AddSymbolClass(&item);
-    provider_->chain = Chain({17000, 17200}, {.decimals = 0, .strike_decimals = 0});
-    document_.SelectClass(CCommData::GetInstance()->GetClassItem("HKF", code, CLASS_CATEGORY_OPTIONS_CALL), u"2024-03");
-    bool changed = false;
-    document_.ChangeDate(u"2024-03", false, &changed, true);
+    SelectChain(language == 0 ? "QLG" : "QLH", Chain({17000, 17200}, {.decimals = 0, .strike_decimals = 0}));
     win32::PumpUntilIdleForTesting();
     COptionPriceList& list = view_->GetList();
     ASSERT_EQ(2, list.GetItemCount());
