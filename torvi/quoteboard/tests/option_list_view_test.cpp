@@ -285,6 +285,27 @@ TEST_F(OptionListViewTest, ThePutSidesColumnsWidenToThePricesThatArrive) {
   }
 }
 
+// The strike's group is one column under its caption: the column takes the caption's width,
+// so that "CENT" or the Chinese caption, wider than the strike's heading, shows whole.
+TEST_F(OptionListViewTest, TheStrikesGroupIsAsWideAsItsCaption) {
+  for (const int language : {0, 2}) {
+    quote_test::UiLanguage shown(language);
+    view_->SetLang(language);
+    COptionPriceList& list = view_->GetList();
+    CMultiHeadCtrl& header = list.GetHeader();
+    const CMultiHeadCtrl::Group* strike = header.GetGroup(1);
+    ASSERT_NE(strike, nullptr);
+    ASSERT_EQ(strike->first, strike->last) << "the strike alone";
+    EXPECT_GE(list.GetColumnWidth(strike->first), header.GroupCaptionWidth(1)) << "language " << language;
+    Load(language == 0 ? "QLI" : "QLJ");
+    list.FitColumns(FALSE);
+    EXPECT_GE(list.GetColumnWidth(strike->first), header.GroupCaptionWidth(1)) << "language " << language;
+    EXPECT_GT(header.GroupCaptionWidth(1), 12) << "a caption of some width";
+    view_->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    quote_test::WritePng(host_.GetSafeHwnd(), language == 0 ? "option_chain_strike_caption_en" : "option_chain_strike_caption_zh_CN");
+  }
+}
+
 TEST_F(OptionListViewTest, RepaintRequestsFromAWorkerAreCoalesced) {
   base::VirtualTimeForTesting time;
   Load("QLE");

@@ -187,8 +187,28 @@ void COptionPriceList::FitColumnWidths(BOOL force) {
     }
   }
   dc.SelectObject(old);
+  WidenToGroupCaptions();
   SetRedraw(TRUE);
   Invalidate();
+}
+
+// A group narrower than its caption (the strike's, one column under a caption wider than its
+// heading) widens its last visible column, so that the caption shows whole.
+void COptionPriceList::WidenToGroupCaptions() {
+  if (m_Header.GetSafeHwnd() == nullptr) return;
+  for (int id = 0; id < m_Header.GetGroupCount(); ++id) {
+    const CMultiHeadCtrl::Group* group = m_Header.GetGroup(id);
+    if (group == nullptr || group->first < 0) continue;
+    int width = 0;
+    int last_visible = -1;
+    for (int column = group->first; column <= group->last && column < GetColumnCount(); ++column) {
+      if (!IsColumnVisible(column)) continue;
+      width += GetColumnWidth(column);
+      last_visible = column;
+    }
+    const int wanted = m_Header.GroupCaptionWidth(id);
+    if (last_visible >= 0 && width < wanted) SetColumnWidth(last_visible, GetColumnWidth(last_visible) + wanted - width);
+  }
 }
 
 void COptionPriceList::SetSelectedSymbol(const CString& text) { m_Header.SetCaption(text); }
