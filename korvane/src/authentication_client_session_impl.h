@@ -154,10 +154,12 @@ class AuthenticationClientSessionImpl : private ChunkConsumer {
   void OnLogonResult(CMarkup& document, const std::string& text);
   void OnAccountList(CMarkup& document);
   void OnAccountLogon(CMarkup& document);
-  // Sends E_ACCOUNT_LOGON for `account` and keeps it as the logon account.
-  void SendAccountLogon(const std::string& account);
   void ReportStepError(const char* api, int error_number);
   void SendStep(const char* step, const std::vector<std::pair<const char*, std::string>>& attributes);
+  // Sends E_ACCOUNT_LOGON for the account and keeps it as the one asked for.
+  void SendAccountLogon(const std::string& account);
+  // Whether a row of the account list answer names the account.
+  static bool ListsAccount(CMarkup& answer, const std::string& account);
   // Moves the session to logged on as far as heartbeat and reconnect are concerned.
   void MarkLoggedOn();
 
@@ -238,8 +240,11 @@ class AuthenticationClientSessionImpl : private ChunkConsumer {
   std::string client_code_;
   std::string private_key_text_;
   std::string password_remind_;
-  // The AccountID of the last E_ACCOUNT_LOGON sent.
-  std::string logon_account_;
+  // The account of the last E_ACCOUNT_LOGON sent, and the one the server then logged on: a
+  // logon after a reconnect, which no one is there to choose for, takes that account again
+  // from a list of several.
+  std::string requested_account_;
+  std::string logged_on_account_;
   std::unique_ptr<CCryptDecrypt> registry_;
 
   std::atomic<State> state_{STATE_CLOSED};

@@ -232,6 +232,11 @@ void AuthenticationClientSessionImpl::OnAccountList(CMarkup& answer) {
     answer.OutOfElem();
     return;
   }
+  if (total > 1 && !logged_on_account_.empty() && ListsAccount(answer, logged_on_account_)) {
+    NET_LOG(INFO) << Prefix() << "The account logged on before is logged on again.";
+    SendAccountLogon(logged_on_account_);
+    return;
+  }
   if (total > 1) {
     ReportLogon(static_cast<Error>(AuthenticationClientSession::LOGON_STEP_USER),
                 session_code_, ElementText(answer));
@@ -245,6 +250,7 @@ void AuthenticationClientSessionImpl::OnAccountLogon(CMarkup& answer) {
     return;
   }
   if (result != "1") return;
+  logged_on_account_ = requested_account_;
   answer.SetAttrib("LogonID", logon_id_);
   answer.SetAttrib("PasswordRemind", password_remind_);
   // The document handed over carries both attributes.
@@ -275,6 +281,14 @@ void AuthenticationClientSessionImpl::SendStep(
   SendDocument(document, CurrentAttempt());
 }
 
+bool AuthenticationClientSessionImpl::ListsAccount(CMarkup& answer, const std::string& account) {
+  bool listed = false;
+  answer.IntoElem();
+  while (!listed && answer.FindElem()) listed = answer.GetAttrib("AccountID") == account;
+  answer.OutOfElem();
+  return listed;
+}
+
 void AuthenticationClientSessionImpl::DoUserStep(const char* answer_xml,
                                                  const std::string& value) {
   CMarkup answer;
@@ -298,13 +312,13 @@ void AuthenticationClientSessionImpl::DoUserStep(const char* answer_xml,
 
 void AuthenticationClientSessionImpl::SendAccountLogon(const std::string& account) {
   Lock hold(conversation_lock_);
-  logon_account_ = account;
+  requested_account_ = account;
   SendStep("E_ACCOUNT_LOGON", {{"AccountID", account}});
 }
 
 std::string AuthenticationClientSessionImpl::LogonAccount() const {
   Lock hold(conversation_lock_);
-  return logon_account_;
+  return requested_account_;
 }
 
 }  // namespace net

@@ -91,6 +91,48 @@ TEST_F(AuthenticationReconnectTest, ALostConnectionIsMadeAgainAndTheWholeLogonRe
   EXPECT_EQ(kSessionCode, marker.session);
 }
 
+// A login of several accounts: the user picked A2 at the sign-on. After a reconnect no one is
+// there to pick, so the session logs A2 on again by itself; a list that no longer names it
+// goes to the delegate's account step as at the sign-on.
+TEST_F(AuthenticationReconnectTest, ALogonAfterAReconnectTakesTheAccountPickedBeforeFromSeveral) {
+  std::atomic<int> account_steps{0};
+  delegate_.on_event = [&](const Event& event) {
+    if (event.kind != Kind::kLogon || RootAttribute(event.text, "API") != "E_ACCOUNT_LIST") return;
+    ++account_steps;
+    session_->HandleAccountSelection(event.text.c_str(), "A2");
+  };
+  // A verification logon on the next connection whose account list has `rows`; the account
+  // it logged on, once it did.
+  const auto logon = [this](const std::string& rows) -> std::string {
+    std::shared_ptr<TlsPeer> peer = AcceptLogonRequest();
+    std::vector<ReceivedRequest> seen;
+    if (!peer || !peer->Play({{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()},
+                              {"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "1")},
+                              {"E_ACCOUNT_LIST", AccountList(2, rows)},
+                              {"E_ACCOUNT_LOGON", AccountLogon("1")}},
+                             &seen) ||
+        seen.back().step != "E_ACCOUNT_LOGON" || !delegate_.WaitForLogon(net::OK)) {
+      return "no logon";
+    }
+    peer->Drop();
+    return seen.back().Get("AccountID");
+  };
+  const std::string two = "<ROW AccountID=\"A1\"/><ROW AccountID=\"A2\"/>";
+  StoreDeviceCredentials();
+  Start();
+  EXPECT_EQ("A2", logon(two));
+  EXPECT_EQ(1, account_steps.load());
+
+  ASSERT_TRUE(delegate_.WaitFor(Kind::kError));
+  EXPECT_EQ("A2", logon(two));
+  EXPECT_EQ(1, account_steps.load()) << "nobody was asked again";
+
+  // The server no longer lists A2: the account step is the delegate's again.
+  ASSERT_TRUE(delegate_.WaitFor(Kind::kError));
+  EXPECT_EQ("A2", logon("<ROW AccountID=\"A1\"/><ROW AccountID=\"A3\"/>")) << "the delegate's pick";
+  EXPECT_EQ(2, account_steps.load());
+}
+
 TEST_F(AuthenticationReconnectTest, ACallersDocumentDuringTheLogonAfterAReconnectStaysOutOfTheConversation) {
   std::shared_ptr<TlsPeer> first = LogOn();
   ASSERT_TRUE(first);

@@ -114,7 +114,7 @@ class AuthenticationClientSession {
   void HandleForceChangePassword(const char* answer_xml, const std::string& value);
   // The AccountID of the last account logon this session sent: the one account of the
   // account list, or the one the user chose from it. Empty before the first. A reconnect's
-  // logon that the delegate answers with the same choice logs on to the same account.
+  // logon takes the account logged on before again by itself while the list names it.
   std::string LogonAccount() const;
 
   // Test seam of the receive path's tests and benchmarks: `count` bytes as if read from a

@@ -89,10 +89,15 @@ void TriggerOrdersList(TradeRequest& request) {
   AnswerOrHold(request, answer);
 }
 
-// Only an order of the session's user's accounts is found.
+std::string DayBefore(TradeRequest& request, int days);
+bool AnswerPastOrderDetail(TradeRequest& request);
+
+// Only an order of the session's user's accounts is found; an order of an earlier day (the
+// order history's, HistoryOrdersFlag 1) of an account the user holds or handles.
 void SimpleOrderDetailList(TradeRequest& request) {
   const Order* order = request.context.model().FindOrder(request.message.Get("OrderNo"));
   if (!order || !request.session.OwnsAccount(order->account)) {
+    if (!order && request.message.GetInt("HistoryOrdersFlag", 0) == 1 && AnswerPastOrderDetail(request)) return;
     request.session.ReplyError(request.message, ORDER_ERR_UNKNOWN_ORDER);
     return;
   }
@@ -174,6 +179,44 @@ std::string DayBefore(TradeRequest& request, int days) {
   char text[16] = {};
   std::strftime(text, sizeof(text), "%Y%m%d", &parts);
   return text;
+}
+
+// The detail row of the seed's past order the request names, as the history lists it; false
+// when there is none the session may see.
+bool AnswerPastOrderDetail(TradeRequest& request) {
+  const std::string order_no = request.message.Get("OrderNo");
+  const SeedData& seed = request.context.seed();
+  for (const SeedPastOrder& order : seed.past_orders) {
+    if (order.order_no != order_no || !OwnsOrHandles(request, order.account)) continue;
+    const SeedAccount* account = seed.FindAccount(order.account);
+    const SeedSymbol* symbol = seed.FindSymbol(order.symbol);
+    const SeedClass* symbol_class = symbol ? seed.FindClass(symbol->symbol_class) : nullptr;
+    const std::string when = DayBefore(request, order.days_ago) + (order.time.empty() ? "000000" : order.time);
+    AnswerElement answer = List(request, 1);
+    answer.AddChild()
+        .Set("OrderNo", order.order_no)
+        .Set("AccountID", order.account)
+        .Set("Exchange", order.exchange)
+        .Set("Symbol", order.symbol)
+        .Set("Side", order.side)
+        .Set("Price", order.price)
+        .Set("FillPrice", order.fill_price)
+        .Set("OrderQty", order.qty)
+        .Set("LeavesQty", order.leaves_qty)
+        .Set("Status", order.status)
+        .Set("OV", order.validity)
+        .Set("Currency", symbol_class ? symbol_class->currency : std::string())
+        .Set("HandlingAE", order.handling_ae.empty() && account ? account->handling_ae : order.handling_ae)
+        .Set("AccountType", order.account_type)
+        .Set("InputDateTime", when)
+        .Set("OrderDateTime", when)
+        .Set("RequestBy", order.request_by)
+        .Set("FuturesOptions", symbol_class ? symbol_class->type : 0)
+        .Set("FillQty", order.qty - order.leaves_qty);
+    Answer(request, answer);
+    return true;
+  }
+  return false;
 }
 
 std::string DigitsOf(std::string text) {

@@ -38,6 +38,26 @@ TEST_F(FaultsTest, TheSessionReconnectsAndLogsOnAgainAfterADroppedConnection) {
   EXPECT_EQ("ANSWER", reply.answer.tag());
 }
 
+// trader01 holds five accounts and picked S1 at the sign-on: after a dropped connection the
+// session logs S1 on again by itself, as no one is there to answer an account list.
+TEST_F(FaultsTest, AfterADroppedConnectionTheAccountPickedAmongSeveralIsLoggedOnAgain) {
+  std::unique_ptr<TradeClientForTesting> client = LogOn(kTrader, kTraderPassword, "S1");
+  ASSERT_TRUE(client);
+  server().DropConnections();
+  ASSERT_TRUE(client->events().WaitFor([](const SessionEvent& e) { return e.kind == SessionEvent::kError; }));
+  SessionEvent logon;
+  ASSERT_TRUE(client->WaitForAnyLogon(&logon));
+  while (logon.code != korvane::net::OK) {
+    ASSERT_EQ(std::string::npos, logon.text.find("E_ACCOUNT_LIST")) << "the account list was handed on: " << logon.text;
+    ASSERT_GE(logon.code, 0) << logon.text;
+    ASSERT_TRUE(client->WaitForAnyLogon(&logon));
+  }
+  EXPECT_NE(std::string::npos, logon.text.find("AccountID=\"S1\"")) << logon.text;
+  ReplyView reply;
+  ASSERT_TRUE(client->WaitForReply(NoticeRequest(*client), &reply));
+  EXPECT_EQ("ANSWER", reply.answer.tag()) << "the session is logged on again";
+}
+
 TEST_F(FaultsTest, TheDataFeedSessionReconnectsWithTheSameSessionCode) {
   std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
   ASSERT_TRUE(trader);

@@ -470,6 +470,36 @@ TEST_F(OrderHistoryListTest, TheHistoryListsTheUsersPastOrdersOfTheDaysExchangeA
   EXPECT_EQ("error 8003", Outcome(History("2026-12-10", "2026-12-17"), "OrderNo"));
 }
 
+// The order history's detail asks with HistoryOrdersFlag 1: a past order of the user's
+// accounts is answered as the history lists it; without the flag, or of another user's
+// account, it stays unknown.
+TEST_F(OrderHistoryListTest, APastOrdersDetailIsAnsweredForTheHistory) {
+  const auto detail = [this](const std::string& order_no, int history) {
+    tagSIMPLE_ORDER_DETAIL_LIST request;
+    testsupport::PutText(request.OrderNo, order_no);
+    request.HistoryOrdersFlag = history;
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_simple_order_detail_list(&request), &reply));
+    return reply;
+  };
+  const ReplyView past = detail("H0000002", 1);
+  ASSERT_EQ("H0000002", Outcome(past, "OrderNo")) << past.xml;
+  const auto& row = past.answer.children().at(0);
+  EXPECT_EQ("A1", row.Get("AccountID"));
+  EXPECT_EQ("HSIF4", row.Get("Symbol"));
+  EXPECT_EQ("2", row.Get("Side"));
+  EXPECT_EQ("10", row.Get("OrderQty"));
+  EXPECT_EQ("4", row.Get("LeavesQty"));
+  EXPECT_EQ("6", row.Get("FillQty"));
+  EXPECT_EQ("4", row.Get("Status"));
+  EXPECT_EQ("20261215101500", row.Get("InputDateTime")) << "two days before the broker's clock";
+  EXPECT_EQ("HKD", row.Get("Currency"));
+  const std::string unknown = "error " + std::to_string(testbroker::ORDER_ERR_UNKNOWN_ORDER);
+  EXPECT_EQ(unknown, Outcome(detail("H0000002", 0), "OrderNo")) << "not an order of the day";
+  EXPECT_EQ(unknown, Outcome(detail("H0000004", 1), "OrderNo")) << "B1 is another user's account";
+  EXPECT_EQ(unknown, Outcome(detail("H9999999", 1), "OrderNo"));
+}
+
 TEST_F(OrderListsTest, TheFilledListFailsWithTheErrorSwitchedOn) {
   Create("A1", testbroker::SIDE_BUY, 1, close_ * 2);
   EXPECT_EQ("fill-list-error: CLIENT_ORDERS_LISTFILL is answered with error 8003", Command("fill-list-error 8003"));

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "base/virtual_time_for_testing.h"
+#include "config_store/config_data.h"
+#include "config_store/res_mgr.h"
 #include "mfc/string_conversion.h"
 #include "order_query/order_history_dock_pane.h"
 #include "order_query/order_history_document.h"
@@ -63,6 +65,15 @@ TEST(OrderHistoryItemTest, StatusTextsAndCellValuesFollowTheFillsAndThePriceForm
   const Item queued(HistoryRecord("Q1", "FIO", 4, 10, 10));
   EXPECT_EQ(Text(queued.GetColumnText(2)), Text(Status(4)));
   EXPECT_EQ(queued.GetStatusCellValue(), 4);
+  for (const int language : {1, 2}) {
+    CConfigData::GetInstance()->SetLangue(language);
+    CResMgr::GetInstance()->SwitchLang(language);
+    EXPECT_EQ(Text(partial.GetColumnText(2)), u"部分成交") << "in Chinese as the other statuses, language " << language;
+    EXPECT_NE(Text(queued.GetColumnText(2)), Text(partial.GetColumnText(2)));
+  }
+  CConfigData::GetInstance()->SetLangue(0);
+  CResMgr::GetInstance()->SwitchLang(0);
+  EXPECT_EQ(Text(partial.GetColumnText(2)), u"Partially Filled");
   Record several = HistoryRecord("F1", "FIO", 8, 10, 0);
   several.MutlFillDifPri = 1;
   EXPECT_EQ(Item(several).GetStatusCellValue(), 107);

@@ -69,6 +69,26 @@ TEST_F(AlertPaneTest, CellsShowTheAlertsAsTheirListsDo) {
   EXPECT_EQ(DownCell(1, 9), "Done");
 }
 
+// The trade server may write the update time in its compact digit form: the finished list
+// lays it out to the second as it does a text already laid out (CellsShowTheAlertsAsTheirListsDo).
+TEST_F(AlertPaneTest, TheActionTimeOfACompactUpdateTimeIsLaidOutToTheSecond) {
+  Load({{21, "HSIG4", 2, "20261220090601", 17300, 0, 0, 0, 17301},
+        {22, "HSIH4", 3, "20261220101500", 17300, 0},
+        {23, "HSIJ4", 2, "20261220110000", 17300, 0, 0, 0, 17301}});
+  ASSERT_EQ(DownSymbols(), "HSIG4 HSIH4 HSIJ4");
+  EXPECT_EQ(DownCell(0, 8), "2026-12-20 09:06:01");
+  EXPECT_EQ(DownCell(1, 8), "2026-12-20 10:15:00");
+  EXPECT_EQ(DownCell(2, 8), "2026-12-20 11:00:00");
+  for (const int language : {0, 2}) {
+    UseLanguage(language);
+    pane_->SendMessage(WM_PANE_SETLANG, language, 0);
+    EXPECT_EQ(DownCell(0, 8), "2026-12-20 09:06:01") << "the same in every language";
+    pane_->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    WritePicture(pane_->GetSafeHwnd(), language == 0 ? "compact_times_en" : "compact_times_zh_CN");
+  }
+  UseLanguage(0);
+}
+
 // A cell text is cut to the buffer the list hands over, its end within it.
 TEST_F(AlertPaneTest, CellTextsStayWithinTheListsBuffer) {
   Load(SeedItems());

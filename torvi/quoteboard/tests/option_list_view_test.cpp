@@ -76,19 +76,23 @@ class OptionListViewTest : public kit_testing::UiTest {
     SetMasterMarket(nullptr);
     kit_testing::UiTest::TearDown();
   }
-  // A chain of three strikes; the middle one has no put.
-  void Load(const std::string& code) {
+  // The chain of the class `code` for March 2024, of the series given.
+  void SelectChain(const std::string& code, std::vector<boost::shared_ptr<const SymbolDetail>> chain) {
     MarketClassCache::ClassItem item;
     PutText(item.Class, code);
     PutText(item.Exchange, "HKF");
     PutText(item.Market, "HKF");
     PutText(item.StatusFlag, "1010");
     CCommData::GetInstance()->AddSymbolClass(&item);
-    provider_->chain = {Series("C1", 100), Series("P1", 100, {.put = true}), Series("C2", 200), Series("C3", 300),
-                        Series("P3", 300, {.put = true})};
+    provider_->chain = std::move(chain);
     document_.SelectClass(CCommData::GetInstance()->GetClassItem("HKF", code, CLASS_CATEGORY_OPTIONS_CALL), u"2024-03");
     bool changed = false;
     document_.ChangeDate(u"2024-03", false, &changed, true);
+  }
+  // A chain of three strikes; the middle one has no put.
+  void Load(const std::string& code) {
+    SelectChain(code, {Series("C1", 100), Series("P1", 100, {.put = true}), Series("C2", 200), Series("C3", 300),
+                       Series("P3", 300, {.put = true})});
     auto model = document_.GetModel();
     model->ApplyBidAsk(quote_test::BidAsk("C1", 1, 1.5, 3, 1.75, 4));
     model->ApplyBidAsk(quote_test::BidAsk("P3", 1, 0, 0, 2.75, 4));
@@ -240,6 +244,66 @@ TEST_F(OptionListViewTest, ADraggedPutCarriesItsSymbolAsUtf16UnderFormatOne) {
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(u"P3", target.dropped);
   target.Revoke();
+}
+
+// The put side has no underlying's figure to size its headings by: once prices arrive, each
+// of its columns is as wide as the list's own fit of its texts, in either language, rather
+// than cutting them to the width its heading alone took while the cells were empty.
+TEST_F(OptionListViewTest, ThePutSidesColumnsWidenToThePricesThatArrive) {
+  for (const int language : {0, 2}) {
+    quote_test::UiLanguage shown(language);
+    view_->SetLang(language);
+    SelectChain(language == 0 ? "QLG" : "QLH", Chain({17000, 17200}, {.decimals = 0, .strike_decimals = 0}));
+    win32::PumpUntilIdleForTesting();
+    COptionPriceList& list = view_->GetList();
+    ASSERT_EQ(2, list.GetItemCount());
+    list.FitColumns(FALSE);
+    auto model = document_.GetModel();
+    quote_test::PriceFields fields;
+    fields.last = 188;
+    fields.low = 177;
+    fields.high = 199;
+    fields.previous_close = 180;
+    fields.volume = 999;
+    for (const char* put : {"P17000", "P17200"}) {
+      model->ApplyBidAsk(quote_test::BidAsk(put, 1, 176, 12, 178, 21));
+      model->ApplyPrice(boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>(quote_test::Price(put, 2, fields)));
+    }
+    win32::PumpUntilIdleForTesting();
+    list.FitColumns(FALSE);
+    for (int column = 17; column < list.GetColumnCount(); ++column) {
+      if (!list.IsColumnVisible(column) || list.GetItemText(0, column).IsEmpty()) continue;
+      const int width = list.GetColumnWidth(column);
+      list.SetColumnWidth(column, LVSCW_AUTOSIZE);
+      const int texts = list.GetColumnWidth(column);
+      list.SetColumnWidth(column, width);
+      EXPECT_GE(width, texts) << "language " << language << ", column " << column << " cuts "
+                              << ViewUtf8(list.GetItemText(0, column));
+    }
+    view_->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    quote_test::WritePng(host_.GetSafeHwnd(), language == 0 ? "option_chain_put_side_en" : "option_chain_put_side_zh_CN");
+  }
+}
+
+// The strike's group is one column under its caption: the column takes the caption's width,
+// so that "CENT" or the Chinese caption, wider than the strike's heading, shows whole.
+TEST_F(OptionListViewTest, TheStrikesGroupIsAsWideAsItsCaption) {
+  for (const int language : {0, 2}) {
+    quote_test::UiLanguage shown(language);
+    view_->SetLang(language);
+    COptionPriceList& list = view_->GetList();
+    CMultiHeadCtrl& header = list.GetHeader();
+    const CMultiHeadCtrl::Group* strike = header.GetGroup(1);
+    ASSERT_NE(strike, nullptr);
+    ASSERT_EQ(strike->first, strike->last) << "the strike alone";
+    EXPECT_GE(list.GetColumnWidth(strike->first), header.GroupCaptionWidth(1)) << "language " << language;
+    Load(language == 0 ? "QLI" : "QLJ");
+    list.FitColumns(FALSE);
+    EXPECT_GE(list.GetColumnWidth(strike->first), header.GroupCaptionWidth(1)) << "language " << language;
+    EXPECT_GT(header.GroupCaptionWidth(1), 12) << "a caption of some width";
+    view_->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    quote_test::WritePng(host_.GetSafeHwnd(), language == 0 ? "option_chain_strike_caption_en" : "option_chain_strike_caption_zh_CN");
+  }
 }
 
 TEST_F(OptionListViewTest, RepaintRequestsFromAWorkerAreCoalesced) {

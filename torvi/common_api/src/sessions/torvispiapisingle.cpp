@@ -14,7 +14,6 @@
 #include "config_store/config_data.h"
 #include "config_store/file_database.h"
 #include "config_store/res_mgr.h"
-#include "markup/markup.h"
 #include "mfc/wnd.h"
 #include "seams/pending_parts.h"
 #include "sessions/logon_refusal.h"
@@ -54,14 +53,6 @@ constexpr int kSystemStatusForcedLogout = 11;
 
 // Texts of records and the network library are the thread's ANSI code page.
 std::string Narrow(std::u16string_view text) { return win32::WideToMultiByte(text, CP_ACP); }
-
-// Whether `xml` is the answer element of step `api`.
-bool IsAnswerOf(const std::string& xml, const char* api) {
-  CMarkup answer;
-  if (!answer.SetDoc(xml) || !answer.FindElem()) return false;
-  const std::string name = answer.GetTagName();
-  return (name == "ANSWER" || name == "ANSWERS") && answer.GetAttrib("API") == api;
-}
 
 // Null until the sign-on events object exists; then every notice goes to it.
 ILoginEvent* LoginEvent() { return ILoginEvent::m_pEvent; }
@@ -219,7 +210,6 @@ void CTorviSpiAPISingle::HandleLogon(korvane::net::Error code, const std::string
       NotifyLoginStatus(kStateConnectionFailed);
       return;
     case AuthenticationClientSession::LOGON_STEP_USER:
-      if (AnswerAccountListAgain(xml)) return;
       if (ILoginEvent* event = LoginEvent()) event->NotifyLogonXmlStep(xml, session_code);
       return;
     case AuthenticationClientSession::LOGON_STEP_SECURITY_CODE:
@@ -229,20 +219,6 @@ void CTorviSpiAPISingle::HandleLogon(korvane::net::Error code, const std::string
       api_->HandleLogon(code == korvane::net::OK, session_code, xml);
       PostServerStatusChange(ServerConnectStatus::SERVER_TRADE, ServerConnectStatus::STATUS_CONNECTED);
   }
-}
-
-// A reconnect runs the whole logon again, the account list included, while nobody is at the
-// sign-on to choose: the session logs on to the account of its earlier logon again.
-bool CTorviSpiAPISingle::AnswerAccountListAgain(const std::string& xml) {
-  if (!IsAnswerOf(xml, "E_ACCOUNT_LIST")) return false;
-  bool answered = false;
-  WithSession([&](Session& session) {
-    const std::string account = session.LogonAccount();
-    if (account.empty()) return;
-    session.HandleAccountSelection(xml.c_str(), account);
-    answered = true;
-  });
-  return answered;
 }
 
 void CTorviSpiAPISingle::HandleSend(unsigned int) { NOTREACHED(); }

@@ -111,9 +111,6 @@ class CTorviSpiAPISingle : public CTorviSpi, public korvane::net::Authentication
 
   void OnLogonRefused(error_rsp* error);
   void OnLoggedOn(const std::string& session_code, logon_rsp* rsp);
-  // A reconnect's account list answered with the account of the earlier logon; false when
-  // `xml` is no account list or the session has logged on to no account yet.
-  bool AnswerAccountListAgain(const std::string& xml);
   // Runs `call` on the session under the session lock, when there is one: only for calls
   // that merely hand work to the session's threads, so that they may come from the session's
   // own threads too.

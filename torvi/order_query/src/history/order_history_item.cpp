@@ -63,7 +63,12 @@ int COrderHistoryItem::GetStatusCellValue() const {
 }
 
 CString COrderHistoryItem::StatusText() const {
-  if (m_Record.Status == 4 && FilledQty() > 0) return CString(u"Partially Filled");
+  // "Partially Filled" in the language of the texts, as every other status is.
+  if (m_Record.Status == 4 && FilledQty() > 0) {
+    const CString text =
+        CConfigData::GetInstance()->GetMulitPartiallyString(static_cast<CConfigData::MulitPartiallyFilled>(1));
+    return text.IsEmpty() ? CString(u"Partially Filled") : text;
+  }
   return CCommData::GetInstance()->GetOrderStatusStr(static_cast<korvane_common::OrderStatusType>(m_Record.Status));
 }
 

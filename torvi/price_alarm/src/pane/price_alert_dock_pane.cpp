@@ -17,6 +17,7 @@
 #include "pane/price_alert_columns.h"
 #include "price_alarm/alert_price_message_box.h"
 #include "price_alarm/price_alert_traits.h"
+#include "torviapi/format_date_time_by_type.h"
 #include "ui/grid/grid_column_manager_profile.h"
 #include "ui/panes/pane_messages.h"
 #include "win32/code_page.h"
@@ -34,6 +35,14 @@ CString PriceCell(double value, int decimals) {
 
 CString SymbolCell(const std::string& symbol) {
   return CString(win32::MultiByteToWide(symbol, CP_THREAD_ACP).c_str());
+}
+
+// A server's update time to the second: its compact digit form ("20261220090601") as
+// "2026-12-20 09:06:01", a text already laid out as its first 19 characters.
+CString UpdateTimeCell(const std::string& time) {
+  const bool compact = !time.empty() && time.find_first_not_of("0123456789") == std::string::npos;
+  if (!compact) return SymbolCell(time.substr(0, 19));
+  return FormatDateTimeByType(SymbolCell(time).GetString(), kDateTimeFull);
 }
 
 CString NumberCell(int number) {
@@ -274,7 +283,7 @@ CString CPriceAlertDockPane::GetDownListText(int row, int column) const {
   const CToolAlertData& alert = down[row];
   if (SharedCell(alert, column, text)) return text;
   if (column == kCurrentColumn) return PriceCell(alert.AlertPrice, alert.GetDecimals());
-  if (column == kActionColumn) return SymbolCell(alert.UpdateDateTime.substr(0, 19));
+  if (column == kActionColumn) return UpdateTimeCell(alert.UpdateDateTime);
   return text;
 }
 

@@ -56,6 +56,9 @@ class CMultiHeadCtrl : public CMFCHeaderCtrl {
   int SetGroupText(int id, const CString& caption);
   int GetGroupCount() const { return static_cast<int>(m_mapGroups.size()); }
   const Group* GetGroup(int id) const;
+  // The width a group's caption needs whole: its text in the caption font and 5 pixels on
+  // each side; 0 for an unknown group or before the window exists.
+  int GroupCaptionWidth(int id);
   int SetGroupFlag(int flag);
   int GetGroupFlag() const { return m_nGroupFlag; }
   CFont* GetHeaderFont() { return m_StripFont.GetSafeHandle() ? &m_StripFont : nullptr; }

@@ -60,6 +60,7 @@ class COptionPriceList : public CGridListCtrlEx {
   void AttachHeader();
   void FitHeadingText(CDC& dc, int column, const CString& sample);
   void FitColumnWidths(BOOL force);
+  void WidenToGroupCaptions();
 
   CMultiHeadCtrl m_Header;
   CFont m_MeasureFont;

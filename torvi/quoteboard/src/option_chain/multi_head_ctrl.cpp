@@ -156,6 +156,17 @@ int CMultiHeadCtrl::HitItem(CPoint point) const {
 
 // Painting ------------------------------------------------------------------------------------
 
+int CMultiHeadCtrl::GroupCaptionWidth(int id) {
+  const Group* group = GetGroup(id);
+  if (group == nullptr || GetSafeHwnd() == nullptr) return 0;
+  CClientDC dc(this);
+  EnsureFonts(&dc);
+  CFont* old = dc.SelectObject(&m_CaptionFont);
+  const int width = dc.GetTextExtent(group->caption).cx + 2 * 5 + 2;
+  dc.SelectObject(old);
+  return width;
+}
+
 void CMultiHeadCtrl::EnsureFonts(CDC* dc) {
   if (m_CaptionFont.GetSafeHandle() == nullptr) {
     LOGFONTW font{};

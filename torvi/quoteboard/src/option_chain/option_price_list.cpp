@@ -175,16 +175,40 @@ void COptionPriceList::FitColumnWidths(BOOL force) {
       m_nWidestText[column] = widest;
       continue;
     }
+    // A row text wider than any before also refits: the heading's width, measured in its own
+    // font, may have been applied while the cells were empty, and the texts arriving since
+    // then need the cells' padding besides.
+    const bool wider_text = widest > m_nWidestText[column];
     m_nWidestText[column] = std::max(m_nWidestText[column], widest);
     const int wanted = std::max(m_nWidestText[column], m_nHeadingWidth[column]);
-    if (m_nAppliedWidth[column] < wanted && IsColumnVisible(column)) {
-      m_nAppliedWidth[column] = wanted;
+    if ((m_nAppliedWidth[column] < wanted || wider_text) && IsColumnVisible(column)) {
+      m_nAppliedWidth[column] = std::max(m_nAppliedWidth[column], wanted);
       SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
     }
   }
   dc.SelectObject(old);
+  WidenToGroupCaptions();
   SetRedraw(TRUE);
   Invalidate();
+}
+
+// A group narrower than its caption (the strike's, one column under a caption wider than its
+// heading) widens its last visible column, so that the caption shows whole.
+void COptionPriceList::WidenToGroupCaptions() {
+  if (m_Header.GetSafeHwnd() == nullptr) return;
+  for (int id = 0; id < m_Header.GetGroupCount(); ++id) {
+    const CMultiHeadCtrl::Group* group = m_Header.GetGroup(id);
+    if (group == nullptr || group->first < 0) continue;
+    int width = 0;
+    int last_visible = -1;
+    for (int column = group->first; column <= group->last && column < GetColumnCount(); ++column) {
+      if (!IsColumnVisible(column)) continue;
+      width += GetColumnWidth(column);
+      last_visible = column;
+    }
+    const int wanted = m_Header.GroupCaptionWidth(id);
+    if (last_visible >= 0 && width < wanted) SetColumnWidth(last_visible, GetColumnWidth(last_visible) + wanted - width);
+  }
 }
 
 void COptionPriceList::SetSelectedSymbol(const CString& text) { m_Header.SetCaption(text); }
