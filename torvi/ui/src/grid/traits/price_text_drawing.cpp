@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "grid/traits/trait_drawing.h"
 #include "mfc/afxwin.h"
 
 namespace {
@@ -65,6 +66,15 @@ void DrawPriceText(CDC* pDC, const CString& text, CRect rect) {
 
 void DrawFractionText(CDC* pDC, CRect rect, CString text, CFont* pBigFont, CFont* pSmallFont,
                       COLORREF back, COLORREF textColor, UINT alignment) {
+  CDC measure;
+  measure.CreateCompatibleDC(pDC);
+  grid_traits::DrawFractionTextMeasured(measure, pDC, rect, text, pBigFont, pSmallFont, back, textColor,
+                                        alignment);
+}
+
+void grid_traits::DrawFractionTextMeasured(CDC& measure, CDC* pDC, CRect rect, const CString& text,
+                                           CFont* pBigFont, CFont* pSmallFont, COLORREF back,
+                                           COLORREF textColor, UINT alignment) {
   CFont ownBig;
   CFont ownSmall;
   if (pBigFont == nullptr || pSmallFont == nullptr) {
@@ -76,8 +86,6 @@ void DrawFractionText(CDC* pDC, CRect rect, CString text, CFont* pBigFont, CFont
   if (back != kNoColor) pDC->FillSolidRect(&rect, back);
 
   const FractionParts parts = SplitFraction(text);
-  CDC measure;
-  measure.CreateCompatibleDC(pDC);
   CFont* measured = measure.SelectObject(pBigFont);
   const CSize whole = measure.GetTextExtent(parts.whole);
   const int restWidth = measure.GetTextExtent(parts.rest).cx;
