@@ -1,6 +1,7 @@
 #include "ui/grid/traits/grid_column_trait_fractional.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <vector>
