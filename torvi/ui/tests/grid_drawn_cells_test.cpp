@@ -220,6 +220,46 @@ TEST_F(DrawnCellsTest, AFractionColumnWithoutAFontShowsNothing) {
   EXPECT_EQ(texts[1].font_height, static_cast<LONG>(texts[0].font_height * 0.8));
 }
 
+TEST_F(DrawnCellsTest, AFractionColumnDrawsInItsFontAsSoonAsTheFontChanges) {
+  std::unique_ptr<CGridColumnTraitFractional> trait(CGridColumnTraitFractional::CreateInstance());
+  struct Font {
+    LONG height;
+    LONG weight;
+  };
+  // Back to the first font last: a font seen before is drawn in its own again.
+  const Font fonts[] = {{-15, FW_NORMAL}, {-19, FW_NORMAL}, {-19, FW_BOLD}, {-15, FW_NORMAL}};
+  std::vector<LONG> heights;
+  for (const Font& font : fonts) {
+    LOGFONTW logfont{};
+    logfont.lfHeight = font.height;
+    logfont.lfWeight = font.weight;
+    std::copy_n(u"Arial", 6, logfont.lfFaceName);
+    trait->SetFont(&logfont);
+    const size_t before = Texts().size();
+    EXPECT_EQ(Draw(*trait, 0, 3, kPrePaint), CDRF_SKIPDEFAULT);
+    // The same text drawn in fonts made for it alone, from the font the column draws in.
+    ASSERT_TRUE(trait->UpdateFont(grid_, 0, 3, logfont));
+    CFont big;
+    big.CreateFontIndirect(&logfont);
+    logfont.lfHeight = static_cast<LONG>(logfont.lfHeight * 0.8);
+    CFont small;
+    small.CreateFontIndirect(&logfont);
+    DrawFractionText(CDC::FromHandle(dc_), CRect(0, 60, 200, 84), u"98.5 3/8", &big, &small,
+                     static_cast<COLORREF>(-1), RGB(0, 0, 0), DT_LEFT);
+    const std::vector<DrawnText> texts = Texts();
+    ASSERT_EQ(texts.size(), before + 6) << font.height;
+    for (size_t part = 0; part < 3; ++part) {
+      const DrawnText& drawn = texts[before + part];
+      const DrawnText& expected = texts[before + 3 + part];
+      EXPECT_EQ(drawn.text, expected.text);
+      EXPECT_EQ(drawn.font_height, expected.font_height) << font.height << " " << expected.text;
+      EXPECT_EQ(drawn.font_weight, expected.font_weight) << font.weight << " " << expected.text;
+    }
+    heights.push_back(texts[before].font_height);
+  }
+  EXPECT_NE(heights[0], heights[1]) << "the fonts are told apart";
+}
+
 TEST_F(DrawnCellsTest, AnXpFontCellOfASelectedRowIsHighlightedWithWhiteText) {
   std::unique_ptr<CGridColumnTraitXpFont> trait(CGridColumnTraitXpFont::CreateInstance());
   grid_.SetRowColor(RGB(10, 20, 30), RGB(10, 20, 30));

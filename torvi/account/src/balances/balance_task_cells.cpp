@@ -9,6 +9,7 @@
 #include "config_store/config_data.h"
 #include "grid/traits/trait_drawing.h"
 #include "mfc/message_map.h"
+#include "ui/grid/grid_drawn_cell_text.h"
 #include "module/account_strings.h"
 #include "win32/input.h"
 
@@ -37,10 +38,11 @@ using balance_cells::kDefaultColour;
 using balance_cells::kGreen;
 using balance_cells::kRed;
 
-// The common steps: an empty text leaves the colours alone.
+// The common steps: an empty text leaves the colours alone. The text is the one the cell is
+// drawn with, fetched once for the cell and its colour.
 template <class Strategy>
 void ColourByText(CGridListCtrlEx& owner, int nRow, int nCol, COLORREF& text) {
-  const CString cell = owner.GetItemText(nRow, nCol);
+  const CString cell = DrawnCellText(owner, nRow, nCol);
   if (cell.IsEmpty()) return;
   text = Strategy::ColourOf(nRow, balance_cells::LeadingNumber(cell));
 }

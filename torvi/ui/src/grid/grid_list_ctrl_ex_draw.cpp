@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/common_controls_version.h"
+#include "ui/grid/grid_drawn_cell_text.h"
 #include "ui/grid/grid_column_trait.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 #include "ui/grid/grid_row_trait.h"
@@ -35,7 +36,49 @@ bool SystemDrawsThemes() {
   return themed && grid_controls::CommonControlsVersion6();
 }
 
+// The cell being custom-drawn on this thread and its text once fetched.
+struct DrawnCell {
+  const CGridListCtrlEx* owner = nullptr;
+  int row = -1;
+  int column = -1;
+  bool fetched = false;
+  CString text;
+};
+
+thread_local DrawnCell* t_drawn_cell = nullptr;
+
+// Marks a cell as drawn for as long as it lives; a drawing nested in it (another grid painted
+// meanwhile) has its own, and the outer one comes back after it.
+class DrawnCellScope {
+ public:
+  DrawnCellScope(const CGridListCtrlEx* owner, int row, int column) : outer_(t_drawn_cell) {
+    cell_.owner = owner;
+    cell_.row = row;
+    cell_.column = column;
+    t_drawn_cell = &cell_;
+  }
+  DrawnCellScope(const DrawnCellScope&) = delete;
+  DrawnCellScope& operator=(const DrawnCellScope&) = delete;
+  ~DrawnCellScope() { t_drawn_cell = outer_; }
+
+ private:
+  DrawnCell cell_;
+  DrawnCell* outer_;
+};
+
 }  // namespace
+
+CString DrawnCellText(CGridListCtrlEx& owner, int nRow, int nCol) {
+  DrawnCell* cell = t_drawn_cell;
+  if (cell == nullptr || cell->owner != &owner || cell->row != nRow || cell->column != nCol) {
+    return owner.GetItemText(nRow, nCol);
+  }
+  if (!cell->fetched) {
+    cell->text = owner.GetItemText(nRow, nCol);
+    cell->fetched = true;
+  }
+  return cell->text;
+}
 
 bool CGridListCtrlEx::CheckOSVersion(WORD requestVersion) {
   static const WORD version = [] {
@@ -120,6 +163,7 @@ void CGridListCtrlEx::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult) {
   *pResult = CDRF_DODEFAULT;
   const DWORD stage = draw->nmcd.dwDrawStage;
   if (stage & CDDS_SUBITEM) {
+    const DrawnCellScope drawn(this, nRow, draw->iSubItem);
     OnCustomDrawRow(nRow, draw, pResult);
     if (*pResult & CDRF_SKIPDEFAULT) return;
     OnCustomDrawCell(nRow, draw->iSubItem, draw, pResult);

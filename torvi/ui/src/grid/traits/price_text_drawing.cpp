@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "grid/traits/trait_drawing.h"
 #include "mfc/afxwin.h"
 
 namespace {
@@ -65,6 +66,15 @@ void DrawPriceText(CDC* pDC, const CString& text, CRect rect) {
 
 void DrawFractionText(CDC* pDC, CRect rect, CString text, CFont* pBigFont, CFont* pSmallFont,
                       COLORREF back, COLORREF textColor, UINT alignment) {
+  CDC measure;
+  measure.CreateCompatibleDC(pDC);
+  grid_traits::DrawFractionTextMeasured(measure, pDC, rect, text, pBigFont, pSmallFont, back, textColor,
+                                        alignment);
+}
+
+void grid_traits::DrawFractionTextMeasured(CDC& measure, CDC* pDC, CRect rect, const CString& text,
+                                           CFont* pBigFont, CFont* pSmallFont, COLORREF back,
+                                           COLORREF textColor, UINT alignment) {
   CFont ownBig;
   CFont ownSmall;
   if (pBigFont == nullptr || pSmallFont == nullptr) {
@@ -76,14 +86,15 @@ void DrawFractionText(CDC* pDC, CRect rect, CString text, CFont* pBigFont, CFont
   if (back != kNoColor) pDC->FillSolidRect(&rect, back);
 
   const FractionParts parts = SplitFraction(text);
-  CDC measure;
-  measure.CreateCompatibleDC(pDC);
-  CFont* measured = measure.SelectObject(pBigFont);
+  // The fonts are selected by handle: a cell drawn on every paint needs no wrappers of the
+  // fonts it puts back.
+  const HDC measuring = measure.GetSafeHdc();
+  const HGDIOBJ measured = ::SelectObject(measuring, pBigFont->m_hObject);
   const CSize whole = measure.GetTextExtent(parts.whole);
   const int restWidth = measure.GetTextExtent(parts.rest).cx;
-  measure.SelectObject(pSmallFont);
+  ::SelectObject(measuring, pSmallFont->m_hObject);
   const int digitsWidth = measure.GetTextExtent(parts.digits).cx;
-  measure.SelectObject(measured);
+  ::SelectObject(measuring, measured);
 
   rect.DeflateRect(6, 0);
   const int width = whole.cx + digitsWidth + restWidth;
@@ -96,7 +107,8 @@ void DrawFractionText(CDC* pDC, CRect rect, CString text, CFont* pBigFont, CFont
 
   const COLORREF oldColor = textColor != kNoColor ? pDC->SetTextColor(textColor) : 0;
   const int oldMode = pDC->SetBkMode(TRANSPARENT);
-  CFont* previous = pDC->SelectObject(pBigFont);
+  const HDC drawing = pDC->GetSafeHdc();
+  const HGDIOBJ previous = ::SelectObject(drawing, pBigFont->m_hObject);
   if (width > room) {
     pDC->DrawText(parts.whole + parts.digits + parts.rest, &rect,
                   DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER);
@@ -108,16 +120,16 @@ void DrawFractionText(CDC* pDC, CRect rect, CString text, CFont* pBigFont, CFont
     // The small digits sit on the bottom line of the big text.
     place.bottom -= static_cast<int>(std::ceil((place.Height() - whole.cy) / 2.0));
     if (!parts.digits.IsEmpty()) {
-      pDC->SelectObject(pSmallFont);
+      ::SelectObject(drawing, pSmallFont->m_hObject);
       pDC->DrawText(parts.digits, &place, DT_SINGLELINE | DT_BOTTOM);
       place.left += digitsWidth;
     }
     if (!parts.rest.IsEmpty()) {
-      pDC->SelectObject(pBigFont);
+      ::SelectObject(drawing, pBigFont->m_hObject);
       pDC->DrawText(parts.rest, &place, DT_SINGLELINE | DT_BOTTOM);
     }
   }
-  pDC->SelectObject(previous);
+  ::SelectObject(drawing, previous);
   pDC->SetBkMode(oldMode);
   if (textColor != kNoColor) pDC->SetTextColor(oldColor);
 }

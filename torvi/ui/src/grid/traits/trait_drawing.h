@@ -51,4 +51,9 @@ COLORREF ListTextColor(const NMLVCUSTOMDRAW* pLVCD);
 COLORREF PrepareCell(CGridListCtrlEx& owner, CDC& dc, const NMLVCUSTOMDRAW* pLVCD,
                      const CRect& rect, COLORREF fallback = static_cast<COLORREF>(-1));
 
+// DrawFractionText measuring the texts' parts in `measure`, a memory DC the caller keeps,
+// rather than in one of its own made for the call.
+void DrawFractionTextMeasured(CDC& measure, CDC* pDC, CRect rect, const CString& text, CFont* pBigFont,
+                              CFont* pSmallFont, COLORREF back, COLORREF textColor, UINT alignment);
+
 }  // namespace grid_traits
