@@ -153,6 +153,10 @@ TEST_F(BrokerHistoryTest, ASecondPressDropsTheAnswerToTheFirst) {
   Command("fail-next-answer CLIENT_ORDER_LISTHISTORY 8003");
   Command("hold-answers CLIENT_ORDER_LISTHISTORY");
   Press();
+  // The request leaves after the press; were it still queued at the second press, that
+  // press's close would drop it, and the error would answer the second instead.
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return log_.CountBrokerRequests("CLIENT_ORDER_LISTHISTORY") == 1; }))
+      << "the first request reaches the broker";
   // The ten seconds run out and the button comes back.
   view_->SendMessage(WM_TIMER, COrderHistoryView::kRequestTimer, 0);
   ASSERT_TRUE(view_->GetDlgItem(COrderHistoryView::kRequestButton)->IsWindowEnabled());
