@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <utility>
 
 #include "list_view_test_support.h"
 #include "win32/brush.h"
@@ -28,6 +30,26 @@ struct Stage {
 class ListViewCustomDrawTest : public ListViewTest {};
 
 std::array<LONG, 4> Edges(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+
+// A parent's custom-draw answers asking for every cell's stage, each cell's record passed to
+// `cell` before the list draws it as it would.
+std::function<std::optional<LRESULT>(NMHDR*)> EachCell(std::function<void(NMLVCUSTOMDRAW*)> cell) {
+  return [cell = std::move(cell)](NMHDR* header) -> std::optional<LRESULT> {
+    if (header->code != NM_CUSTOMDRAW) return std::nullopt;
+    auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
+    switch (draw->nmcd.dwDrawStage) {
+      case CDDS_PREPAINT:
+        return CDRF_NOTIFYITEMDRAW;
+      case CDDS_ITEMPREPAINT:
+        return CDRF_NOTIFYSUBITEMDRAW;
+      case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
+        cell(draw);
+        return CDRF_DODEFAULT;
+      default:
+        return CDRF_DODEFAULT;
+    }
+  };
+}
 
 TEST_F(ListViewCustomDrawTest, StagesArriveInOrderAndAnswersAreHonoured) {
   std::vector<Stage> stages;
@@ -108,24 +130,12 @@ TEST_F(ListViewCustomDrawTest, CellRectanglesAskedWhileDrawingFollowFontAndColum
   HWND list = nullptr;
   RECT drawn{};
   RECT asked{};
-  on_notify_ = [&](NMHDR* header) -> std::optional<LRESULT> {
-    if (header->code != NM_CUSTOMDRAW) return std::nullopt;
-    auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
-    switch (draw->nmcd.dwDrawStage) {
-      case CDDS_PREPAINT:
-        return CDRF_NOTIFYITEMDRAW;
-      case CDDS_ITEMPREPAINT:
-        return CDRF_NOTIFYSUBITEMDRAW;
-      case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
-        if (draw->nmcd.dwItemSpec == 2 && draw->iSubItem == 1) {
-          drawn = draw->nmcd.rc;
-          asked = SubItemRect(list, 2, 1);
-        }
-        return CDRF_DODEFAULT;
-      default:
-        return CDRF_DODEFAULT;
+  on_notify_ = EachCell([&](NMLVCUSTOMDRAW* draw) {
+    if (draw->nmcd.dwItemSpec == 2 && draw->iSubItem == 1) {
+      drawn = draw->nmcd.rc;
+      asked = SubItemRect(list, 2, 1);
     }
-  };
+  });
   list = MakeList(0, 0, {10, 10, 310, 210});
   AddColumns(list, {{u"A", 60}, {u"B", 70}, {u"C", 60}});
   AddRows(list, 4, 3);
@@ -176,26 +186,13 @@ TEST_F(ListViewCustomDrawTest, EachCellsNotifiedRectangleIsItsBoundsAskedDuringA
   };
   std::vector<Cell> cells;
   HWND list = nullptr;
-  on_notify_ = [&](NMHDR* header) -> std::optional<LRESULT> {
-    if (header->code != NM_CUSTOMDRAW) return std::nullopt;
-    auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
-    switch (draw->nmcd.dwDrawStage) {
-      case CDDS_PREPAINT:
-        return CDRF_NOTIFYITEMDRAW;
-      case CDDS_ITEMPREPAINT:
-        return CDRF_NOTIFYSUBITEMDRAW;
-      case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
-        const int item = static_cast<int>(draw->nmcd.dwItemSpec);
-        RECT row{LVIR_BOUNDS, 0, 0, 0};
-        ListView_GetItemRect(list, item, &row, LVIR_BOUNDS);
-        cells.push_back({item, draw->iSubItem, draw->nmcd.rc, SubItemRect(list, item, draw->iSubItem),
-                         SubItemRect(list, item, 0, LVIR_LABEL), row});
-        return CDRF_DODEFAULT;
-      }
-      default:
-        return CDRF_DODEFAULT;
-    }
-  };
+  on_notify_ = EachCell([&](NMLVCUSTOMDRAW* draw) {
+    const int item = static_cast<int>(draw->nmcd.dwItemSpec);
+    RECT row{LVIR_BOUNDS, 0, 0, 0};
+    ListView_GetItemRect(list, item, &row, LVIR_BOUNDS);
+    cells.push_back({item, draw->iSubItem, draw->nmcd.rc, SubItemRect(list, item, draw->iSubItem),
+                     SubItemRect(list, item, 0, LVIR_LABEL), row});
+  });
   list = MakeList(0, LVS_EX_HEADERDRAGDROP, {10, 10, 210, 110});
   AddColumns(list, {{u"A", 60}, {u"B", 70}, {u"C", 80}, {u"D", 50}});
   AddRows(list, 3, 4);
