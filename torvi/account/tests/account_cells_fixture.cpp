@@ -65,6 +65,9 @@ LRESULT CellsTest::RunDraw(const std::function<void(LRESULT*)>& draw, int nRow, 
   draw_.nmcd.dwItemSpec = static_cast<DWORD_PTR>(nRow);
   draw_.nmcd.uItemState = itemState;
   draw_.iSubItem = nCol;
+  // As the list gives it: the cell's bounds.
+  CRect cell;
+  if (grid_.GetCellRect(nRow, nCol, LVIR_BOUNDS, cell)) draw_.nmcd.rc = cell;
   draw_.clrText = RGB(0, 0, 0);
   draw_.clrTextBk = RGB(255, 255, 255);
   LRESULT result = CDRF_DODEFAULT;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <utility>
 
 #include "list_view_test_support.h"
 #include "win32/brush.h"
@@ -28,6 +30,26 @@ struct Stage {
 class ListViewCustomDrawTest : public ListViewTest {};
 
 std::array<LONG, 4> Edges(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+
+// A parent's custom-draw answers asking for every cell's stage, each cell's record passed to
+// `cell` before the list draws it as it would.
+std::function<std::optional<LRESULT>(NMHDR*)> EachCell(std::function<void(NMLVCUSTOMDRAW*)> cell) {
+  return [cell = std::move(cell)](NMHDR* header) -> std::optional<LRESULT> {
+    if (header->code != NM_CUSTOMDRAW) return std::nullopt;
+    auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
+    switch (draw->nmcd.dwDrawStage) {
+      case CDDS_PREPAINT:
+        return CDRF_NOTIFYITEMDRAW;
+      case CDDS_ITEMPREPAINT:
+        return CDRF_NOTIFYSUBITEMDRAW;
+      case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
+        cell(draw);
+        return CDRF_DODEFAULT;
+      default:
+        return CDRF_DODEFAULT;
+    }
+  };
+}
 
 TEST_F(ListViewCustomDrawTest, StagesArriveInOrderAndAnswersAreHonoured) {
   std::vector<Stage> stages;
@@ -108,24 +130,12 @@ TEST_F(ListViewCustomDrawTest, CellRectanglesAskedWhileDrawingFollowFontAndColum
   HWND list = nullptr;
   RECT drawn{};
   RECT asked{};
-  on_notify_ = [&](NMHDR* header) -> std::optional<LRESULT> {
-    if (header->code != NM_CUSTOMDRAW) return std::nullopt;
-    auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
-    switch (draw->nmcd.dwDrawStage) {
-      case CDDS_PREPAINT:
-        return CDRF_NOTIFYITEMDRAW;
-      case CDDS_ITEMPREPAINT:
-        return CDRF_NOTIFYSUBITEMDRAW;
-      case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
-        if (draw->nmcd.dwItemSpec == 2 && draw->iSubItem == 1) {
-          drawn = draw->nmcd.rc;
-          asked = SubItemRect(list, 2, 1);
-        }
-        return CDRF_DODEFAULT;
-      default:
-        return CDRF_DODEFAULT;
+  on_notify_ = EachCell([&](NMLVCUSTOMDRAW* draw) {
+    if (draw->nmcd.dwItemSpec == 2 && draw->iSubItem == 1) {
+      drawn = draw->nmcd.rc;
+      asked = SubItemRect(list, 2, 1);
     }
-  };
+  });
   list = MakeList(0, 0, {10, 10, 310, 210});
   AddColumns(list, {{u"A", 60}, {u"B", 70}, {u"C", 60}});
   AddRows(list, 4, 3);
@@ -159,6 +169,57 @@ TEST_F(ListViewCustomDrawTest, CellRectanglesAskedWhileDrawingFollowFontAndColum
 
   SendMessageW(list, WM_SETFONT, 0, FALSE);
   DeleteObject(big);
+}
+
+// Every cell's custom draw gives the cell's bounds: for a sub-item what LVIR_BOUNDS answers,
+// for the first column its header item's width ending where its label ends; the same asked
+// while the paint runs and after it, with the columns reordered and scrolled sideways, and
+// the row's bounds as wide as all the columns.
+TEST_F(ListViewCustomDrawTest, EachCellsNotifiedRectangleIsItsBoundsAskedDuringAndAfterThePaint) {
+  struct Cell {
+    int item;
+    int sub_item;
+    RECT drawn;
+    RECT asked;
+    RECT label;
+    RECT row;
+  };
+  std::vector<Cell> cells;
+  HWND list = nullptr;
+  on_notify_ = EachCell([&](NMLVCUSTOMDRAW* draw) {
+    const int item = static_cast<int>(draw->nmcd.dwItemSpec);
+    RECT row{LVIR_BOUNDS, 0, 0, 0};
+    ListView_GetItemRect(list, item, &row, LVIR_BOUNDS);
+    cells.push_back({item, draw->iSubItem, draw->nmcd.rc, SubItemRect(list, item, draw->iSubItem),
+                     SubItemRect(list, item, 0, LVIR_LABEL), row});
+  });
+  list = MakeList(0, LVS_EX_HEADERDRAGDROP, {10, 10, 210, 110});
+  AddColumns(list, {{u"A", 60}, {u"B", 70}, {u"C", 80}, {u"D", 50}});
+  AddRows(list, 3, 4);
+  int order[] = {2, 0, 3, 1};
+  ListView_SetColumnOrderArray(list, 4, order);
+  SendMessageW(list, LVM_SCROLL, 40, 0);
+  cells.clear();
+  win32::RenderWindowToImageForTesting(list);
+
+  const HWND heading = ListView_GetHeader(list);
+  ASSERT_EQ(cells.size(), 12u);
+  for (const Cell& cell : cells) {
+    SCOPED_TRACE(testing::Message() << "row " << cell.item << " column " << cell.sub_item);
+    RECT item{};
+    Header_GetItemRect(heading, cell.sub_item, &item);
+    EXPECT_EQ(cell.drawn.right - cell.drawn.left, item.right - item.left);
+    EXPECT_EQ(cell.drawn.left, item.left - 40) << "scrolled sideways with the header";
+    EXPECT_EQ(Edges(cell.row), Edges(RECT{-40, cell.drawn.top, 260 - 40, cell.drawn.bottom}));
+    EXPECT_EQ(Edges(cell.label), Edges(SubItemRect(list, cell.item, 0, LVIR_LABEL)));
+    if (cell.sub_item == 0) {
+      EXPECT_EQ(cell.drawn.right, cell.label.right);
+      EXPECT_EQ(Edges(cell.asked), Edges(cell.row)) << "sub-item 0's bounds are the row's";
+    } else {
+      EXPECT_EQ(Edges(cell.drawn), Edges(cell.asked));
+      EXPECT_EQ(Edges(cell.drawn), Edges(SubItemRect(list, cell.item, cell.sub_item)));
+    }
+  }
 }
 
 // The list keeps its style between messages: one changed after creation must still be what

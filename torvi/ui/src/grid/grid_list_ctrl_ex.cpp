@@ -6,6 +6,7 @@
 
 #include "base/logging.h"
 #include "grid/grid_drop_target.h"
+#include "grid/grid_painted_columns.h"
 #include "ui/grid/grid_column_manager.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/grid_header_ctrl_trait.h"
@@ -87,6 +88,7 @@ void CGridListCtrlEx::OnDestroy() {
   m_SortCol = -1;
   m_pEditor = nullptr;
   m_pOleDropTarget.reset();
+  ForgetPaintedColumns(this);
   CListCtrl::OnDestroy();
 }
 

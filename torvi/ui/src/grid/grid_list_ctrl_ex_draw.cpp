@@ -1,8 +1,10 @@
 // CGridListCtrlEx: custom draw through the row and column traits, the display callbacks,
 // visual styles and the sort arrow.
 #include <algorithm>
+#include <vector>
 
 #include "grid/common_controls_version.h"
+#include "grid/grid_painted_columns.h"
 #include "ui/grid/grid_drawn_cell_text.h"
 #include "ui/grid/grid_column_trait.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
@@ -66,7 +68,53 @@ class DrawnCellScope {
   DrawnCell* outer_;
 };
 
+// The header formats of a grid being painted on this thread, read as its paint starts: every
+// cell drawn asks for its column's alignment, each a header message otherwise.
+struct PaintedColumns {
+  const CGridListCtrlEx* owner = nullptr;
+  std::vector<int> formats;
+};
+
+thread_local std::vector<PaintedColumns> t_painted_columns;
+
+PaintedColumns* PaintedColumnsOf(const CGridListCtrlEx* owner) {
+  for (PaintedColumns& painted : t_painted_columns) {
+    if (painted.owner == owner) return &painted;
+  }
+  return nullptr;
+}
+
+void RememberPaintedColumns(CGridListCtrlEx& owner) {
+  PaintedColumns* painted = PaintedColumnsOf(&owner);
+  if (painted == nullptr) painted = &t_painted_columns.emplace_back();
+  painted->owner = &owner;
+  painted->formats.clear();
+  CHeaderCtrl* header = owner.GetHeaderCtrl();
+  const int count = header != nullptr ? header->GetItemCount() : 0;
+  for (int column = 0; column < count; ++column) {
+    HDITEMW item{};
+    item.mask = HDI_FORMAT;
+    header->GetItem(column, &item);
+    painted->formats.push_back(item.fmt);
+  }
+}
+
 }  // namespace
+
+void ForgetPaintedColumns(const CGridListCtrlEx* owner) {
+  std::erase_if(t_painted_columns,
+                [owner](const PaintedColumns& painted) { return painted.owner == owner; });
+}
+
+int DrawnColumnFormat(CGridListCtrlEx& owner, int nCol) {
+  if (const PaintedColumns* painted = PaintedColumnsOf(&owner)) {
+    if (nCol >= 0 && nCol < static_cast<int>(painted->formats.size())) return painted->formats[nCol];
+  }
+  HDITEMW item{};
+  item.mask = HDI_FORMAT;
+  if (CHeaderCtrl* header = owner.GetHeaderCtrl()) header->GetItem(nCol, &item);
+  return item.fmt;
+}
 
 CString DrawnCellText(CGridListCtrlEx& owner, int nRow, int nCol) {
   DrawnCell* cell = t_drawn_cell;
@@ -171,7 +219,11 @@ void CGridListCtrlEx::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult) {
   }
   switch (stage) {
     case CDDS_PREPAINT:
-      *pResult |= CDRF_NOTIFYITEMDRAW;
+      RememberPaintedColumns(*this);
+      *pResult |= CDRF_NOTIFYITEMDRAW | CDRF_NOTIFYPOSTPAINT;
+      break;
+    case CDDS_POSTPAINT:
+      ForgetPaintedColumns(this);
       break;
     case CDDS_ITEMPREPAINT:
       *pResult |= CDRF_NOTIFYSUBITEMDRAW | CDRF_NOTIFYPOSTPAINT;

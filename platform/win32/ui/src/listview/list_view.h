@@ -165,8 +165,15 @@ class ListView : public Control {
   // A paint reads the columns and the row height once: its rows' custom draw asks for cell
   // rectangles again and again, each a round of header messages and font metrics otherwise.
   // A column or font change forgets them.
-  void ForgetPaintColumns() { paint_columns_.reset(); }
+  void RememberPaintColumns(const std::vector<ColumnBox>& columns);
+  void ForgetPaintColumns() {
+    paint_columns_.reset();
+    paint_total_width_ = 0;
+  }
   void ForgetPaintRowHeight() { paint_row_height_.reset(); }
+  // The columns a paint read, or else the columns read now into `read`: cell rectangles
+  // asked during a paint take the paint's own, uncopied.
+  const std::vector<ColumnBox>& ColumnsFor(std::vector<ColumnBox>* read) const;
   int TotalColumnWidth() const;
 
   // ---- list_view_groups.cpp ----
@@ -290,6 +297,7 @@ class ListView : public Control {
   int scroll_y_ = 0;
   int scroll_x_ = 0;
   std::optional<std::vector<ColumnBox>> paint_columns_;
+  int paint_total_width_ = 0;
   std::optional<int> paint_row_height_;
   std::optional<DWORD> style_;
   // The line height of the font last measured (a font's metrics never change).

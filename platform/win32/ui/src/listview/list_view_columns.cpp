@@ -84,12 +84,21 @@ std::vector<ListView::ColumnBox> ListView::Columns() const {
   return boxes;
 }
 
+void ListView::RememberPaintColumns(const std::vector<ColumnBox>& columns) {
+  paint_columns_ = columns;
+  paint_total_width_ = 0;
+  for (const ColumnBox& box : columns) paint_total_width_ += box.width;
+}
+
+const std::vector<ListView::ColumnBox>& ListView::ColumnsFor(std::vector<ColumnBox>* read) const {
+  if (paint_columns_) return *paint_columns_;
+  *read = Columns();
+  return *read;
+}
+
 int ListView::TotalColumnWidth() const {
+  if (paint_columns_) return paint_total_width_;
   int total = 0;
-  if (paint_columns_) {
-    for (const ColumnBox& box : *paint_columns_) total += box.width;
-    return total;
-  }
   for (const ColumnBox& box : Columns()) total += box.width;
   return total;
 }

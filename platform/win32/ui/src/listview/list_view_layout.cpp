@@ -166,7 +166,8 @@ LRESULT ListView::ItemRect(int item, RECT* rect) {
     *rect = row;
     return TRUE;
   }
-  *rect = LabelPart(item, row, Columns(), code);
+  std::vector<ColumnBox> read;
+  *rect = LabelPart(item, row, ColumnsFor(&read), code);
   return TRUE;
 }
 
@@ -177,13 +178,13 @@ LRESULT ListView::SubItemRect(int item, RECT* rect) {
   if (column < 0 || (column > 0 && column >= column_count())) return FALSE;
   RECT row;
   if (!RowRect(item, &row)) return FALSE;
+  std::vector<ColumnBox> read;
   if (column == 0) {
     // As Windows does: the bounds of sub-item 0 are the whole row.
-    *rect = code == LVIR_BOUNDS ? row : LabelPart(item, row, Columns(), code);
+    *rect = code == LVIR_BOUNDS ? row : LabelPart(item, row, ColumnsFor(&read), code);
     return TRUE;
   }
-  const std::vector<ColumnBox> read = paint_columns_ ? std::vector<ColumnBox>() : Columns();
-  for (const ColumnBox& box : paint_columns_ ? *paint_columns_ : read) {
+  for (const ColumnBox& box : ColumnsFor(&read)) {
     if (box.index != column) continue;
     RECT cell{box.left, row.top, box.right(), row.bottom};
     if (code == LVIR_ICON) {

@@ -74,7 +74,7 @@ void ListView::Paint(HDC dc, const RECT& update) {
     if (Background() != CLR_NONE) FillSolid(dc, area, Background());
     SelectObject(dc, Font());
     const std::vector<ColumnBox> columns = Columns();
-    paint_columns_ = columns;
+    RememberPaintColumns(columns);
     paint_row_height_ = RowHeight();
     const struct Forget {
       ListView* view;

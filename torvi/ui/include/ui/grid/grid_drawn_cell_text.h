@@ -11,3 +11,8 @@
 class CGridListCtrlEx;
 
 CString DrawnCellText(CGridListCtrlEx& owner, int nRow, int nCol);
+
+// The header format (HDF_*) of column `nCol` of the grid: while the grid paints, as its
+// header gave it when the paint started, read once for all the paint's cells; outside a
+// paint, or for a column the header had not then, asked of the header (0 without one).
+int DrawnColumnFormat(CGridListCtrlEx& owner, int nCol);

@@ -83,7 +83,8 @@ void CGridColumnTraitFractional::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOM
   if (!grid_traits::IsItemPrePaint(pLVCD)) return;
   const int nRow = grid_traits::RowOf(pLVCD);
   const int nCol = pLVCD->iSubItem;
-  CRect rect = grid_traits::CellRect(owner, nRow, nCol);
+  // The list gives the cell's bounds with its custom draw, as GetCellRect answers them.
+  CRect rect(pLVCD->nmcd.rc);
   COLORREF text = static_cast<COLORREF>(-1);
   COLORREF back = static_cast<COLORREF>(-1);
   owner.OnDisplayRowColor(nRow, text, back);
@@ -93,13 +94,11 @@ void CGridColumnTraitFractional::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOM
   if (UpdateFont(owner, nRow, nCol, logfont)) {
     FractionDrawing& drawing = ThisThreadsDrawing();
     FractionFonts& fonts = drawing.FontsFor(logfont);
-    HDITEMW heading{};
-    heading.mask = HDI_FORMAT;
-    if (CHeaderCtrl* header = owner.GetHeaderCtrl()) header->GetItem(nCol, &heading);
+    const int format = DrawnColumnFormat(owner, nCol);
     UINT alignment = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-    if (heading.fmt & HDF_CENTER) {
+    if (format & HDF_CENTER) {
       alignment = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-    } else if (heading.fmt & HDF_RIGHT) {
+    } else if (format & HDF_RIGHT) {
       alignment = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
     }
     CDC& dc = *grid_traits::DcOf(pLVCD);
