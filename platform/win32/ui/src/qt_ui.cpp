@@ -241,6 +241,7 @@ void SyncWindowWidget(HWND handle) {
   bool visible = false;
   RECT rect{};
   bool topmost = false;
+  bool no_activate = false;
   bool maximized = false;
   {
     UiGuard lock(UiLock());
@@ -249,6 +250,7 @@ void SyncWindowWidget(HWND handle) {
     visible = (window->style & WS_VISIBLE) && !window->minimized;
     rect = window->rect;
     topmost = window->ex_style & WS_EX_TOPMOST;
+    no_activate = window->ex_style & WS_EX_NOACTIVATE;
     maximized = window->maximized;
   }
   std::shared_ptr<QImage> surface;
@@ -273,6 +275,11 @@ void SyncWindowWidget(HWND handle) {
   if (LabelsOf(handle, &labels)) ApplyLabels(widget, labels);
   widget->SetSurface(std::move(surface));
   widget->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+  // A window that is never activated (a combo box's drop list) never takes the display's
+  // keyboard either: a window manager that focuses the windows it maps would send the keys
+  // typed next to it.
+  widget->setWindowFlag(Qt::WindowDoesNotAcceptFocus, no_activate);
+  widget->setAttribute(Qt::WA_ShowWithoutActivating, no_activate);
   // A maximised window the program sized to less than the work area (the main frame cut to
   // its ribbon) is shown at that size: a window manager would keep its maximised window
   // over the whole area, where the window draws nothing.

@@ -2,7 +2,10 @@
 // and activation.
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "base/virtual_time_for_testing.h"
+#include "win32/controls.h"
 #include "win32/cursor.h"
 #include "window_test_support.h"
 
@@ -242,6 +245,40 @@ TEST_F(InputTest, TheDisplaysActivationOfADisabledOwnerGoesToItsEnabledPopup) {
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(GetActiveWindow(), owner);
   EXPECT_EQ(GetWindow(owner, GW_ENABLEDPOPUP), owner);
+}
+
+// A window manager may focus a pop-up the program showed without activating it, such as a
+// combo box's dropped list: the window system keeps the activation and the keyboard where
+// they are, and the list stays open while the user types on.
+TEST_F(InputTest, TheDisplaysActivationOfAComboBoxsDroppedListLeavesTheKeyboardInItsField) {
+  const UINT display_activate = RegisterWindowMessageW(u"TorviDisplayActivate");
+  HWND top = MakeTopLevel(nullptr, {0, 0, 400, 300});
+  HWND combo = CreateWindowExW(0, WC_COMBOBOXW, u"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, 10, 10, 200, 150, top,
+                               reinterpret_cast<HMENU>(static_cast<LONG_PTR>(5)), nullptr, nullptr);
+  ASSERT_NE(combo, nullptr);
+  SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(u"HSIF4"));
+  HWND edit = GetWindow(combo, GW_CHILD);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+  SetActiveWindow(top);
+  SetFocus(edit);
+  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_NE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0), 0);
+  EXPECT_NE(GetWindowLongW(info.hwndList, GWL_EXSTYLE) & WS_EX_NOACTIVATE, 0) << "the display is told";
+
+  PostMessageW(info.hwndList, display_activate, 0, 0);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(GetActiveWindow(), top);
+  EXPECT_EQ(GetFocus(), edit);
+  EXPECT_NE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0), 0);
+  win32::TypeTextForTesting(u"HS");
+  win32::PumpUntilIdleForTesting();
+  wchar_t text[16] = {};
+  GetWindowTextW(combo, reinterpret_cast<LPWSTR>(text), 16);
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(text)), u"HS");
+  DestroyWindow(top);
 }
 
 TEST_F(InputTest, AClickInAChildOfTheActiveWindowAsksItsParentsAndKeepsTheActivation) {

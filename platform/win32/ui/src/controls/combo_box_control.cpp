@@ -86,7 +86,8 @@ class ComboBoxControl : public Control, public ListOwner {
                        ((s & CBS_HASSTRINGS) ? LBS_HASSTRINGS : 0);
     HINSTANCE instance = create.hInstance;
     if (drops()) {
-      list_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, WC_COMBOLBOXW, u"",
+      // The open list is never activated: the keyboard stays in the field while it shows.
+      list_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, WC_COMBOLBOXW, u"",
                               WS_POPUP | WS_BORDER | list_style, 0, 0, 10, 10, window(), nullptr,
                               instance, nullptr);
     } else {
