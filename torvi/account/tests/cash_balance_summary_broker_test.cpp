@@ -27,13 +27,7 @@ class CashBalanceSummaryBrokerTest : public HoldingsBrokerTest {
     module_.reset();
   }
   void SignOnWithRates(const char* login, const char* password, const char* account) {
-    broker_.RegisterDevice(login);
-    testbroker::BrokerOptions options;
-    options.price_rate = 0;
-    options.push_rates_on_registration = true;
-    broker_.Start(options);
-    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, login, password, account));
+    SignOn(login, password, account, /*push_rates=*/true);
     UseLanguage(0);
     WidgetModule::SetMainHWND(module_->main_window().GetSafeHwnd());
   }
