@@ -203,13 +203,16 @@ bool HoldsPositionsOf(BrokerContext& context, const AccountBook& book, const Inc
 }
 
 bool ForexRatePushElement(const IncomingMessage::Attributes& registration, AnswerElement& push) {
-  // HKF margins are kept in HKD, NHK margins in USD.
+  // HKF margins are kept in HKD, NHK margins in USD. Each currency of the seed's list has its
+  // rate on both exchanges, as a server has them: a client waits for all of them before it
+  // sums an account's currencies.
   static const struct {
     const char* exchange;
     const char* currency;
     double rate;
-  } kRates[] = {{"HKF", "HKD", 1.0},   {"HKF", "USD", 7.8},   {"HKF", "CNY", 1.08},
-                {"NHK", "USD", 1.0},   {"NHK", "HKD", 0.128}, {"NHK", "JPY", 0.0067}};
+  } kRates[] = {{"HKF", "HKD", 1.0},   {"HKF", "USD", 7.8},   {"HKF", "CNY", 1.08}, {"HKF", "EUR", 8.5},
+                {"NHK", "USD", 1.0},   {"NHK", "HKD", 0.128}, {"NHK", "JPY", 0.0067}, {"NHK", "CNY", 0.138},
+                {"NHK", "EUR", 1.09}};
   std::string exchange;
   std::string currency;
   for (const auto& [name, value] : registration) {

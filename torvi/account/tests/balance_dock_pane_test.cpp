@@ -4,6 +4,7 @@
 // position groups on the UI thread.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,20 +14,23 @@
 #include "account/positions/account_balance_dock_pane.h"
 #include "account/positions/position_control.h"
 #include "account/property_value_cells.h"
+#include "balance_fixture.h"
 #include "base/virtual_time_for_testing.h"
 #include "common_api/account_balance_collection.h"
 #include "common_api/comm_data.h"
+#include "config_store/config_data.h"
 #include "document_fixture.h"
 #include "mfc/frame_wnd_ex.h"
 #include "position_fakes.h"
 #include "testsupport/ink_for_testing.h"
+#include "drawn_texts.h"
+#include "win32/code_page.h"
+#include "win32/recording_dc.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 
 namespace account_testing {
 namespace {
-
-using Collection = boost::shared_ptr<CAccountBalanceCollection>;
 
 Collection MakeCollection(int margin_type, bool reset = true) {
   auto collection = boost::make_shared<CAccountBalanceCollection>();
@@ -262,6 +266,69 @@ TEST_F(BalanceDockPaneTest, PicturesInEnglishAndSimplifiedChinese) {
     EXPECT_GT(testsupport::InkInForTesting(image, Cell(1, 0)), 0) << "the label is drawn";
     EXPECT_GT(testsupport::InkInForTesting(image, Cell(1, 1)), 0) << "the figure is drawn";
     EXPECT_EQ(language == 0 ? u"BUYING POWER" : u"购买力", Text(1, 0));
+  }
+  UseLanguage(0);
+}
+
+
+// A person folds and opens each market column before the day's figures arrive, in English
+// and traditional Chinese, at the usual and a large font size: every text is then drawn whole,
+// in the fonts the cells draw with, the headings short of their fold triangles.
+TEST_F(BalanceDockPaneTest, ColumnsFitTheirDrawnTextsInEnglishAndTraditionalChinese) {
+  struct Case {
+    int language;
+    int font_size;
+    const char* picture;
+  };
+  const int usual = static_cast<int>(CConfigData::GetInstance()->GetFontSizeString());
+  for (const Case& c : {Case{0, usual, "balance_pane_figures_en_US"}, Case{1, usual, "balance_pane_figures_zh_TW"},
+                        Case{1, 130, "balance_pane_large_zh_TW"}}) {
+    SCOPED_TRACE(c.picture);
+    UseLanguage(c.language);
+    pane_.SetLang(c.language);
+    pane_.SetFont(c.font_size);
+    pane_.ClearBalances();
+    Pump();
+    for (int market = 0; market < 3; ++market) {
+      CGridColumnTraitValue* trait = pane_.GetValueTrait(market);
+      for (int click = 0; click < 2; ++click) {
+        Paint();
+        Click(CRect(trait->m_TriangleRect).CenterPoint());
+      }
+      ASSERT_TRUE(trait->m_bExpanded);
+    }
+    pane_.OnHKFuturesBalance(BalanceCollectionOf(0, {{"HKD", 126028800, -31234567.25, 250000}}));
+    pane_.OnStockOptionsBalance(BalanceCollectionOf(1, {{"HKD", 98765432.5, 0, 0}}));
+    pane_.OnGlobalFuturesBalance(BalanceCollectionOf(2, {{"USD", 12345678.9, 456789.75, -3000}}));
+    Pump();
+    ASSERT_EQ(u"126,028,800.00", Text(13, 1)) << "the open balance with its separators";
+    win32::ScopedGdiTraceForTesting trace;
+    pane_.GetGrid().Invalidate(FALSE);
+    pane_.GetGrid().UpdateWindow();
+    const std::vector<DrawnText> texts = DrawnTexts(trace.calls());
+    ASSERT_GE(texts.size(), 22u * 4) << "each cell's text, a figure's decimals apart";
+    int headings = 0;
+    for (const DrawnText& drawn : texts) {
+      SCOPED_TRACE(win32::Utf16ToUtf8(drawn.text));
+      EXPECT_LE(drawn.rect.left + drawn.width, drawn.rect.right) << "the text is cut";
+      for (int market = 0; market < 3; ++market) {
+        const CRect heading = Cell(0, market + 1);
+        if (drawn.rect.top < heading.top || drawn.rect.bottom > heading.bottom || drawn.rect.left < heading.left ||
+            drawn.rect.right > heading.right) {
+          continue;
+        }
+        ++headings;
+        EXPECT_LE(drawn.rect.left + drawn.width, pane_.GetValueTrait(market)->m_TriangleRect.left)
+            << "the heading stops before its fold triangle";
+      }
+    }
+    EXPECT_EQ(3, headings);
+    // The opened widths the pane gives are the least a column keeps.
+    EXPECT_GE(pane_.GetGrid().GetColumnWidth(2), 130);
+    EXPECT_GE(pane_.GetGrid().GetColumnWidth(3), 160);
+    const std::string path = testing::TempDir() + c.picture + ".png";
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(pane_.GetSafeHwnd(), path));
+    std::printf("%s: %s\n", c.picture, path.c_str());
   }
   UseLanguage(0);
 }

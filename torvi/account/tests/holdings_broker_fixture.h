@@ -18,11 +18,13 @@ class HoldingsBrokerTest : public ::testing::Test {
  protected:
   void SetUp() override { SignOn(testsupport::kSecondTrader, testsupport::kSecondTraderPassword, "B1"); }
   // The broker started with its prices still, and `login` signed on to `account`, its current
-  // account.
-  void SignOn(const char* login, const char* password, const char* account) {
+  // account; with `push_rates`, a rate registration hears the currency's rate at once, as
+  // scripts/run starts the broker.
+  void SignOn(const char* login, const char* password, const char* account, bool push_rates = false) {
     broker_.RegisterDevice(login);
     testbroker::BrokerOptions options;
     options.price_rate = 0;
+    options.push_rates_on_registration = push_rates;
     broker_.Start(options);
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
     ASSERT_TRUE(module_->SignOnAndLoad(broker_, login, password, account));

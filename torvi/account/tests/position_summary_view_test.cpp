@@ -28,6 +28,7 @@
 #include "common_api/symbol_position_summary.h"
 #include "config_store/config_data.h"
 #include "document_fixture.h"
+#include "drawn_texts.h"
 #include "account/account_exports.h"
 #include "win32/modal_responder.h"
 #include "position_fakes.h"
@@ -326,6 +327,44 @@ TEST_F(PositionSummaryViewTest, TotalColumnsWidenAtMostEveryTwoSecondsAndNeverNa
   All(0, "HKD", {Summary({"HSIF4", 0, "HKD", "HKD", 1, 1})});
   EXPECT_EQ(view_->GetFitsForTesting(), fits + 2);
   EXPECT_EQ(view_->GetGrid().GetColumnWidth(View::kFloatingColumn), wide);
+}
+
+// The totals line draws its figures with thousands separators and "HKD" under CCY: after a
+// fit each of them is drawn whole, measured in the font the paint used.
+TEST_F(PositionSummaryViewTest, TotalColumnsFitTheTextsTheTotalsLineDraws) {
+  base::VirtualTimeForTesting clock;
+  host_.frame().ShowWindow(SW_SHOW);
+  view_->ShowWindow(SW_SHOW);
+  CPositionMultiHeadList& grid = view_->GetGrid();
+  CPositionParentHeadCtrl& header = grid.GetPositionHeader();
+  const int columns[] = {CPositionParentHeadCtrl::kCurrencyColumn, View::kFloatingColumn, View::kFloatingTodayColumn,
+                         View::kSettledColumn};
+  struct Case {
+    double floating;
+    double settled;
+  };
+  for (const Case& c : {Case{16251234.5, 0}, Case{-987654321.25, -1234567.75}}) {
+    SCOPED_TRACE(c.floating);
+    // Narrow columns show whether the fit measures what is drawn.
+    for (const int column : columns) grid.SetColumnWidth(column, 5);
+    clock.Advance(base::TimeDelta::FromMilliseconds(2500));
+    All(0, "HKD", {Summary({"HSIF4", 0, "HKD", "HKD", 1, c.floating, c.settled})});
+    ASSERT_NE(header.TotalsText(View::kFloatingColumn).Find(u','), -1) << "the line draws thousands separators";
+    win32::ScopedGdiTraceForTesting trace;
+    header.Invalidate(FALSE);
+    header.UpdateWindow();
+    const std::vector<DrawnText> texts = DrawnTexts(trace.calls());
+    for (const int column : columns) {
+      CRect cell;
+      header.GetItemRect(column, &cell);
+      const auto drawn = std::find_if(texts.begin(), texts.end(), [&](const DrawnText& text) {
+        return text.text == header.TotalsText(column).GetString() && text.rect.left > cell.left &&
+               text.rect.right <= cell.right;
+      });
+      ASSERT_NE(drawn, texts.end()) << column << ": the total is drawn in its cell";
+      EXPECT_LE(drawn->rect.left, drawn->rect.right - drawn->width) << column << ": the total is cut";
+    }
+  }
 }
 
 TEST_F(PositionSummaryViewTest, CellTexts) {

@@ -28,6 +28,8 @@ class CGridColumnTraitProperty : public CGridColumnTraitText {
   void SetFontSize(int size);
 
   void OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) override;
+  // The cell width that shows the whole text as the cell draws it, in the font it draws with.
+  int DrawnWidth(CDC& dc, const CString& text);
 
   // The point sizes of the large and the small font for a font size (-1: 11 and 9).
   static int LargePoints(int size);
@@ -39,6 +41,8 @@ class CGridColumnTraitProperty : public CGridColumnTraitText {
   bool m_bLargeFont;
   int m_nSize = -1;
   bool m_bRebuildFonts = true;
+
+  void MakeFonts(CDC& dc);
 };
 
 class CGridColumnTraitValue : public CGridColumnTraitText {
@@ -51,6 +55,9 @@ class CGridColumnTraitValue : public CGridColumnTraitText {
   ~CGridColumnTraitValue() override;
 
   void OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) override;
+  // The cell width that shows the whole text of a row as the cell draws it while expanded:
+  // in its fonts, with the fold triangle's room in row 0.
+  int DrawnWidth(CGridListCtrlEx& owner, CDC& dc, int row, const CString& text);
 
   COLORREF m_Background = RGB(255, 255, 255);
   bool m_bExpanded = true;

@@ -14,6 +14,9 @@ constexpr int kSmallPoints = 9;
 constexpr double kUnscaledSize = 85.0;
 constexpr int kNameIndent = 5;
 constexpr int kValueIndent = 3;
+// The fold triangle's room at the right of row 0, and the raised frame's.
+constexpr int kTriangleRoom = 16;
+constexpr int kFrameRoom = 2;
 
 void RaisedTwice(CDC& dc, const CRect& rect) {
   grid_traits::Draw3DFrame(dc, rect, grid_traits::kFrameLight, grid_traits::kFrameDark);
@@ -56,11 +59,7 @@ int CGridColumnTraitProperty::SmallPoints(int size) {
 void CGridColumnTraitProperty::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {
   if (!grid_traits::IsItemPrePaint(pLVCD)) return;
   CDC& dc = *grid_traits::DcOf(pLVCD);
-  if (m_bRebuildFonts) {
-    MakeCalibri(m_LargeFont, dc, LargePoints(m_nSize));
-    MakeCalibri(m_SmallFont, dc, SmallPoints(m_nSize));
-    m_bRebuildFonts = false;
-  }
+  MakeFonts(dc);
   const int nRow = grid_traits::RowOf(pLVCD);
   const CRect rect = grid_traits::CellRect(owner, nRow, pLVCD->iSubItem);
   CFont* previous = dc.SelectObject(m_bLargeFont ? &m_LargeFont : &m_SmallFont);
@@ -69,6 +68,21 @@ void CGridColumnTraitProperty::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDR
   dc.SelectObject(previous);
   RaisedTwice(dc, rect);
   *pResult = CDRF_SKIPDEFAULT;
+}
+
+void CGridColumnTraitProperty::MakeFonts(CDC& dc) {
+  if (!m_bRebuildFonts) return;
+  MakeCalibri(m_LargeFont, dc, LargePoints(m_nSize));
+  MakeCalibri(m_SmallFont, dc, SmallPoints(m_nSize));
+  m_bRebuildFonts = false;
+}
+
+int CGridColumnTraitProperty::DrawnWidth(CDC& dc, const CString& text) {
+  MakeFonts(dc);
+  CFont* previous = dc.SelectObject(m_bLargeFont ? &m_LargeFont : &m_SmallFont);
+  const int width = dc.GetTextExtent(text).cx;
+  dc.SelectObject(previous);
+  return kNameIndent + width + kNameIndent + kFrameRoom;
 }
 
 // --- The values -------------------------------------------------------------------------
@@ -129,6 +143,32 @@ void CGridColumnTraitValue::DrawValueText(CDC& dc, const CString& text, const CR
   CFont* previous = m_DecimalsFont.GetSafeHandle() != nullptr ? dc.SelectObject(&m_DecimalsFont) : nullptr;
   DrawLine(dc, text.Mid(point + 1), rect, 0, DT_BOTTOM);
   if (previous != nullptr) dc.SelectObject(previous);
+}
+
+int CGridColumnTraitValue::DrawnWidth(CGridListCtrlEx& owner, CDC& dc, int row, const CString& text) {
+  if (m_bFontsStale) RebuildFonts(owner);
+  CFont* previous = nullptr;
+  auto select = [&](CFont* font) {
+    if (font == nullptr) return;
+    CFont* was = dc.SelectObject(font);
+    if (previous == nullptr) previous = was;
+  };
+  select(owner.GetFont());
+  int width = 0;
+  if (row == 0) {
+    const bool small = CConfigData::GetInstance()->GetLangue() != 0 && m_SmallFont.GetSafeHandle() != nullptr;
+    if (small) select(&m_SmallFont);
+    width = dc.GetTextExtent(text).cx + kTriangleRoom;
+  } else {
+    const int point = text.Find(u'.');
+    width = dc.GetTextExtent(point < 0 ? text : text.Left(point + 1)).cx;
+    if (point >= 0) {
+      if (m_DecimalsFont.GetSafeHandle() != nullptr) select(&m_DecimalsFont);
+      width += dc.GetTextExtent(text.Mid(point + 1)).cx;
+    }
+  }
+  if (previous != nullptr) dc.SelectObject(previous);
+  return kValueIndent + width + kValueIndent + kFrameRoom;
 }
 
 void CGridColumnTraitValue::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {

@@ -1,5 +1,6 @@
 #include "account/positions/account_balance_dock_pane.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cwchar>
@@ -251,6 +252,8 @@ void CAccountBlanceDockPane::SetLang(int language) {
   for (int market = 0; market < kMarkets; ++market) m_Headings[market] = account::LoadAccountString(kHeadingTexts[market]);
   if (m_Grid.GetSafeHwnd() != nullptr) {
     m_Grid.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
+    // The headings and labels of the new language may be wider than the old ones.
+    WidenToTexts();
     m_Grid.Invalidate(TRUE);
   }
 }
@@ -276,6 +279,35 @@ void CAccountBlanceDockPane::ApplyColumnWidths() {
   for (int market = 0; market < kMarkets; ++market) {
     if (m_pValueTraits[market] == nullptr || !m_Grid.IsColumnVisible(market + 1)) continue;
     if (!m_pValueTraits[market]->m_bExpanded) m_Grid.SetColumnWidth(market + 1, kFoldedWidth);
+  }
+  WidenToTexts();
+}
+
+int CAccountBlanceDockPane::DrawnWidth(int column) {
+  if (m_Grid.GetSafeHwnd() == nullptr || column < 0 || column > kMarkets) return 0;
+  // The cells draw in fonts of their own (bold names, smaller decimals and headings), which the
+  // list's auto-size, measuring in the list font, does not see.
+  CClientDC dc(&m_Grid);
+  int width = 0;
+  for (int row = 0; row < kRows; ++row) {
+    const CString text = GetCellText(row, column);
+    if (text.IsEmpty()) continue;
+    const int cell = column == 0 ? (m_pPropertyTrait != nullptr ? m_pPropertyTrait->DrawnWidth(dc, text) : 0)
+                                 : m_pValueTraits[column - 1]->DrawnWidth(m_Grid, dc, row, text);
+    width = std::max(width, cell);
+  }
+  return width;
+}
+
+void CAccountBlanceDockPane::WidenToTexts() {
+  if (m_Grid.GetSafeHwnd() == nullptr) return;
+  for (int column = 0; column <= kMarkets; ++column) {
+    if (column > 0) {
+      const CGridColumnTraitValue* trait = m_pValueTraits[column - 1];
+      if (trait == nullptr || !trait->m_bExpanded || !m_Grid.IsColumnVisible(column)) continue;
+    }
+    const int width = DrawnWidth(column);
+    if (width > m_Grid.GetColumnWidth(column)) m_Grid.SetColumnWidth(column, width);
   }
 }
 
@@ -361,7 +393,11 @@ LRESULT CAccountBlanceDockPane::OnBalanceMessage(WPARAM, LPARAM) {
     // The global futures group is asked at each delivery; a started group stays as it is.
     if ((groups & (1 << kGlobalFutures)) != 0) positions->StartMarketModes(PositionControl::kGlobalFuturesGroup);
   }
-  if (m_Grid.GetSafeHwnd() != nullptr) m_Grid.Invalidate(TRUE);
+  if (m_Grid.GetSafeHwnd() != nullptr) {
+    // The figures that arrived may be wider than what the columns were fitted to.
+    WidenToTexts();
+    m_Grid.Invalidate(TRUE);
+  }
   return 0;
 }
 
@@ -533,6 +569,7 @@ void CAccountBlanceDockPane::OnGridClick(NMHDR* pNMHDR, LRESULT* pResult) {
       trait->m_bExpanded = true;
       m_Grid.SetColumnWidth(col, LVSCW_AUTOSIZE_USEHEADER);
       if (kExpandedWidths[market] != 0) m_Grid.SetColumnWidth(col, kExpandedWidths[market]);
+      WidenToTexts();
     }
     m_Grid.Invalidate();
     return;

@@ -176,8 +176,9 @@ void CPositionParentHeadCtrl::OnPaint() {
   CRect tail(items > 0 ? items_right : client.left, headings.top, client.right + 1, headings.bottom);
   look->OnDrawHeaderCtrlBorder(this, &dc, tail, FALSE, FALSE);
 
-  dc.SelectObject(previous_font);
+  // The totals in the header's font, the one the view widens their columns by.
   DrawTotals(dc, client, clip, client.bottom - row);
+  dc.SelectObject(previous_font);
   dc.SetTextColor(previous_colour);
   dc.SetBkMode(previous_mode);
 }

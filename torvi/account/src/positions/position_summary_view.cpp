@@ -512,8 +512,14 @@ void CPositionSummaryView::FitTotalColumns() {
   CClientDC dc(this);
   CFont* previous = dc.SelectObject(m_Grid.GetHeaderCtrl()->GetFont());
   m_Grid.SetRedraw(FALSE);
-  for (int column = kOptionValueColumn; column <= kSettledColumn; ++column) {
-    const CString text(FormatDoubleString(GetTotal(column), 2, false, false));
+  // The widths are those of the texts the header's totals line draws, separators and the
+  // currency under CCY included.
+  const CPositionParentHeadCtrl& header = m_Grid.GetPositionHeader();
+  const int columns[] = {CPositionParentHeadCtrl::kCurrencyColumn, kOptionValueColumn, kFloatingColumn,
+                         kFloatingTodayColumn, kSettledColumn};
+  for (const int column : columns) {
+    const CString text = header.TotalsText(column);
+    if (text.IsEmpty()) continue;
     const int width = static_cast<int>(dc.GetTextExtent(text).cx * 1.4 + 10);
     if (width > m_Grid.GetColumnWidth(column)) m_Grid.SetColumnWidth(column, width);
   }

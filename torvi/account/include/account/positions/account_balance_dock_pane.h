@@ -136,6 +136,10 @@ class CAccountBlanceDockPane : public CSimpleDockpane,
   void RefreshMarketColumn(int market);
   void InvalidateDirtyColumns();
   void ApplyColumnWidths();
+  // The width a column needs to draw each of its rows' texts whole, as its cells draw them.
+  int DrawnWidth(int column);
+  // Widens the label column and each expanded market column that shows to its texts.
+  void WidenToTexts();
   void ResetNumbers();
 
   int m_bDirty[kMarkets] = {};
