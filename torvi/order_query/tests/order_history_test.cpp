@@ -93,6 +93,30 @@ TEST(OrderHistoryItemTest, StatusTextsAndCellValuesFollowTheFillsAndThePriceForm
   }
 }
 
+// A fill price is written with the symbol's decimals; the average of fills at several
+// prices with two more, so that a whole-point future's 17190.5 is not cut to 17190.
+TEST(OrderHistoryItemTest, AnAverageOfSeveralFillPricesKeepsTwoMoreDecimals) {
+  struct Case {
+    double fill;
+    int decimals;
+    int several;
+    const char16_t* fill_text;
+    const char16_t* price_text;
+  };
+  for (const Case& c : {Case{17190.5, 0, 1, u"17190.50", u"17200"}, Case{17190, 0, 1, u"17190.00", u"17200"},
+                        Case{17190, 0, 0, u"17190", u"17200"}, Case{6.2, 2, 0, u"6.20", u"17200.00"},
+                        Case{6.205, 2, 1, u"6.2050", u"17200.00"}}) {
+    Record record = HistoryRecord("F1", "FIO", 8, 5, 0);
+    record.Price = 17200;
+    record.FillPrice = c.fill;
+    record.MutlFillDifPri = c.several;
+    Item item(record);
+    item.SetPriceFormat(c.decimals, 1);
+    EXPECT_EQ(Text(item.GetColumnText(9)), c.fill_text) << c.fill << " " << c.decimals << " " << c.several;
+    EXPECT_EQ(Text(item.GetColumnText(7)), c.price_text) << "the order's own price keeps the symbol's decimals";
+  }
+}
+
 TEST(OrderHistoryItemTest, DatesParseFromTheCompactTextsAndAnEmptyOneShowsNothing) {
   Record record = HistoryRecord("D1", "FIO", 4, 10, 10);
   testsupport::PutText(record.InputDateTime, "20261214093005");
