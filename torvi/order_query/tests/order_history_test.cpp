@@ -413,5 +413,51 @@ TEST_F(HistoryPaneTest, PicturesOfTheHistoryPaneInEnglishAndSimplifiedChinese) {
   }
 }
 
+// A clicked row is drawn selected across its cells: the margin of each, where no text is,
+// has the highlight colour, also after the raised status cell, which alone keeps its own
+// colour; the row above keeps its row colour.
+TEST_F(HistoryPaneTest, ASelectedRowIsHighlightedInEveryCellButTheRaisedStatus) {
+  Privileges(1);
+  OpenHistory();
+  Record first = HistoryRecord("H1", "FIO", 8, 10, 0);
+  first.FillPrice = 100.25;
+  first.MutlFillDifPri = 1;
+  testsupport::PutText(first.InputDateTime, "20261214093005");
+  testsupport::PutText(first.OrderDateTime, "20261214");
+  Record second = HistoryRecord("H2", "FIO", 8, 5, 0);
+  second.FillPrice = 17190.5;
+  second.MutlFillDifPri = 1;
+  testsupport::PutText(second.InputDateTime, "20261214111111");
+  testsupport::PutText(second.OrderDateTime, "20261214");
+  Reply({first, second, HistoryRecord("H3", "FIO", 4, 10, 4)});
+  CMultipurposeGridListCtrl& list = HistoryView().GetList();
+  CRect cell;
+  list.GetCellRect(1, 3, LVIR_BOUNDS, cell);
+  win32::ClickForTesting(list.GetSafeHwnd(), cell.CenterPoint());
+  Settle();
+  ASSERT_TRUE(list.IsRowSelected(1));
+  ASSERT_EQ(::GetFocus(), list.GetSafeHwnd()) << "the click takes the focus";
+  const COLORREF highlight = ::GetSysColor(COLOR_HIGHLIGHT);
+  for (int language : {0, 2}) {
+    UseLanguage(language);
+    history_->SendMessage(WM_PANE_SETLANG, language, 0);
+    Settle();
+    WritePng(language == 0 ? "history_selected_en" : "history_selected_zh_CN");
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(list.GetSafeHwnd());
+    const auto back = [&](int row, int column) {
+      CRect bounds;
+      list.GetCellRect(row, column, LVIR_BOUNDS, bounds);
+      return image.PixelAt(bounds.left + 2, bounds.top + 2);
+    };
+    for (int column = 1; column <= 14; ++column) {
+      if (column == 2) continue;
+      EXPECT_EQ(back(1, column), highlight) << "column " << column << ", language " << language;
+      EXPECT_NE(back(0, column), highlight) << "column " << column << ", language " << language;
+    }
+    EXPECT_EQ(back(1, 2), back(0, 2)) << "the raised status cell of the same status is never drawn selected";
+    EXPECT_NE(back(1, 2), highlight);
+  }
+}
+
 }  // namespace
 }  // namespace order_query_testing
