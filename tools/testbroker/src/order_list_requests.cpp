@@ -179,7 +179,7 @@ bool AnswerPastOrderDetail(TradeRequest& request) {
   const SeedAccount* account = seed.FindAccount(order.account);
   const SeedSymbol* symbol = seed.FindSymbol(order.symbol);
   const SeedClass* symbol_class = symbol ? seed.FindClass(symbol->symbol_class) : nullptr;
-  const std::string when = DayBefore(request, order.days_ago) + (order.time.empty() ? "000000" : order.time);
+  const std::string when = PastOrderDateTime(request, order);
   AnswerElement answer = List(request, 1);
   answer.AddChild()
       .Set("OrderNo", order.order_no)
@@ -296,6 +296,10 @@ std::string DayBefore(TradeRequest& request, int days) {
   char text[16] = {};
   std::strftime(text, sizeof(text), "%Y%m%d", &parts);
   return text;
+}
+
+std::string PastOrderDateTime(TradeRequest& request, const SeedPastOrder& order) {
+  return DayBefore(request, order.days_ago) + (order.time.empty() ? "000000" : order.time);
 }
 
 const SeedPastOrder* RequestedPastOrder(TradeRequest& request) {

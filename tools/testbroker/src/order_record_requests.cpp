@@ -184,8 +184,8 @@ bool AnswerPastOrderFills(TradeRequest& request) {
   } else if (order->qty > order->leaves_qty) {
     fills.push_back({order->side, order->qty - order->leaves_qty, order->fill_price});
   }
-  const std::string day = DayBefore(request, order->days_ago);
-  const std::string when = day + (order->time.empty() ? "000000" : order->time);
+  const std::string when = PastOrderDateTime(request, *order);
+  const std::string day = when.substr(0, 8);
   AnswerElement answer = List(request, fills.size());
   int seq = 0;
   for (const PastFill& fill : fills) {

@@ -80,6 +80,8 @@ AnswerElement& AddOrderListRow(AnswerElement& answer, const SeedData& seed, cons
                                const Order& order);
 // "YYYYMMDD" of the broker clock's day less `days` (order_list_requests.cpp).
 std::string DayBefore(TradeRequest& request, int days);
+// "YYYYMMDDhhmmss" of a past order's day and time, midnight when the seed gives no time.
+std::string PastOrderDateTime(TradeRequest& request, const SeedPastOrder& order);
 // The seed's order of an earlier day that a request of the order history (HistoryOrdersFlag
 // 1) names, of an account the session's user holds or handles; null otherwise
 // (order_list_requests.cpp).
