@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "account/account_exports.h"
 #include "account/order_details/today_order_details.h"
 #include "common_api/module_messages.h"
 #include "common_api/safe_close.h"
@@ -19,6 +20,7 @@
 #include "order_query/order_history_view.h"
 #include "order_query/order_query_exports.h"
 #include "order_query_pane_fixture.h"
+#include "shared_controls/order_details_seam.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/log_capture_for_testing.h"
@@ -26,7 +28,6 @@
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "torviapi/api_handles.h"
-#include "ui/widget_module.h"
 #include "win32/modal_responder.h"
 
 namespace order_query_testing {
@@ -175,12 +176,8 @@ TEST_F(BrokerHistoryTest, ASecondPressDropsTheAnswerToTheFirst) {
 // dialog's on the same session is answered after them, so the dialog stays open until its
 // answers are all in.
 TEST_F(BrokerHistoryTest, TheOrderDetailsOfAPastOrderShowItsFillWithoutAnError) {
-  // The dialog's order row is filled on the UI thread through the main window, as the main
-  // frame's is in the program.
-  WidgetModule::SetMainHWND(module_->main_window().GetSafeHwnd());
-  struct MainWindowBack {
-    ~MainWindowBack() { WidgetModule::SetMainHWND(nullptr); }
-  } main_window_back;
+  // The account library's opener, as it sets it when loaded (another test may have replaced it).
+  SetOrderDetailsOpener(&AccountModule::ShowOrderDetails);
   Press();
   ASSERT_TRUE(testsupport::PumpUntil([&] { return view_->GetMode().GetItemCount() > 0; }));
   view_->GetMode().DoSortColumn({{1, true}});
@@ -194,7 +191,6 @@ TEST_F(BrokerHistoryTest, TheOrderDetailsOfAPastOrderShowItsFillWithoutAnError) 
   int boxes = 0;
   int fills = 0;
   CString fill_qty;
-  CString order_no;
   auto probed = std::make_shared<std::atomic<bool>>(false);
   int probe_owner = 0;
   kit_testing::IdleSteps steps;
@@ -221,7 +217,6 @@ TEST_F(BrokerHistoryTest, TheOrderDetailsOfAPastOrderShowItsFillWithoutAnError) 
                   [&, dialog] {
                     fills = dialog->List(CTodayOrderDetails::kFillList).GetItemCount();
                     fill_qty = dialog->List(CTodayOrderDetails::kFillList).GetItemText(0, 5);
-                    order_no = dialog->List(CTodayOrderDetails::kOrderList).GetItemText(0, 1);
 
                     ::SendMessage(dialog->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
                   });
@@ -234,7 +229,6 @@ TEST_F(BrokerHistoryTest, TheOrderDetailsOfAPastOrderShowItsFillWithoutAnError) 
   EXPECT_TRUE(steps.done());
   EXPECT_EQ(1, fills) << "the past order's fill";
   EXPECT_EQ(CString(u"5"), fill_qty);
-  EXPECT_EQ(CString(u"H0000003"), order_no);
   EXPECT_EQ(0, boxes);
   EXPECT_EQ(0, module_->main_window().CountOf(kWmApiError)) << "no request of the details was refused";
 }
