@@ -89,7 +89,6 @@ void TriggerOrdersList(TradeRequest& request) {
   AnswerOrHold(request, answer);
 }
 
-std::string DayBefore(TradeRequest& request, int days);
 bool AnswerPastOrderDetail(TradeRequest& request);
 
 // Only an order of the session's user's accounts is found; an order of an earlier day (the
@@ -97,7 +96,7 @@ bool AnswerPastOrderDetail(TradeRequest& request);
 void SimpleOrderDetailList(TradeRequest& request) {
   const Order* order = request.context.model().FindOrder(request.message.Get("OrderNo"));
   if (!order || !request.session.OwnsAccount(order->account)) {
-    if (!order && request.message.GetInt("HistoryOrdersFlag", 0) == 1 && AnswerPastOrderDetail(request)) return;
+    if (!order && AnswerPastOrderDetail(request)) return;
     request.session.ReplyError(request.message, ORDER_ERR_UNKNOWN_ORDER);
     return;
   }
@@ -170,53 +169,40 @@ void OrderFillRequestAck(TradeRequest& request) {
   if (answered) request.context.PublishOrderEvents(events);
 }
 
-// "YYYYMMDD" of the broker clock's day less `days`.
-std::string DayBefore(TradeRequest& request, int days) {
-  const std::time_t moment = static_cast<std::time_t>(BrokerNow(request.context.faults().clock_text)) -
-                             static_cast<std::time_t>(days) * 86400;
-  std::tm parts{};
-  localtime_r(&moment, &parts);
-  char text[16] = {};
-  std::strftime(text, sizeof(text), "%Y%m%d", &parts);
-  return text;
-}
-
 // The detail row of the seed's past order the request names, as the history lists it; false
 // when there is none the session may see.
 bool AnswerPastOrderDetail(TradeRequest& request) {
-  const std::string order_no = request.message.Get("OrderNo");
+  const SeedPastOrder* past = RequestedPastOrder(request);
+  if (!past) return false;
   const SeedData& seed = request.context.seed();
-  for (const SeedPastOrder& order : seed.past_orders) {
-    if (order.order_no != order_no || !OwnsOrHandles(request, order.account)) continue;
-    const SeedAccount* account = seed.FindAccount(order.account);
-    const SeedSymbol* symbol = seed.FindSymbol(order.symbol);
-    const SeedClass* symbol_class = symbol ? seed.FindClass(symbol->symbol_class) : nullptr;
-    const std::string when = DayBefore(request, order.days_ago) + (order.time.empty() ? "000000" : order.time);
-    AnswerElement answer = List(request, 1);
-    answer.AddChild()
-        .Set("OrderNo", order.order_no)
-        .Set("AccountID", order.account)
-        .Set("Exchange", order.exchange)
-        .Set("Symbol", order.symbol)
-        .Set("Side", order.side)
-        .Set("Price", order.price)
-        .Set("FillPrice", order.fill_price)
-        .Set("OrderQty", order.qty)
-        .Set("LeavesQty", order.leaves_qty)
-        .Set("Status", order.status)
-        .Set("OV", order.validity)
-        .Set("Currency", symbol_class ? symbol_class->currency : std::string())
-        .Set("HandlingAE", order.handling_ae.empty() && account ? account->handling_ae : order.handling_ae)
-        .Set("AccountType", order.account_type)
-        .Set("InputDateTime", when)
-        .Set("OrderDateTime", when)
-        .Set("RequestBy", order.request_by)
-        .Set("FuturesOptions", symbol_class ? symbol_class->type : 0)
-        .Set("FillQty", order.qty - order.leaves_qty);
-    Answer(request, answer);
-    return true;
-  }
-  return false;
+  const SeedPastOrder& order = *past;
+  const SeedAccount* account = seed.FindAccount(order.account);
+  const SeedSymbol* symbol = seed.FindSymbol(order.symbol);
+  const SeedClass* symbol_class = symbol ? seed.FindClass(symbol->symbol_class) : nullptr;
+  const std::string when = PastOrderDateTime(request, order);
+  AnswerElement answer = List(request, 1);
+  answer.AddChild()
+      .Set("OrderNo", order.order_no)
+      .Set("AccountID", order.account)
+      .Set("Exchange", order.exchange)
+      .Set("Symbol", order.symbol)
+      .Set("Side", order.side)
+      .Set("Price", order.price)
+      .Set("FillPrice", order.fill_price)
+      .Set("OrderQty", order.qty)
+      .Set("LeavesQty", order.leaves_qty)
+      .Set("Status", order.status)
+      .Set("OV", order.validity)
+      .Set("Currency", symbol_class ? symbol_class->currency : std::string())
+      .Set("HandlingAE", order.handling_ae.empty() && account ? account->handling_ae : order.handling_ae)
+      .Set("AccountType", order.account_type)
+      .Set("InputDateTime", when)
+      .Set("OrderDateTime", when)
+      .Set("RequestBy", order.request_by)
+      .Set("FuturesOptions", symbol_class ? symbol_class->type : 0)
+      .Set("FillQty", order.qty - order.leaves_qty);
+  Answer(request, answer);
+  return true;
 }
 
 std::string DigitsOf(std::string text) {
@@ -300,6 +286,30 @@ constexpr OrderListEntry kOrderLists[] = {
 };
 
 }  // namespace
+
+// "YYYYMMDD" of the broker clock's day less `days`.
+std::string DayBefore(TradeRequest& request, int days) {
+  const std::time_t moment = static_cast<std::time_t>(BrokerNow(request.context.faults().clock_text)) -
+                             static_cast<std::time_t>(days) * 86400;
+  std::tm parts{};
+  localtime_r(&moment, &parts);
+  char text[16] = {};
+  std::strftime(text, sizeof(text), "%Y%m%d", &parts);
+  return text;
+}
+
+std::string PastOrderDateTime(TradeRequest& request, const SeedPastOrder& order) {
+  return DayBefore(request, order.days_ago) + (order.time.empty() ? "000000" : order.time);
+}
+
+const SeedPastOrder* RequestedPastOrder(TradeRequest& request) {
+  if (request.message.GetInt("HistoryOrdersFlag", 0) != 1) return nullptr;
+  const std::string order_no = request.message.Get("OrderNo");
+  for (const SeedPastOrder& order : request.context.seed().past_orders) {
+    if (order.order_no == order_no && OwnsOrHandles(request, order.account)) return &order;
+  }
+  return nullptr;
+}
 
 void AnswerOrHold(TradeRequest& request, const AnswerElement& answer) {
   if (request.context.faults().hold_order_lists) {

@@ -1,8 +1,13 @@
 // The records of one order of the day that the order details ask for: its fills, its
 // amendments, its market-making quote and the credit decisions of a held order, each of an
-// order the session's user holds or handles (else the order is unknown).
+// order the session's user holds or handles (else the order is unknown). Asked for the order
+// history, the records of a past order of such an account: its fills as the history sums
+// them (one a side at its average price) and no amendments or credit decisions, which the
+// seed does not keep.
+#include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "testbroker/broker_context.h"
 #include "testbroker/broker_model.h"
@@ -15,10 +20,16 @@ namespace testbroker {
 
 namespace {
 
-const Order* RequestedOrder(TradeRequest& request) {
+// Null when the request was answered: as unknown, or, for a past order, with `past_records`
+// records.
+const Order* RequestedOrder(TradeRequest& request, std::size_t past_records = 0) {
   const Order* order = request.context.model().FindOrder(request.message.Get("OrderNo"));
   if (!order || !OwnsOrHandles(request, order->account)) {
-    request.session.ReplyError(request.message, ORDER_ERR_UNKNOWN_ORDER);
+    if (!order && RequestedPastOrder(request)) {
+      Answer(request, List(request, past_records));
+    } else {
+      request.session.ReplyError(request.message, ORDER_ERR_UNKNOWN_ORDER);
+    }
     return nullptr;
   }
   return order;
@@ -37,6 +48,7 @@ std::string StatusFlagOf(const AmendmentRecord& amendment) {
 }
 
 void ListExecutions(TradeRequest& request) {
+  if (AnswerPastOrderFills(request)) return;
   const Order* order = RequestedOrder(request);
   if (!order) return;
   AnswerElement answer = List(request, order->fills.size());
@@ -152,6 +164,50 @@ constexpr OrderRecordEntry kOrderRecords[] = {
 };
 
 }  // namespace
+
+bool AnswerPastOrderFills(TradeRequest& request) {
+  if (request.context.model().FindOrder(request.message.Get("OrderNo"))) return false;
+  const SeedPastOrder* order = RequestedPastOrder(request);
+  if (!order) return false;
+  struct PastFill {
+    int side;
+    int qty;
+    double price;
+  };
+  std::vector<PastFill> fills;
+  const auto add = [&fills](int side, int qty, const std::string& price) {
+    if (qty > 0) fills.push_back({side, qty, ReadNumber(price)});
+  };
+  if (order->mm_order != 0) {
+    add(SIDE_BUY, order->bid_qty - order->bid_leaves_qty, order->bid_fill_price);
+    add(SIDE_SELL, order->ask_qty - order->ask_leaves_qty, order->ask_fill_price);
+  } else if (order->qty > order->leaves_qty) {
+    fills.push_back({order->side, order->qty - order->leaves_qty, order->fill_price});
+  }
+  const std::string when = PastOrderDateTime(request, *order);
+  const std::string day = when.substr(0, 8);
+  AnswerElement answer = List(request, fills.size());
+  int seq = 0;
+  for (const PastFill& fill : fills) {
+    ++seq;
+    answer.AddChild()
+        .Set("OrderNo", order->order_no)
+        .Set("TradeNo", order->order_no + "-" + std::to_string(seq))
+        .Set("SeqNo", seq)
+        .Set("FillQty", fill.qty)
+        .Set("FillPrice", fill.price)
+        .Set("FillDateTime", when)
+        .Set("ExchangeOrderNo", order->order_no)
+        .Set("ExchangeSeqNo", seq)
+        .Set("DealNo", seq)
+        .Set("FillSymbol", order->symbol)
+        .Set("SplitQty", 0)
+        .Set("BuySell", fill.side)
+        .Set("ClearDate", day);
+  }
+  Answer(request, answer);
+  return true;
+}
 
 RequestHandler FindOrderRecordRequestHandler(const std::string& name) {
   for (const OrderRecordEntry& entry : kOrderRecords) {

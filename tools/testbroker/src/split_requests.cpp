@@ -83,6 +83,7 @@ void PushSplit(BrokerContext& context, const Order& order, const OrderFill& fill
 }
 
 void OrderListExecutions(TradeRequest& request) {
+  if (AnswerPastOrderFills(request)) return;
   const Order* order = OwnOrder(request);
   if (!order) return;
   AnswerElement answer = List(request, order->fills.size());

@@ -78,6 +78,17 @@ RequestHandler FindOrderListRequestHandler(const std::string& name);
 // A row of the working or filled list (order_list_requests.cpp), which it returns.
 AnswerElement& AddOrderListRow(AnswerElement& answer, const SeedData& seed, const SeedAccount& account,
                                const Order& order);
+// "YYYYMMDD" of the broker clock's day less `days` (order_list_requests.cpp).
+std::string DayBefore(TradeRequest& request, int days);
+// "YYYYMMDDhhmmss" of a past order's day and time, midnight when the seed gives no time.
+std::string PastOrderDateTime(TradeRequest& request, const SeedPastOrder& order);
+// The seed's order of an earlier day that a request of the order history (HistoryOrdersFlag
+// 1) names, of an account the session's user holds or handles; null otherwise
+// (order_list_requests.cpp).
+const SeedPastOrder* RequestedPastOrder(TradeRequest& request);
+// Answers the fills of the past order a request of the order history names, true when it
+// did (order_record_requests.cpp).
+bool AnswerPastOrderFills(TradeRequest& request);
 // Answers an order list, or holds the answer while the switch holds the order lists.
 void AnswerOrHold(TradeRequest& request, const AnswerElement& answer);
 // The account executive's order lists (ae_order_list_requests.cpp); null for another message.

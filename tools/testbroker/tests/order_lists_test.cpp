@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "broker_fixture_for_testing.h"
@@ -427,6 +428,8 @@ class OrderHistoryListTest : public BrokerTest {
     testbroker::BrokerOptions options;
     options.price_rate = 0;
     options.clock_text = "20261217120000";
+    // The AE's device is known from the start: a later one would restart the broker.
+    broker_.RegisterDevice(kAeUser);
     client_ = LogOnTrader(options);
     ASSERT_TRUE(client_);
   }
@@ -443,6 +446,17 @@ class OrderHistoryListTest : public BrokerTest {
     return reply;
   }
   std::string Command(const std::string& line) { return server().RunControlLine(line); }
+  // One of a past order's record lists, asked as the order details of the history ask it.
+  template <class Request>
+  static ReplyView PastRecords(TradeClientForTesting& client, int (CTorviApi::*send)(Request*),
+                               const std::string& order_no, int history = 1) {
+    Request request;
+    testsupport::PutText(request.OrderNo, order_no);
+    request.HistoryOrdersFlag = history;
+    ReplyView reply;
+    EXPECT_TRUE(client.WaitForReply((client.api()->*send)(&request), &reply));
+    return reply;
+  }
 
   std::unique_ptr<TradeClientForTesting> client_;
 };
@@ -498,6 +512,68 @@ TEST_F(OrderHistoryListTest, APastOrdersDetailIsAnsweredForTheHistory) {
   EXPECT_EQ(unknown, Outcome(detail("H0000002", 0), "OrderNo")) << "not an order of the day";
   EXPECT_EQ(unknown, Outcome(detail("H0000004", 1), "OrderNo")) << "B1 is another user's account";
   EXPECT_EQ(unknown, Outcome(detail("H9999999", 1), "OrderNo"));
+}
+
+// The order details of a past order ask for its records with HistoryOrdersFlag 1: its fills
+// as the history sums them, one a side at its average price, and empty lists of
+// amendments, quotes and credit decisions, which the seed does not keep.
+TEST_F(OrderHistoryListTest, APastOrdersRecordsAreAnsweredForTheHistory) {
+  struct Case {
+    const char* order_no;
+    const char* quantities;
+    const char* prices;
+    const char* sides;
+  };
+  const Case cases[] = {
+      {"H0000003", "5", "17190.5", "1"},        // filled at several prices: their average
+      {"H0000002", "6", "17150", "2"},          // part filled
+      {"H0000006", "1500", "17100", "1"},       // a quote whose ask never traded
+      {"H0000007", "10 5", "17100 17110", "1 2"},  // both sides of a quote
+  };
+  for (const Case& c : cases) {
+    const ReplyView fills = PastRecords(*client_, &CTorviApi::Req_client_order_listexecutions, c.order_no);
+    EXPECT_EQ(c.quantities, Outcome(fills, "FillQty")) << c.order_no << fills.xml;
+    EXPECT_EQ(c.prices, Outcome(fills, "FillPrice")) << c.order_no;
+    EXPECT_EQ(c.sides, Outcome(fills, "BuySell")) << c.order_no;
+    EXPECT_NE("", Outcome(fills, "TradeNo")) << c.order_no;
+    EXPECT_EQ("", Outcome(PastRecords(*client_, &CTorviApi::Req_client_order_listamendment, c.order_no), "SeqNo"))
+        << c.order_no;
+    EXPECT_EQ("", Outcome(PastRecords(*client_, &CTorviApi::Req_credit_orderdetails_list, c.order_no), "CreditSeqNo"))
+        << c.order_no;
+    EXPECT_EQ("", Outcome(PastRecords(*client_, &CTorviApi::Req_client_order_listmm, c.order_no), "Symbol"))
+        << c.order_no;
+  }
+  const ReplyView fill = PastRecords(*client_, &CTorviApi::Req_client_order_listexecutions, "H0000003");
+  EXPECT_EQ("20261214111111", Outcome(fill, "FillDateTime")) << "the order's own day and time";
+  EXPECT_EQ("20261214", Outcome(fill, "ClearDate"));
+  EXPECT_EQ("H0000003", Outcome(fill, "OrderNo"));
+
+  const std::string unknown = "error " + std::to_string(testbroker::ORDER_ERR_UNKNOWN_ORDER);
+  for (const auto& [order_no, history, why] : {std::tuple<const char*, int, const char*>{"H0000003", 0, "not of the day"},
+                                               {"H0000004", 1, "B1 is another user's account"},
+                                               {"H9999999", 1, "no such order"}}) {
+    EXPECT_EQ(unknown, Outcome(PastRecords(*client_, &CTorviApi::Req_client_order_listexecutions, order_no, history),
+                               "SeqNo"))
+        << why;
+    EXPECT_EQ(unknown, Outcome(PastRecords(*client_, &CTorviApi::Req_client_order_listamendment, order_no, history),
+                               "SeqNo"))
+        << why;
+    EXPECT_EQ(unknown, Outcome(PastRecords(*client_, &CTorviApi::Req_credit_orderdetails_list, order_no, history),
+                               "CreditSeqNo"))
+        << why;
+  }
+}
+
+// The AE who handles B1 sees the records of B1's past order, as it sees its detail.
+TEST_F(OrderHistoryListTest, TheHandlingExecutiveIsAnsweredThePastRecordsOfItsClients) {
+  std::unique_ptr<TradeClientForTesting> ae = Connect(kAeUser, kAePassword);
+  ASSERT_TRUE(ae);
+  ASSERT_TRUE(ae->LogOn("AB01"));
+  const ReplyView fills = PastRecords(*ae, &CTorviApi::Req_client_order_listexecutions, "H0000004");
+  EXPECT_EQ("4", Outcome(fills, "FillQty")) << fills.xml;
+  EXPECT_EQ("6.2", Outcome(fills, "FillPrice"));
+  EXPECT_EQ("", Outcome(PastRecords(*ae, &CTorviApi::Req_client_order_listamendment, "H0000004"), "SeqNo"));
+  EXPECT_EQ("", Outcome(PastRecords(*ae, &CTorviApi::Req_credit_orderdetails_list, "H0000004"), "CreditSeqNo"));
 }
 
 TEST_F(OrderListsTest, TheFilledListFailsWithTheErrorSwitchedOn) {

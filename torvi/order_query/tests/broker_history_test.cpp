@@ -1,7 +1,7 @@
 // The order history pane's view against the test broker, signed on as a client through the
 // client module's own sessions: a press lists the seed's orders of the last days that the
-// account's product classes allow and the menu exports them, and a second press drops the
-// answer to the first.
+// account's product classes allow and the menu exports them, a second press drops the
+// answer to the first, and a row's order details show the past order's fills.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,19 +9,25 @@
 #include <iterator>
 #include <string>
 
+#include "account/account_exports.h"
+#include "account/order_details/today_order_details.h"
 #include "common_api/module_messages.h"
 #include "common_api/safe_close.h"
 #include "config_store/config_data.h"
+#include "kit_testing/idle_steps.h"
 #include "mfc/frame_wnd.h"
 #include "order_query/order_history_document.h"
 #include "order_query/order_history_view.h"
 #include "order_query/order_query_exports.h"
 #include "order_query_pane_fixture.h"
+#include "shared_controls/order_details_seam.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
+#include "torviapi/api_handles.h"
 #include "win32/modal_responder.h"
 
 namespace order_query_testing {
@@ -166,6 +172,69 @@ TEST_F(BrokerHistoryTest, ASecondPressDropsTheAnswerToTheFirst) {
       << "the second answer fills the list";
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(0, module_->main_window().CountOf(19033)) << "the first answer, an error, was dropped";
+}
+
+// A double click on a past order's row opens its order details, which ask the broker for
+// the order and its records as of the history: its fill shows, and no error reaches the
+// main window (an error answer would raise a box there). A request sent after the
+// dialog's on the same session is answered after them, so the dialog stays open until its
+// answers are all in.
+TEST_F(BrokerHistoryTest, TheOrderDetailsOfAPastOrderShowItsFillWithoutAnError) {
+  // The account library's opener, as it sets it when loaded (another test may have replaced it).
+  SetOrderDetailsOpener(&AccountModule::ShowOrderDetails);
+  Press();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return view_->GetMode().GetItemCount() > 0; }));
+  view_->GetMode().DoSortColumn({{1, true}});
+  win32::PumpUntilIdleForTesting();
+  int row = -1;
+  for (int index = 0; index < view_->GetMode().GetItemCount(); ++index) {
+    if (view_->GetMode().GetCellText(index, 1) == u"H0000003") row = index;
+  }
+  ASSERT_GE(row, 0) << Numbers();
+
+  int boxes = 0;
+  int fills = 0;
+  CString fill_qty;
+  auto probed = std::make_shared<std::atomic<bool>>(false);
+  int probe_owner = 0;
+  kit_testing::IdleSteps steps;
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+    if (request.kind == win32::ModalKind::kMessageBox) {
+      ++boxes;
+      return win32::ModalReply::End(IDOK);
+    }
+    auto* dialog = dynamic_cast<CTodayOrderDetails*>(CWnd::FromHandlePermanent(request.window));
+    if (dialog == nullptr) return win32::ModalReply::End(IDCANCEL);
+    steps
+        .ThenWhen([dialog] { return dialog->List(CTodayOrderDetails::kFillList).GetItemCount() > 0; },
+                  [&, probed] {
+                    auto probe = CAPI_client_order_listamendment_field::CreateInstance();
+                    testsupport::PutText(probe->GetData().OrderNo, "H0000003");
+                    probe->ReqHistory();
+                    probe->m_pVistor = &probe_owner;
+                    probe->m_fnCallback = [probed](const boost::shared_ptr<CAPITrait>&, boost::function<void()>*) {
+                      probed->store(true);
+                    };
+                    probe->Request();
+                  })
+        .ThenWhen([probed] { return probed->load(); },
+                  [&, dialog] {
+                    fills = dialog->List(CTodayOrderDetails::kFillList).GetItemCount();
+                    fill_qty = dialog->List(CTodayOrderDetails::kFillList).GetItemText(0, 5);
+
+                    ::SendMessage(dialog->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+                  });
+    return win32::ModalReply::Drive();
+  });
+  CRect cell;
+  view_->GetList().GetCellRect(row, 1, LVIR_BOUNDS, cell);
+  win32::DoubleClickForTesting(view_->GetList().GetSafeHwnd(), cell.CenterPoint());
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(steps.done());
+  EXPECT_EQ(1, fills) << "the past order's fill";
+  EXPECT_EQ(CString(u"5"), fill_qty);
+  EXPECT_EQ(0, boxes);
+  EXPECT_EQ(0, module_->main_window().CountOf(kWmApiError)) << "no request of the details was refused";
 }
 
 TEST_F(AeBrokerHistoryTest, TheExecutiveListsThePastOrdersOfItsClientsThatItsOpenedAccountsClassesAllowAndExportsThem) {

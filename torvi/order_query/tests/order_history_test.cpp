@@ -93,6 +93,30 @@ TEST(OrderHistoryItemTest, StatusTextsAndCellValuesFollowTheFillsAndThePriceForm
   }
 }
 
+// A fill price is written with the symbol's decimals; the average of fills at several
+// prices with two more, so that a whole-point future's 17190.5 is not cut to 17190.
+TEST(OrderHistoryItemTest, AnAverageOfSeveralFillPricesKeepsTwoMoreDecimals) {
+  struct Case {
+    double fill;
+    int decimals;
+    int several;
+    const char16_t* fill_text;
+    const char16_t* price_text;
+  };
+  for (const Case& c : {Case{17190.5, 0, 1, u"17190.50", u"17200"}, Case{17190, 0, 1, u"17190.00", u"17200"},
+                        Case{17190, 0, 0, u"17190", u"17200"}, Case{6.2, 2, 0, u"6.20", u"17200.00"},
+                        Case{6.205, 2, 1, u"6.2050", u"17200.00"}}) {
+    Record record = HistoryRecord("F1", "FIO", 8, 5, 0);
+    record.Price = 17200;
+    record.FillPrice = c.fill;
+    record.MutlFillDifPri = c.several;
+    Item item(record);
+    item.SetPriceFormat(c.decimals, 1);
+    EXPECT_EQ(Text(item.GetColumnText(9)), c.fill_text) << c.fill << " " << c.decimals << " " << c.several;
+    EXPECT_EQ(Text(item.GetColumnText(7)), c.price_text) << "the order's own price keeps the symbol's decimals";
+  }
+}
+
 TEST(OrderHistoryItemTest, DatesParseFromTheCompactTextsAndAnEmptyOneShowsNothing) {
   Record record = HistoryRecord("D1", "FIO", 4, 10, 10);
   testsupport::PutText(record.InputDateTime, "20261214093005");
@@ -386,6 +410,52 @@ TEST_F(HistoryPaneTest, PicturesOfTheHistoryPaneInEnglishAndSimplifiedChinese) {
       cell.OffsetRect(-host.left, -host.top);
       EXPECT_GT(testsupport::InkInForTesting(image, cell), 5) << "row " << row << ", language " << language;
     }
+  }
+}
+
+// A clicked row is drawn selected across its cells: the margin of each, where no text is,
+// has the highlight colour, also after the raised status cell, which alone keeps its own
+// colour; the row above keeps its row colour.
+TEST_F(HistoryPaneTest, ASelectedRowIsHighlightedInEveryCellButTheRaisedStatus) {
+  Privileges(1);
+  OpenHistory();
+  Record first = HistoryRecord("H1", "FIO", 8, 10, 0);
+  first.FillPrice = 100.25;
+  first.MutlFillDifPri = 1;
+  testsupport::PutText(first.InputDateTime, "20261214093005");
+  testsupport::PutText(first.OrderDateTime, "20261214");
+  Record second = HistoryRecord("H2", "FIO", 8, 5, 0);
+  second.FillPrice = 17190.5;
+  second.MutlFillDifPri = 1;
+  testsupport::PutText(second.InputDateTime, "20261214111111");
+  testsupport::PutText(second.OrderDateTime, "20261214");
+  Reply({first, second, HistoryRecord("H3", "FIO", 4, 10, 4)});
+  CMultipurposeGridListCtrl& list = HistoryView().GetList();
+  CRect cell;
+  list.GetCellRect(1, 3, LVIR_BOUNDS, cell);
+  win32::ClickForTesting(list.GetSafeHwnd(), cell.CenterPoint());
+  Settle();
+  ASSERT_TRUE(list.IsRowSelected(1));
+  ASSERT_EQ(::GetFocus(), list.GetSafeHwnd()) << "the click takes the focus";
+  const COLORREF highlight = ::GetSysColor(COLOR_HIGHLIGHT);
+  for (int language : {0, 2}) {
+    UseLanguage(language);
+    history_->SendMessage(WM_PANE_SETLANG, language, 0);
+    Settle();
+    WritePng(language == 0 ? "history_selected_en" : "history_selected_zh_CN");
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(list.GetSafeHwnd());
+    const auto back = [&](int row, int column) {
+      CRect bounds;
+      list.GetCellRect(row, column, LVIR_BOUNDS, bounds);
+      return image.PixelAt(bounds.left + 2, bounds.top + 2);
+    };
+    for (int column = 1; column <= 14; ++column) {
+      if (column == 2) continue;
+      EXPECT_EQ(back(1, column), highlight) << "column " << column << ", language " << language;
+      EXPECT_NE(back(0, column), highlight) << "column " << column << ", language " << language;
+    }
+    EXPECT_EQ(back(1, 2), back(0, 2)) << "the raised status cell of the same status is never drawn selected";
+    EXPECT_NE(back(1, 2), highlight);
   }
 }
 

@@ -38,9 +38,12 @@ CString Number(int value) {
 
 CString Grouped(int value) { return CString(COrderItem::FormatNumber(value, 0, true, true).c_str()); }
 
-CString Price(double value, const COrderHistoryItem& item, bool show_zero) {
-  return CString(
-      CConfigData::GetInstance()->DoubleToFraction(value, item.GetTicksPerPoint(), item.GetDecInPremium(), show_zero).c_str());
+// `extra_decimals` beyond the symbol's: an average of fills at several prices needs more
+// places than any one price, as the day's order rows show it.
+CString Price(double value, const COrderHistoryItem& item, bool show_zero, int extra_decimals = 0) {
+  return CString(CConfigData::GetInstance()
+                     ->DoubleToFraction(value, item.GetTicksPerPoint(), item.GetDecInPremium() + extra_decimals, show_zero)
+                     .c_str());
 }
 
 }  // namespace
@@ -73,7 +76,7 @@ CString COrderHistoryItem::StatusText() const {
 }
 
 CString COrderHistoryItem::FillPriceText() const {
-  if (m_Record.MMOrder == 0) return Price(m_Record.FillPrice, *this, false);
+  if (m_Record.MMOrder == 0) return Price(m_Record.FillPrice, *this, false, m_bMultiFillDifPrice ? 2 : 0);
   CString text;
   if (m_Record.BidAveFillPrice != DBL_MAX) text = Price(m_Record.BidAveFillPrice, *this, true);
   if (m_Record.AskAveFillPrice != DBL_MAX) text += u" | " + Price(m_Record.AskAveFillPrice, *this, true);

@@ -14,10 +14,11 @@ void CGridColumnTrait3DCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW
                                           LRESULT* pResult) {
   if (grid_traits::IsItemPrePaint(pLVCD)) {
     *pResult |= CDRF_NOTIFYPOSTPAINT;
-    pLVCD->nmcd.uItemState &= ~static_cast<UINT>(CDIS_SELECTED | CDIS_HOT);
+    pLVCD->nmcd.uItemState &= ~grid_traits::kSelectedOrHot;
   } else if (grid_traits::IsItemPostPaint(pLVCD)) {
     Draw3DFrame(*grid_traits::DcOf(pLVCD),
                 grid_traits::CellRect(owner, grid_traits::RowOf(pLVCD), pLVCD->iSubItem));
+    grid_traits::RestoreRowState(owner, pLVCD);
   }
   CGridColumnTraitText::OnCustomDraw(owner, pLVCD, pResult);
 }

@@ -62,7 +62,7 @@ void CGridColumnTraitQtyCell::OnCustomDraw(CGridListCtrlEx& grid, NMLVCUSTOMDRAW
   }
   const bool pushed = nRow == pushedRow;
   if (grid_traits::IsItemPrePaint(pLVCD)) {
-    pLVCD->nmcd.uItemState &= ~static_cast<UINT>(CDIS_SELECTED | CDIS_HOT);
+    pLVCD->nmcd.uItemState &= ~grid_traits::kSelectedOrHot;
     *pResult |= CDRF_NOTIFYPOSTPAINT;
     if (pushed) {
       pLVCD->clrTextBk = kPushedBack;
@@ -76,6 +76,7 @@ void CGridColumnTraitQtyCell::OnCustomDraw(CGridListCtrlEx& grid, NMLVCUSTOMDRAW
     const CRect cell = grid_traits::CellRect(grid, nRow, pLVCD->iSubItem);
     grid_traits::Draw3DFrame(dc, cell, pushed ? grid_traits::kFrameDark : grid_traits::kFrameLight,
                              pushed ? grid_traits::kFrameLight : grid_traits::kFrameDark);
+    grid_traits::RestoreRowState(grid, pLVCD);
   }
 }
 

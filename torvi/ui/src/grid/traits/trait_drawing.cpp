@@ -9,6 +9,12 @@
 
 namespace grid_traits {
 
+void RestoreRowState(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD) {
+  const int nRow = RowOf(pLVCD);
+  if (owner.IsRowSelected(nRow)) pLVCD->nmcd.uItemState |= CDIS_SELECTED;
+  if (owner.GetHotItem() == nRow) pLVCD->nmcd.uItemState |= CDIS_HOT;
+}
+
 CRect CellRect(CGridListCtrlEx& owner, int nRow, int nCol) {
   CRect rect;
   if (!owner.GetCellRect(nRow, nCol, LVIR_BOUNDS, rect)) rect.SetRectEmpty();

@@ -26,6 +26,12 @@ inline bool IsItemPostPaint(const NMLVCUSTOMDRAW* pLVCD) {
 // The cell's bounds (GetCellRect code 0); empty when the grid has none.
 CRect CellRect(CGridListCtrlEx& owner, int nRow, int nCol);
 
+// A cell drawn as neither selected nor hot takes those states off the record at pre-paint;
+// the list hands the same record to the row's later cells, so post-paint gives back what the
+// row has (its selection, the hot item) for them to be drawn as the row is.
+inline constexpr UINT kSelectedOrHot = CDIS_SELECTED | CDIS_HOT;
+void RestoreRowState(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD);
+
 // Draw3dRect on `rect`, then `frames - 1` more times, each 1 pixel further inside.
 void Draw3DFrame(CDC& dc, CRect rect, COLORREF topLeft, COLORREF bottomRight, int frames = 2);
 
