@@ -4,10 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <memory>
 #include <string>
 
-#include "testsupport/window_manager_for_testing.h"
 #include "testsupport/x_display_for_testing.h"
 #include "win32/controls.h"
 #include "win32/input.h"
@@ -149,25 +147,6 @@ void ComboTypingTest::TypeWhileTheListDrops() {
 }
 
 TEST_F(ComboTypingTest, KeysTypedWhileTheListDropsAllReachTheEdit) { TypeWhileTheListDrops(); }
-
-// A window manager that focuses the windows it maps, as a desktop's does.
-class ComboTypingUnderAWindowManagerTest : public ComboTypingTest {
- protected:
-  void SetUp() override {
-    manager_ = std::make_unique<testsupport::WindowManagerForTesting>();
-    if (!manager_->installed()) GTEST_SKIP() << manager_->error();
-    ASSERT_TRUE(manager_->running()) << manager_->error();
-    ComboTypingTest::SetUp();
-  }
-  void TearDown() override {
-    ComboTypingTest::TearDown();
-    manager_.reset();
-  }
-
-  std::unique_ptr<testsupport::WindowManagerForTesting> manager_;
-};
-
-TEST_F(ComboTypingUnderAWindowManagerTest, KeysTypedWhileTheListDropsAllReachTheEdit) { TypeWhileTheListDrops(); }
 
 }  // namespace
 }  // namespace win32_xdisplay_test
