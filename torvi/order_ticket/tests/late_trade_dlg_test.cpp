@@ -20,6 +20,7 @@
 #include "kit_testing/ui_test_host.h"
 #include "order_ticket/late_trade_dlg.h"
 #include "order_ticket_test_support.h"
+#include "testsupport/pump_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/requests/order_list_requests.h"
 #include "win32/commctrl.h"
@@ -472,6 +473,23 @@ TEST_F(LateTradeDlgTest, TheKeysArmSendLockAndWalk) {
   Focus(kPriceEdit);
   Click(kSymbolButton);
   EXPECT_EQ(1u, script.seen().size()) << "a locked symbol opens no selector";
+}
+
+TEST_F(LateTradeDlgTest, ALetterLateKeyTypedIntoAFieldIsText) {
+  ASSERT_NE(nullptr, MakePane());
+  SetLateKeys(u"70,1", u"83,1");  // Shift+F and Shift+S: what typing "F" and "S" presses
+  Fill(u"12345", u"2");
+  TypeInto(Pane(), static_cast<int>(kSymbolEdit), u"HHIF4");
+  testsupport::PumpWithPreTranslateForTesting();
+  EXPECT_EQ(CString(u"HHIF4"), Text(kSymbolEdit));
+  EXPECT_EQ(kSymbolEdit, FocusedId());
+  EXPECT_TRUE(Recording()->sent.empty());
+
+  Focus(kBuyButton);
+  win32::TypeTextForTesting(u"S");
+  testsupport::PumpWithPreTranslateForTesting();
+  ASSERT_EQ(1u, Recording()->sent.size()) << "on a button Shift+S is the sell key";
+  EXPECT_EQ(2, Recording()->sent[0].BuySell);
 }
 
 TEST_F(LateTradeDlgTest, TheQuantitySpinStepsByTheSpreadAndStaysWithinTheSymbolsRange) {

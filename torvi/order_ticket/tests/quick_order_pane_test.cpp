@@ -24,6 +24,7 @@
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
+#include "win32/input.h"
 #include "win32/registry.h"
 #include "win32/ui_test_hooks.h"
 
@@ -253,6 +254,25 @@ TEST_F(GlobalQuickOrderPaneTest, TheLateBuyKeyBuysOnlyWithItsModifiers) {
   const std::string sent = LastSent("CLIENT_ORDER_REQUESTCREATE");
   EXPECT_NE(std::string::npos, sent.find("BuySell=\"1\"")) << sent;
   EXPECT_EQ("18010.0", SentPrice());
+}
+
+TEST_F(GlobalQuickOrderPaneTest, ALetterLateKeyTypedIntoTheSymbolIsText) {
+  Select("HSIF4");
+  PushBidAsk("HSIF4", "17990", "18010");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetMarketAsk() == 18010; }));
+  SetSubmitKeysForTesting(nullptr, nullptr, u"70,1", u"83,1");  // Shift+F, Shift+S: typed "F" and "S"
+  TypeInto(pane_->GetSafeHwnd(), kGqSymbolEdit, u"HHIF4");
+  testsupport::PumpWithPreTranslateForTesting();
+  EXPECT_EQ(CString(u"HHIF4"), Text(kGqSymbolEdit));
+  EXPECT_EQ(::GetDlgItem(pane_->GetSafeHwnd(), kGqSymbolEdit), ::GetFocus());
+  EXPECT_EQ(0, Sent("CLIENT_ORDER_REQUESTCREATE"));
+
+  ::SetFocus(::GetDlgItem(pane_->GetSafeHwnd(), kGqQtyLock));
+  win32::TypeTextForTesting(u"F");
+  testsupport::PumpWithPreTranslateForTesting();
+  ASSERT_TRUE(WaitForSent(1, "CLIENT_ORDER_REQUESTCREATE", "BuySell=\"1\""))
+      << "outside a text field it is the buy key";
+  EXPECT_EQ(1, Sent("CLIENT_ORDER_REQUESTCREATE")) << "and the letters typed sent nothing";
 }
 
 TEST_F(GlobalQuickOrderPaneTest, QuantityStepsTheLockAndTheLotCheck) {

@@ -508,6 +508,15 @@ BOOL GetKeyboardState(PBYTE key_state) {
   return TRUE;
 }
 
+UINT MapVirtualKeyW(UINT code, UINT map_type) {
+  if (code > 255) return 0;
+  if (map_type == MAPVK_VK_TO_VSC) return ScanCodeOf(code);
+  if (map_type != MAPVK_VK_TO_CHAR) return 0;
+  if (code >= 'A' && code <= 'Z') return code;
+  const std::u16string text = TextOfKey(code, KeyModifiers{});
+  return text.empty() ? 0 : text[0];
+}
+
 BOOL TrackMouseEvent(LPTRACKMOUSEEVENT track) {
   if (!track || track->cbSize != sizeof(TRACKMOUSEEVENT)) {
     SetLastError(ERROR_INVALID_PARAMETER);

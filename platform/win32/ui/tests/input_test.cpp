@@ -359,6 +359,19 @@ TEST_F(InputTest, KeysGoToTheFocusAndTranslateToCharacters) {
   EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0);
 }
 
+TEST_F(InputTest, MapVirtualKeyGivesTheCharacterAKeyTypesAndItsScanCode) {
+  struct Case {
+    UINT key;
+    UINT character;
+  } const cases[] = {{'H', 'H'}, {'4', '4'},          {VK_NUMPAD7, '7'}, {VK_OEM_MINUS, '-'}, {VK_SPACE, ' '},
+                     {VK_F5, 0},  {VK_LEFT, 0},        {VK_SHIFT, 0},     {VK_RETURN, '\r'},  {0x1234, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.character, MapVirtualKeyW(c.key, MAPVK_VK_TO_CHAR)) << c.key;
+  }
+  EXPECT_EQ(0x23u, MapVirtualKeyW('H', MAPVK_VK_TO_VSC));
+  EXPECT_EQ(0u, MapVirtualKeyW('H', 1)) << "an unsupported translation";
+}
+
 TEST_F(InputTest, MouseLeaveAfterTrackMouseEvent) {
   std::vector<HWND> left;
   Handler tracker = [&](HWND window, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {

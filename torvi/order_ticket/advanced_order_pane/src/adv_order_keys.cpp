@@ -5,6 +5,7 @@
 #include "adv_order_pane_ids.h"
 #include "advanced_order_pane/adv_order_dlg.h"
 #include "config_store/config_data.h"
+#include "dialogs/typed_key.h"
 #include "win32/input.h"
 
 using namespace adv_order_ids;
@@ -81,6 +82,8 @@ bool CADVOrderDlg::HandleHotKey(MSG* pMsg, bool system_key) {
   if (config->GetEnableStrandard()) return false;
   const bool shift = IsDown(VK_SHIFT);
   const bool ctrl = IsDown(VK_CONTROL);
+  // What is typed into a text field is text, whatever key is configured.
+  if (!system_key && order_ticket::IsTypedIntoTextField(*pMsg, ctrl)) return false;
   const bool alt = IsDown(VK_MENU);
   auto matches = [&](WORD key, WORD modifiers) {
     if (key == 0 || pMsg->wParam != key) return false;

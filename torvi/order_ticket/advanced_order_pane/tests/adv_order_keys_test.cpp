@@ -8,6 +8,7 @@
 #include "config_store/config_data.h"
 #include "order_ticket_test_support.h"
 #include "pane_test_support.h"
+#include "testsupport/pump_for_testing.h"
 #include "win32/input.h"
 #include "win32/ui_test_hooks.h"
 
@@ -113,6 +114,48 @@ TEST_F(KeysTest, AConfiguredHotKeySendsFromAnyControlOnlyWithItsModifiers) {
   ASSERT_EQ(2u, pane_->sent.size());
   EXPECT_FALSE(pane_->sent[1].buy);
   EXPECT_EQ(2, pane_->sent[1].order.BuySell);
+}
+
+TEST_F(KeysTest, LettersTypedIntoTheSymbolStayThereWhateverTheHotKeys) {
+  // Typed as a person does: each key through the application's pump and the pane's rules.
+  struct Case {
+    const char16_t* buy;
+    const char16_t* sell;
+  } const cases[] = {{u"", u""}, {u"37,0", u"39,0"}, {u"37,8", u"39,8"}, {u"116,0", u"117,2"},
+                      {u"70,0", u"83,0"}, {u"72,1", u"52,0"}};
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "hot keys case " << index++);
+    SetHotKeys(c.buy, c.sell);
+    MakeTicket(u"HHIF4");
+    order_ticket_test::TypeInto(pane_->GetSafeHwnd(), kSymbolEdit, u"HSIF4");
+    testsupport::PumpWithPreTranslateForTesting();
+    EXPECT_EQ(CString(u"HSIF4"), Text(kSymbolEdit));
+    EXPECT_EQ(kSymbolEdit, FocusedId());
+    EXPECT_TRUE(pane_->sent.empty());
+    pane_->DestroyWindow();
+    pane_ = nullptr;
+  }
+}
+
+TEST_F(KeysTest, ALetterHotKeySendsOutsideTheTextFieldsAndWithCtrlInThem) {
+  SetHotKeys(u"66,2", u"83,0");
+  MakeTicket();
+  Focus(kSymbolEdit);
+  win32::KeyDownForTesting(VK_CONTROL);
+  win32::KeyPressForTesting('B');
+  win32::KeyUpForTesting(VK_CONTROL);
+  testsupport::PumpWithPreTranslateForTesting();
+  ASSERT_EQ(1u, pane_->sent.size()) << "Ctrl+B types nothing: it is the buy key";
+  EXPECT_TRUE(pane_->sent[0].buy);
+  EXPECT_EQ(CString(u"HSIF4"), Text(kSymbolEdit));
+
+  Focus(kBuyButton);
+  win32::KeyPressForTesting('S');
+  testsupport::PumpWithPreTranslateForTesting();
+  ASSERT_EQ(2u, pane_->sent.size()) << "S on a button is the sell key";
+  EXPECT_FALSE(pane_->sent[1].buy);
+  EXPECT_EQ(kSellButton, FocusedId());
 }
 
 TEST_F(KeysTest, EnterWalksFromSymbolToPriceToQuantityAndBack) {

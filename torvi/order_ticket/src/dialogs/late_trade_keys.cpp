@@ -4,6 +4,7 @@
 #include "config_store/config_data.h"
 #include "dialogs/late_key_match.h"
 #include "dialogs/late_trade_ids.h"
+#include "dialogs/typed_key.h"
 #include "order_ticket/late_trade_dlg.h"
 #include "win32/input.h"
 
@@ -67,6 +68,7 @@ BOOL CLateTradeDlg::PreTranslateMessage(MSG* pMsg) {
 }
 
 bool CLateTradeDlg::HandleLateKey(MSG* pMsg, bool system_key) {
+  if (!system_key && order_ticket::IsTypedIntoTextField(*pMsg, IsDown(VK_CONTROL))) return false;
   CConfigData* config = CConfigData::GetInstance();
   if (Matches(pMsg, config->GetLateBuyVirtualKeyCode(), config->GetLateBuyModifiers(), system_key)) {
     m_BuyButton.SetFocus();

@@ -9,6 +9,7 @@
 #include "base/thread_task_runner_handle.h"
 #include "config_store/config_data.h"
 #include "dialogs/late_key_match.h"
+#include "dialogs/typed_key.h"
 #include "mfc/settings_store.h"
 #include "mfc/win_app.h"
 #include "order_ticket/quick_order_mode.h"
@@ -48,6 +49,7 @@ bool CQuickOrderPane::IsShiftPressed() const { return KeyHeld(VK_SHIFT); }
 bool CQuickOrderPane::HotKey(const MSG* pMsg, bool system_key) {
   CConfigData* config = CConfigData::GetInstance();
   const order_ticket::HeldModifiers held{IsCtrlPressed(), IsShiftPressed(), IsAltPressed()};
+  if (!system_key && order_ticket::IsTypedIntoTextField(*pMsg, held.ctrl)) return false;
   const auto matches = [&](WORD key, WORD modifiers) {
     return order_ticket::LateKeyMatches(pMsg->wParam, key, modifiers, held, system_key);
   };

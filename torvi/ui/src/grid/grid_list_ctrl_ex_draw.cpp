@@ -68,11 +68,16 @@ class DrawnCellScope {
   DrawnCell* outer_;
 };
 
-// The header formats of a grid being painted on this thread, read as its paint starts: every
-// cell drawn asks for its column's alignment, each a header message otherwise.
+// The header formats and background of a grid being painted on this thread, read as its paint
+// starts: every cell drawn asks for its column's alignment and count, and a filled cell for the
+// list's background, each a message otherwise. The width of a space is measured at the first
+// cell that asks and kept while the device context keeps the same font.
 struct PaintedColumns {
   const CGridListCtrlEx* owner = nullptr;
   std::vector<int> formats;
+  COLORREF back = CLR_INVALID;
+  HGDIOBJ space_font = nullptr;
+  int space_width = -1;
 };
 
 thread_local std::vector<PaintedColumns> t_painted_columns;
@@ -89,6 +94,9 @@ void RememberPaintedColumns(CGridListCtrlEx& owner) {
   if (painted == nullptr) painted = &t_painted_columns.emplace_back();
   painted->owner = &owner;
   painted->formats.clear();
+  painted->back = owner.GetBkColor();
+  painted->space_font = nullptr;
+  painted->space_width = -1;
   CHeaderCtrl* header = owner.GetHeaderCtrl();
   const int count = header != nullptr ? header->GetItemCount() : 0;
   for (int column = 0; column < count; ++column) {
@@ -114,6 +122,29 @@ int DrawnColumnFormat(CGridListCtrlEx& owner, int nCol) {
   item.mask = HDI_FORMAT;
   if (CHeaderCtrl* header = owner.GetHeaderCtrl()) header->GetItem(nCol, &item);
   return item.fmt;
+}
+
+int DrawnColumnCount(const CGridListCtrlEx& owner) {
+  if (const PaintedColumns* painted = PaintedColumnsOf(&owner)) {
+    return static_cast<int>(painted->formats.size());
+  }
+  return owner.GetColumnCount();
+}
+
+COLORREF DrawnBkColor(CGridListCtrlEx& owner) {
+  if (const PaintedColumns* painted = PaintedColumnsOf(&owner)) return painted->back;
+  return owner.GetBkColor();
+}
+
+int DrawnSpaceWidth(CGridListCtrlEx& owner, CDC& dc) {
+  PaintedColumns* painted = PaintedColumnsOf(&owner);
+  if (painted == nullptr) return dc.GetTextExtent(CString(u" ")).cx;
+  HGDIOBJ font = ::GetCurrentObject(dc.GetSafeHdc(), OBJ_FONT);
+  if (painted->space_width < 0 || painted->space_font != font) {
+    painted->space_font = font;
+    painted->space_width = dc.GetTextExtent(CString(u" ")).cx;
+  }
+  return painted->space_width;
 }
 
 CString DrawnCellText(CGridListCtrlEx& owner, int nRow, int nCol) {
@@ -258,7 +289,7 @@ BOOL CGridListCtrlEx::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* /*pResult*/) {
   auto* info = reinterpret_cast<NMLVDISPINFOW*>(pNMHDR);
   const int nRow = info->item.iItem;
   const int nCol = info->item.iSubItem;
-  if (nRow < 0 || nRow >= GetItemCount() || nCol < 0 || nCol >= GetColumnCount()) return FALSE;
+  if (nRow < 0 || nRow >= GetItemCount() || nCol < 0 || nCol >= DrawnColumnCount(*this)) return FALSE;
   if ((info->item.mask & LVIF_TEXT) && info->item.pszText != nullptr && info->item.cchTextMax > 0) {
     CString text;
     if (OnDisplayCellText(nRow, nCol, text)) {

@@ -147,6 +147,13 @@ SHORT GetKeyState(int virtual_key);
 SHORT GetAsyncKeyState(int virtual_key);
 BOOL GetKeyboardState(PBYTE key_state);
 
+// MapVirtualKeyW's translations, on a US layout.
+#define MAPVK_VK_TO_VSC 0
+#define MAPVK_VK_TO_CHAR 2
+// MAPVK_VK_TO_VSC: the key's scan code; MAPVK_VK_TO_CHAR: the character the key types
+// without modifiers (letters upper case), 0 for a key that types none. Other types give 0.
+UINT MapVirtualKeyW(UINT code, UINT map_type);
+
 // A window of another thread, or a disabled one, does not take the focus (null is
 // answered). Returns the previous focus.
 HWND SetFocus(HWND window);

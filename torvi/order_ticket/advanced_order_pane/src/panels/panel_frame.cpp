@@ -4,6 +4,7 @@
 #include "common_api/comm_data.h"
 #include "common_api/symbol_detail_from_db_provider.h"
 #include "config_store/config_data.h"
+#include "dialogs/typed_key.h"
 #include "mfc/afxwin.h"
 #include "mfc/common_controls.h"
 #include "mfc/dc.h"
@@ -57,7 +58,7 @@ bool HandlePanelKey(CWnd* panel, MSG* message, UINT escape_message) {
     return true;
   }
   CConfigData* config = CConfigData::GetInstance();
-  if (config->GetEnableStrandard()) return false;
+  if (config->GetEnableStrandard() || order_ticket::IsTypedIntoTextField(*message, IsDown(VK_CONTROL))) return false;
   const bool buy = key == config->GetBuyVirtualKeyCode() && ModifiersMatch(config->GetBuyModifiers());
   const bool sell = !buy && key == config->GetSellVirtualKeyCode() && ModifiersMatch(config->GetSellModifiers());
   if (!buy && !sell) return false;

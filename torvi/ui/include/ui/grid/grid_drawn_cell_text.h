@@ -7,6 +7,9 @@
 #pragma once
 
 #include "mfc/c_string.h"
+#include "win32/types.h"
+
+class CDC;
 
 class CGridListCtrlEx;
 
@@ -16,3 +19,14 @@ CString DrawnCellText(CGridListCtrlEx& owner, int nRow, int nCol);
 // header gave it when the paint started, read once for all the paint's cells; outside a
 // paint, or for a column the header had not then, asked of the header (0 without one).
 int DrawnColumnFormat(CGridListCtrlEx& owner, int nCol);
+
+// The grid's column count: while it paints, the count its header had when the paint started;
+// otherwise the header's own.
+int DrawnColumnCount(const CGridListCtrlEx& owner);
+
+// The list's background colour: while the grid paints, as it was when the paint started.
+COLORREF DrawnBkColor(CGridListCtrlEx& owner);
+
+// The width of a space in the font selected into `dc`: while the grid paints, measured once
+// for each font the paint's cells draw in.
+int DrawnSpaceWidth(CGridListCtrlEx& owner, CDC& dc);

@@ -103,8 +103,8 @@ void CGridColumnTraitFractional::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOM
     }
     CDC& dc = *grid_traits::DcOf(pLVCD);
     // Without alternating row colours the grid gives no background: the list's own.
-    dc.FillSolidRect(&rect, back != static_cast<COLORREF>(-1) ? back : owner.GetBkColor());
-    rect.left += dc.GetTextExtent(CString(u" ")).cx;
+    dc.FillSolidRect(&rect, back != static_cast<COLORREF>(-1) ? back : DrawnBkColor(owner));
+    rect.left += DrawnSpaceWidth(owner, dc);
     grid_traits::DrawFractionTextMeasured(drawing.Measure(), &dc, rect, DrawnCellText(owner, nRow, nCol),
                                           &fonts.big, &fonts.small, static_cast<COLORREF>(-1), text,
                                           alignment);
