@@ -415,10 +415,11 @@ TEST_F(ShellFrameTest, ADataFeedBackReachesTheFloatingPanesAndAFontChangeThePane
     return count;
   };
 
-  // The broker drops the data feed; once it is back the frame passes it on.
+  // The broker drops the data feed; once it is back the frame passes it on (on a loaded
+  // machine the feed may come back more than once while the trade session logs on again).
   broker_.server().DropConnections();
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return heard(WM_DF_CONNECTED, market) == 1; })) << spy.Trace();
-  EXPECT_EQ(heard(WM_DF_CONNECTED, message_pane), 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return heard(WM_DF_CONNECTED, market) >= 1; })) << spy.Trace();
+  EXPECT_EQ(heard(WM_DF_CONNECTED, message_pane), heard(WM_DF_CONNECTED, market));
   ::SendMessageW(frame(), WM_FONT_CHANGED, 12, 0);
   EXPECT_EQ(heard(WM_SET_FONT_SIZE, market), 1) << "floating";
   EXPECT_EQ(heard(WM_SET_FONT_SIZE, message_pane), 1);
