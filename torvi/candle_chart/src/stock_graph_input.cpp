@@ -366,11 +366,14 @@ LRESULT CStockGraph::OnLButtonDblClk(HWND, UINT, LPARAM) { return 0; }
 
 LRESULT CStockGraph::OnRButtonUp(HWND hWnd, UINT, LPARAM lParam) {
   const CPoint point = PointOf(lParam);
-  if (m_rcChart.PtInRect(point)) {
+  // The cross-hair of the last mouse move is erased and forgotten: the menu takes the mouse,
+  // and the leave that follows must not draw it back over the chart while the menu is up.
+  if (m_rcChart.PtInRect(m_ptCrossHair)) {
     HDC dc = ::GetDC(hWnd);
-    DrawCrossHair(CDC::FromHandle(dc), point);
+    DrawCrossHair(CDC::FromHandle(dc), m_ptCrossHair);
     ::ReleaseDC(hWnd, dc);
   }
+  m_ptCrossHair = CPoint(-1, -1);
   ShowContextMenu(point);
   CPoint now;
   ::GetCursorPos(&now);

@@ -194,5 +194,35 @@ TEST_F(ChartInputTest, TheContextMenuOffersPeriodsAndPanesWithTheirChecks) {
   EXPECT_EQ(host_.commands.back().id, 12334u) << "and the host";
 }
 
+// The pixels of the cross-hair's lines through `at` that differ from `clean`, away from the
+// point itself, where the menu would stand.
+int CrossHairInk(const win32::WindowImageForTesting& image, const win32::WindowImageForTesting& clean, CPoint at) {
+  int ink = 0;
+  for (int x = 0; x < at.x - 10; ++x) ink += image.PixelAt(x, at.y) != clean.PixelAt(x, at.y);
+  for (int y = 0; y < at.y - 10; ++y) ink += image.PixelAt(at.x, y) != clean.PixelAt(at.x, y);
+  return ink;
+}
+
+TEST_F(ChartInputTest, TheCrossHairIsErasedOnceWhileTheContextMenuHoldsTheMouse) {
+  const CPoint at(300, 200);
+  const win32::WindowImageForTesting clean = win32::RenderWindowToImageForTesting(host());
+  win32::MouseMoveForTesting(host(), at);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_GT(CrossHairInk(win32::RenderWindowToImageForTesting(host()), clean, at), 200) << "drawn under the mouse";
+  int ink_while_open = -1;
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest&) {
+    // The open menu takes the mouse from the chart: its leave arrives while the menu is up.
+    win32::MouseMoveForTesting(host(), POINT{900, 700});
+    win32::PumpUntilIdleForTesting();
+    ink_while_open = CrossHairInk(win32::RenderWindowToImageForTesting(host()), clean, at);
+    return win32::ModalReply::End(0);
+  });
+  win32::ClickForTesting(host(), at, win32::MouseButtonForTesting::kRight);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(ink_while_open, 0) << "the cross-hair is not drawn back over the chart by the leave";
+  EXPECT_EQ(CrossHairInk(win32::RenderWindowToImageForTesting(host()), clean, at), 0)
+      << "the mouse is off the chart once the menu is gone";
+}
+
 }  // namespace
 }  // namespace chart_testing
