@@ -11,6 +11,7 @@
 #include "win32/input.h"
 #include "win32/menu.h"
 #include "win32/modal_responder.h"
+#include "win32/timer.h"
 #include "win32/ui_test_hooks.h"
 
 namespace chart_testing {
@@ -222,6 +223,45 @@ TEST_F(ChartInputTest, TheCrossHairIsErasedOnceWhileTheContextMenuHoldsTheMouse)
   EXPECT_EQ(ink_while_open, 0) << "the cross-hair is not drawn back over the chart by the leave";
   EXPECT_EQ(CrossHairInk(win32::RenderWindowToImageForTesting(host()), clean, at), 0)
       << "the mouse is off the chart once the menu is gone";
+}
+
+HWND g_menu_host = nullptr;
+
+// On the open menu: a click on its first item, where it lies over the chart.
+void CALLBACK ChooseFirstItem(HWND host, UINT, UINT_PTR id, DWORD) {
+  ::KillTimer(host, id);
+  HWND menu = ::FindWindow(u"#32768", nullptr);
+  if (menu == nullptr) {
+    win32::KeyPressForTesting(VK_ESCAPE);
+    return;
+  }
+  win32::MouseMoveForTesting(menu, POINT{20, 8});
+  win32::ClickForTesting(menu, POINT{20, 8});
+}
+
+TEST_F(ChartInputTest, TheCrossHairAtTheMouseAfterAMenuGoesWhenTheMouseLeaves) {
+  const win32::WindowImageForTesting clean = win32::RenderWindowToImageForTesting(host());
+  const CPoint at(300, 200);
+  win32::MouseMoveForTesting(host(), at);
+  win32::PumpUntilIdleForTesting();
+  g_menu_host = host();
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+    if (request.kind != win32::ModalKind::kPopupMenu) return win32::ModalReply::End(0);
+    ::SetTimer(g_menu_host, 79, 10, &ChooseFirstItem);
+    return win32::ModalReply::Drive();
+  });
+  win32::ClickForTesting(host(), at, win32::MouseButtonForTesting::kRight);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_FALSE(host_.commands.empty());
+  EXPECT_EQ(host_.commands.back().id, kCmdSelectSymbol) << "Select Symbol was chosen";
+  // The mouse goes on from the menu's place to a window the command opened, off the chart.
+  win32::MouseMoveForTesting(host(), POINT{900, 700});
+  win32::PumpUntilIdleForTesting();
+  const win32::WindowImageForTesting after = win32::RenderWindowToImageForTesting(host());
+  int ink = 0;
+  for (int y = 0; y < 500; ++y)
+    for (int x = 0; x < 600; ++x) ink += after.PixelAt(x, y) != clean.PixelAt(x, y);
+  EXPECT_EQ(ink, 0) << "no cross-hair is left on the chart";
 }
 
 }  // namespace
