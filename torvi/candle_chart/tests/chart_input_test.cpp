@@ -230,11 +230,8 @@ HWND g_menu_host = nullptr;
 // On the open menu: a click on its first item, where it lies over the chart.
 void CALLBACK ChooseFirstItem(HWND host, UINT, UINT_PTR id, DWORD) {
   ::KillTimer(host, id);
-  HWND menu = ::FindWindow(u"#32768", nullptr);
-  if (menu == nullptr) {
-    win32::KeyPressForTesting(VK_ESCAPE);
-    return;
-  }
+  HWND menu = OpenMenuOrEscape();
+  if (menu == nullptr) return;
   win32::MouseMoveForTesting(menu, POINT{20, 8});
   win32::ClickForTesting(menu, POINT{20, 8});
 }

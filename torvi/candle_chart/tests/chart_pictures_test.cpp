@@ -112,11 +112,8 @@ void CALLBACK WriteChartUnderMenu(HWND host, UINT, UINT_PTR id, DWORD) {
 
 void CALLBACK WriteOpenMenu(HWND host, UINT, UINT_PTR id, DWORD) {
   ::KillTimer(host, id);
-  HWND menu = ::FindWindow(u"#32768", nullptr);
-  if (menu == nullptr) {
-    win32::KeyPressForTesting(VK_ESCAPE);
-    return;
-  }
+  HWND menu = OpenMenuOrEscape();
+  if (menu == nullptr) return;
   Write(menu, g_menu_name);
   g_menu_written = true;
   // The mouse goes onto the menu; the chart is written after its leave was handled.
