@@ -151,6 +151,13 @@ TEST_F(ShellFrameTest, TheStoredPaneListMakesThePanesAgainAndSkipsIdsThatAreOpen
 
 TEST_F(ShellFrameTest, ACutStoredListKeepsThePanesBeforeTheCutAndMakesNothingAfterIt) {
   ASSERT_TRUE(StartAndSettle());
+  // The default K-line pane, which the list would hold too, is closed first: the list holds
+  // the three panes this test closes and makes again.
+  CWnd* chart = Frame()->FindPaneByID(41400);
+  ASSERT_NE(chart, nullptr);
+  Frame()->ClosePane(chart->GetParent(), chart);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(Frame()->FindPaneByID(41400), nullptr);
   Command(32893);
   Command(ID_SYSTEM_MESSAGE_PANE);
   ASSERT_TRUE(CWorkspaceState(Frame(), Frame()->GetDockingManager()).SavePaneList());
