@@ -122,7 +122,9 @@ struct PolledDecodeThread::State {
   void Loop() {
     for (;;) {
       if (ConsumeOne()) continue;
-      if (WaitForSingleObject(quit_event, kIdlePollMilliseconds) == WAIT_OBJECT_0) break;
+      // Nothing announces a chunk, so the poll keeps the real clock: a test's virtual time
+      // never holds up what the network brought.
+      if (win32::WaitForSingleObjectOnRealClock(quit_event, kIdlePollMilliseconds) == WAIT_OBJECT_0) break;
     }
     // Nothing is handed over once the quit event is set; this only makes sure of it.
     while (ConsumeOne()) {

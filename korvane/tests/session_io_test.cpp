@@ -7,11 +7,13 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/virtual_time_for_testing.h"
 #include "loopback_server_for_testing.h"
 
 namespace korvane_test {
@@ -100,15 +102,23 @@ TYPED_TEST(DecodeThreadTest, ConsumesEverythingHandedOverBeforeItStops) {
   EXPECT_EQ(expected, consumer.items());
 }
 
+// Also while a test runs on virtual time that does not move: neither thread waits on a
+// test's clock for what the network brings.
 TYPED_TEST(DecodeThreadTest, AnIdleThreadPicksUpAChunkWithoutBeingStopped) {
-  RecordingConsumer consumer;
-  auto decode = MakeDecodeThread<TypeParam>(&consumer);
-  decode->Start();
-  decode->HandOver("one", 3);
-  ASSERT_TRUE(consumer.WaitForCount(1));
-  decode->HandOver("two", 3);
-  ASSERT_TRUE(consumer.WaitForCount(2));
-  EXPECT_EQ((std::vector<std::string>{"one", "two"}), consumer.items());
+  for (const bool virtual_time : {false, true}) {
+    SCOPED_TRACE(virtual_time ? "on a test's clock that stands still" : "on the real clock");
+    // Before the thread, which ends first.
+    std::optional<base::VirtualTimeForTesting> clock;
+    if (virtual_time) clock.emplace();
+    RecordingConsumer consumer;
+    auto decode = MakeDecodeThread<TypeParam>(&consumer);
+    decode->Start();
+    decode->HandOver("one", 3);
+    ASSERT_TRUE(consumer.WaitForCount(1));
+    decode->HandOver("two", 3);
+    ASSERT_TRUE(consumer.WaitForCount(2));
+    EXPECT_EQ((std::vector<std::string>{"one", "two"}), consumer.items());
+  }
 }
 
 TEST(ChunkPoolTest, ABufferOneSessionFreedIsReusedByAnother) {

@@ -7,7 +7,8 @@
 // read, and gives them to the session's ChunkConsumer, so that decompression, XML parsing
 // and the delegate's work never hold up reading. Two hand-overs exist:
 //   PolledDecodeThread      the TCP sessions': chunks from the process-wide ChunkPool on
-//                           a lock-free queue, looked at every 20 ms while idle;
+//                           a lock-free queue, looked at every 20 ms while idle
+//                           (of real time, also under a test's virtual time);
 //   SignalledDecodeThread   the trade session's: chunks allocated per read on a list
 //                           guarded by the session's named mutex, with a data event.
 // Both take connection boundaries too, in stream order with the chunks, so that the
