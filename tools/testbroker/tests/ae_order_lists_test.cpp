@@ -470,5 +470,38 @@ TEST_F(AeOrderListsTest, AnAeHearsOnlyItsOwnAndItsLedAesCodesOrdersOfTheirAccoun
   }
 }
 
+// The AE's order details ask for the fills of a client's order of the day: the AE who handles
+// A2, which ae01 does not hold, is answered them as the account's own user is; a user who
+// neither holds nor handles A2, a client or another AE, finds the order unknown.
+TEST_F(AeOrderListsTest, AClientsFillsOfTheDayAreAnsweredToItsHandlingAeAndRefusedToOthers) {
+  const std::string filled = Create(*trader_, "A2", kTrader, 1, close_ + 100);
+  ASSERT_FALSE(filled.empty());
+  const auto fills = [&filled](TradeClientForTesting& client) {
+    tagCLIENT_ORDER_LISTEXECUTIONS request;
+    PutText(request.OrderNo, filled);
+    ReplyView reply;
+    EXPECT_TRUE(client.WaitForReply(client.api()->Req_client_order_listexecutions(&request), &reply));
+    return reply;
+  };
+  const auto column = &ListedValues;
+  const ReplyView own = fills(*trader_);
+  ASSERT_EQ("2", column(own, "FillQty")) << own.xml;
+  const ReplyView handled = fills(*ae_);
+  EXPECT_EQ("2", column(handled, "FillQty")) << handled.xml;
+  EXPECT_EQ(column(own, "TradeNo"), column(handled, "TradeNo"));
+  EXPECT_EQ(filled, column(handled, "ExchangeOrderNo"));
+  EXPECT_EQ(symbol_, column(handled, "FillSymbol"));
+
+  const std::string unknown = "error " + std::to_string(testbroker::ORDER_ERR_UNKNOWN_ORDER);
+  std::unique_ptr<TradeClientForTesting> client = broker_.Connect(testsupport::kLedAeClient,
+                                                                  testsupport::kLedAeClientPassword);
+  ASSERT_TRUE(client->LogOn("K1"));
+  EXPECT_EQ(unknown, column(fills(*client), "FillQty")) << "trader03 holds K1 alone";
+  std::unique_ptr<TradeClientForTesting> other_ae = broker_.Connect(testsupport::kLedAeUser,
+                                                                    testsupport::kLedAePassword);
+  ASSERT_TRUE(other_ae->LogOn("K1"));
+  EXPECT_EQ(unknown, column(fills(*other_ae), "FillQty")) << "AE02 handles K1 alone";
+}
+
 }  // namespace
 }  // namespace testbroker_test
