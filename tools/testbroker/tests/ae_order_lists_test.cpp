@@ -470,10 +470,10 @@ TEST_F(AeOrderListsTest, AnAeHearsOnlyItsOwnAndItsLedAesCodesOrdersOfTheirAccoun
   }
 }
 
-// The AE's order details ask for the fills of a client's order of the day: the AE who handles
-// A2, which ae01 does not hold, is answered them as the account's own user is; a user who
-// neither holds nor handles A2, a client or another AE, finds the order unknown.
-TEST_F(AeOrderListsTest, AClientsFillsOfTheDayAreAnsweredToItsHandlingAeAndRefusedToOthers) {
+// The AE's order details ask for a client's order of the day and its fills: the AE who
+// handles A2, which ae01 does not hold, is answered them as the account's own user is; a user
+// who neither holds nor handles A2, a client or another AE, finds the order unknown.
+TEST_F(AeOrderListsTest, AClientsOrderOfTheDayAndItsFillsAreAnsweredToItsHandlingAeAndRefusedToOthers) {
   const std::string filled = Create(*trader_, "A2", kTrader, 1, close_ + 100);
   ASSERT_FALSE(filled.empty());
   const auto fills = [&filled](TradeClientForTesting& client) {
@@ -481,6 +481,13 @@ TEST_F(AeOrderListsTest, AClientsFillsOfTheDayAreAnsweredToItsHandlingAeAndRefus
     PutText(request.OrderNo, filled);
     ReplyView reply;
     EXPECT_TRUE(client.WaitForReply(client.api()->Req_client_order_listexecutions(&request), &reply));
+    return reply;
+  };
+  const auto detail = [&filled](TradeClientForTesting& client) {
+    tagSIMPLE_ORDER_DETAIL_LIST request;
+    PutText(request.OrderNo, filled);
+    ReplyView reply;
+    EXPECT_TRUE(client.WaitForReply(client.api()->Req_simple_order_detail_list(&request), &reply));
     return reply;
   };
   const auto column = &ListedValues;
@@ -491,16 +498,21 @@ TEST_F(AeOrderListsTest, AClientsFillsOfTheDayAreAnsweredToItsHandlingAeAndRefus
   EXPECT_EQ(column(own, "TradeNo"), column(handled, "TradeNo"));
   EXPECT_EQ(filled, column(handled, "ExchangeOrderNo"));
   EXPECT_EQ(symbol_, column(handled, "FillSymbol"));
+  const ReplyView handled_detail = detail(*ae_);
+  EXPECT_EQ("A2", column(handled_detail, "AccountID")) << handled_detail.xml;
+  EXPECT_EQ("2", column(handled_detail, "FillQty"));
 
   const std::string unknown = "error " + std::to_string(testbroker::ORDER_ERR_UNKNOWN_ORDER);
   std::unique_ptr<TradeClientForTesting> client = broker_.Connect(testsupport::kLedAeClient,
                                                                   testsupport::kLedAeClientPassword);
   ASSERT_TRUE(client->LogOn("K1"));
   EXPECT_EQ(unknown, column(fills(*client), "FillQty")) << "trader03 holds K1 alone";
+  EXPECT_EQ(unknown, column(detail(*client), "AccountID"));
   std::unique_ptr<TradeClientForTesting> other_ae = broker_.Connect(testsupport::kLedAeUser,
                                                                     testsupport::kLedAePassword);
   ASSERT_TRUE(other_ae->LogOn("K1"));
   EXPECT_EQ(unknown, column(fills(*other_ae), "FillQty")) << "AE02 handles K1 alone";
+  EXPECT_EQ(unknown, column(detail(*other_ae), "AccountID"));
 }
 
 }  // namespace
