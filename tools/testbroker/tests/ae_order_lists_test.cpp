@@ -476,19 +476,19 @@ TEST_F(AeOrderListsTest, AnAeHearsOnlyItsOwnAndItsLedAesCodesOrdersOfTheirAccoun
 TEST_F(AeOrderListsTest, AClientsOrderOfTheDayAndItsFillsAreAnsweredToItsHandlingAeAndRefusedToOthers) {
   const std::string filled = Create(*trader_, "A2", kTrader, 1, close_ + 100);
   ASSERT_FALSE(filled.empty());
-  const auto fills = [&filled](TradeClientForTesting& client) {
-    tagCLIENT_ORDER_LISTEXECUTIONS request;
+  // One of the requests of the order's details, as `client` asks it.
+  const auto ask = [&filled]<class Request>(TradeClientForTesting& client, int (CTorviApi::*send)(Request*)) {
+    Request request;
     PutText(request.OrderNo, filled);
     ReplyView reply;
-    EXPECT_TRUE(client.WaitForReply(client.api()->Req_client_order_listexecutions(&request), &reply));
+    EXPECT_TRUE(client.WaitForReply((client.api()->*send)(&request), &reply));
     return reply;
   };
-  const auto detail = [&filled](TradeClientForTesting& client) {
-    tagSIMPLE_ORDER_DETAIL_LIST request;
-    PutText(request.OrderNo, filled);
-    ReplyView reply;
-    EXPECT_TRUE(client.WaitForReply(client.api()->Req_simple_order_detail_list(&request), &reply));
-    return reply;
+  const auto fills = [&ask](TradeClientForTesting& client) {
+    return ask(client, &CTorviApi::Req_client_order_listexecutions);
+  };
+  const auto detail = [&ask](TradeClientForTesting& client) {
+    return ask(client, &CTorviApi::Req_simple_order_detail_list);
   };
   const auto column = &ListedValues;
   const ReplyView own = fills(*trader_);
