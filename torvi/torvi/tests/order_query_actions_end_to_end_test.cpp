@@ -110,6 +110,16 @@ class OrderQueryActionsEndToEndTest : public OrderQueryEndToEndTest {
     ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(earlier_client_) >= 0; })) << earlier_client_;
   }
 
+  // The start with the clients' orders, then a client's order on `account` that fills at once,
+  // in the filled list.
+  void StartWithClientFill(const char* account, std::string* filled) {
+    PlaceOrders();
+    ASSERT_NO_FATAL_FAILURE(StartWithClients());
+    *filled = Create(*trader_, account, "TRADER01", 1, close_ * 2);
+    ASSERT_FALSE(filled->empty());
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(*filled, true) >= 0; })) << *filled;
+  }
+
   // The order's status in the book's today map; -1 while it is not there. The book belongs
   // to the API thread, whose pushes write it: it is read there.
   int StatusOf(const std::string& order_no) {
@@ -167,11 +177,8 @@ TEST_F(OrderQueryActionsEndToEndTest, AClientsTriggerOrderIsInactivatedThenRelea
 }
 
 TEST_F(OrderQueryActionsEndToEndTest, AFillIsAcknowledgedWithTheAckButtonAndItsRowShowsDone) {
-  PlaceOrders();
-  ASSERT_NO_FATAL_FAILURE(StartWithClients());
-  const std::string filled = Create(*trader_, "A1", "TRADER01", 1, close_ * 2);
-  ASSERT_FALSE(filled.empty());
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(filled, true) >= 0; })) << filled;
+  std::string filled;
+  ASSERT_NO_FATAL_FAILURE(StartWithClientFill("A1", &filled));
   COrderQueryFilledView& list = *pane_->GetView()->GetFilledView();
   EXPECT_NE(Utf8(list.GetGrid().GetItemText(RowOf(filled, true), COrderQueryFilledView::kAckColumn)), "Done");
 
@@ -189,11 +196,8 @@ TEST_F(OrderQueryActionsEndToEndTest, AFillIsAcknowledgedWithTheAckButtonAndItsR
 // executive handles but does not hold: the dialog shows the broker's fill, and no request
 // of the details is refused (a refusal would raise the error box).
 TEST_F(OrderQueryActionsEndToEndTest, TheOrderDetailsOfAClientsFilledOrderShowItsFillWithoutAnError) {
-  PlaceOrders();
-  ASSERT_NO_FATAL_FAILURE(StartWithClients());
-  const std::string filled = Create(*trader_, "A2", "TRADER01", 1, close_ * 2);
-  ASSERT_FALSE(filled.empty());
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(filled, true) >= 0; })) << filled;
+  std::string filled;
+  ASSERT_NO_FATAL_FAILURE(StartWithClientFill("A2", &filled));
   COrderQueryFilledView& list = *pane_->GetView()->GetFilledView();
 
   int fills = -1;
