@@ -45,8 +45,11 @@ static_assert(sizeof(kColumns) / sizeof(kColumns[0]) == CTriggerListView::kLastC
 
 CTriggerListView* ViewOf(void* owner) { return static_cast<CTriggerListView*>(owner); }
 
+// The trigger list carries the direction in Side (its attribute BuySell); a row made here
+// from another record may carry it in BuySell alone.
 korvane_common::BuySellType SideOf(const COrderItem& item) {
-  return static_cast<korvane_common::BuySellType>(item.GetRecord().BuySell);
+  const COrderItem::Record& record = item.GetRecord();
+  return static_cast<korvane_common::BuySellType>(record.Side ? record.Side : record.BuySell);
 }
 
 }  // namespace
