@@ -45,11 +45,9 @@ static_assert(sizeof(kColumns) / sizeof(kColumns[0]) == CTriggerListView::kLastC
 
 CTriggerListView* ViewOf(void* owner) { return static_cast<CTriggerListView*>(owner); }
 
-// The trigger list carries the direction in Side (its attribute BuySell); a row made here
-// from another record may carry it in BuySell alone.
+// The trigger list carries the direction in Side (its attribute BuySell).
 korvane_common::BuySellType SideOf(const COrderItem& item) {
-  const COrderItem::Record& record = item.GetRecord();
-  return static_cast<korvane_common::BuySellType>(record.Side ? record.Side : record.BuySell);
+  return static_cast<korvane_common::BuySellType>(item.GetBuySellValue());
 }
 
 }  // namespace
