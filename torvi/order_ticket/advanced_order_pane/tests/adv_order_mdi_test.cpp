@@ -8,6 +8,7 @@
 #include "adv_order_pane_ids.h"
 #include "config_store/config_data.h"
 #include "mfc/afxcontrolbars.h"
+#include "order_ticket_test_support.h"
 #include "pane_test_support.h"
 #include "panels/panel_ids.h"
 #include "win32/ui_test_hooks.h"
@@ -101,23 +102,32 @@ int FacePixels(CWnd& pane, UINT id) {
 }
 
 TEST_F(MdiTest, ThePaneShrinksWithItsChildAndShowsTheLowerRowWhenAConditionPanelCloses) {
-  pane_ = new RecordingPane;
-  ASSERT_TRUE(pane_->Create(u"Advanced Order", frame_, 0x46004141, 41501));
-  pane_->InitClientProductDialog();
-  pane_->ConvertToTabbedDocument(TRUE);
-  win32::PumpUntilIdleForTesting();
-  Type(kSymbolEdit, u"HSIF4");
-  for (int kind : {4, 1, 3, 5}) {
-    SCOPED_TRACE("kind " + std::to_string(kind));
-    SelectKind(kind);
+  for (const order_ticket_test::PictureLanguage& language : order_ticket_test::kPictureLanguages) {
+    SCOPED_TRACE(language.suffix);
+    order_ticket_test::UiLanguage scope(language.number);
+    pane_ = new RecordingPane;
+    ASSERT_TRUE(pane_->Create(u"Advanced Order", frame_, 0x46004141, 41501));
+    pane_->InitClientProductDialog();
+    pane_->ConvertToTabbedDocument(TRUE);
     win32::PumpUntilIdleForTesting();
-    ASSERT_GT(FacePixels(*pane_, kSellButton) + FacePixels(*pane_, kBuyButton), 200) << "with the panel";
-    SelectKind(0);
-    win32::PumpUntilIdleForTesting();
-    for (UINT id : {kBuyButton, kSellButton}) {
-      ASSERT_TRUE(Visible(id)) << id;
-      EXPECT_GT(FacePixels(*pane_, id), 200) << id << " lies below the pane, which shrank twice";
+    Type(kSymbolEdit, u"HSIF4");
+    for (int kind : {4, 1, 3, 5}) {
+      SCOPED_TRACE("kind " + std::to_string(kind));
+      SelectKind(kind);
+      win32::PumpUntilIdleForTesting();
+      ASSERT_GT(FacePixels(*pane_, kSellButton) + FacePixels(*pane_, kBuyButton), 200) << "with the panel";
+      SelectKind(0);
+      win32::PumpUntilIdleForTesting();
+      for (UINT id : {kBuyButton, kSellButton}) {
+        ASSERT_TRUE(Visible(id)) << id;
+        EXPECT_GT(FacePixels(*pane_, id), 200) << id << " lies below the pane, which shrank twice";
+      }
     }
+    order_ticket_test::WritePng(pane_->GetSafeHwnd(), std::string("adv_order_mdi_after_panels_") + language.suffix);
+    // The child goes with the pane in it, as a closed document does.
+    pane_->GetParent()->DestroyWindow();
+    pane_ = nullptr;
+    win32::PumpUntilIdleForTesting();
   }
 }
 
