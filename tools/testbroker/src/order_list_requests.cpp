@@ -84,7 +84,8 @@ void TriggerOrdersList(TradeRequest& request) {
   for (const Order* order : orders) {
     AnswerElement& row = AddOrderListRow(answer, request.context.seed(), *account, *order);
     AddTermsToPush(row, order->terms);
-    row.Set("CoverQty", order->entry.cover_qty);
+    // The trigger list names the order's quantity Qty, as the AE's and the master lists do.
+    row.Set("Qty", order->qty).Set("CoverQty", order->entry.cover_qty);
   }
   AnswerOrHold(request, answer);
 }
