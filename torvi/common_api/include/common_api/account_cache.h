@@ -81,8 +81,8 @@ class AccountCache {
   void GenerateAccountArry();
   CArray<AccountRecord*>& GetAccountArry() { return account_array_; }
   // The array's size and its record at `index` (null outside it), each read under the
-  // account lock, for a reader on another thread than the sign-on's, which empties the
-  // array, and the rebuild's. A record handed out stays valid.
+  // account lock, so that a reader on one thread is safe from a new sign-on emptying the
+  // array, or a rebuild filling it, on another. A record handed out stays valid.
   int GetAccountArryCount();
   const AccountRecord* GetAccountArryItem(int index);
   // A copy of the short-key index: short key to account ID.
