@@ -173,13 +173,7 @@ void PolledDecodeThread::Stop() {
 // SignalledDecodeThread ---------------------------------------------------------------
 
 struct SignalledDecodeThread::State {
-  State(const void* owner, ChunkConsumer* consumer)
-      : consumer(consumer),
-        mutex_name(u"Parameter_" + Utf16(std::to_string(reinterpret_cast<std::intptr_t>(owner)))) {}
-
-  static std::u16string Utf16(const std::string& ascii) {
-    return std::u16string(ascii.begin(), ascii.end());
-  }
+  explicit State(ChunkConsumer* consumer) : consumer(consumer) {}
 
   void Lock() { WaitForSingleObject(mutex, INFINITE); }
   void Unlock() { ReleaseMutex(mutex); }
@@ -227,7 +221,6 @@ struct SignalledDecodeThread::State {
   }
 
   ChunkConsumer* const consumer;
-  const std::u16string mutex_name;
   HANDLE mutex = nullptr;
   HANDLE data_event = nullptr;
   HANDLE quit_event = nullptr;
@@ -236,8 +229,7 @@ struct SignalledDecodeThread::State {
   std::thread thread;
 };
 
-SignalledDecodeThread::SignalledDecodeThread(const void* owner, ChunkConsumer* consumer)
-    : state_(std::make_unique<State>(owner, consumer)) {}
+SignalledDecodeThread::SignalledDecodeThread(ChunkConsumer* consumer) : state_(std::make_unique<State>(consumer)) {}
 
 SignalledDecodeThread::~SignalledDecodeThread() {
   Stop();
@@ -247,9 +239,7 @@ SignalledDecodeThread::~SignalledDecodeThread() {
 }
 
 void SignalledDecodeThread::Start() {
-  const char16_t* name = state_->mutex_name.c_str();
-  state_->mutex = OpenMutexW(MUTEX_ALL_ACCESS, FALSE, name);
-  if (!state_->mutex) state_->mutex = CreateMutexW(nullptr, FALSE, name);
+  state_->mutex = CreateMutexW(nullptr, FALSE, nullptr);
   if (!state_->mutex) {
     throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
                             "mutex");

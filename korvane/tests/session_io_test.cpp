@@ -15,6 +15,7 @@
 
 #include "base/virtual_time_for_testing.h"
 #include "loopback_server_for_testing.h"
+#include "win32/sync.h"
 
 namespace korvane_test {
 namespace {
@@ -72,8 +73,7 @@ std::unique_ptr<PolledDecodeThread> MakeDecodeThread(ChunkConsumer* consumer) {
 
 template <>
 std::unique_ptr<SignalledDecodeThread> MakeDecodeThread(ChunkConsumer* consumer) {
-  // Any address names the mutex; the consumer's is unique while the test runs.
-  return std::make_unique<SignalledDecodeThread>(consumer, consumer);
+  return std::make_unique<SignalledDecodeThread>(consumer);
 }
 
 template <typename DecodeThread>
@@ -119,6 +119,36 @@ TYPED_TEST(DecodeThreadTest, AnIdleThreadPicksUpAChunkWithoutBeingStopped) {
     ASSERT_TRUE(consumer.WaitForCount(2));
     EXPECT_EQ((std::vector<std::string>{"one", "two"}), consumer.items());
   }
+}
+
+// Another process's session, or one freed here whose mutex was still open, at the address
+// of this one's consumer: it holds a mutex named after that address all along, and this
+// thread's list is none of its business.
+TEST(SignalledDecodeThreadTest, AMutexNamedAfterTheSessionsAddressAndHeldElsewhereHoldsNothingUp) {
+  RecordingConsumer consumer;
+  const std::string digits = std::to_string(reinterpret_cast<std::intptr_t>(&consumer));
+  const std::u16string name = u"Parameter_" + std::u16string(digits.begin(), digits.end());
+  std::promise<void> held;
+  std::promise<void> release;
+  std::thread holder([&] {
+    HANDLE mutex = CreateMutexW(nullptr, TRUE, name.c_str());
+    held.set_value();
+    release.get_future().wait();
+    ReleaseMutex(mutex);
+    CloseHandle(mutex);
+  });
+  held.get_future().wait();
+  SignalledDecodeThread decode(&consumer);
+  decode.Start();
+  // As the I/O thread hands over, which would wait for that mutex too.
+  std::thread producer([&] { decode.HandOver("one", 3); });
+  const bool consumed = consumer.WaitForCount(1);
+  release.set_value();
+  holder.join();
+  producer.join();
+  EXPECT_TRUE(consumed) << "the decode thread waited for the other's mutex";
+  decode.Stop();
+  EXPECT_EQ((std::vector<std::string>{"one"}), consumer.items());
 }
 
 TEST(ChunkPoolTest, ABufferOneSessionFreedIsReusedByAnother) {

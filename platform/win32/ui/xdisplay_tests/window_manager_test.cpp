@@ -14,6 +14,7 @@
 
 #include "testsupport/window_manager_for_testing.h"
 #include "testsupport/x_display_for_testing.h"
+#include "window_test_support.h"
 #include "win32/brush.h"
 #include "win32/message_queue.h"
 #include "win32/system_metrics.h"
@@ -28,6 +29,11 @@ using testsupport::XScreenForTesting;
 using testsupport::XShownWindow;
 using testing::Contains;
 using testing::ElementsAre;
+using win32_xdisplay_test::Pump;
+using win32_xdisplay_test::PumpUntil;
+using win32_xdisplay_test::PumpUntilShown;
+using win32_xdisplay_test::RegisterTestWindowClass;
+using win32_xdisplay_test::TestWindows;
 
 constexpr char16_t kClass[] = u"ManagedForXDisplay";
 
@@ -42,15 +48,7 @@ LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
 class WindowManagerTest : public testing::Test {
  protected:
   void SetUp() override {
-    static const bool registered = [] {
-      WNDCLASSEXW wc{};
-      wc.cbSize = sizeof(wc);
-      wc.lpfnWndProc = &Proc;
-      wc.lpszClassName = kClass;
-      wc.hbrBackground = CreateSolidBrush(RGB(40, 70, 120));
-      return RegisterClassExW(&wc) != 0;
-    }();
-    ASSERT_TRUE(registered);
+    ASSERT_TRUE(RegisterTestWindowClass({.name = kClass, .proc = &Proc, .background = RGB(40, 70, 120)}));
     ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
     g_own_drag_steps = 0;
   }
@@ -63,27 +61,15 @@ class WindowManagerTest : public testing::Test {
   }
 
   void TearDown() override {
-    for (HWND window : windows_) {
-      if (IsWindow(window)) DestroyWindow(window);
-    }
-    Pump();
+    windows_.DestroyAll();
     manager_.reset();
-  }
-
-  static void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
   }
 
   HWND Make(const char16_t* text, RECT place, DWORD style, DWORD ex_style = 0, HWND owner = nullptr) {
     HWND window = CreateWindowExW(ex_style, kClass, text, style | WS_VISIBLE, place.left, place.top,
                                   place.right - place.left, place.bottom - place.top, owner, nullptr, nullptr,
                                   nullptr);
-    windows_.push_back(window);
-    return window;
+    return windows_.Keep(window);
   }
 
   static RECT RectOf(HWND window) {
@@ -96,9 +82,9 @@ class WindowManagerTest : public testing::Test {
   // manager framed it.
   XShownWindow Shown(HWND window) {
     XShownWindow found;
-    const bool shown = screen_.WaitForWindow(
+    const bool shown = PumpUntilShown(
+        screen_,
         [&](const XShownWindow& w) {
-          Pump();
           const RECT rect = RectOf(window);
           return w.x == rect.left && w.y == rect.top && w.width == rect.right - rect.left &&
                  w.height == rect.bottom - rect.top && screen_.ClientOf(w.id) != w.id;
@@ -163,19 +149,12 @@ class WindowManagerTest : public testing::Test {
       return std::abs(now.x - start.x - delta.x) <= 2 && std::abs(now.y - start.y - delta.y) <= 2;
     });
     screen_.Release();
-    return dragged && WaitUntil(arrived);
-  }
-
-  bool WaitUntil(const std::function<bool()>& condition) {
-    return screen_.WaitUntil([&] {
-      Pump();
-      return condition();
-    });
+    return dragged && PumpUntil(screen_, arrived);
   }
 
   XScreenForTesting screen_;
   std::unique_ptr<WindowManagerForTesting> manager_;
-  std::vector<HWND> windows_;
+  TestWindows windows_;
 };
 
 TEST_F(WindowManagerTest, AMainFrameAndAFloatingPaneShowOneCaptionEachAndAreMovedAndClosedByIt) {
@@ -235,14 +214,14 @@ TEST_F(WindowManagerTest, AMainFrameAndAFloatingPaneShowOneCaptionEachAndAreMove
   const unsigned long frame_client = screen_.ClientOf(Shown(frame).id);
   SendMessageW(frame, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
   EXPECT_TRUE(IsZoomed(frame));
-  EXPECT_TRUE(WaitUntil([&] {
+  EXPECT_TRUE(PumpUntil(screen_, [&] {
     const std::vector<std::string> state = screen_.AtomProperty(frame_client, "_NET_WM_STATE");
     return std::count(state.begin(), state.end(), "_NET_WM_STATE_MAXIMIZED_VERT") == 1 &&
            std::count(state.begin(), state.end(), "_NET_WM_STATE_MAXIMIZED_HORZ") == 1;
   }));
   SendMessageW(frame, WM_SYSCOMMAND, SC_RESTORE, 0);
   EXPECT_FALSE(IsZoomed(frame));
-  EXPECT_TRUE(WaitUntil([&] {
+  EXPECT_TRUE(PumpUntil(screen_, [&] {
     return !testing::Value(screen_.AtomProperty(frame_client, "_NET_WM_STATE"),
                            Contains("_NET_WM_STATE_MAXIMIZED_VERT"));
   }));
@@ -251,9 +230,9 @@ TEST_F(WindowManagerTest, AMainFrameAndAFloatingPaneShowOneCaptionEachAndAreMove
   // frame.
   const POINT close = PointOf(pane, HTCLOSE);
   screen_.Click(close.x, close.y);
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(pane); }));
+  EXPECT_TRUE(PumpUntil(screen_, [&] { return !IsWindow(pane); }));
   screen_.RequestClose(frame_client);
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(frame); }));
+  EXPECT_TRUE(PumpUntil(screen_, [&] { return !IsWindow(frame); }));
 }
 
 // The main frame of the floating window mode: shown maximised, then cut to a strip as wide
@@ -268,11 +247,11 @@ TEST_F(WindowManagerTest, AMaximisedFrameSizedToAStripIsShownAsThatStrip) {
     return testing::Value(screen_.AtomProperty(frame_client, "_NET_WM_STATE"), Contains("_NET_WM_STATE_MAXIMIZED_VERT"));
   };
   ShowWindow(frame, SW_SHOWMAXIMIZED);
-  ASSERT_TRUE(WaitUntil(maximised));
+  ASSERT_TRUE(PumpUntil(screen_, maximised));
 
   const int width = GetSystemMetrics(SM_CXSCREEN);
   SetWindowPos(frame, nullptr, 0, 0, width, 140, SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
-  EXPECT_TRUE(WaitUntil([&] {
+  EXPECT_TRUE(PumpUntil(screen_, [&] {
     const RECT rect = RectOf(frame);
     const XShownWindow shown = OnScreen(Shown(frame).id);
     return !maximised() && rect.bottom - rect.top == 140 && rect.right - rect.left == width && shown.height == 140;
