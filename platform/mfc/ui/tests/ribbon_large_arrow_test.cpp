@@ -54,7 +54,7 @@ TEST_F(RibbonLargeArrowTest, TheArrowOfALargeDropDownButtonLiesBesideOrBelowItsL
     bool second_line;  // the arrow follows the label's second line
   };
   const Case cases[] = {
-      {u"Price Depth", true}, {u"Ticker", false},   {u"KChart", false},
+      {u"Price Depth\nD", true}, {u"Ticker", false},   {u"KChart", false},
       {u"Layout", false},     {u"价格深度", false}, {u"Client Account", false},
   };
   CMFCRibbonPanel* panel = host.ribbon.AddCategory(u"View", 0, 0)->AddPanel(u"Market");
