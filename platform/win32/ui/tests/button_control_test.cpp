@@ -219,7 +219,9 @@ TEST_F(ButtonTest, AGroupBoxDrawnAgainLeavesTheControlsItFramesVisible) {
   DeleteObject(red);
 }
 
-TEST_F(ButtonTest, AGroupBoxWhoseCaptionChangesLooksAsOneMadeWithTheNewCaption) {
+// As a dialog gives its controls its font without redrawing them and later its texts in
+// another language: the old font's top line and the old caption's gap must not stay behind.
+TEST_F(ButtonTest, AGroupBoxWhoseFontAndCaptionChangeLooksAsOneMadeWithThem) {
   struct Case {
     const char16_t* before;
     const char16_t* after;
@@ -245,9 +247,9 @@ TEST_F(ButtonTest, AGroupBoxWhoseCaptionChangesLooksAsOneMadeWithTheNewCaption) 
     SCOPED_TRACE(testing::PrintToString(std::u16string(c.after)));
     HWND changed = Make(u"BUTTON", c.before, BS_GROUPBOX, {10, 10, 210, 80}, 20);
     HWND fresh = Make(u"BUTTON", c.after, BS_GROUPBOX, {10, 100, 210, 170}, 21);
-    for (HWND box : {changed, fresh}) SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    Pump();
     win32::RenderWindowToImageForTesting(parent_);
+    SendMessageW(changed, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageW(fresh, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     SetWindowTextW(changed, c.after);
     Pump();
     const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(parent_);
