@@ -219,6 +219,53 @@ TEST_F(ButtonTest, AGroupBoxDrawnAgainLeavesTheControlsItFramesVisible) {
   DeleteObject(red);
 }
 
+// As a dialog gives its controls its font without redrawing them and later its texts in
+// another language: the old font's top line and the old caption's gap must not stay behind.
+TEST_F(ButtonTest, AGroupBoxWhoseFontAndCaptionChangeLooksAsOneMadeWithThem) {
+  struct Case {
+    const char16_t* before;
+    const char16_t* after;
+  };
+  const Case cases[] = {
+      {u"Option", u"\u9009\u9879"}, {u"\u9009\u9879", u"Option"},
+      {u"Option", u"Order conditions"}, {u"Order conditions", u"Option"},
+  };
+  // The parent answers the boxes with its own background, as a dialog does.
+  on_message_ = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (message == WM_CTLCOLORSTATIC) return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+    return std::nullopt;
+  };
+  RECT window{};
+  GetWindowRect(parent_, &window);
+  POINT origin{0, 0};
+  ClientToScreen(parent_, &origin);
+  origin.x -= window.left;
+  origin.y -= window.top;
+  HFONT font = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, u"Arial");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string(c.after)));
+    HWND changed = Make(u"BUTTON", c.before, BS_GROUPBOX, {10, 10, 210, 80}, 20);
+    HWND fresh = Make(u"BUTTON", c.after, BS_GROUPBOX, {10, 100, 210, 170}, 21);
+    win32::RenderWindowToImageForTesting(parent_);
+    SendMessageW(changed, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageW(fresh, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SetWindowTextW(changed, c.after);
+    Pump();
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(parent_);
+    int differing = 0;
+    for (int y = 0; y < 70; ++y) {
+      for (int x = 0; x < 200; ++x) differing += image.PixelAt(origin.x + 10 + x, origin.y + 10 + y) !=
+                                                image.PixelAt(origin.x + 10 + x, origin.y + 100 + y);
+    }
+    EXPECT_EQ(differing, 0) << "pixels of the old caption or its gap are left";
+    DestroyWindow(changed);
+    DestroyWindow(fresh);
+    Pump();
+  }
+  DeleteObject(font);
+}
+
 TEST_F(ButtonTest, StaticTakesItsParentsColourAndNotifiesOnlyWhenAsked) {
   HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 0));
   on_message_ = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {

@@ -211,6 +211,11 @@ void CMFCRibbonButton::OnDraw(CDC* pDC) {
       DrawImage(pDC, image, FALSE);
     }
     CRect rectText(m_rect.left + 1, m_rect.top + ribbon::kLargeImage + 4, m_rect.right - 1, m_rect.bottom);
+    const int blank = m_strText.Find(u' ', m_strText.GetLength() / 2);
+    if (arrow && blank > 0) {
+      DrawLargeLabelWithArrow(pDC, rectText, blank, text);
+      return;
+    }
     DrawRibbonText(pDC, m_strText, rectText, DT_CENTER | DT_WORDBREAK | DT_END_ELLIPSIS, text);
     if (arrow) ribbon::DrawDropArrow(pDC, CPoint(m_rect.CenterPoint().x, m_rect.bottom - 6), text, false);
     return;
@@ -226,6 +231,23 @@ void CMFCRibbonButton::OnDraw(CDC* pDC) {
   if (arrow) {
     ribbon::DrawDropArrow(pDC, CPoint(m_rect.right - ribbon::kMenuArrowWidth / 2, m_rect.CenterPoint().y), text, false);
   }
+}
+
+// A label of two words breaks at the blank its size was measured at: the first line centred,
+// the second centred together with the arrow after it, as the width left room for.
+void CMFCRibbonButton::DrawLargeLabelWithArrow(CDC* pDC, const CRect& rectText, int blank, COLORREF text) {
+  const CString first = m_strText.Left(blank);
+  const CString second = m_strText.Mid(blank + 1);
+  const int line = ribbon::MeasureLabel(pDC, m_strText).cy;
+  const CRect rectFirst(rectText.left, rectText.top, rectText.right, rectText.top + line);
+  DrawRibbonText(pDC, first, rectFirst, DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS, text);
+  const int width = std::min<int>(ribbon::MeasureLabel(pDC, second).cx,
+                                  std::max(0, rectText.Width() - ribbon::kMenuArrowWidth));
+  const int left = std::max<int>(rectText.left, rectText.CenterPoint().x - (width + ribbon::kMenuArrowWidth) / 2);
+  const CRect rectSecond(left, rectFirst.bottom, left + width, rectFirst.bottom + line);
+  DrawRibbonText(pDC, second, rectSecond, DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS, text);
+  ribbon::DrawDropArrow(pDC, CPoint(rectSecond.right + ribbon::kMenuArrowWidth / 2, rectSecond.CenterPoint().y),
+                        text, false);
 }
 
 CRect CMFCRibbonButton::GetMenuRect() const {

@@ -92,6 +92,10 @@ class ButtonControl : public Control {
                        static_cast<LONG>((style() & 0xFFFF0000u) | (wparam & 0xFFFFu)));
         if (lparam) Redraw();
         return 0;
+      case WM_SETTEXT:
+      case WM_SETFONT:
+        if (kind() == Kind::kGroup) band_stale_ = true;
+        return Default(message, wparam, lparam);
       case BM_CLICK: Click(); return 0;
       case BM_GETIMAGE:
         return wparam == IMAGE_BITMAP ? reinterpret_cast<LRESULT>(bitmap_)
@@ -372,16 +376,17 @@ class ButtonControl : public Control {
     HBRUSH background = ColourBrush(WM_CTLCOLORSTATIC, dc);
     if (background == nullptr) background = GetSysColorBrush(COLOR_BTNFACE);
     RECT caption{8, 0, text.empty() ? 8 : std::min<LONG>(client.right - 4, 8 + extent.cx + 4), extent.cy};
-    // The box is transparent: the end of a longer caption drawn before stays behind a
-    // shorter one unless the box covers it itself.
-    if (caption_right_ > caption.right) {
-      const RECT stale{caption.right, 0, caption_right_, caption_bottom_};
-      FillRect(dc, &stale, background);
-    }
-    caption_right_ = std::max(caption_right_, caption.right);
-    caption_bottom_ = std::max(caption_bottom_, caption.bottom);
     RECT frame = client;
     frame.top += extent.cy / 2;
+    // The box is transparent: after a new caption or font, the old caption, its gap in the
+    // top line and the line itself (higher or lower with another font) stay behind unless
+    // the box erases the band they lay in before drawing the new ones.
+    if (band_stale_) {
+      const RECT band{0, 0, client.right, band_bottom_};
+      FillRect(dc, &band, background);
+      band_stale_ = false;
+    }
+    band_bottom_ = std::max<LONG>(caption.bottom, frame.top + 2);
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
     if (text.empty()) return;
     FillRect(dc, &caption, background);
@@ -396,9 +401,10 @@ class ButtonControl : public Control {
   bool space_down_ = false;
   HBITMAP bitmap_ = nullptr;
   HICON icon_ = nullptr;
-  // The widest caption a group box has drawn, which a shorter one covers again.
-  LONG caption_right_ = 0;
-  LONG caption_bottom_ = 0;
+  // The bottom of the band a group box's caption and top line were drawn in, which it erases
+  // once its caption or font changed.
+  LONG band_bottom_ = 0;
+  bool band_stale_ = false;
 };
 
 }  // namespace

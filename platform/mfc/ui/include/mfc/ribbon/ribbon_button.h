@@ -97,6 +97,7 @@ class CMFCRibbonButton : public CMFCRibbonBaseElement {
 
  private:
   void DestroyOwnedIcons();
+  void DrawLargeLabelWithArrow(CDC* pDC, const CRect& rectText, int blank, COLORREF text);
 };
 
 // A button of the application menu's bottom row.
