@@ -39,8 +39,10 @@ void SyncWindowWidgetLabels(HWND window);
 // Hands a press-and-drag on the window's caption (`edge` 0) or on a border (a WMSZ_ edge)
 // to the display's window manager (_NET_WM_MOVERESIZE), which moves or sizes the window
 // as it does any program's; the window follows the display's geometry. False, leaving the
-// drag to the caller, offscreen, without a window manager that does it, or for a window
-// no widget shows. Call without the lock.
+// drag to the caller, offscreen, without a window manager that does it, for a window no
+// widget shows, or when the X server sees the button already up (a quick click). Once the
+// server sees the button up, the hand-over is cancelled, in case the window manager took
+// it only after the release. Call without the lock.
 bool StartDisplaySizeMove(HWND window, int edge);
 // After a DC over the window's surface closed: `painted` is the part of the surface it
 // could have changed (empty: it drew nothing); null repaints the whole widget.

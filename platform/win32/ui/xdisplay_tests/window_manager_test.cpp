@@ -34,9 +34,22 @@ constexpr char16_t kClass[] = u"ManagedForXDisplay";
 // Every move the platform's own drag makes, which a window manager's drag never sends.
 int g_own_drag_steps = 0;
 
+// The presses each window read, in its face (the caption of a box) or its client area.
+std::vector<HWND> g_presses;
+
 LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_MOVING || message == WM_SIZING) ++g_own_drag_steps;
+  if (message == WM_LBUTTONDOWN) g_presses.push_back(window);
   return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// A box dragged by any point of its face, as the terminal's message boxes are.
+constexpr char16_t kFaceClass[] = u"FaceCaptionForXDisplay";
+
+LRESULT CALLBACK FaceProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCHITTEST) return HTCAPTION;
+  if (message == WM_NCLBUTTONDOWN) g_presses.push_back(window);
+  return Proc(window, message, wparam, lparam);
 }
 
 class WindowManagerTest : public testing::Test {
@@ -48,11 +61,15 @@ class WindowManagerTest : public testing::Test {
       wc.lpfnWndProc = &Proc;
       wc.lpszClassName = kClass;
       wc.hbrBackground = CreateSolidBrush(RGB(40, 70, 120));
+      if (RegisterClassExW(&wc) == 0) return false;
+      wc.lpfnWndProc = &FaceProc;
+      wc.lpszClassName = kFaceClass;
       return RegisterClassExW(&wc) != 0;
     }();
     ASSERT_TRUE(registered);
     ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
     g_own_drag_steps = 0;
+    g_presses.clear();
   }
 
   // The window manager takes over the windows the screen shows as it starts.
@@ -78,8 +95,9 @@ class WindowManagerTest : public testing::Test {
     }
   }
 
-  HWND Make(const char16_t* text, RECT place, DWORD style, DWORD ex_style = 0, HWND owner = nullptr) {
-    HWND window = CreateWindowExW(ex_style, kClass, text, style | WS_VISIBLE, place.left, place.top,
+  HWND Make(const char16_t* text, RECT place, DWORD style, DWORD ex_style = 0, HWND owner = nullptr,
+            const char16_t* window_class = kClass) {
+    HWND window = CreateWindowExW(ex_style, window_class, text, style | WS_VISIBLE, place.left, place.top,
                                   place.right - place.left, place.bottom - place.top, owner, nullptr, nullptr,
                                   nullptr);
     windows_.push_back(window);
@@ -254,6 +272,53 @@ TEST_F(WindowManagerTest, AMainFrameAndAFloatingPaneShowOneCaptionEachAndAreMove
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(pane); }));
   screen_.RequestClose(frame_client);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(frame); }));
+}
+
+int PressesOf(HWND window) { return static_cast<int>(std::count(g_presses.begin(), g_presses.end(), window)); }
+
+// A click on a box whose whole face is its caption, over before the box reads the press,
+// moves nothing and leaves the pointer free: the next click reaches another window. A
+// press held on the face still drags the box, by the window manager.
+TEST_F(WindowManagerTest, AQuickClickOnACaptionFaceLeavesThePointerFreeAndADragStillMovesTheBox) {
+  HWND orders = Make(u"Orders", {60, 80, 460, 360}, WS_OVERLAPPEDWINDOW);
+  HWND box = Make(u"Error", {560, 120, 820, 300}, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, orders, kFaceClass);
+  HWND other = Make(u"Other", {60, 420, 300, 600}, WS_OVERLAPPEDWINDOW);
+  StartManager();
+  if (IsSkipped() || HasFatalFailure()) return;
+  const XShownWindow box_top = Shown(box);
+  const XShownWindow other_top = Shown(other);
+  ASSERT_NE(box_top.id, 0u);
+  ASSERT_NE(other_top.id, 0u);
+  const RECT box_before = RectOf(box);
+  const POINT face{(box_before.left + box_before.right) / 2, (box_before.top + box_before.bottom) / 2};
+
+  // Pressed and released before the box reads either.
+  screen_.Click(face.x, face.y);
+  screen_.Sync();
+  ASSERT_TRUE(WaitUntil([&] { return PressesOf(box) == 1; }));
+  // The window manager takes requests in their order: once it has closed the other window,
+  // it has seen whatever the box asked of it before.
+  screen_.RequestClose(screen_.ClientOf(other_top.id));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(other); }));
+  const POINT inside = PointOf(orders, HTCLIENT);
+  screen_.Click(inside.x, inside.y);
+  EXPECT_TRUE(WaitUntil([&] { return PressesOf(orders) == 1; })) << "the click did not reach the window" << Seen();
+  EXPECT_EQ(RectOf(box).left, box_before.left);
+  EXPECT_EQ(RectOf(box).top, box_before.top);
+
+  // Held and dragged, the face moves the box with the pointer, by the window manager.
+  g_own_drag_steps = 0;
+  const XShownWindow top = Shown(box);
+  EXPECT_TRUE(Drag(
+      top, face, {70, 50}, [](const XShownWindow& w) { return POINT{w.x, w.y}; },
+      [&] {
+        const RECT now = RectOf(box);
+        return std::abs(now.left - (box_before.left + 70)) <= 2 && std::abs(now.top - (box_before.top + 50)) <= 2;
+      })) << "the box is at " << RectOf(box).left << "," << RectOf(box).top << Seen();
+  EXPECT_EQ(g_own_drag_steps, 0);
+  // And the pointer is free after the drag too.
+  screen_.Click(inside.x, inside.y);
+  EXPECT_TRUE(WaitUntil([&] { return PressesOf(orders) == 2; })) << Seen();
 }
 
 // The main frame of the floating window mode: shown maximised, then cut to a strip as wide
