@@ -46,6 +46,24 @@ void Place(HWND window, const RECT& screen, bool size) {
                SWP_NOZORDER | SWP_NOACTIVATE | (size ? 0 : SWP_NOSIZE));
 }
 
+// A move or size a press started (a press on the caption, or SC_MOVE | HTCAPTION sent from
+// a press on a face that drags like one), as against one chosen from the keyboard.
+bool FromPress(WPARAM command, int edge) {
+  return (command & 0xFFF0) == SC_SIZE ? edge != 0 : (command & 0x000F) == HTCAPTION;
+}
+
+// Whether the press that started the move was in the window's client area: a face that
+// drags like a caption, which the platform moves itself while the button is held. Only a
+// press on the caption or a border the platform draws goes to a window manager.
+bool PressedOnFace(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  MapWindowPoints(window, nullptr, reinterpret_cast<LPPOINT>(&client), 2);
+  const DWORD pos = GetMessagePos();
+  const POINT press{static_cast<SHORT>(LOWORD(pos)), static_cast<SHORT>(HIWORD(pos))};
+  return PtInRect(&client, press) != FALSE;
+}
+
 void RunLoop(HWND window, int edge) {
   RECT start{};
   GetWindowRect(window, &start);
@@ -65,6 +83,8 @@ void RunLoop(HWND window, int edge) {
     MSG msg;
     // Nobody will release a button where nobody can see the window.
     if (TakeTrackingMessage(&msg, 0) != Tracked::kMessage) break;
+    // A release read before the loop took the capture went where the pointer was.
+    if (msg.message == WM_NCLBUTTONUP) break;
     if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP || msg.message == WM_LBUTTONDOWN) {
       RECT rect = Propose(start, edge, POINT{msg.pt.x - press.x, msg.pt.y - press.y}, minimum);
       SendMessageW(window, edge == 0 ? WM_MOVING : WM_SIZING, static_cast<WPARAM>(edge),
@@ -117,8 +137,15 @@ bool RunSizeMoveCommand(HWND window, WPARAM command) {
   // A maximised or minimised window keeps its place.
   if (IsZoomed(window) || IsIconic(window)) return true;
   const int edge = kind == SC_MOVE ? 0 : static_cast<int>(command & 0x000F);
-  // On a desktop the window manager moves and sizes top-level windows, as any program's.
-  if (!(GetWindowLongW(window, GWL_STYLE) & WS_CHILD) && StartDisplaySizeMove(window, edge)) return true;
+  // A press whose release the queue has read already (a quick click) moves nothing: no
+  // loop waits for a release that is gone.
+  if (FromPress(command, edge) && !(GetKeyState(VK_LBUTTON) & 0x8000)) return true;
+  // On a desktop the window manager moves and sizes top-level windows by their caption and
+  // borders, as any program's.
+  if (!(GetWindowLongW(window, GWL_STYLE) & WS_CHILD) && !PressedOnFace(window) &&
+      StartDisplaySizeMove(window, edge)) {
+    return true;
+  }
   RunLoop(window, edge);
   return true;
 }

@@ -6,15 +6,18 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "testsupport/window_manager_for_testing.h"
 #include "testsupport/x_display_for_testing.h"
 #include "win32/brush.h"
+#include "win32/input.h"
 #include "win32/message_queue.h"
 #include "win32/system_metrics.h"
 #include "win32/window.h"
@@ -36,6 +39,8 @@ int g_own_drag_steps = 0;
 
 // The presses each window read, in its face (the caption of a box) or its client area.
 std::vector<HWND> g_presses;
+// The windows that read an Escape key.
+std::vector<HWND> g_keys;
 
 LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_MOVING || message == WM_SIZING) ++g_own_drag_steps;
@@ -48,7 +53,8 @@ constexpr char16_t kFaceClass[] = u"FaceCaptionForXDisplay";
 
 LRESULT CALLBACK FaceProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCHITTEST) return HTCAPTION;
-  if (message == WM_NCLBUTTONDOWN) g_presses.push_back(window);
+  if (message == WM_NCLBUTTONDOWN || message == WM_NCLBUTTONDBLCLK) g_presses.push_back(window);
+  if (message == WM_KEYDOWN && wparam == VK_ESCAPE) g_keys.push_back(window);
   return Proc(window, message, wparam, lparam);
 }
 
@@ -184,6 +190,36 @@ class WindowManagerTest : public testing::Test {
     return dragged && WaitUntil(arrived);
   }
 
+  // A press-and-drag by `delta` from `from` that the platform follows itself: its loop holds
+  // the UI thread from the press to the release, so a person on a thread of their own
+  // presses, moves, waits until the X window `id` has followed and lets go. True once the
+  // window followed and the loop is over.
+  bool DragAsAPerson(unsigned long id, POINT from, POINT delta) {
+    const XShownWindow before = OnScreen(id);
+    std::atomic<bool> released{false};
+    bool followed = false;
+    std::thread person([&] {
+      XScreenForTesting screen;
+      screen.MoveTo(from.x, from.y);
+      screen.Press();
+      constexpr int kSteps = 10;
+      for (int step = 1; step <= kSteps; ++step) {
+        screen.MoveTo(from.x + delta.x * step / kSteps, from.y + delta.y * step / kSteps);
+      }
+      followed = screen.WaitUntil([&] {
+        for (const XShownWindow& w : screen.MappedWindows()) {
+          if (w.id == id) return w.x == before.x + delta.x && w.y == before.y + delta.y;
+        }
+        return false;
+      });
+      screen.Release();
+      released = true;
+    });
+    const bool over = WaitUntil([&] { return released.load(); });
+    person.join();
+    return over && followed;
+  }
+
   bool WaitUntil(const std::function<bool()>& condition) {
     return screen_.WaitUntil([&] {
       Pump();
@@ -276,49 +312,65 @@ TEST_F(WindowManagerTest, AMainFrameAndAFloatingPaneShowOneCaptionEachAndAreMove
 
 int PressesOf(HWND window) { return static_cast<int>(std::count(g_presses.begin(), g_presses.end(), window)); }
 
-// A click on a box whose whole face is its caption, over before the box reads the press,
-// moves nothing and leaves the pointer free: the next click reaches another window. A
-// press held on the face still drags the box, by the window manager.
-TEST_F(WindowManagerTest, AQuickClickOnACaptionFaceLeavesThePointerFreeAndADragStillMovesTheBox) {
+// A box dragged by any point of its face, as the terminal's error boxes are, with a button
+// of its own: quick clicks on the face move nothing and leave the pointer free (the next
+// click reaches another window, and the box's own button and Escape still answer); a press
+// held on the face drags the box with the pointer, and leaves the pointer free after it too.
+TEST_F(WindowManagerTest, QuickClicksOnACaptionFaceLeaveThePointerFreeAndADragStillMovesTheBox) {
   HWND orders = Make(u"Orders", {60, 80, 460, 360}, WS_OVERLAPPEDWINDOW);
   HWND box = Make(u"Error", {560, 120, 820, 300}, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, orders, kFaceClass);
+  HWND ok = CreateWindowExW(0, kClass, u"OK", WS_CHILD | WS_VISIBLE, 180, 130, 60, 30, box, nullptr, nullptr, nullptr);
   HWND other = Make(u"Other", {60, 420, 300, 600}, WS_OVERLAPPEDWINDOW);
   StartManager();
   if (IsSkipped() || HasFatalFailure()) return;
-  const XShownWindow box_top = Shown(box);
   const XShownWindow other_top = Shown(other);
-  ASSERT_NE(box_top.id, 0u);
+  ASSERT_NE(Shown(box).id, 0u);
   ASSERT_NE(other_top.id, 0u);
   const RECT box_before = RectOf(box);
   const POINT face{(box_before.left + box_before.right) / 2, (box_before.top + box_before.bottom) / 2};
+  const POINT inside = PointOf(orders, HTCLIENT);
+  const RECT ok_rect = RectOf(ok);
+  const POINT button{(ok_rect.left + ok_rect.right) / 2, (ok_rect.top + ok_rect.bottom) / 2};
 
-  // Pressed and released before the box reads either.
+  // A click, then a double click, each pressed and released before the box reads either.
   screen_.Click(face.x, face.y);
-  screen_.Sync();
   ASSERT_TRUE(WaitUntil([&] { return PressesOf(box) == 1; }));
+  screen_.DoubleClick(face.x, face.y);
+  ASSERT_TRUE(WaitUntil([&] { return PressesOf(box) == 3; }));
   // The window manager takes requests in their order: once it has closed the other window,
   // it has seen whatever the box asked of it before.
   screen_.RequestClose(screen_.ClientOf(other_top.id));
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(other); }));
-  const POINT inside = PointOf(orders, HTCLIENT);
   screen_.Click(inside.x, inside.y);
   EXPECT_TRUE(WaitUntil([&] { return PressesOf(orders) == 1; })) << "the click did not reach the window" << Seen();
   EXPECT_EQ(RectOf(box).left, box_before.left);
   EXPECT_EQ(RectOf(box).top, box_before.top);
+  // The box's own button and keys still answer.
+  screen_.Click(button.x, button.y);
+  EXPECT_TRUE(WaitUntil([&] { return PressesOf(ok) == 1; })) << "the box's button got no click" << Seen();
+  // Once the window manager gave the box the keyboard.
+  const unsigned long box_client = screen_.ClientOf(Shown(box).id);
+  ASSERT_TRUE(WaitUntil([&] { return screen_.FocusWindow() == box_client; })) << "the box never got the keyboard";
+  g_keys.clear();
+  screen_.PressKey("Escape");
+  EXPECT_TRUE(WaitUntil([&] { return std::count(g_keys.begin(), g_keys.end(), box) == 1; }))
+      << "the box got no Escape";
 
-  // Held and dragged, the face moves the box with the pointer, by the window manager.
-  g_own_drag_steps = 0;
+  // Held and dragged, the face moves the box with the pointer.
   const XShownWindow top = Shown(box);
-  EXPECT_TRUE(Drag(
-      top, face, {70, 50}, [](const XShownWindow& w) { return POINT{w.x, w.y}; },
-      [&] {
-        const RECT now = RectOf(box);
-        return std::abs(now.left - (box_before.left + 70)) <= 2 && std::abs(now.top - (box_before.top + 50)) <= 2;
-      })) << "the box is at " << RectOf(box).left << "," << RectOf(box).top << Seen();
-  EXPECT_EQ(g_own_drag_steps, 0);
-  // And the pointer is free after the drag too.
+  EXPECT_TRUE(DragAsAPerson(top.id, face, {70, 50})) << Seen();
+  EXPECT_TRUE(WaitUntil([&] {
+    const RECT now = RectOf(box);
+    const XShownWindow shown = OnScreen(top.id);
+    return now.left == box_before.left + 70 && now.top == box_before.top + 50 && now.left == shown.x &&
+           now.top == shown.y;
+  })) << "the box is at " << RectOf(box).left << "," << RectOf(box).top << Seen();
+  // And the pointer is free after the drag too, for other windows and for the box.
   screen_.Click(inside.x, inside.y);
   EXPECT_TRUE(WaitUntil([&] { return PressesOf(orders) == 2; })) << Seen();
+  const RECT ok_moved = RectOf(ok);
+  screen_.Click((ok_moved.left + ok_moved.right) / 2, (ok_moved.top + ok_moved.bottom) / 2);
+  EXPECT_TRUE(WaitUntil([&] { return PressesOf(ok) == 2; })) << "the box's button got no click" << Seen();
 }
 
 // The main frame of the floating window mode: shown maximised, then cut to a strip as wide
