@@ -313,9 +313,10 @@ TEST_F(WindowManagerTest, AMainFrameAndAFloatingPaneShowOneCaptionEachAndAreMove
 int PressesOf(HWND window) { return static_cast<int>(std::count(g_presses.begin(), g_presses.end(), window)); }
 
 // A box dragged by any point of its face, as the terminal's error boxes are, with a button
-// of its own: quick clicks on the face move nothing and leave the pointer free (the next
-// click reaches another window, and the box's own button and Escape still answer); a press
-// held on the face drags the box with the pointer, and leaves the pointer free after it too.
+// of its own: quick clicks on the face, or on a window's caption, move nothing and leave the
+// pointer free (the next click reaches another window, and the box's own button and Escape
+// still answer); a press held on the face drags the box with the pointer, and leaves the
+// pointer free after it too.
 TEST_F(WindowManagerTest, QuickClicksOnACaptionFaceLeaveThePointerFreeAndADragStillMovesTheBox) {
   HWND orders = Make(u"Orders", {60, 80, 460, 360}, WS_OVERLAPPEDWINDOW);
   HWND box = Make(u"Error", {560, 120, 820, 300}, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, orders, kFaceClass);
@@ -332,11 +333,16 @@ TEST_F(WindowManagerTest, QuickClicksOnACaptionFaceLeaveThePointerFreeAndADragSt
   const RECT ok_rect = RectOf(ok);
   const POINT button{(ok_rect.left + ok_rect.right) / 2, (ok_rect.top + ok_rect.bottom) / 2};
 
-  // A click, then a double click, each pressed and released before the box reads either.
+  // A click, then a double click, each pressed and released before the box reads either;
+  // and a quick click on a caption the platform draws.
   screen_.Click(face.x, face.y);
   ASSERT_TRUE(WaitUntil([&] { return PressesOf(box) == 1; }));
   screen_.DoubleClick(face.x, face.y);
   ASSERT_TRUE(WaitUntil([&] { return PressesOf(box) == 3; }));
+  const POINT caption = PointOf(orders, HTCAPTION);
+  const RECT orders_before = RectOf(orders);
+  screen_.Click(caption.x, caption.y);
+  ASSERT_TRUE(WaitUntil([&] { return GetActiveWindow() == orders; }));
   // The window manager takes requests in their order: once it has closed the other window,
   // it has seen whatever the box asked of it before.
   screen_.RequestClose(screen_.ClientOf(other_top.id));
@@ -345,6 +351,8 @@ TEST_F(WindowManagerTest, QuickClicksOnACaptionFaceLeaveThePointerFreeAndADragSt
   EXPECT_TRUE(WaitUntil([&] { return PressesOf(orders) == 1; })) << "the click did not reach the window" << Seen();
   EXPECT_EQ(RectOf(box).left, box_before.left);
   EXPECT_EQ(RectOf(box).top, box_before.top);
+  EXPECT_EQ(RectOf(orders).left, orders_before.left);
+  EXPECT_EQ(RectOf(orders).top, orders_before.top);
   // The box's own button and keys still answer.
   screen_.Click(button.x, button.y);
   EXPECT_TRUE(WaitUntil([&] { return PressesOf(ok) == 1; })) << "the box's button got no click" << Seen();
