@@ -30,10 +30,15 @@ xcb_window_t RootOf(xcb_connection_t* connection) {
   return screens.rem > 0 ? screens.data->root : XCB_NONE;
 }
 
-DisplayButton LeftButtonOn(xcb_connection_t* connection) {
+// The pointer as the server has it now; null where it cannot say. Freed with std::free.
+xcb_query_pointer_reply_t* QueryPointer(xcb_connection_t* connection) {
   const xcb_window_t root = RootOf(connection);
-  if (root == XCB_NONE) return DisplayButton::kUnknown;
-  xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
+  if (root == XCB_NONE) return nullptr;
+  return xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
+}
+
+DisplayButton LeftButtonOn(xcb_connection_t* connection) {
+  xcb_query_pointer_reply_t* reply = QueryPointer(connection);
   if (!reply) return DisplayButton::kUnknown;
   const bool down = (reply->mask & XCB_BUTTON_MASK_1) != 0;
   std::free(reply);
@@ -66,6 +71,16 @@ void SendCancel(xcb_connection_t* connection, xcb_window_t window) {
 DisplayButton DisplayLeftButton() {
   xcb_connection_t* connection = DisplayConnection();
   return connection ? LeftButtonOn(connection) : DisplayButton::kUnknown;
+}
+
+bool DisplayPointer(int* x, int* y) {
+  xcb_connection_t* connection = DisplayConnection();
+  xcb_query_pointer_reply_t* reply = connection ? QueryPointer(connection) : nullptr;
+  if (!reply) return false;
+  *x = reply->root_x;
+  *y = reply->root_y;
+  std::free(reply);
+  return true;
 }
 
 void CancelDisplaySizeMoveOnRelease(QWindow* shown) {

@@ -13,6 +13,10 @@ enum class DisplayButton { kUnknown, kUp, kDown };
 
 // Mouse button 1 as the X server sees it now; kUnknown on any other display.
 DisplayButton DisplayLeftButton();
+// Where the X server has the pointer now, in screen coordinates; false on any other
+// display. A window the platform moves itself is told where the pointer is from this
+// rather than from its events, whose points are relative to where the window was.
+bool DisplayPointer(int* x, int* y);
 // After a move or size of `shown` was handed to the window manager: once the server sees
 // button 1 up, cancels the hand-over (_NET_WM_MOVERESIZE_CANCEL), which a window manager
 // that saw the release itself has already ended and ignores, and which frees the pointer

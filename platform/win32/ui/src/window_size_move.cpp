@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common_controls/tracking_message.h"
+#include "display_size_move.h"
 #include "qt_ui.h"
 #include "window_geometry.h"
 #include "win32/input.h"
@@ -64,6 +65,15 @@ bool PressedOnFace(HWND window) {
   return PtInRect(&client, press) != FALSE;
 }
 
+// The pointer for a mouse message of the loop. The message's point is relative to where
+// the window was when the display sent the event, which lags behind the moves the loop has
+// asked of it; the display's own pointer does not.
+POINT PointerOf(const MSG& msg) {
+  POINT now{};
+  if (DisplayPointer(&now.x, &now.y)) return now;
+  return msg.pt;
+}
+
 void RunLoop(HWND window, int edge) {
   RECT start{};
   GetWindowRect(window, &start);
@@ -86,7 +96,8 @@ void RunLoop(HWND window, int edge) {
     // A release read before the loop took the capture went where the pointer was.
     if (msg.message == WM_NCLBUTTONUP) break;
     if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP || msg.message == WM_LBUTTONDOWN) {
-      RECT rect = Propose(start, edge, POINT{msg.pt.x - press.x, msg.pt.y - press.y}, minimum);
+      const POINT at = PointerOf(msg);
+      RECT rect = Propose(start, edge, POINT{at.x - press.x, at.y - press.y}, minimum);
       SendMessageW(window, edge == 0 ? WM_MOVING : WM_SIZING, static_cast<WPARAM>(edge),
                    reinterpret_cast<LPARAM>(&rect));
       Place(window, rect, edge != 0);
