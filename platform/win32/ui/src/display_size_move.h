@@ -1,4 +1,5 @@
-// What the X display's server itself knows of a move or size handed to its window manager.
+// What the X display's server itself knows of the pointer, for the moves and sizes of
+// windows: where it is, and whether a move or size handed to the window manager is over.
 // A press reaches a window's procedure some time after the button went down, and a quick
 // click may be over by then: a window manager told to follow a button that is already up
 // holds the pointer grabbed for a release that never comes, and no window of the desktop

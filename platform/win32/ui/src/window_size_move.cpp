@@ -47,6 +47,12 @@ void Place(HWND window, const RECT& screen, bool size) {
                SWP_NOZORDER | SWP_NOACTIVATE | (size ? 0 : SWP_NOSIZE));
 }
 
+// Where the message being handled (the press that started the move) happened, on the screen.
+POINT MessagePoint() {
+  const DWORD pos = GetMessagePos();
+  return POINT{static_cast<SHORT>(LOWORD(pos)), static_cast<SHORT>(HIWORD(pos))};
+}
+
 // A move or size a press started (a press on the caption, or SC_MOVE | HTCAPTION sent from
 // a press on a face that drags like one), as against one chosen from the keyboard.
 bool FromPress(WPARAM command, int edge) {
@@ -60,9 +66,7 @@ bool PressedOnFace(HWND window) {
   RECT client{};
   GetClientRect(window, &client);
   MapWindowPoints(window, nullptr, reinterpret_cast<LPPOINT>(&client), 2);
-  const DWORD pos = GetMessagePos();
-  const POINT press{static_cast<SHORT>(LOWORD(pos)), static_cast<SHORT>(HIWORD(pos))};
-  return PtInRect(&client, press) != FALSE;
+  return PtInRect(&client, MessagePoint()) != FALSE;
 }
 
 // The pointer for a mouse message of the loop. The message's point is relative to where
@@ -84,8 +88,7 @@ void RunLoop(HWND window, int edge) {
     SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
     minimum = limits.ptMinTrackSize;
   }
-  const DWORD press_pos = GetMessagePos();
-  const POINT press{static_cast<SHORT>(LOWORD(press_pos)), static_cast<SHORT>(HIWORD(press_pos))};
+  const POINT press = MessagePoint();
   SendMessageW(window, WM_ENTERSIZEMOVE, 0, 0);
   SetCapture(window);
   bool restore = false;

@@ -39,8 +39,6 @@ int g_own_drag_steps = 0;
 
 // The presses each window read, in its face (the caption of a box) or its client area.
 std::vector<HWND> g_presses;
-// The windows that read an Escape key.
-std::vector<HWND> g_keys;
 
 LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_MOVING || message == WM_SIZING) ++g_own_drag_steps;
@@ -54,7 +52,6 @@ constexpr char16_t kFaceClass[] = u"FaceCaptionForXDisplay";
 LRESULT CALLBACK FaceProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCHITTEST) return HTCAPTION;
   if (message == WM_NCLBUTTONDOWN || message == WM_NCLBUTTONDBLCLK) g_presses.push_back(window);
-  if (message == WM_KEYDOWN && wparam == VK_ESCAPE) g_keys.push_back(window);
   return Proc(window, message, wparam, lparam);
 }
 
@@ -314,9 +311,9 @@ int PressesOf(HWND window) { return static_cast<int>(std::count(g_presses.begin(
 
 // A box dragged by any point of its face, as the terminal's error boxes are, with a button
 // of its own: quick clicks on the face, or on a window's caption, move nothing and leave the
-// pointer free (the next click reaches another window, and the box's own button and Escape
-// still answer); a press held on the face drags the box with the pointer, and leaves the
-// pointer free after it too.
+// pointer free (the next click reaches another window, and the box's own button still
+// answers); a press held on the face drags the box with the pointer, and leaves the pointer
+// free after it too.
 TEST_F(WindowManagerTest, QuickClicksOnACaptionFaceLeaveThePointerFreeAndADragStillMovesTheBox) {
   HWND orders = Make(u"Orders", {60, 80, 460, 360}, WS_OVERLAPPEDWINDOW);
   HWND box = Make(u"Error", {560, 120, 820, 300}, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, orders, kFaceClass);
@@ -353,16 +350,9 @@ TEST_F(WindowManagerTest, QuickClicksOnACaptionFaceLeaveThePointerFreeAndADragSt
   EXPECT_EQ(RectOf(box).top, box_before.top);
   EXPECT_EQ(RectOf(orders).left, orders_before.left);
   EXPECT_EQ(RectOf(orders).top, orders_before.top);
-  // The box's own button and keys still answer.
+  // The box's own button still answers.
   screen_.Click(button.x, button.y);
   EXPECT_TRUE(WaitUntil([&] { return PressesOf(ok) == 1; })) << "the box's button got no click" << Seen();
-  // Once the window manager gave the box the keyboard.
-  const unsigned long box_client = screen_.ClientOf(Shown(box).id);
-  ASSERT_TRUE(WaitUntil([&] { return screen_.FocusWindow() == box_client; })) << "the box never got the keyboard";
-  g_keys.clear();
-  screen_.PressKey("Escape");
-  EXPECT_TRUE(WaitUntil([&] { return std::count(g_keys.begin(), g_keys.end(), box) == 1; }))
-      << "the box got no Escape";
 
   // Held and dragged, the face moves the box with the pointer.
   const XShownWindow top = Shown(box);

@@ -292,14 +292,6 @@ void XScreenForTesting::RequestClose(unsigned long client) {
   Sync();
 }
 
-unsigned long XScreenForTesting::FocusWindow() {
-  if (!display_) return 0;
-  Window focus = None;
-  int revert = 0;
-  XGetInputFocus(display_, &focus, &revert);
-  return focus == PointerRoot ? 0 : focus;
-}
-
 XScreenImage XScreenForTesting::Capture(int x, int y, int width, int height) {
   XScreenImage image;
   if (!display_) return image;

@@ -110,8 +110,6 @@ class XScreenForTesting {
   // Asks the window manager to close the window, as a task bar's Close does
   // (_NET_CLOSE_WINDOW to the root window).
   void RequestClose(unsigned long client);
-  // The window that has the keyboard now (0 for none, or where the pointer is).
-  unsigned long FocusWindow();
 
   // Input through the server, as a person's: the pointer moves there first.
   void MoveTo(int x, int y);
