@@ -69,13 +69,15 @@ bool PressedOnFace(HWND window) {
   return PtInRect(&client, MessagePoint()) != FALSE;
 }
 
-// The pointer for a mouse message of the loop. The message's point is relative to where
-// the window was when the display sent the event, which lags behind the moves the loop has
-// asked of it; the display's own pointer does not.
-POINT PointerOf(const MSG& msg) {
+// The pointer for a mouse message of the loop, `last` the one of the message before. On a
+// display a message's point is made from where the window was when the display sent the
+// event, which lags behind the moves the loop asked of it: a move takes the display's own
+// pointer instead, and a button ends where the last move left the window (a click with no
+// move in between leaves it where it was).
+POINT PointerOf(const MSG& msg, POINT last) {
   POINT now{};
-  if (DisplayPointer(&now.x, &now.y)) return now;
-  return msg.pt;
+  if (!DisplayPointer(&now.x, &now.y)) return msg.pt;
+  return msg.message == WM_MOUSEMOVE ? now : last;
 }
 
 void RunLoop(HWND window, int edge) {
@@ -89,6 +91,7 @@ void RunLoop(HWND window, int edge) {
     minimum = limits.ptMinTrackSize;
   }
   const POINT press = MessagePoint();
+  POINT last = press;
   SendMessageW(window, WM_ENTERSIZEMOVE, 0, 0);
   SetCapture(window);
   bool restore = false;
@@ -99,7 +102,8 @@ void RunLoop(HWND window, int edge) {
     // A release read before the loop took the capture went where the pointer was.
     if (msg.message == WM_NCLBUTTONUP) break;
     if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP || msg.message == WM_LBUTTONDOWN) {
-      const POINT at = PointerOf(msg);
+      const POINT at = PointerOf(msg, last);
+      last = at;
       RECT rect = Propose(start, edge, POINT{at.x - press.x, at.y - press.y}, minimum);
       SendMessageW(window, edge == 0 ? WM_MOVING : WM_SIZING, static_cast<WPARAM>(edge),
                    reinterpret_cast<LPARAM>(&rect));
