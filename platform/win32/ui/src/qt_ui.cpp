@@ -384,6 +384,12 @@ bool DisplayScreenSize(SIZE* size) {
   return true;
 }
 
+bool DisplayHoldsActive(HWND window) {
+  if (!OnAppThread() || QGuiApplication::platformName() == QLatin1String("offscreen")) return true;
+  WindowWidget* widget = WidgetOf(window, nullptr);
+  return !widget || widget->isActiveWindow();
+}
+
 void ActivateWindowWidget(HWND window) {
   if (!OnAppThread() || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
   WindowWidget* widget = WidgetOf(window, nullptr);

@@ -67,5 +67,14 @@ bool DisplayScreenSize(SIZE* size);
 // through its queue; DefWindowProc acts on them.
 UINT DisplayGeometryMessage();
 UINT DisplayActivateMessage();
+// DisplayActivateMessage's wparam when the display activated the window itself (0: asked
+// for by SetForegroundWindow from another thread).
+constexpr WPARAM kActivatedByDisplay = 1;
+// Whether the display still holds the window active; true where the display has no say
+// (offscreen, another thread, a window no widget shows). A DisplayActivateMessage of the
+// display's handled once the display has activated another window is stale: acting on it would ask the
+// display for the old window again, and two such late answers would pass the activation
+// to and fro for ever.
+bool DisplayHoldsActive(HWND window);
 
 }  // namespace win32::internal
