@@ -16,6 +16,7 @@
 
 #include "testsupport/window_manager_for_testing.h"
 #include "testsupport/x_display_for_testing.h"
+#include "window_test_support.h"
 #include "win32/brush.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
@@ -31,6 +32,11 @@ using testsupport::XScreenForTesting;
 using testsupport::XShownWindow;
 using testing::Contains;
 using testing::ElementsAre;
+using win32_xdisplay_test::Pump;
+using win32_xdisplay_test::PumpUntil;
+using win32_xdisplay_test::PumpUntilShown;
+using win32_xdisplay_test::RegisterTestWindowClass;
+using win32_xdisplay_test::TestWindows;
 
 constexpr char16_t kClass[] = u"ManagedForXDisplay";
 
@@ -58,18 +64,8 @@ LRESULT CALLBACK FaceProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
 class WindowManagerTest : public testing::Test {
  protected:
   void SetUp() override {
-    static const bool registered = [] {
-      WNDCLASSEXW wc{};
-      wc.cbSize = sizeof(wc);
-      wc.lpfnWndProc = &Proc;
-      wc.lpszClassName = kClass;
-      wc.hbrBackground = CreateSolidBrush(RGB(40, 70, 120));
-      if (RegisterClassExW(&wc) == 0) return false;
-      wc.lpfnWndProc = &FaceProc;
-      wc.lpszClassName = kFaceClass;
-      return RegisterClassExW(&wc) != 0;
-    }();
-    ASSERT_TRUE(registered);
+    ASSERT_TRUE(RegisterTestWindowClass({.name = kClass, .proc = &Proc, .background = RGB(40, 70, 120)}));
+    ASSERT_TRUE(RegisterTestWindowClass({.name = kFaceClass, .proc = &FaceProc, .background = RGB(40, 70, 120)}));
     ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
     g_own_drag_steps = 0;
     g_presses.clear();
@@ -83,19 +79,8 @@ class WindowManagerTest : public testing::Test {
   }
 
   void TearDown() override {
-    for (HWND window : windows_) {
-      if (IsWindow(window)) DestroyWindow(window);
-    }
-    Pump();
+    windows_.DestroyAll();
     manager_.reset();
-  }
-
-  static void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
   }
 
   HWND Make(const char16_t* text, RECT place, DWORD style, DWORD ex_style = 0, HWND owner = nullptr,
@@ -103,8 +88,7 @@ class WindowManagerTest : public testing::Test {
     HWND window = CreateWindowExW(ex_style, window_class, text, style | WS_VISIBLE, place.left, place.top,
                                   place.right - place.left, place.bottom - place.top, owner, nullptr, nullptr,
                                   nullptr);
-    windows_.push_back(window);
-    return window;
+    return windows_.Keep(window);
   }
 
   static RECT RectOf(HWND window) {
@@ -117,9 +101,9 @@ class WindowManagerTest : public testing::Test {
   // manager framed it.
   XShownWindow Shown(HWND window) {
     XShownWindow found;
-    const bool shown = screen_.WaitForWindow(
+    const bool shown = PumpUntilShown(
+        screen_,
         [&](const XShownWindow& w) {
-          Pump();
           const RECT rect = RectOf(window);
           return w.x == rect.left && w.y == rect.top && w.width == rect.right - rect.left &&
                  w.height == rect.bottom - rect.top && screen_.ClientOf(w.id) != w.id;
@@ -184,7 +168,7 @@ class WindowManagerTest : public testing::Test {
       return std::abs(now.x - start.x - delta.x) <= 2 && std::abs(now.y - start.y - delta.y) <= 2;
     });
     screen_.Release();
-    return dragged && WaitUntil(arrived);
+    return dragged && PumpUntil(screen_, arrived);
   }
 
   // A press-and-drag by `delta` from `from` that the platform follows itself: its loop holds
@@ -212,21 +196,14 @@ class WindowManagerTest : public testing::Test {
       screen.Release();
       released = true;
     });
-    const bool over = WaitUntil([&] { return released.load(); });
+    const bool over = PumpUntil(screen_, [&] { return released.load(); });
     person.join();
     return over && followed;
   }
 
-  bool WaitUntil(const std::function<bool()>& condition) {
-    return screen_.WaitUntil([&] {
-      Pump();
-      return condition();
-    });
-  }
-
   XScreenForTesting screen_;
   std::unique_ptr<WindowManagerForTesting> manager_;
-  std::vector<HWND> windows_;
+  TestWindows windows_;
 };
 
 TEST_F(WindowManagerTest, AMainFrameAndAFloatingPaneShowOneCaptionEachAndAreMovedAndClosedByIt) {
@@ -286,14 +263,14 @@ TEST_F(WindowManagerTest, AMainFrameAndAFloatingPaneShowOneCaptionEachAndAreMove
   const unsigned long frame_client = screen_.ClientOf(Shown(frame).id);
   SendMessageW(frame, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
   EXPECT_TRUE(IsZoomed(frame));
-  EXPECT_TRUE(WaitUntil([&] {
+  EXPECT_TRUE(PumpUntil(screen_, [&] {
     const std::vector<std::string> state = screen_.AtomProperty(frame_client, "_NET_WM_STATE");
     return std::count(state.begin(), state.end(), "_NET_WM_STATE_MAXIMIZED_VERT") == 1 &&
            std::count(state.begin(), state.end(), "_NET_WM_STATE_MAXIMIZED_HORZ") == 1;
   }));
   SendMessageW(frame, WM_SYSCOMMAND, SC_RESTORE, 0);
   EXPECT_FALSE(IsZoomed(frame));
-  EXPECT_TRUE(WaitUntil([&] {
+  EXPECT_TRUE(PumpUntil(screen_, [&] {
     return !testing::Value(screen_.AtomProperty(frame_client, "_NET_WM_STATE"),
                            Contains("_NET_WM_STATE_MAXIMIZED_VERT"));
   }));
@@ -302,9 +279,9 @@ TEST_F(WindowManagerTest, AMainFrameAndAFloatingPaneShowOneCaptionEachAndAreMove
   // frame.
   const POINT close = PointOf(pane, HTCLOSE);
   screen_.Click(close.x, close.y);
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(pane); }));
+  EXPECT_TRUE(PumpUntil(screen_, [&] { return !IsWindow(pane); }));
   screen_.RequestClose(frame_client);
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(frame); }));
+  EXPECT_TRUE(PumpUntil(screen_, [&] { return !IsWindow(frame); }));
 }
 
 int PressesOf(HWND window) { return static_cast<int>(std::count(g_presses.begin(), g_presses.end(), window)); }
@@ -333,31 +310,31 @@ TEST_F(WindowManagerTest, QuickClicksOnACaptionFaceLeaveThePointerFreeAndADragSt
   // A click, then a double click, each pressed and released before the box reads either;
   // and a quick click on a caption the platform draws.
   screen_.Click(face.x, face.y);
-  ASSERT_TRUE(WaitUntil([&] { return PressesOf(box) == 1; }));
+  ASSERT_TRUE(PumpUntil(screen_, [&] { return PressesOf(box) == 1; }));
   screen_.DoubleClick(face.x, face.y);
-  ASSERT_TRUE(WaitUntil([&] { return PressesOf(box) == 3; }));
+  ASSERT_TRUE(PumpUntil(screen_, [&] { return PressesOf(box) == 3; }));
   const POINT caption = PointOf(orders, HTCAPTION);
   const RECT orders_before = RectOf(orders);
   screen_.Click(caption.x, caption.y);
-  ASSERT_TRUE(WaitUntil([&] { return GetActiveWindow() == orders; }));
+  ASSERT_TRUE(PumpUntil(screen_, [&] { return GetActiveWindow() == orders; }));
   // The window manager takes requests in their order: once it has closed the other window,
   // it has seen whatever the box asked of it before.
   screen_.RequestClose(screen_.ClientOf(other_top.id));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(other); }));
+  ASSERT_TRUE(PumpUntil(screen_, [&] { return !IsWindow(other); }));
   screen_.Click(inside.x, inside.y);
-  EXPECT_TRUE(WaitUntil([&] { return PressesOf(orders) == 1; })) << "the click did not reach the window" << Seen();
+  EXPECT_TRUE(PumpUntil(screen_, [&] { return PressesOf(orders) == 1; })) << "the click did not reach the window" << Seen();
   EXPECT_EQ(RectOf(box).left, box_before.left);
   EXPECT_EQ(RectOf(box).top, box_before.top);
   EXPECT_EQ(RectOf(orders).left, orders_before.left);
   EXPECT_EQ(RectOf(orders).top, orders_before.top);
   // The box's own button still answers.
   screen_.Click(button.x, button.y);
-  EXPECT_TRUE(WaitUntil([&] { return PressesOf(ok) == 1; })) << "the box's button got no click" << Seen();
+  EXPECT_TRUE(PumpUntil(screen_, [&] { return PressesOf(ok) == 1; })) << "the box's button got no click" << Seen();
 
   // Held and dragged, the face moves the box with the pointer.
   const XShownWindow top = Shown(box);
   EXPECT_TRUE(DragAsAPerson(top.id, face, {70, 50})) << Seen();
-  EXPECT_TRUE(WaitUntil([&] {
+  EXPECT_TRUE(PumpUntil(screen_, [&] {
     const RECT now = RectOf(box);
     const XShownWindow shown = OnScreen(top.id);
     return now.left == box_before.left + 70 && now.top == box_before.top + 50 && now.left == shown.x &&
@@ -365,10 +342,10 @@ TEST_F(WindowManagerTest, QuickClicksOnACaptionFaceLeaveThePointerFreeAndADragSt
   })) << "the box is at " << RectOf(box).left << "," << RectOf(box).top << Seen();
   // And the pointer is free after the drag too, for other windows and for the box.
   screen_.Click(inside.x, inside.y);
-  EXPECT_TRUE(WaitUntil([&] { return PressesOf(orders) == 2; })) << Seen();
+  EXPECT_TRUE(PumpUntil(screen_, [&] { return PressesOf(orders) == 2; })) << Seen();
   const RECT ok_moved = RectOf(ok);
   screen_.Click((ok_moved.left + ok_moved.right) / 2, (ok_moved.top + ok_moved.bottom) / 2);
-  EXPECT_TRUE(WaitUntil([&] { return PressesOf(ok) == 2; })) << "the box's button got no click" << Seen();
+  EXPECT_TRUE(PumpUntil(screen_, [&] { return PressesOf(ok) == 2; })) << "the box's button got no click" << Seen();
 }
 
 // The main frame of the floating window mode: shown maximised, then cut to a strip as wide
@@ -383,11 +360,11 @@ TEST_F(WindowManagerTest, AMaximisedFrameSizedToAStripIsShownAsThatStrip) {
     return testing::Value(screen_.AtomProperty(frame_client, "_NET_WM_STATE"), Contains("_NET_WM_STATE_MAXIMIZED_VERT"));
   };
   ShowWindow(frame, SW_SHOWMAXIMIZED);
-  ASSERT_TRUE(WaitUntil(maximised));
+  ASSERT_TRUE(PumpUntil(screen_, maximised));
 
   const int width = GetSystemMetrics(SM_CXSCREEN);
   SetWindowPos(frame, nullptr, 0, 0, width, 140, SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
-  EXPECT_TRUE(WaitUntil([&] {
+  EXPECT_TRUE(PumpUntil(screen_, [&] {
     const RECT rect = RectOf(frame);
     const XShownWindow shown = OnScreen(Shown(frame).id);
     return !maximised() && rect.bottom - rect.top == 140 && rect.right - rect.left == width && shown.height == 140;
