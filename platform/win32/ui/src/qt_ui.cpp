@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "cursor_shapes.h"
+#include "display_size_move.h"
 #include "gdi_app.h"
 #include "gdi_icon_object.h"
 #include "win32/size_move.h"
@@ -314,9 +315,14 @@ bool StartDisplaySizeMove(HWND window, int edge) {
   if (!widget || !widget->isVisible()) return false;
   QWindow* shown = widget->windowHandle();
   if (!shown) return false;
-  if (edge == 0) return shown->startSystemMove();
-  const Qt::Edges edges = EdgesOf(edge);
-  return edges && shown->startSystemResize(edges);
+  // A press that is over already (a quick click, or a move chosen from the keyboard) is
+  // the platform's own loop's: a window manager would wait for its release for ever.
+  if (DisplayLeftButton() == DisplayButton::kUp) return false;
+  const Qt::Edges edges = edge == 0 ? Qt::Edges() : EdgesOf(edge);
+  if (edge != 0 && !edges) return false;
+  if (!(edge == 0 ? shown->startSystemMove() : shown->startSystemResize(edges))) return false;
+  CancelDisplaySizeMoveOnRelease(shown);
+  return true;
 }
 
 void RepaintWindowWidget(HWND window, const RECT* painted) {
@@ -376,6 +382,12 @@ bool DisplayScreenSize(SIZE* size) {
   const QRect shown = screen->geometry();
   *size = SIZE{shown.width(), shown.height()};
   return true;
+}
+
+bool DisplayHoldsActive(HWND window) {
+  if (!OnAppThread() || QGuiApplication::platformName() == QLatin1String("offscreen")) return true;
+  WindowWidget* widget = WidgetOf(window, nullptr);
+  return !widget || widget->isActiveWindow();
 }
 
 void ActivateWindowWidget(HWND window) {

@@ -39,8 +39,10 @@ void SyncWindowWidgetLabels(HWND window);
 // Hands a press-and-drag on the window's caption (`edge` 0) or on a border (a WMSZ_ edge)
 // to the display's window manager (_NET_WM_MOVERESIZE), which moves or sizes the window
 // as it does any program's; the window follows the display's geometry. False, leaving the
-// drag to the caller, offscreen, without a window manager that does it, or for a window
-// no widget shows. Call without the lock.
+// drag to the caller, offscreen, without a window manager that does it, for a window no
+// widget shows, or when the X server sees the button already up (a quick click). Once the
+// server sees the button up, the hand-over is cancelled, in case the window manager took
+// it only after the release. Call without the lock.
 bool StartDisplaySizeMove(HWND window, int edge);
 // After a DC over the window's surface closed: `painted` is the part of the surface it
 // could have changed (empty: it drew nothing); null repaints the whole widget.
@@ -65,5 +67,14 @@ bool DisplayScreenSize(SIZE* size);
 // through its queue; DefWindowProc acts on them.
 UINT DisplayGeometryMessage();
 UINT DisplayActivateMessage();
+// DisplayActivateMessage's wparam when the display activated the window itself (0: asked
+// for by SetForegroundWindow from another thread).
+constexpr WPARAM kActivatedByDisplay = 1;
+// Whether the display still holds the window active; true where the display has no say
+// (offscreen, another thread, a window no widget shows). A DisplayActivateMessage of the
+// display's handled once the display has activated another window is stale: acting on it would ask the
+// display for the old window again, and two such late answers would pass the activation
+// to and fro for ever.
+bool DisplayHoldsActive(HWND window);
 
 }  // namespace win32::internal

@@ -335,6 +335,7 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
       // A window that is never activated keeps the activation where it is, however the
       // display came to activate it.
       if (GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_NOACTIVATE) return 0;
+      if (wparam == kActivatedByDisplay && !DisplayHoldsActive(handle)) return 0;
       // A disabled window (the owner of a modal dialog or message box) is not activated:
       // as a click on it would, the activation goes to the enabled pop-up it owns, and the
       // display is told again, so that a late activation of the owner never takes the

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common_controls/tracking_message.h"
+#include "display_size_move.h"
 #include "qt_ui.h"
 #include "window_geometry.h"
 #include "win32/input.h"
@@ -46,6 +47,39 @@ void Place(HWND window, const RECT& screen, bool size) {
                SWP_NOZORDER | SWP_NOACTIVATE | (size ? 0 : SWP_NOSIZE));
 }
 
+// Where the message being handled (the press that started the move) happened, on the screen.
+POINT MessagePoint() {
+  const DWORD pos = GetMessagePos();
+  return POINT{static_cast<SHORT>(LOWORD(pos)), static_cast<SHORT>(HIWORD(pos))};
+}
+
+// A move or size a press started (a press on the caption, or SC_MOVE | HTCAPTION sent from
+// a press on a face that drags like one), as against one chosen from the keyboard.
+bool FromPress(WPARAM command, int edge) {
+  return (command & 0xFFF0) == SC_SIZE ? edge != 0 : (command & 0x000F) == HTCAPTION;
+}
+
+// Whether the press that started the move was in the window's client area: a face that
+// drags like a caption, which the platform moves itself while the button is held. Only a
+// press on the caption or a border the platform draws goes to a window manager.
+bool PressedOnFace(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  MapWindowPoints(window, nullptr, reinterpret_cast<LPPOINT>(&client), 2);
+  return PtInRect(&client, MessagePoint()) != FALSE;
+}
+
+// The pointer for a mouse message of the loop, `last` the one of the message before. On a
+// display a message's point is made from where the window was when the display sent the
+// event, which lags behind the moves the loop asked of it: a move takes the display's own
+// pointer instead, and a button ends where the last move left the window (a click with no
+// move in between leaves it where it was).
+POINT PointerOf(const MSG& msg, POINT last) {
+  POINT now{};
+  if (!DisplayPointer(&now.x, &now.y)) return msg.pt;
+  return msg.message == WM_MOUSEMOVE ? now : last;
+}
+
 void RunLoop(HWND window, int edge) {
   RECT start{};
   GetWindowRect(window, &start);
@@ -56,8 +90,8 @@ void RunLoop(HWND window, int edge) {
     SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
     minimum = limits.ptMinTrackSize;
   }
-  const DWORD press_pos = GetMessagePos();
-  const POINT press{static_cast<SHORT>(LOWORD(press_pos)), static_cast<SHORT>(HIWORD(press_pos))};
+  const POINT press = MessagePoint();
+  POINT last = press;
   SendMessageW(window, WM_ENTERSIZEMOVE, 0, 0);
   SetCapture(window);
   bool restore = false;
@@ -65,8 +99,12 @@ void RunLoop(HWND window, int edge) {
     MSG msg;
     // Nobody will release a button where nobody can see the window.
     if (TakeTrackingMessage(&msg, 0) != Tracked::kMessage) break;
+    // A release read before the loop took the capture went where the pointer was.
+    if (msg.message == WM_NCLBUTTONUP) break;
     if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP || msg.message == WM_LBUTTONDOWN) {
-      RECT rect = Propose(start, edge, POINT{msg.pt.x - press.x, msg.pt.y - press.y}, minimum);
+      const POINT at = PointerOf(msg, last);
+      last = at;
+      RECT rect = Propose(start, edge, POINT{at.x - press.x, at.y - press.y}, minimum);
       SendMessageW(window, edge == 0 ? WM_MOVING : WM_SIZING, static_cast<WPARAM>(edge),
                    reinterpret_cast<LPARAM>(&rect));
       Place(window, rect, edge != 0);
@@ -117,8 +155,15 @@ bool RunSizeMoveCommand(HWND window, WPARAM command) {
   // A maximised or minimised window keeps its place.
   if (IsZoomed(window) || IsIconic(window)) return true;
   const int edge = kind == SC_MOVE ? 0 : static_cast<int>(command & 0x000F);
-  // On a desktop the window manager moves and sizes top-level windows, as any program's.
-  if (!(GetWindowLongW(window, GWL_STYLE) & WS_CHILD) && StartDisplaySizeMove(window, edge)) return true;
+  // A press whose release the queue has read already (a quick click) moves nothing: no
+  // loop waits for a release that is gone.
+  if (FromPress(command, edge) && !(GetKeyState(VK_LBUTTON) & 0x8000)) return true;
+  // On a desktop the window manager moves and sizes top-level windows by their caption and
+  // borders, as any program's.
+  if (!(GetWindowLongW(window, GWL_STYLE) & WS_CHILD) && !PressedOnFace(window) &&
+      StartDisplaySizeMove(window, edge)) {
+    return true;
+  }
   RunLoop(window, edge);
   return true;
 }

@@ -160,7 +160,7 @@ void WindowWidget::changeEvent(QEvent* event) {
   // The echo of the window system's own request comes late, perhaps once the window system
   // has activated another window: acting on it would take the activation back.
   if (std::exchange(activation_requested_, false)) return;
-  PostMessageW(window_, DisplayActivateMessage(), 0, 0);
+  PostMessageW(window_, DisplayActivateMessage(), kActivatedByDisplay, 0);
 }
 
 void WindowWidget::RequestActivation() {

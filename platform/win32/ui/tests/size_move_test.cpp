@@ -131,5 +131,51 @@ TEST_F(SizeMoveTest, TheWindowsAnswerToSizingIsWhatIsAppliedAndEscapeOrALostCapt
   EXPECT_THAT(log_, ElementsAre("enter", "exit"));
 }
 
+// A quick click whose release the queue read before the move began (a window that looked
+// at its queue while it handled the press) moves nothing and leaves no loop behind to eat
+// what comes next: the window's Escape after it reaches the window. Both ways of starting
+// the move: a press on the caption, and a face that passes its press on as SC_MOVE.
+TEST_F(SizeMoveTest, AClickWhoseReleaseWasReadBeforeTheMoveBeganMovesNothingAndKeepsTheKeysAfterIt) {
+  const int caption = GetSystemMetrics(SM_CYCAPTION);
+  struct Case {
+    const char* name;
+    UINT press;
+    POINT at;
+    bool pass_on;
+  };
+  const Case cases[] = {
+      {"caption", WM_NCLBUTTONDOWN, FromWindow(60, caption / 2 + 4), false},
+      {"face", WM_LBUTTONDOWN, POINT{40, 40}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.clear();
+    const RECT start = Rect();
+    Handler looks = [&](HWND window, UINT message, WPARAM wparam, LPARAM lparam) -> std::optional<LRESULT> {
+      if (message == WM_KEYDOWN && wparam == VK_ESCAPE) log_.push_back("escape");
+      if (message == c.press) {
+        MSG peeked;
+        PeekMessageW(&peeked, nullptr, 0, 0, PM_NOREMOVE);
+        if (c.pass_on) {
+          SendMessageW(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+          return 0;
+        }
+      }
+      return handler_(window, message, wparam, lparam);
+    };
+    SetHandler(window_, &looks);
+    SetFocus(window_);
+    MouseDownForTesting(window_, c.at);
+    MouseUpForTesting(window_, c.at);
+    KeyDownForTesting(VK_ESCAPE);
+    KeyUpForTesting(VK_ESCAPE);
+    PumpUntilIdleForTesting();
+    EXPECT_THAT(log_, ElementsAre("escape"));
+    EXPECT_EQ(Text(Rect()), Text(start));
+    EXPECT_EQ(GetCapture(), nullptr);
+  }
+  SetHandler(window_, &handler_);
+}
+
 }  // namespace
 }  // namespace win32_test

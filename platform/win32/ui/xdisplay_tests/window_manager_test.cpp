@@ -6,16 +6,19 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "testsupport/window_manager_for_testing.h"
 #include "testsupport/x_display_for_testing.h"
 #include "window_test_support.h"
 #include "win32/brush.h"
+#include "win32/input.h"
 #include "win32/message_queue.h"
 #include "win32/system_metrics.h"
 #include "win32/window.h"
@@ -40,17 +43,32 @@ constexpr char16_t kClass[] = u"ManagedForXDisplay";
 // Every move the platform's own drag makes, which a window manager's drag never sends.
 int g_own_drag_steps = 0;
 
+// The presses each window read, in its face (the caption of a box) or its client area.
+std::vector<HWND> g_presses;
+
 LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_MOVING || message == WM_SIZING) ++g_own_drag_steps;
+  if (message == WM_LBUTTONDOWN) g_presses.push_back(window);
   return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// A box dragged by any point of its face, as the terminal's message boxes are.
+constexpr char16_t kFaceClass[] = u"FaceCaptionForXDisplay";
+
+LRESULT CALLBACK FaceProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCHITTEST) return HTCAPTION;
+  if (message == WM_NCLBUTTONDOWN || message == WM_NCLBUTTONDBLCLK) g_presses.push_back(window);
+  return Proc(window, message, wparam, lparam);
 }
 
 class WindowManagerTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(RegisterTestWindowClass({.name = kClass, .proc = &Proc, .background = RGB(40, 70, 120)}));
+    ASSERT_TRUE(RegisterTestWindowClass({.name = kFaceClass, .proc = &FaceProc, .background = RGB(40, 70, 120)}));
     ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
     g_own_drag_steps = 0;
+    g_presses.clear();
   }
 
   // The window manager takes over the windows the screen shows as it starts.
@@ -65,8 +83,9 @@ class WindowManagerTest : public testing::Test {
     manager_.reset();
   }
 
-  HWND Make(const char16_t* text, RECT place, DWORD style, DWORD ex_style = 0, HWND owner = nullptr) {
-    HWND window = CreateWindowExW(ex_style, kClass, text, style | WS_VISIBLE, place.left, place.top,
+  HWND Make(const char16_t* text, RECT place, DWORD style, DWORD ex_style = 0, HWND owner = nullptr,
+            const char16_t* window_class = kClass) {
+    HWND window = CreateWindowExW(ex_style, window_class, text, style | WS_VISIBLE, place.left, place.top,
                                   place.right - place.left, place.bottom - place.top, owner, nullptr, nullptr,
                                   nullptr);
     return windows_.Keep(window);
@@ -152,6 +171,36 @@ class WindowManagerTest : public testing::Test {
     return dragged && PumpUntil(screen_, arrived);
   }
 
+  // A press-and-drag by `delta` from `from` that the platform follows itself: its loop holds
+  // the UI thread from the press to the release, so a person on a thread of their own
+  // presses, moves, waits until the X window `id` has followed and lets go. True once the
+  // window followed and the loop is over.
+  bool DragAsAPerson(unsigned long id, POINT from, POINT delta) {
+    const XShownWindow before = OnScreen(id);
+    std::atomic<bool> released{false};
+    bool followed = false;
+    std::thread person([&] {
+      XScreenForTesting screen;
+      screen.MoveTo(from.x, from.y);
+      screen.Press();
+      constexpr int kSteps = 10;
+      for (int step = 1; step <= kSteps; ++step) {
+        screen.MoveTo(from.x + delta.x * step / kSteps, from.y + delta.y * step / kSteps);
+      }
+      followed = screen.WaitUntil([&] {
+        for (const XShownWindow& w : screen.MappedWindows()) {
+          if (w.id == id) return w.x == before.x + delta.x && w.y == before.y + delta.y;
+        }
+        return false;
+      });
+      screen.Release();
+      released = true;
+    });
+    const bool over = PumpUntil(screen_, [&] { return released.load(); });
+    person.join();
+    return over && followed;
+  }
+
   XScreenForTesting screen_;
   std::unique_ptr<WindowManagerForTesting> manager_;
   TestWindows windows_;
@@ -233,6 +282,70 @@ TEST_F(WindowManagerTest, AMainFrameAndAFloatingPaneShowOneCaptionEachAndAreMove
   EXPECT_TRUE(PumpUntil(screen_, [&] { return !IsWindow(pane); }));
   screen_.RequestClose(frame_client);
   EXPECT_TRUE(PumpUntil(screen_, [&] { return !IsWindow(frame); }));
+}
+
+int PressesOf(HWND window) { return static_cast<int>(std::count(g_presses.begin(), g_presses.end(), window)); }
+
+// A box dragged by any point of its face, as the terminal's error boxes are, with a button
+// of its own: quick clicks on the face, or on a window's caption, move nothing and leave the
+// pointer free (the next click reaches another window, and the box's own button still
+// answers); a press held on the face drags the box with the pointer, and leaves the pointer
+// free after it too.
+TEST_F(WindowManagerTest, QuickClicksOnACaptionFaceLeaveThePointerFreeAndADragStillMovesTheBox) {
+  HWND orders = Make(u"Orders", {60, 80, 460, 360}, WS_OVERLAPPEDWINDOW);
+  HWND box = Make(u"Error", {560, 120, 820, 300}, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, orders, kFaceClass);
+  HWND ok = CreateWindowExW(0, kClass, u"OK", WS_CHILD | WS_VISIBLE, 180, 130, 60, 30, box, nullptr, nullptr, nullptr);
+  HWND other = Make(u"Other", {60, 420, 300, 600}, WS_OVERLAPPEDWINDOW);
+  StartManager();
+  if (IsSkipped() || HasFatalFailure()) return;
+  const XShownWindow other_top = Shown(other);
+  ASSERT_NE(Shown(box).id, 0u);
+  ASSERT_NE(other_top.id, 0u);
+  const RECT box_before = RectOf(box);
+  const POINT face{(box_before.left + box_before.right) / 2, (box_before.top + box_before.bottom) / 2};
+  const POINT inside = PointOf(orders, HTCLIENT);
+  const RECT ok_rect = RectOf(ok);
+  const POINT button{(ok_rect.left + ok_rect.right) / 2, (ok_rect.top + ok_rect.bottom) / 2};
+
+  // A click, then a double click, each pressed and released before the box reads either;
+  // and a quick click on a caption the platform draws.
+  screen_.Click(face.x, face.y);
+  ASSERT_TRUE(PumpUntil(screen_, [&] { return PressesOf(box) == 1; }));
+  screen_.DoubleClick(face.x, face.y);
+  ASSERT_TRUE(PumpUntil(screen_, [&] { return PressesOf(box) == 3; }));
+  const POINT caption = PointOf(orders, HTCAPTION);
+  const RECT orders_before = RectOf(orders);
+  screen_.Click(caption.x, caption.y);
+  ASSERT_TRUE(PumpUntil(screen_, [&] { return GetActiveWindow() == orders; }));
+  // The window manager takes requests in their order: once it has closed the other window,
+  // it has seen whatever the box asked of it before.
+  screen_.RequestClose(screen_.ClientOf(other_top.id));
+  ASSERT_TRUE(PumpUntil(screen_, [&] { return !IsWindow(other); }));
+  screen_.Click(inside.x, inside.y);
+  EXPECT_TRUE(PumpUntil(screen_, [&] { return PressesOf(orders) == 1; })) << "the click did not reach the window" << Seen();
+  EXPECT_EQ(RectOf(box).left, box_before.left);
+  EXPECT_EQ(RectOf(box).top, box_before.top);
+  EXPECT_EQ(RectOf(orders).left, orders_before.left);
+  EXPECT_EQ(RectOf(orders).top, orders_before.top);
+  // The box's own button still answers.
+  screen_.Click(button.x, button.y);
+  EXPECT_TRUE(PumpUntil(screen_, [&] { return PressesOf(ok) == 1; })) << "the box's button got no click" << Seen();
+
+  // Held and dragged, the face moves the box with the pointer.
+  const XShownWindow top = Shown(box);
+  EXPECT_TRUE(DragAsAPerson(top.id, face, {70, 50})) << Seen();
+  EXPECT_TRUE(PumpUntil(screen_, [&] {
+    const RECT now = RectOf(box);
+    const XShownWindow shown = OnScreen(top.id);
+    return now.left == box_before.left + 70 && now.top == box_before.top + 50 && now.left == shown.x &&
+           now.top == shown.y;
+  })) << "the box is at " << RectOf(box).left << "," << RectOf(box).top << Seen();
+  // And the pointer is free after the drag too, for other windows and for the box.
+  screen_.Click(inside.x, inside.y);
+  EXPECT_TRUE(PumpUntil(screen_, [&] { return PressesOf(orders) == 2; })) << Seen();
+  const RECT ok_moved = RectOf(ok);
+  screen_.Click((ok_moved.left + ok_moved.right) / 2, (ok_moved.top + ok_moved.bottom) / 2);
+  EXPECT_TRUE(PumpUntil(screen_, [&] { return PressesOf(ok) == 2; })) << "the box's button got no click" << Seen();
 }
 
 // The main frame of the floating window mode: shown maximised, then cut to a strip as wide
