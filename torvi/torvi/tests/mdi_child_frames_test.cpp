@@ -170,6 +170,45 @@ TEST_F(MdiChildFramesTest, APaneThatCannotBeResizedGetsAChildWithoutSizingBorder
   EXPECT_TRUE(fixed->IsWindowVisible());
 }
 
+// A pane opened while another child is maximised comes over it as the active child: one that
+// can be resized takes the maximised place, one that cannot (a fixed order form) opens at its
+// own size and the maximised child is restored under it, not left filling the area around it.
+TEST_F(MdiChildFramesTest, APaneOpenedOverAMaximisedChildComesOnTopMaximisedOnlyWhenItCanBeResized) {
+  ASSERT_TRUE(StartAndSettle());
+  Command(ID_SYSTEM_MESSAGE_PANE);
+  Command(ID_SWITCH_TO_MDI);
+  CMDIChildWndEx* message = ChildOf(ID_SYSTEM_MESSAGE_PANE);
+  ASSERT_NE(message, nullptr);
+  PutAt(*message, CRect(30, 40, 430, 340));
+  message->MDIMaximize();
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(message->IsZoomed());
+  HWND client = Frame()->m_hWndMDIClient;
+
+  Command(kOptionsPrice);
+  CMDIChildWndEx* fixed = ChildOf(torvi::kOptionsPricePanes.first_id);
+  ASSERT_NE(fixed, nullptr);
+  BOOL maximised = TRUE;
+  EXPECT_EQ(Frame()->MDIGetActive(&maximised), fixed);
+  EXPECT_FALSE(maximised);
+  EXPECT_FALSE(fixed->IsZoomed());
+  EXPECT_EQ(::GetWindow(client, GW_CHILD), fixed->GetSafeHwnd());
+  EXPECT_FALSE(message->IsZoomed()) << "restored under it";
+  EXPECT_EQ(Text(Place(*message)), "30,40,430,340");
+
+  // The fixed one maximised by the person gives its place to a pane that can be resized.
+  fixed->MDIMaximize();
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(fixed->IsZoomed());
+  Command(kMarketPrice);
+  CMDIChildWndEx* market = ChildOf(torvi::kMarketPricePanes.first_id + 1);
+  ASSERT_NE(market, nullptr);
+  EXPECT_EQ(Frame()->MDIGetActive(&maximised), market);
+  EXPECT_TRUE(maximised);
+  EXPECT_EQ(::GetWindow(client, GW_CHILD), market->GetSafeHwnd());
+  EXPECT_FALSE(fixed->IsZoomed());
+}
+
 TEST_F(MdiChildFramesTest, APaneComesBackToMdiWhereItWasLeftAndShownWhenItWasLeftMinimised) {
   ASSERT_TRUE(StartAndSettle());
   Command(ID_SYSTEM_MESSAGE_PANE);
