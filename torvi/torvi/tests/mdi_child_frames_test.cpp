@@ -20,6 +20,7 @@
 #include "torvi/pane_table.h"
 #include "torvi/torvi_messages.h"
 #include "ui/panes/rc_dockable_pane.h"
+#include "win32/input.h"
 #include "win32/message.h"
 #include "win32/system_metrics.h"
 #include "win32/ui_test_hooks.h"
@@ -207,6 +208,34 @@ TEST_F(MdiChildFramesTest, APaneOpenedOverAMaximisedChildComesOnTopMaximisedOnly
   EXPECT_TRUE(maximised);
   EXPECT_EQ(::GetWindow(client, GW_CHILD), market->GetSafeHwnd());
   EXPECT_FALSE(fixed->IsZoomed());
+}
+
+// A pane destroyed by the program while its child stays (as a pane ended by its own command
+// is): the child holds nothing freed when it takes the focus again, and its close box closes it.
+TEST_F(MdiChildFramesTest, AChildWhosePaneWasDestroyedTakesTheFocusAndClosesAsAnEmptyChild) {
+  ASSERT_TRUE(StartAndSettle());
+  Command(ID_SYSTEM_MESSAGE_PANE);
+  Command(ID_SWITCH_TO_MDI);
+  CMDIChildWndEx* message = ChildOf(ID_SYSTEM_MESSAGE_PANE);
+  CMDIChildWndEx* market = ChildOf(torvi::kMarketPricePanes.first_id);
+  ASSERT_NE(message, nullptr);
+  ASSERT_NE(market, nullptr);
+  const HWND message_window = message->GetSafeHwnd();
+
+  Frame()->FindPaneByID(ID_SYSTEM_MESSAGE_PANE)->DestroyWindow();
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(::IsWindow(message_window));
+  EXPECT_EQ(message->GetTabbedPane(), nullptr);
+  EXPECT_EQ(Frame()->FindPaneByID(ID_SYSTEM_MESSAGE_PANE), nullptr);
+  Frame()->MDIActivate(market);
+  Frame()->MDIActivate(message);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(::GetFocus(), message_window);
+
+  message->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_FALSE(::IsWindow(message_window));
+  EXPECT_EQ(Frame()->MDIGetActive(), market);
 }
 
 TEST_F(MdiChildFramesTest, APaneComesBackToMdiWhereItWasLeftAndShownWhenItWasLeftMinimised) {
