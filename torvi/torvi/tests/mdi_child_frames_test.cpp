@@ -87,6 +87,14 @@ class MdiChildFramesTest : public ShellFrameTest {
     window.ScreenToClient(&point);
     return point;
   }
+  // Signed on, the system message pane opened and the frame switched to MDI mode: the
+  // message pane's child and the market price pane's (the default layout's) are there.
+  bool StartInMdiWithTheMessagePane() {
+    if (!StartAndSettle()) return false;
+    Command(ID_SYSTEM_MESSAGE_PANE);
+    Command(ID_SWITCH_TO_MDI);
+    return ChildOf(ID_SYSTEM_MESSAGE_PANE) != nullptr && ChildOf(torvi::kMarketPricePanes.first_id) != nullptr;
+  }
   // The person puts the child at `rect` in the MDI client, above the other children.
   static void PutAt(CWnd& child, const CRect& rect) {
     child.ShowWindow(SW_RESTORE);
@@ -175,11 +183,8 @@ TEST_F(MdiChildFramesTest, APaneThatCannotBeResizedGetsAChildWithoutSizingBorder
 // can be resized takes the maximised place, one that cannot (a fixed order form) opens at its
 // own size and the maximised child is restored under it, not left filling the area around it.
 TEST_F(MdiChildFramesTest, APaneOpenedOverAMaximisedChildComesOnTopMaximisedOnlyWhenItCanBeResized) {
-  ASSERT_TRUE(StartAndSettle());
-  Command(ID_SYSTEM_MESSAGE_PANE);
-  Command(ID_SWITCH_TO_MDI);
+  ASSERT_TRUE(StartInMdiWithTheMessagePane());
   CMDIChildWndEx* message = ChildOf(ID_SYSTEM_MESSAGE_PANE);
-  ASSERT_NE(message, nullptr);
   PutAt(*message, CRect(30, 40, 430, 340));
   message->MDIMaximize();
   win32::PumpUntilIdleForTesting();
@@ -213,13 +218,9 @@ TEST_F(MdiChildFramesTest, APaneOpenedOverAMaximisedChildComesOnTopMaximisedOnly
 // A pane destroyed by the program while its child stays (as a pane ended by its own command
 // is): the child holds nothing freed when it takes the focus again, and its close box closes it.
 TEST_F(MdiChildFramesTest, AChildWhosePaneWasDestroyedTakesTheFocusAndClosesAsAnEmptyChild) {
-  ASSERT_TRUE(StartAndSettle());
-  Command(ID_SYSTEM_MESSAGE_PANE);
-  Command(ID_SWITCH_TO_MDI);
+  ASSERT_TRUE(StartInMdiWithTheMessagePane());
   CMDIChildWndEx* message = ChildOf(ID_SYSTEM_MESSAGE_PANE);
   CMDIChildWndEx* market = ChildOf(torvi::kMarketPricePanes.first_id);
-  ASSERT_NE(message, nullptr);
-  ASSERT_NE(market, nullptr);
   const HWND message_window = message->GetSafeHwnd();
 
   Frame()->FindPaneByID(ID_SYSTEM_MESSAGE_PANE)->DestroyWindow();
