@@ -321,6 +321,35 @@ TEST_F(DockingPaneTest, AChildWhosePaneIsDestroyedForgetsItAndStillTakesTheFocus
   EXPECT_TRUE(trades->IsMDITabbed());
 }
 
+// A child framed shown while a document is maximised takes the maximised place when it has a
+// maximise box; one without comes over at its own size, and the document is restored under it.
+TEST_F(DockingPaneTest, AChildFramedOverAMaximisedDocumentIsMaximisedOnlyWithAMaximiseBox) {
+  OrdersPane* orders = MakePane(41100, u"Orders");
+  ASSERT_TRUE(orders->FloatPane(CRect(300, 200, 620, 480)));
+  orders->ConvertToTabbedDocument();
+  auto* document = DYNAMIC_DOWNCAST(CMDIChildWndEx, orders->GetParent());
+  ASSERT_NE(document, nullptr);
+  for (const bool box : {true, false}) {
+    SCOPED_TRACE(box ? "with a maximise box" : "without");
+    frame_->MDIMaximize(document);
+    win32::PumpUntilIdleForTesting();
+    ASSERT_TRUE(document->IsZoomed());
+    auto* child = new CMDIChildWndEx;
+    const DWORD style = WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | (box ? WS_MAXIMIZEBOX : 0);
+    ASSERT_TRUE(child->Create(nullptr, u"Advanced Order", style, CRect(20, 20, 220, 170), frame_));
+    child->ActivateFrame();
+    win32::PumpUntilIdleForTesting();
+    BOOL maximised = FALSE;
+    EXPECT_EQ(frame_->MDIGetActive(&maximised), child);
+    EXPECT_EQ(maximised != FALSE, box);
+    EXPECT_EQ(child->IsZoomed() != FALSE, box);
+    EXPECT_FALSE(document->IsZoomed());
+    EXPECT_EQ(::GetWindow(frame_->m_hWndMDIClient, GW_CHILD), child->GetSafeHwnd());
+    if (!box) EXPECT_EQ(ChildRect(child->GetSafeHwnd()).Width(), 200);
+    child->DestroyWindow();
+  }
+}
+
 TEST_F(DockingPaneTest, ThePaneCaptionFloatsByDragAndItsButtonsHideAndPin) {
   OrdersPane* orders = MakePane(41100, u"Orders");
   frame_->DockPane(orders, AFX_IDW_DOCKBAR_LEFT);
