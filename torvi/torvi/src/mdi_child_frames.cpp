@@ -98,11 +98,12 @@ void CPaneMDIChildWndEx::OnSize(UINT nType, int cx, int cy) {
 void CPaneMDIChildWndEx::OnClose() {
   auto* frame = DYNAMIC_DOWNCAST(CMainFrame, GetMDIFrame());
   if (frame != nullptr && !frame->IsConverting()) {
-    if (!m_bClosingByHost) {
+    if (!m_bClosingByHost && GetTabbedPane() != nullptr) {
       // The frame closes the pane, and this child with it once the pane's owners let go.
       frame->OnCloseMDIChildPane(this);
       return;
     }
+    // Closed by the frame, or its pane was destroyed: the child goes by itself.
     ReleaseTabbedPane();
     CMDIChildWndEx::OnClose();
     return;

@@ -20,6 +20,7 @@
 #include "torvi/pane_table.h"
 #include "torvi/torvi_messages.h"
 #include "ui/panes/rc_dockable_pane.h"
+#include "win32/input.h"
 #include "win32/message.h"
 #include "win32/system_metrics.h"
 #include "win32/ui_test_hooks.h"
@@ -85,6 +86,14 @@ class MdiChildFramesTest : public ShellFrameTest {
     CPoint point(outer.left + x, outer.top + y);
     window.ScreenToClient(&point);
     return point;
+  }
+  // Signed on, the system message pane opened and the frame switched to MDI mode: the
+  // message pane's child and the market price pane's (the default layout's) are there.
+  bool StartInMdiWithTheMessagePane() {
+    if (!StartAndSettle()) return false;
+    Command(ID_SYSTEM_MESSAGE_PANE);
+    Command(ID_SWITCH_TO_MDI);
+    return ChildOf(ID_SYSTEM_MESSAGE_PANE) != nullptr && ChildOf(torvi::kMarketPricePanes.first_id) != nullptr;
   }
   // The person puts the child at `rect` in the MDI client, above the other children.
   static void PutAt(CWnd& child, const CRect& rect) {
@@ -168,6 +177,66 @@ TEST_F(MdiChildFramesTest, APaneThatCannotBeResizedGetsAChildWithoutSizingBorder
   EXPECT_FALSE(fixed->IsIconic());
   EXPECT_FALSE(fixed->IsZoomed());
   EXPECT_TRUE(fixed->IsWindowVisible());
+}
+
+// A pane opened while another child is maximised comes over it as the active child: one that
+// can be resized takes the maximised place, one that cannot (a fixed order form) opens at its
+// own size and the maximised child is restored under it, not left filling the area around it.
+TEST_F(MdiChildFramesTest, APaneOpenedOverAMaximisedChildComesOnTopMaximisedOnlyWhenItCanBeResized) {
+  ASSERT_TRUE(StartInMdiWithTheMessagePane());
+  CMDIChildWndEx* message = ChildOf(ID_SYSTEM_MESSAGE_PANE);
+  PutAt(*message, CRect(30, 40, 430, 340));
+  message->MDIMaximize();
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(message->IsZoomed());
+  HWND client = Frame()->m_hWndMDIClient;
+
+  Command(kOptionsPrice);
+  CMDIChildWndEx* fixed = ChildOf(torvi::kOptionsPricePanes.first_id);
+  ASSERT_NE(fixed, nullptr);
+  BOOL maximised = TRUE;
+  EXPECT_EQ(Frame()->MDIGetActive(&maximised), fixed);
+  EXPECT_FALSE(maximised);
+  EXPECT_FALSE(fixed->IsZoomed());
+  EXPECT_EQ(::GetWindow(client, GW_CHILD), fixed->GetSafeHwnd());
+  EXPECT_FALSE(message->IsZoomed()) << "restored under it";
+  EXPECT_EQ(Text(Place(*message)), "30,40,430,340");
+
+  // The fixed one maximised by the person gives its place to a pane that can be resized.
+  fixed->MDIMaximize();
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(fixed->IsZoomed());
+  Command(kMarketPrice);
+  CMDIChildWndEx* market = ChildOf(torvi::kMarketPricePanes.first_id + 1);
+  ASSERT_NE(market, nullptr);
+  EXPECT_EQ(Frame()->MDIGetActive(&maximised), market);
+  EXPECT_TRUE(maximised);
+  EXPECT_EQ(::GetWindow(client, GW_CHILD), market->GetSafeHwnd());
+  EXPECT_FALSE(fixed->IsZoomed());
+}
+
+// A pane destroyed by the program while its child stays (as a pane ended by its own command
+// is): the child holds nothing freed when it takes the focus again, and its close box closes it.
+TEST_F(MdiChildFramesTest, AChildWhosePaneWasDestroyedTakesTheFocusAndClosesAsAnEmptyChild) {
+  ASSERT_TRUE(StartInMdiWithTheMessagePane());
+  CMDIChildWndEx* message = ChildOf(ID_SYSTEM_MESSAGE_PANE);
+  CMDIChildWndEx* market = ChildOf(torvi::kMarketPricePanes.first_id);
+  const HWND message_window = message->GetSafeHwnd();
+
+  Frame()->FindPaneByID(ID_SYSTEM_MESSAGE_PANE)->DestroyWindow();
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(::IsWindow(message_window));
+  EXPECT_EQ(message->GetTabbedPane(), nullptr);
+  EXPECT_EQ(Frame()->FindPaneByID(ID_SYSTEM_MESSAGE_PANE), nullptr);
+  Frame()->MDIActivate(market);
+  Frame()->MDIActivate(message);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(::GetFocus(), message_window);
+
+  message->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_FALSE(::IsWindow(message_window));
+  EXPECT_EQ(Frame()->MDIGetActive(), market);
 }
 
 TEST_F(MdiChildFramesTest, APaneComesBackToMdiWhereItWasLeftAndShownWhenItWasLeftMinimised) {

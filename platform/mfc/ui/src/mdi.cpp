@@ -292,7 +292,9 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow) {
     BOOL maximised = FALSE;
     CMDIChildWnd* active = frame != nullptr ? frame->MDIGetActive(&maximised) : nullptr;
     if (!IsWindowVisible()) {
-      const bool maximise = (GetStyle() & WS_MAXIMIZE) != 0 || (active != nullptr && active != this && maximised);
+      // Only a child with a maximise box takes the maximised one's place maximised.
+      const bool maximise = (GetStyle() & WS_MAXIMIZE) != 0 ||
+                            (active != nullptr && active != this && maximised && (GetStyle() & WS_MAXIMIZEBOX) != 0);
       nCmdShow = maximise ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
     } else {
       nCmdShow = IsIconic() ? SW_RESTORE : SW_SHOW;

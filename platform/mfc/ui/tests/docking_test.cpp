@@ -284,6 +284,72 @@ TEST_F(DockingPaneTest, APaneBecomesATabbedDocumentAndGoesBackToWhereItFloated) 
   EXPECT_EQ(InFrame(orders), docked);
 }
 
+// A tabbed document's pane destroyed by the program while its child stays: the child lets go
+// of it, and taking the focus, laying itself out or closing then touches nothing freed.
+TEST_F(DockingPaneTest, AChildWhosePaneIsDestroyedForgetsItAndStillTakesTheFocusAndCloses) {
+  OrdersPane* orders = MakePane(41100, u"Orders");
+  OrdersPane* trades = MakePane(41101, u"Trades");
+  ASSERT_TRUE(orders->FloatPane(CRect(300, 200, 620, 480)));
+  ASSERT_TRUE(trades->FloatPane(CRect(320, 220, 640, 500)));
+  orders->ConvertToTabbedDocument();
+  trades->ConvertToTabbedDocument();
+  auto* child = DYNAMIC_DOWNCAST(CMDIChildWndEx, orders->GetParent());
+  auto* other = DYNAMIC_DOWNCAST(CMDIChildWndEx, trades->GetParent());
+  ASSERT_NE(child, nullptr);
+  ASSERT_NE(other, nullptr);
+  const HWND child_window = child->m_hWnd;
+
+  orders->DestroyWindow();  // the pane deletes itself
+  ASSERT_TRUE(::IsWindow(child_window));
+  EXPECT_EQ(child->GetTabbedPane(), nullptr);
+  EXPECT_FALSE(child->IsTabbedPane());
+  EXPECT_EQ(frame_->GetPane(41100), nullptr);
+  EXPECT_EQ(other->GetTabbedPane(), trades) << "the other child keeps its own";
+
+  // Activated again (from the other child), the child keeps the focus itself.
+  frame_->MDIActivate(other);
+  EXPECT_EQ(::GetFocus(), trades->m_hWnd);
+  frame_->MDIActivate(child);
+  child->SetFocus();
+  EXPECT_EQ(::GetFocus(), child_window);
+  child->RecalcLayout();
+  child->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 200));
+  // Closing it now closes a plain child, which the frame hears of no pane for.
+  child->SendMessage(WM_CLOSE);
+  EXPECT_FALSE(::IsWindow(child_window));
+  EXPECT_EQ(frame_->MDIGetActive(), other);
+  EXPECT_TRUE(trades->IsMDITabbed());
+}
+
+// A child framed shown while a document is maximised takes the maximised place when it has a
+// maximise box; one without comes over at its own size, and the document is restored under it.
+TEST_F(DockingPaneTest, AChildFramedOverAMaximisedDocumentIsMaximisedOnlyWithAMaximiseBox) {
+  OrdersPane* orders = MakePane(41100, u"Orders");
+  ASSERT_TRUE(orders->FloatPane(CRect(300, 200, 620, 480)));
+  orders->ConvertToTabbedDocument();
+  auto* document = DYNAMIC_DOWNCAST(CMDIChildWndEx, orders->GetParent());
+  ASSERT_NE(document, nullptr);
+  for (const bool box : {true, false}) {
+    SCOPED_TRACE(box ? "with a maximise box" : "without");
+    frame_->MDIMaximize(document);
+    win32::PumpUntilIdleForTesting();
+    ASSERT_TRUE(document->IsZoomed());
+    auto* child = new CMDIChildWndEx;
+    const DWORD style = WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | (box ? WS_MAXIMIZEBOX : 0);
+    ASSERT_TRUE(child->Create(nullptr, u"Advanced Order", style, CRect(20, 20, 220, 170), frame_));
+    child->ActivateFrame();
+    win32::PumpUntilIdleForTesting();
+    BOOL maximised = FALSE;
+    EXPECT_EQ(frame_->MDIGetActive(&maximised), child);
+    EXPECT_EQ(maximised != FALSE, box);
+    EXPECT_EQ(child->IsZoomed() != FALSE, box);
+    EXPECT_FALSE(document->IsZoomed());
+    EXPECT_EQ(::GetWindow(frame_->m_hWndMDIClient, GW_CHILD), child->GetSafeHwnd());
+    if (!box) EXPECT_EQ(ChildRect(child->GetSafeHwnd()).Width(), 200);
+    child->DestroyWindow();
+  }
+}
+
 TEST_F(DockingPaneTest, ThePaneCaptionFloatsByDragAndItsButtonsHideAndPin) {
   OrdersPane* orders = MakePane(41100, u"Orders");
   frame_->DockPane(orders, AFX_IDW_DOCKBAR_LEFT);

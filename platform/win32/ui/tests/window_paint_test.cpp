@@ -478,6 +478,91 @@ TEST_F(WindowPaintTest, AChildActivatedOverAMaximisedOneTakesItsPlaceAndTheOther
   }
 }
 
+// A child made while another is maximised, shown at once (also asked maximised itself) or
+// shown after it was made hidden, comes over every child as the active one, and is drawn
+// over them: with a maximise box it opens maximised in the other's place; without one (a
+// fixed-size order form) it opens at its own size, and the maximised one is restored under
+// it rather than fill the client area around it. A child asked maximised is so in any case.
+TEST_F(WindowPaintTest, AChildOpenedWhileAnotherIsMaximisedComesOverTheOthers) {
+  constexpr DWORD kFrame = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
+  const struct {
+    const char* name;
+    DWORD style;
+    int show;  // after the child was made hidden; 0: made visible
+    bool maximised;
+  } cases[] = {
+      {"made visible", kFrame | WS_MAXIMIZEBOX | WS_VISIBLE, 0, true},
+      {"made visible and maximised", kFrame | WS_MAXIMIZEBOX | WS_VISIBLE | WS_MAXIMIZE, 0, true},
+      {"made hidden, shown", kFrame | WS_MAXIMIZEBOX, SW_SHOW, true},
+      {"made hidden, shown maximised", kFrame | WS_MAXIMIZEBOX, SW_SHOWMAXIMIZED, true},
+      {"made hidden and maximised, shown", kFrame | WS_MAXIMIZEBOX | WS_MAXIMIZE, SW_SHOW, true},
+      {"no maximise box, made visible", kFrame | WS_VISIBLE, 0, false},
+      {"no maximise box, made hidden, shown", kFrame, SW_SHOW, false},
+      {"no maximise box, made hidden, shown normal", kFrame, SW_SHOWNORMAL, false},
+      {"no maximise box, made visible and maximised", kFrame | WS_VISIBLE | WS_MAXIMIZE, 0, true},
+  };
+  Handler below_painter = MdiChildPainter(kRed);
+  Handler opened_painter = MdiChildPainter(kGreen);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HWND top = MakeTopLevel(nullptr, {0, 0, 400, 300}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+    CLIENTCREATESTRUCT client_create{nullptr, 100};
+    // The children's own styles count, as in the MFC frames' client.
+    HWND client = CreateWindowExW(0, MDICLIENTW, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | MDIS_ALLCHILDSTYLES,
+                                  0, 0, 400, 300, top, nullptr, nullptr, &client_create);
+    ASSERT_NE(client, nullptr);
+    const auto make = [client](const char16_t* title, RECT at, DWORD style) {
+      MDICREATESTRUCTW create{TestClass(), title, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
+                              style, 0};
+      return reinterpret_cast<HWND>(SendMessageW(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    };
+    HWND second = make(u"Order History", {100, 80, 350, 280}, kFrame | WS_MAXIMIZEBOX | WS_VISIBLE);
+    HWND first = make(u"Account", {0, 0, 250, 200}, kFrame | WS_MAXIMIZEBOX | WS_VISIBLE);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    SetHandler(first, &below_painter);
+    SetHandler(second, &below_painter);
+    SendMessageW(client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(first), 0);
+    win32::PumpUntilIdleForTesting();
+    ASSERT_TRUE(IsZoomed(first));
+
+    HWND opened = make(u"Advanced Order", {20, 20, 220, 170}, c.style);
+    ASSERT_NE(opened, nullptr);
+    SetHandler(opened, &opened_painter);
+    if (c.show != 0) ShowWindow(opened, c.show);
+    win32::PumpUntilIdleForTesting();
+
+    BOOL maximised = FALSE;
+    EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(client, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximised))),
+              opened);
+    EXPECT_EQ(maximised != FALSE, c.maximised);
+    EXPECT_EQ(IsZoomed(opened) != FALSE, c.maximised);
+    EXPECT_FALSE(IsZoomed(first)) << "one maximised child at a time, and none under another";
+    EXPECT_EQ(GetWindow(client, GW_CHILD), opened);
+    RECT place{};
+    GetWindowRect(opened, &place);
+    if (!c.maximised) EXPECT_EQ(place.right - place.left, 200) << "at its own size";
+    // The others repaint last, and still the opened one shows wherever it is.
+    InvalidateRect(first, nullptr, TRUE);
+    InvalidateRect(second, nullptr, TRUE);
+    win32::PumpUntilIdleForTesting();
+    const QImage shown = Shown(top);
+    const auto at = [&shown](POINT point) {
+      const QRgb pixel = shown.pixel(point.x, point.y);
+      return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+    };
+    RECT inside{};
+    GetClientRect(opened, &inside);
+    MapWindowPoints(opened, top, reinterpret_cast<POINT*>(&inside), 2);
+    for (const POINT point : {POINT{inside.left + 10, inside.top + 10}, POINT{inside.right - 10, inside.bottom - 10},
+                              POINT{(inside.left + inside.right) / 2, (inside.top + inside.bottom) / 2}}) {
+      EXPECT_EQ(at(point), kGreen) << point.x << "," << point.y;
+    }
+    if (!c.maximised) EXPECT_EQ(at({300, 250}), kRed) << "the restored children beside it";
+    DestroyWindow(top);
+  }
+}
+
 TEST_F(WindowPaintTest, RedrawOffHoldsPaintingBack) {
   HWND top = MakeTopLevel();
   win32::PumpUntilIdleForTesting();

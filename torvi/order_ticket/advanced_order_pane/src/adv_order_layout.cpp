@@ -332,6 +332,8 @@ void CADVOrderDlg::GetMDIPlacement(WINDOWPLACEMENT* placement) {
 LRESULT CADVOrderDlg::OnMdiSize(WPARAM, LPARAM) {
   if (!CConfigData::GetInstance()->IsMDIEnable() || !IsMDITabbed() || GetParent() == nullptr) return 0;
   CWnd* frame = GetParent();
+  // A child that opened maximised (in the place of a maximised one) keeps the client area.
+  if (frame->IsZoomed()) return 0;
   const CRect keep = ItemRect(kKeepPrice);
   // The child ends 20 below the lowest of the lower row: Reset, BUY and SELL sit under the
   // Confirm box, and a child that ended under the box would cut them off.

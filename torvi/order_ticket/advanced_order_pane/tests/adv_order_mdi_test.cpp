@@ -131,5 +131,59 @@ TEST_F(MdiTest, ThePaneShrinksWithItsChildAndShowsTheLowerRowWhenAConditionPanel
   }
 }
 
+// Opened while another document is maximised, the pane's child takes that place maximised
+// and keeps the whole client area: the sizing to the pane's arrangement is for a child at its
+// own size, and a maximised child it shrank left the other documents showing around it.
+TEST_F(MdiTest, OpenedOverAMaximisedDocumentThePanesChildStaysMaximisedOverTheOthers) {
+  for (const order_ticket_test::PictureLanguage& language : order_ticket_test::kPictureLanguages) {
+    SCOPED_TRACE(language.suffix);
+    order_ticket_test::UiLanguage scope(language.number);
+    auto* other = new CDockablePane;
+    ASSERT_TRUE(other->Create(u"Order History", frame_, CRect(0, 0, 300, 300), TRUE, 41700,
+                              WS_CHILD | WS_VISIBLE | CBRS_FLOAT_MULTI));
+    other->ConvertToTabbedDocument(TRUE);
+    auto* other_child = DYNAMIC_DOWNCAST(CMDIChildWndEx, other->GetParent());
+    ASSERT_NE(other_child, nullptr);
+    other_child->MDIMaximize();
+    win32::PumpUntilIdleForTesting();
+    ASSERT_TRUE(other_child->IsZoomed());
+
+    pane_ = new RecordingPane;
+    ASSERT_TRUE(pane_->Create(u"Advanced Order", frame_, 0x46004141, 41501));
+    pane_->InitClientProductDialog();
+    pane_->ConvertToTabbedDocument(TRUE);
+    win32::PumpUntilIdleForTesting();  // the pane's posted sizing too
+    auto* child = DYNAMIC_DOWNCAST(CMDIChildWndEx, pane_->GetParent());
+    ASSERT_NE(child, nullptr);
+    BOOL maximised = FALSE;
+    EXPECT_EQ(frame_->MDIGetActive(&maximised), child);
+    EXPECT_TRUE(maximised);
+    EXPECT_FALSE(other_child->IsZoomed());
+    EXPECT_EQ(::GetWindow(frame_->m_hWndMDIClient, GW_CHILD), child->GetSafeHwnd());
+    CRect area;
+    ::GetClientRect(frame_->m_hWndMDIClient, &area);
+    CRect inside;
+    child->GetClientRect(&inside);
+    EXPECT_EQ(inside.Size(), area.Size()) << "the child's client area is the MDI client's";
+    // The pane's grey, not the other document, at the far corner of the client area.
+    CPoint corner(area.right - 5, area.bottom - 5);
+    ::MapWindowPoints(frame_->m_hWndMDIClient, frame_->GetSafeHwnd(), &corner, 1);
+    const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(frame_->GetSafeHwnd());
+    CRect window;
+    frame_->GetWindowRect(&window);
+    CPoint in_image = corner;
+    frame_->ClientToScreen(&in_image);
+    EXPECT_EQ(image.PixelAt(in_image.x - window.left, in_image.y - window.top), RGB(195, 193, 193));
+    order_ticket_test::WritePng(frame_->GetSafeHwnd(), std::string("adv_order_mdi_over_maximised_") + language.suffix);
+
+    pane_->GetParent()->DestroyWindow();
+    pane_ = nullptr;
+    other_child->DestroyWindow();
+    other->DestroyWindow();
+    delete other;
+    win32::PumpUntilIdleForTesting();
+  }
+}
+
 }  // namespace
 }  // namespace pane_test

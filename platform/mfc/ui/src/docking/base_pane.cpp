@@ -198,6 +198,8 @@ void CBasePane::OnDestroy() {
   // A pane that goes leaves its docking manager with its window.
   if (CDockingManager* manager = GetDockingManager()) manager->RemovePaneFromDockManager(this);
   if (CPaneFrameWnd* floating = GetParentMiniFrame(TRUE)) floating->OnPaneDestroyed(this);
+  // Its tabbed document may stay: the child lets go of the pane rather than keep it.
+  if (IsMDITabbed()) static_cast<CMDIChildWndEx*>(FromHandlePermanent(::GetParent(m_hWnd)))->ReleaseTabbedPane();
   Default();
 }
 

@@ -20,6 +20,10 @@ bool IsMdiChild(HWND window) {
   return window != nullptr && (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0;
 }
 
+// Only a child with a maximise box takes a maximised child's place maximised; one without
+// keeps its own size, and the maximised one is restored under it instead.
+bool TakesMaximisedPlace(HWND child) { return (GetWindowLongW(child, GWL_STYLE) & WS_MAXIMIZEBOX) != 0; }
+
 class MdiClient : public Control {
  public:
   explicit MdiClient(HWND window) : Control(window) {}
@@ -95,7 +99,7 @@ class MdiClient : public Control {
     // One child at a time is maximised: the one left behind is restored under the new one,
     // without taking the activation back (also when the new one came maximised itself).
     if (was_maximised && IsWindowVisible(child)) {
-      if (!IsZoomed(child)) ShowWindow(child, SW_MAXIMIZE);
+      if (!IsZoomed(child) && TakesMaximisedPlace(child)) ShowWindow(child, SW_MAXIMIZE);
       if (old != dying_) ShowWindow(old, SW_SHOWNOACTIVATE);
     }
     SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -153,7 +157,8 @@ class MdiClient : public Control {
       cx = client.right * 3 / 4;
       cy = client.bottom * 3 / 4;
     }
-    const bool maximise = (style & WS_MAXIMIZE) != 0 || (active_ != nullptr && IsZoomed(active_));
+    const bool maximise =
+        (style & WS_MAXIMIZE) != 0 || (active_ != nullptr && IsZoomed(active_) && (style & WS_MAXIMIZEBOX) != 0);
     style &= ~WS_MAXIMIZE;
     HWND child = CreateWindowExW(WS_EX_MDICHILD, create.szClass, create.szTitle, style, x, y, cx, cy,
                                  window(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(FreeId())),
