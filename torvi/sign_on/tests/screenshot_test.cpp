@@ -12,6 +12,7 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "sign_on/change_password_dialog.h"
+#include "sign_on_pictures_for_testing.h"
 #include "sign_on_resource_ids.h"
 #include "sign_on_test_support.h"
 #include "win32/input.h"
@@ -42,6 +43,23 @@ int InkOf(HWND dialog, int id) {
     }
   }
   return ink;
+}
+
+// Pixels of a control, inside its frame, that differ from the background picture under it.
+int DrawnOverPictureOf(HWND dialog, int id) {
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(dialog);
+  RECT window{};
+  ::GetWindowRect(dialog, &window);
+  RECT control{};
+  ::GetWindowRect(::GetDlgItem(dialog, id), &control);
+  int drawn = 0;
+  for (int y = control.top + 3; y < control.bottom - 3; ++y) {
+    for (int x = control.left + 3; x < control.right - 3; ++x) {
+      const COLORREF pixel = image.PixelAt(x - window.left, y - window.top);
+      if (pixel != kLoginTop && pixel != kLoginBottom) ++drawn;
+    }
+  }
+  return drawn;
 }
 
 std::string PngPath(const std::string& name) {
@@ -90,6 +108,34 @@ TEST_F(ScreenshotTest, TheSignOnDialogShowsTheDisclaimerThenTheFieldsInEnglishAn
   }
   ASSERT_EQ(2u, label_ink.size());
   EXPECT_NE(label_ink[0], label_ink[1]) << "the label reads differently in the two languages";
+}
+
+TEST_F(ScreenshotTest, ALanguageButtonLeavesEveryFieldAndButtonOfTheSignOnShown) {
+  // The background is a picture, drawn where the dialog erases.
+  const SignOnPicturesForTesting pictures;
+  UseOneUserAndTwoNetworks();
+  UseLanguage(0);
+  for (const auto& [button, name] : {std::pair{kSimplifiedChineseButton, "zh_cn"},
+                                     std::pair{kTraditionalChineseButton, "zh_tw"}, std::pair{kEnglishButton, "en"}}) {
+    SCOPED_TRACE(name);
+    RunSignOn(1, [&, button = button, name = std::string(name)](HWND dialog, IdleSteps& steps) {
+      steps.Then([] { win32::KeyPressForTesting(VK_RETURN); });
+      steps.Then([dialog, button] {
+        EXPECT_GT(DrawnOverPictureOf(dialog, kLoginButton), 20) << "drawn before the switch";
+        Click(dialog, button);
+      });
+      steps.Then([dialog, name] {
+        Write(dialog, "login_switched_to_" + name);
+        for (int id : {kUserList, kNetworkList, kLoginButton, kExitButton, kRegisterButton}) {
+          EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(dialog, id))) << id;
+          EXPECT_GT(DrawnOverPictureOf(dialog, id), 20) << id;
+        }
+        for (int id : {kLoginButton, kExitButton, kRegisterButton}) EXPECT_FALSE(ItemText(dialog, id).IsEmpty()) << id;
+        Click(dialog, kExitButton);
+      });
+    });
+  }
+  UseLanguage(0);
 }
 
 TEST_F(ScreenshotTest, TheChangePasswordDialogInEnglishAndChinese) {
