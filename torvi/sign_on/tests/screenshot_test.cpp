@@ -1,6 +1,7 @@
 // PNGs of the sign-on dialog (the disclaimer, then the sign-on fields) and of the
 // change-password dialog in English and simplified Chinese, for a person to look at; the
-// pixels show text in the labels and buttons in both languages.
+// pixels show text in the labels and buttons in both languages, and the lists and buttons
+// still drawn over the background picture after a language button.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -26,40 +27,33 @@ namespace {
 using namespace sign_on_ids;
 using kit_testing::IdleSteps;
 
-// Pixels of a control, inside its frame, that differ from the dialog's face: the ink of its text.
-int InkOf(HWND dialog, int id) {
+// Pixels of a control, inside its frame, for which `counts` holds.
+template <typename Counts>
+int PixelsOf(HWND dialog, int id, Counts counts) {
   const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(dialog);
   RECT window{};
   ::GetWindowRect(dialog, &window);
   RECT control{};
   ::GetWindowRect(::GetDlgItem(dialog, id), &control);
-  const COLORREF face = GetSysColor(COLOR_3DFACE);
-  const COLORREF white = GetSysColor(COLOR_WINDOW);
-  int ink = 0;
+  int pixels = 0;
   for (int y = control.top + 3; y < control.bottom - 3; ++y) {
     for (int x = control.left + 3; x < control.right - 3; ++x) {
-      const COLORREF pixel = image.PixelAt(x - window.left, y - window.top);
-      if (pixel != face && pixel != white) ++ink;
+      if (counts(image.PixelAt(x - window.left, y - window.top))) ++pixels;
     }
   }
-  return ink;
+  return pixels;
 }
 
-// Pixels of a control, inside its frame, that differ from the background picture under it.
+// The pixels that differ from the dialog's face: the ink of its text.
+int InkOf(HWND dialog, int id) {
+  const COLORREF face = GetSysColor(COLOR_3DFACE);
+  const COLORREF white = GetSysColor(COLOR_WINDOW);
+  return PixelsOf(dialog, id, [&](COLORREF pixel) { return pixel != face && pixel != white; });
+}
+
+// The pixels that differ from the background picture under the control.
 int DrawnOverPictureOf(HWND dialog, int id) {
-  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(dialog);
-  RECT window{};
-  ::GetWindowRect(dialog, &window);
-  RECT control{};
-  ::GetWindowRect(::GetDlgItem(dialog, id), &control);
-  int drawn = 0;
-  for (int y = control.top + 3; y < control.bottom - 3; ++y) {
-    for (int x = control.left + 3; x < control.right - 3; ++x) {
-      const COLORREF pixel = image.PixelAt(x - window.left, y - window.top);
-      if (pixel != kLoginTop && pixel != kLoginBottom) ++drawn;
-    }
-  }
-  return drawn;
+  return PixelsOf(dialog, id, [](COLORREF pixel) { return pixel != kLoginTop && pixel != kLoginBottom; });
 }
 
 std::string PngPath(const std::string& name) {
