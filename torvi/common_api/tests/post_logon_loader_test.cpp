@@ -17,7 +17,9 @@
 #include "loaded_module_test.h"
 #include "loader/post_logon_loader.h"
 #include "testsupport/symbol_database_for_testing.h"
+#include "win32/code_page.h"
 #include "win32/crt_time.h"
+#include "win32/locale.h"
 
 namespace {
 
@@ -66,6 +68,23 @@ TEST_F(PostLogonLoaderTest, StatesElevenAndEightArriveWithTheCacheFilled) {
   tagFOREX_RATE_PUSH_RSP rate;
   EXPECT_TRUE(testsupport::PumpUntil([&] { return cache->GetForexItem("USDHKF", rate); }));
   EXPECT_DOUBLE_EQ(7.8125, rate.CurrencyRate);
+}
+
+TEST_F(PostLogonLoaderTest, TheUserRequestsNameALatinLoginInTheProtocolsCodePageUnderAnEnglishLocale) {
+  // An English locale's code page is not the protocol's: the login is sent as the logon sent it.
+  win32::SetUserDefaultLCIDForTesting(MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT));
+  broker_.RegisterDevice(testsupport::kLatinUser);
+  broker_.Start();
+  started_ = true;
+  module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
+  testsupport::ClientModuleForTesting::SetSignOn(broker_, testsupport::kLatinUser, testsupport::kLatinPassword);
+  const bool signed_on = static_cast<bool>(module_->LogOnTo(kStateComplete, "D1"));
+  Settle();
+  win32::SetUserDefaultLCIDForTesting(0);
+  ASSERT_TRUE(signed_on);
+  const std::string login = win32::WideToMultiByte(win32::Utf8ToUtf16(testsupport::kLatinUser), 936);
+  EXPECT_EQ(1, Received("<USER_MASTER_LIST UserID=\"" + login + "\"/>"));
+  EXPECT_GE(Received("<USER_ORDERS_SHOWHIDE_LIST UserID=\"" + login + "\""), 1);
 }
 
 TEST_F(PostLogonLoaderTest, WithoutAVersionTheFileIsImportedAndAMatchingVersionNeverTouchesIt) {

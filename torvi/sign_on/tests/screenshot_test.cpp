@@ -1,6 +1,7 @@
 // PNGs of the sign-on dialog (the disclaimer, then the sign-on fields) and of the
 // change-password dialog in English and simplified Chinese, for a person to look at; the
-// pixels show text in the labels and buttons in both languages.
+// pixels show text in the labels and buttons in both languages, and the lists and buttons
+// still drawn over the background picture after a language button.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "sign_on/change_password_dialog.h"
+#include "sign_on_pictures_for_testing.h"
 #include "sign_on_resource_ids.h"
 #include "sign_on_test_support.h"
 #include "win32/input.h"
@@ -25,23 +27,33 @@ namespace {
 using namespace sign_on_ids;
 using kit_testing::IdleSteps;
 
-// Pixels of a control, inside its frame, that differ from the dialog's face: the ink of its text.
-int InkOf(HWND dialog, int id) {
+// Pixels of a control, inside its frame, for which `counts` holds.
+template <typename Counts>
+int PixelsOf(HWND dialog, int id, Counts counts) {
   const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(dialog);
   RECT window{};
   ::GetWindowRect(dialog, &window);
   RECT control{};
   ::GetWindowRect(::GetDlgItem(dialog, id), &control);
-  const COLORREF face = GetSysColor(COLOR_3DFACE);
-  const COLORREF white = GetSysColor(COLOR_WINDOW);
-  int ink = 0;
+  int pixels = 0;
   for (int y = control.top + 3; y < control.bottom - 3; ++y) {
     for (int x = control.left + 3; x < control.right - 3; ++x) {
-      const COLORREF pixel = image.PixelAt(x - window.left, y - window.top);
-      if (pixel != face && pixel != white) ++ink;
+      if (counts(image.PixelAt(x - window.left, y - window.top))) ++pixels;
     }
   }
-  return ink;
+  return pixels;
+}
+
+// The pixels that differ from the dialog's face: the ink of its text.
+int InkOf(HWND dialog, int id) {
+  const COLORREF face = GetSysColor(COLOR_3DFACE);
+  const COLORREF white = GetSysColor(COLOR_WINDOW);
+  return PixelsOf(dialog, id, [&](COLORREF pixel) { return pixel != face && pixel != white; });
+}
+
+// The pixels that differ from the background picture under the control.
+int DrawnOverPictureOf(HWND dialog, int id) {
+  return PixelsOf(dialog, id, [](COLORREF pixel) { return pixel != kLoginTop && pixel != kLoginBottom; });
 }
 
 std::string PngPath(const std::string& name) {
@@ -90,6 +102,34 @@ TEST_F(ScreenshotTest, TheSignOnDialogShowsTheDisclaimerThenTheFieldsInEnglishAn
   }
   ASSERT_EQ(2u, label_ink.size());
   EXPECT_NE(label_ink[0], label_ink[1]) << "the label reads differently in the two languages";
+}
+
+TEST_F(ScreenshotTest, ALanguageButtonLeavesEveryFieldAndButtonOfTheSignOnShown) {
+  // The background is a picture, drawn where the dialog erases.
+  const SignOnPicturesForTesting pictures;
+  UseOneUserAndTwoNetworks();
+  UseLanguage(0);
+  for (const auto& [button, name] : {std::pair{kSimplifiedChineseButton, "zh_cn"},
+                                     std::pair{kTraditionalChineseButton, "zh_tw"}, std::pair{kEnglishButton, "en"}}) {
+    SCOPED_TRACE(name);
+    RunSignOn(1, [&, button = button, name = std::string(name)](HWND dialog, IdleSteps& steps) {
+      steps.Then([] { win32::KeyPressForTesting(VK_RETURN); });
+      steps.Then([dialog, button] {
+        EXPECT_GT(DrawnOverPictureOf(dialog, kLoginButton), 20) << "drawn before the switch";
+        Click(dialog, button);
+      });
+      steps.Then([dialog, name] {
+        Write(dialog, "login_switched_to_" + name);
+        for (int id : {kUserList, kNetworkList, kLoginButton, kExitButton, kRegisterButton}) {
+          EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(dialog, id))) << id;
+          EXPECT_GT(DrawnOverPictureOf(dialog, id), 20) << id;
+        }
+        for (int id : {kLoginButton, kExitButton, kRegisterButton}) EXPECT_FALSE(ItemText(dialog, id).IsEmpty()) << id;
+        Click(dialog, kExitButton);
+      });
+    });
+  }
+  UseLanguage(0);
 }
 
 TEST_F(ScreenshotTest, TheChangePasswordDialogInEnglishAndChinese) {

@@ -183,7 +183,9 @@ BOOL CTORVIApp::InitInstance() {
   if (!RegisterMainTemplate()) return FALSE;
   if (!CreateMainFrame()) return FALSE;
   if (!ProcessFrameworkCommandLine()) return FALSE;
-  m_pMainWnd->ShowWindow(SW_SHOW);
+  // The frame's stored placement, read as it was made, leaves its show state to this first
+  // show: a frame the person left maximised comes back maximised.
+  m_pMainWnd->ShowWindow(m_nCmdShow == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOW);
   m_pMainWnd->UpdateWindow();
   m_bMainWindowShown = TRUE;
   return TRUE;

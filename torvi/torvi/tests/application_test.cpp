@@ -119,6 +119,27 @@ TEST_F(TorviAppTest, ACancelledSignOnShowsNoFrameWritesNoSettingsAndStopsTheThre
   EXPECT_EQ(process_end_code_, 0);
 }
 
+TEST_F(TorviAppTest, AFrameLeftMaximisedComesBackMaximisedAtTheNextSignOn) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(CloseAndRun(), 0);
+  // The frame was left maximised over a smaller normal place.
+  const CRect normal(0, 0, 900, 600);
+  ASSERT_TRUE(app_->StoreWindowPlacement(normal, 0, SW_SHOWMAXIMIZED));
+  EndApplication();
+
+  ASSERT_TRUE(Start());
+  CMainFrame* frame = Frame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(::IsWindowVisible(frame->GetSafeHwnd()));
+  EXPECT_TRUE(frame->IsZoomed()) << "the stored show state is kept";
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
+  ASSERT_TRUE(frame->GetWindowPlacement(&placement));
+  EXPECT_EQ(CRect(placement.rcNormalPosition), normal) << "and so is the normal place under it";
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
+
 TEST(ProgramProcessTest, ANormalRunEndsTheProcessWithZeroAfterTheRegistryIsFlushed) {
   testsupport::TempFolderForTesting folder;
   const ChildOutcome child = RunChild({kProgramChild}, {}, {}, folder.path());

@@ -22,9 +22,9 @@ namespace {
 // The server's code for a change made in this terminal.
 constexpr int kFromClient = 1;
 
-std::string Narrow(const std::u16string& text) {
-  return std::string(static_cast<LPSTR>(CW2A(text.c_str(), CP_THREAD_ACP)));
-}
+// Protocol text is in the ANSI code page, whatever the user's locale: a login of letters
+// outside ASCII then reads at the server as the logon sent it.
+std::string Narrow(const std::u16string& text) { return std::string(static_cast<LPSTR>(CW2A(text.c_str(), CP_ACP))); }
 
 std::string Narrow(const CString& text) { return Narrow(std::u16string(static_cast<LPCWSTR>(text))); }
 

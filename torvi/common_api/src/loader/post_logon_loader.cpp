@@ -154,8 +154,8 @@ void CPostLogonLoader::StartLoading() {
   std::u16string user_name;
   std::u16string password;
   cache->GetLogindata(user_name, password);
-  common_api::StoreText(user->GetData().UserID,
-                        std::string(static_cast<LPSTR>(CW2A(user_name.c_str(), CP_THREAD_ACP))));
+  // In the protocol's code page, as the logon named the user, whatever the user's locale.
+  common_api::StoreText(user->GetData().UserID, std::string(static_cast<LPSTR>(CW2A(user_name.c_str(), CP_ACP))));
   Send(run, user, &CPostLogonLoader::OnUserMaster);
   Send(run, CAPI_title_master_list_Field::CreateInstance(), &CPostLogonLoader::OnTitleMaster);
   cache->init();

@@ -332,7 +332,10 @@ void CLoginDlg::SwitchLanguage(int language) {
   CResMgr::GetInstance()->SwitchLang(language);
   ReloadLangTexts();
   SetVersionTexts();
-  InvalidateLabels();
+  // Every text changed: the dialog is drawn afresh, its picture first and then each control
+  // over it, not the labels' places alone, whose erase would leave the picture over the lists
+  // and buttons beside them.
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void CLoginDlg::OnBnClickedEnglish() { SwitchLanguage(0); }
