@@ -227,6 +227,29 @@ TEST_F(RibbonEnablingTest, TheKChartDropDownOpensAChartPaneOfThePeriodChosen) {
   EXPECT_EQ(opened->GetChartType(), 3) << "the 5-minute chart";
 }
 
+// The Client Account drop-down offers the client account pane and the account balance pane,
+// and the balance line opens the balance pane; without its menu the button did nothing.
+TEST_F(RibbonEnablingTest, TheClientAccountDropDownOpensTheAccountBalancePane) {
+  FillPane(hooks_.panes.account_balance);
+  UseHooks();
+  ASSERT_TRUE(StartAndSettle());
+  ASSERT_EQ(Frame()->FindPaneByID(32917), nullptr);
+  std::vector<std::pair<std::u16string, bool>> lines;
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+    lines = MenuLines(request.menu);
+    return win32::ModalReply::End(32917);
+  });
+  ASSERT_FALSE(Disabled(30518));
+  auto* account = static_cast<CMFCRibbonButton*>(Element(30518));
+  ASSERT_NE(account->GetMenu(), nullptr) << "a drop-down with its menu";
+  account->OnShowPopupMenu();
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ((std::vector<std::pair<std::u16string, bool>>{{u"Client Account", false}, {u"Account Balance", false}}),
+            lines);
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return Frame()->FindPaneByID(32917) != nullptr; }))
+      << "the account balance pane opened";
+}
+
 // The View category as the pump leaves it, in English and traditional Chinese: the buttons of
 // the missing libraries greyed, the quick-access buttons' texts whole.
 class RibbonEnablingScreenshotTest : public RibbonEnablingTest, public ::testing::WithParamInterface<int> {};
