@@ -4,6 +4,7 @@
 // its menu shows the broker's pushed status.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -131,14 +132,23 @@ TEST_F(CashBalanceTabEndToEndTest, TheUsdRowNarrowsTheBreakdownAndAWithdrawnVouc
   EndApplication();
 }
 
-// ae01 on its client AB01: the list without history holds the seed's pending voucher of
-// long ago, and withdrawn it shows cancelled, not still pending.
-class AeCashBalanceTabEndToEndTest : public CashBalanceTabEndToEndTest {
+// ae01 on its client AB01, in English and simplified Chinese: the list without history holds
+// the seed's pending voucher of long ago, and withdrawn it shows cancelled, not still pending.
+class AeCashBalanceTabEndToEndTest : public CashBalanceTabEndToEndTest, public ::testing::WithParamInterface<int> {
  protected:
-  AeCashBalanceTabEndToEndTest() : CashBalanceTabEndToEndTest(User::kAccountExecutive) {}
+  AeCashBalanceTabEndToEndTest() : CashBalanceTabEndToEndTest(User::kAccountExecutive) { UseLanguage(GetParam()); }
+
+  // The tab as the person sees it, kept where TORVI_TEST_PICTURES names.
+  void Picture(HWND window) {
+    const std::string name = std::string("ae_cash_balance_withdrawn_") + (GetParam() == 0 ? "en" : "zh_CN");
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, ::testing::TempDir() + name + ".png"));
+    if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+      EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, std::string(kept) + "/" + name + ".png"));
+    }
+  }
 };
 
-TEST_F(AeCashBalanceTabEndToEndTest, AnOldPendingVoucherWithdrawnShowsCancelled) {
+TEST_P(AeCashBalanceTabEndToEndTest, AnOldPendingVoucherWithdrawnShowsCancelled) {
   broker_.Start();
   ASSERT_TRUE(Start());
   win32::PumpUntilIdleForTesting();
@@ -151,11 +161,20 @@ TEST_F(AeCashBalanceTabEndToEndTest, AnOldPendingVoucherWithdrawnShowsCancelled)
   ASSERT_TRUE(voucher);
   EXPECT_EQ(CString(u"CV0001"), voucher->GetVoucherNo());
   EXPECT_TRUE(voucher->IsPending());
-  EXPECT_NE(WithdrawFirstRow(*breakdown).find("Successful."), std::string::npos);
-  EXPECT_TRUE(FirstRowShowsCancelled(*breakdown)) << "the pushed status of a voucher dated before the pickers";
+  const CString pending = breakdown->GetCellText(voucher, CCashBalanceBreakdownView::kStatusColumn);
+  EXPECT_FALSE(WithdrawFirstRow(*breakdown).empty());
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    const auto now = breakdown->GetCashVoucherAt(0);
+    return now && now->GetStatus() == 4 &&
+           breakdown->GetCellText(now, CCashBalanceBreakdownView::kStatusColumn) == now->GetStatusText() &&
+           now->GetStatusText() != pending;
+  })) << "the pushed status of a voucher dated before the pickers";
+  Picture(CashFrame()->GetSafeHwnd());
   EXPECT_EQ(0, CloseAndRun());
   EndApplication();
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, AeCashBalanceTabEndToEndTest, ::testing::Values(0, 2));
 
 }  // namespace
 }  // namespace torvi_test
