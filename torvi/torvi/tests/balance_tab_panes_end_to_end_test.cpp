@@ -47,7 +47,7 @@ constexpr int kProfitLossRow = 0;
 
 class BalanceTabPanesEndToEndTest : public AccountWindowEndToEndTest {
  protected:
-  BalanceTabPanesEndToEndTest() {
+  explicit BalanceTabPanesEndToEndTest(User user = User::kTrader) : AccountWindowEndToEndTest(user) {
     // The program's balance and delta tab panes too.
     const TorviModuleHooks program = ProgramModuleHooks();
     hooks_.create_pane_by_class = program.create_pane_by_class;
@@ -152,6 +152,42 @@ TEST_F(BalanceTabPanesEndToEndTest, TheHeadingOpensA1sFuturesBalancesWhichFollow
   EXPECT_EQ(CString(u"HSI"), hkf.GetCellText(0, 1));
   EXPECT_EQ(1u, hkf.GetRows().size()) << "no other class, and none of the CNY and USD futures";
 
+  EXPECT_EQ(0, CloseAndRun());
+  EndApplication();
+}
+
+// ae01, whose logon answers its own ID, opens the balance tab pane from its client AB01's
+// heading: the pane shows AB01's HK futures, not an empty pane of the executive's ID.
+class AeBalanceTabPanesEndToEndTest : public BalanceTabPanesEndToEndTest {
+ protected:
+  AeBalanceTabPanesEndToEndTest() : BalanceTabPanesEndToEndTest(User::kAccountExecutive) {}
+};
+
+TEST_F(AeBalanceTabPanesEndToEndTest, TheHeadingOpensTheClientsBalances) {
+  testbroker::BrokerOptions options;
+  options.price_rate = 0;
+  broker_.Start(options);
+  broker_.server().RunControlLine("push-rates-on-registration on");
+  ASSERT_TRUE(Start());
+  win32::PumpUntilIdleForTesting();
+  CAccountBlanceDockPane* balance = nullptr;
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    balance = BalancePane();
+    return balance != nullptr && balance->GetCellText(21, 1) == CString(u"AE01");
+  })) << "AB01's HK futures balance in the account window";
+  ClickCell(*balance, 0, 1);
+  auto* tabs = DYNAMIC_DOWNCAST(CAccountBalanceTabPane, Frame()->FindPaneByID(kBalanceTabPaneId));
+  ASSERT_NE(nullptr, tabs) << "the heading opened the balance tab pane";
+  EXPECT_EQ(CString(u"AB01"), tabs->GetShownAccount());
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return tabs->GetTaskPane(CAccountBalanceTabPane::kHKFutures) != nullptr; }))
+      << "AB01's HK futures tab";
+  CGlobalFuturesTaskPane& futures = *tabs->GetTaskPane(CAccountBalanceTabPane::kHKFutures);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return futures.IsBuilt() && !futures.GetCurrencies().empty(); }));
+  EXPECT_EQ(CString(u"HKD"), futures.GetCurrencies().front());
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    return futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kOpenBalanceRow, kHkdColumn) ==
+           CString(u"100,000.00");
+  })) << "AB01's cash " << Utf8(futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kOpenBalanceRow, kHkdColumn));
   EXPECT_EQ(0, CloseAndRun());
   EndApplication();
 }
