@@ -53,9 +53,6 @@ constexpr TorviMenuItem kWindowsMenuItems[] = {
     {0, MF_POPUP, 0, u"Windows"},
     {1, MF_STRING, ID_WINDOWS_BUTTON, u"Windows"},
 };
-// The ribbon's drop-down buttons: Price Depth, Ticker and, per language, Layout. A line
-// whose pane or command is missing shows disabled, and so does a button none of whose
-// lines is there.
 // The Client Account drop-down: the client account pane (the command its hidden button
 // runs) and the account balance pane.
 constexpr TorviMenuItem kClientAccountMenuItems[] = {
@@ -69,6 +66,9 @@ constexpr TorviMenuItem kInstrumentTransferMenuItems[] = {
     {1, MF_STRING, 44797, u"Instrument Transfer"},
     {1, MF_STRING, 44798, u"Instrument Transfer History"},
 };
+// The ribbon's drop-down buttons: Price Depth, Ticker and, per language, Layout. A line
+// whose pane or command is missing shows disabled, and so does a button none of whose
+// lines is there.
 constexpr TorviMenuItem kPriceDepthMenuItems[] = {
     {0, MF_POPUP, 0, u"Price Depth"},
     {1, MF_STRING, 32887, u"5 &Level Price Depth"},

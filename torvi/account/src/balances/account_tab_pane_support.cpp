@@ -1,8 +1,8 @@
 #include "balances/account_tab_pane_support.h"
 
 #include "account_record_text.h"
-#include "logon_account.h"
 #include "common_api/comm_data.h"
+#include "logon_account.h"
 
 namespace balance_tabs {
 
