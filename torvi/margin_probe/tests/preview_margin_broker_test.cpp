@@ -58,9 +58,40 @@ class PreviewMarginBrokerTest : public kit_testing::UiTest {
     kit_testing::UiTest::TearDown();
   }
 
+  // The pane docked in a host frame, as the terminal opens it.
+  CPreviewMarginPane* OpenPane() {
+    app_ = std::make_unique<CWinAppEx>();
+    app_->m_pszAppName = u"PreviewMarginTests";
+    app_->m_bSaveState = FALSE;
+    frame_ = new margin_test::HostFrame;
+    app_->m_pMainWnd = frame_;
+    if (!frame_->Create(nullptr, u"Preview margin")) return nullptr;
+    frame_->SetWindowPos(nullptr, 0, 0, 900, 420, SWP_NOZORDER);
+    frame_->ShowWindow(SW_SHOW);
+    auto* pane = new CPreviewMarginPane;
+    if (!pane->Create(u"Preview Margin", frame_, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0x31)) return nullptr;
+    pane->EnableDocking(CBRS_ALIGN_ANY);
+    frame_->DockPane(pane);
+    return pane;
+  }
+
+  // Through the safe close, with whatever is still out, then the frame.
+  void ClosePane(CPreviewMarginPane& pane) {
+    std::vector<void*> visitors;
+    pane.GetVistors(visitors);
+    bool closed = false;
+    SafeCloseWindow2(visitors, [&closed] { closed = true; });
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return closed; }));
+    frame_->DestroyWindow();
+    app_->m_pMainWnd = nullptr;
+    app_.reset();
+  }
+
   const char* login_;
   const char* password_;
   const char* account_;
+  std::unique_ptr<CWinAppEx> app_;
+  margin_test::HostFrame* frame_ = nullptr;  // deletes itself as its window goes
   testsupport::TerminalEnvironmentForTesting environment_;
   testsupport::BrokerForTesting broker_;
   testsupport::LogCaptureForTesting log_;
@@ -68,18 +99,8 @@ class PreviewMarginBrokerTest : public kit_testing::UiTest {
 };
 
 TEST_F(PreviewMarginBrokerTest, TwoFuturesOrdersArePreviewedAndTheLotsMergeIntoOneOrder) {
-  CWinAppEx app;
-  app.m_pszAppName = u"PreviewMarginTests";
-  app.m_bSaveState = FALSE;
-  auto* frame = new margin_test::HostFrame;
-  app.m_pMainWnd = frame;
-  ASSERT_TRUE(frame->Create(nullptr, u"Preview margin"));
-  frame->SetWindowPos(nullptr, 0, 0, 900, 420, SWP_NOZORDER);
-  frame->ShowWindow(SW_SHOW);
-  auto* pane = new CPreviewMarginPane;
-  ASSERT_TRUE(pane->Create(u"Preview Margin", frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0x31));
-  pane->EnableDocking(CBRS_ALIGN_ANY);
-  frame->DockPane(pane);
+  CPreviewMarginPane* pane = OpenPane();
+  ASSERT_NE(pane, nullptr);
   EXPECT_EQ(pane->GetAccountEditForTesting().GetAccountId(), CString(u"A1"));
   EXPECT_EQ(pane->GetMarginAccountType(), 0);
   CAccountBalanceGrid& balances = pane->GetBalanceGridForTesting();
@@ -147,13 +168,7 @@ TEST_F(PreviewMarginBrokerTest, TwoFuturesOrdersArePreviewedAndTheLotsMergeIntoO
 
   // Closing with a preview still out leaves nothing behind.
   pane->SendMessage(WM_COMMAND, MAKEWPARAM(17005, BN_CLICKED), 0);
-  std::vector<void*> visitors;
-  pane->GetVistors(visitors);
-  bool closed = false;
-  SafeCloseWindow2(visitors, [&closed] { closed = true; });
-  EXPECT_TRUE(testsupport::PumpUntil([&] { return closed; }));
-  frame->DestroyWindow();
-  app.m_pMainWnd = nullptr;
+  ClosePane(*pane);
 }
 
 // ae01, whose logon answers its own ID, signed on to its client AB01: the pane fixes AB01 and
@@ -181,31 +196,15 @@ TEST_F(PreviewMarginAeBrokerTest, TheClientAccountsBalancesAreShown) {
     return true;
   });
   ASSERT_TRUE(testsupport::PumpUntil([&] { return found; }));
-  CWinAppEx app;
-  app.m_pszAppName = u"PreviewMarginTests";
-  app.m_bSaveState = FALSE;
-  auto* frame = new margin_test::HostFrame;
-  app.m_pMainWnd = frame;
-  ASSERT_TRUE(frame->Create(nullptr, u"Preview margin"));
-  frame->SetWindowPos(nullptr, 0, 0, 900, 420, SWP_NOZORDER);
-  frame->ShowWindow(SW_SHOW);
-  auto* pane = new CPreviewMarginPane;
-  ASSERT_TRUE(pane->Create(u"Preview Margin", frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0x31));
-  pane->EnableDocking(CBRS_ALIGN_ANY);
-  frame->DockPane(pane);
+  CPreviewMarginPane* pane = OpenPane();
+  ASSERT_NE(pane, nullptr);
   EXPECT_EQ(pane->GetAccountEditForTesting().GetAccountId(), CString(u"AB01"));
   CAccountBalanceGrid& balances = pane->GetBalanceGridForTesting();
   EXPECT_TRUE(testsupport::PumpUntil([&] { return balances.GetItemText(5, 4) == CString(u"AE01"); }))
       << "AB01's balances, with its handling AE";
   EXPECT_GE(BalanceRequests("AB01"), 1);
   EXPECT_EQ(BalanceRequests("AE01"), 0) << "the executive's own ID, which the broker refuses (8003)";
-  std::vector<void*> visitors;
-  pane->GetVistors(visitors);
-  bool closed = false;
-  SafeCloseWindow2(visitors, [&closed] { closed = true; });
-  EXPECT_TRUE(testsupport::PumpUntil([&] { return closed; }));
-  frame->DestroyWindow();
-  app.m_pMainWnd = nullptr;
+  ClosePane(*pane);
 }
 
 }  // namespace
