@@ -15,6 +15,7 @@
 #include "account/balances/global_futures_task_pane.h"
 #include "common_api/comm_data.h"
 #include "common_api/currency_store.h"
+#include "common_api/logon_account.h"
 #include "balance_fixture.h"
 #include "document_fixture.h"
 #include "testsupport/ink_for_testing.h"
@@ -161,6 +162,22 @@ TEST_F(BalanceTabPanesTest, TheDeltaTabsFollowTheAccountAndSelectOnlyWithBoth) {
   SwitchTo(pane, u"K3");
   SwitchTo(pane, CString());
   EXPECT_EQ(u"K3", std::u16string(pane.GetShownAccount().GetString()));
+}
+
+// An account executive's logon answers its own ID, which names no account: both panes open on
+// the client account the sign-on logged on to, as the account window does.
+TEST_F(BalanceTabPanesTest, AnAccountExecutivesPanesOpenOnTheClientAccountOfTheSignOn) {
+  std::strcpy(CCommData::GetInstance()->m_UserLogin.AccountID, "AE01");
+  common_api::SetLogonAccountID("AB01");
+  Cache("AB01", 1);
+  CAccountBalanceTabPane& balance = Open<CAccountBalanceTabPane>();
+  CAccountDeltaTabPane& delta = Open<CAccountDeltaTabPane>();
+  common_api::SetLogonAccountID("");
+  EXPECT_EQ(u"AB01", std::u16string(balance.GetShownAccount().GetString()));
+  EXPECT_EQ(Labels{u"   HK Futures   "}, TabLabels(balance.GetTabCtrl()));
+  EXPECT_EQ(u"AB01", std::u16string(delta.GetShownAccount().GetString()));
+  EXPECT_EQ(Labels{u"HK Futures"}, TabLabels(delta.GetTabCtrl()));
+  EXPECT_EQ(0, Sent({"AccountID=\"AE01\""}));
 }
 
 TEST_F(BalanceTabPanesTest, TheLanguageMessageReachesTheBalanceTaskPanesButNotTheDeltaPanes) {

@@ -139,6 +139,22 @@ TEST_F(CashBalanceBreakdownTest, PushesAddNewVouchersWhateverTheFilterAndDropOne
   EXPECT_EQ(Rows().size(), 4u);
 }
 
+// Without history the list holds vouchers of any day: a listed voucher from before the
+// pickers' days that is cancelled shows cancelled, not still pending.
+TEST_F(CashBalanceBreakdownTest, APushChangesAListedVoucherFromBeforeThePickers) {
+  CCashBalanceBreakdownView& view = Open();
+  auto list = boost::make_shared<CCashVoucherContain>();
+  list->push_back(VoucherOfCase({"CV1", "FIO", "", 1, "HKD", 1}, 30));
+  view.SetVoucherList(list, false);
+  ASSERT_EQ(view.GetCashVoucherAt(0)->GetStatus(), 1);
+  document().GetClientCashVoucherCmd()->OnClientVoucherPush(VoucherOfCase({"CV1", "FIO", "", 1, "HKD", 4}, 30));
+  EXPECT_EQ(view.GetCashVoucherAt(0)->GetStatus(), 4);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"CV1 W D1,500.00"}));
+  // A new voucher of that day stays out.
+  view.OnCashVoucherUpdate(VoucherOfCase({"CV2", "FIO", "", 1, "HKD", 1}, 30));
+  EXPECT_EQ(Rows().size(), 1u);
+}
+
 TEST_F(CashBalanceBreakdownTest, WithHistoryTheRequestCarriesThePickersDaysToTheDayAfter) {
   CCashBalanceBreakdownView& view = Open();
   COleDateTime from;

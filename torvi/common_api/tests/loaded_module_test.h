@@ -76,11 +76,16 @@ class LoadedModuleTest : public ::testing::Test {
 
   // Signs the trader on to account A1 and waits for sign-on state `state`.
   ::testing::AssertionResult SignOnTo(int state, testbroker::BrokerOptions options = testbroker::BrokerOptions()) {
+    return SignOnAs(testsupport::kTrader, testsupport::kTraderPassword, "A1", state, options);
+  }
+  // The same for another login (its device registered) and the account it picks.
+  ::testing::AssertionResult SignOnAs(const char* login, const char* password, const char* account, int state,
+                                      testbroker::BrokerOptions options = testbroker::BrokerOptions()) {
     if (!started_) broker_.Start(options);
     started_ = true;
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    testsupport::ClientModuleForTesting::SetSignOn(broker_, testsupport::kTrader, testsupport::kTraderPassword);
-    return module_->LogOnTo(state, "A1");
+    testsupport::ClientModuleForTesting::SetSignOn(broker_, login, password);
+    return module_->LogOnTo(state, account);
   }
 
   int CountOf(int state) const {

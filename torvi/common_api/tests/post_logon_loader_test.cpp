@@ -87,6 +87,22 @@ TEST_F(PostLogonLoaderTest, TheUserRequestsNameALatinLoginInTheProtocolsCodePage
   EXPECT_GE(Received("<USER_ORDERS_SHOWHIDE_LIST UserID=\"" + login + "\""), 1);
 }
 
+// An account executive's logon answers its own ID, which trades in no currency: the loader
+// asks for every currency, so that the balance panes of its clients name theirs instead of
+// "Unknown currency".
+TEST_F(PostLogonLoaderTest, AnAccountExecutiveLoadsEveryCurrency) {
+  broker_.RegisterDevice(testsupport::kAeUser);
+  ASSERT_TRUE(SignOnAs(testsupport::kAeUser, testsupport::kAePassword, "AB01", kStateComplete));
+  Settle();
+  CCommData* cache = CCommData::GetInstance();
+  EXPECT_GE(cache->GetCurrencyAmount(), 3);
+  for (const char16_t* code : {u"HKD", u"CNY", u"USD"}) {
+    EXPECT_NE(CString(u"Unknown currency"), cache->CurrencyStrToLang(code)) << win32::Utf16ToUtf8(code);
+  }
+  EXPECT_EQ(1, Received("<ACCOUNT_CURRENCY_LIST AccountID=\"\""));
+  EXPECT_EQ(0, Received("<ACCOUNT_CURRENCY_LIST AccountID=\"AE01\""));
+}
+
 TEST_F(PostLogonLoaderTest, WithoutAVersionTheFileIsImportedAndAMatchingVersionNeverTouchesIt) {
   ASSERT_EQ(-1, CFileDataBase::GetInstance()->GetVersion());
   ASSERT_TRUE(SignOnTo(kStateComplete));

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "common_api/comm_data.h"
 #include "common_api/safe_close.h"
 #include "config_store/res_mgr.h"
 #include "kit_testing/ui_test_host.h"
+#include "margin_test_support.h"
 #include "margin_probe/position_query_value_dlg.h"
 #include "margin_probe/preview_margin_control.h"
 #include "margin_probe/preview_margin_grid.h"
@@ -31,8 +33,12 @@ namespace {
 
 class PreviewMarginBrokerTest : public kit_testing::UiTest {
  protected:
+  PreviewMarginBrokerTest(const char* login = testsupport::kTrader, const char* password = testsupport::kTraderPassword,
+                          const char* account = "A1")
+      : login_(login), password_(password), account_(account) {}
+
   void SetUp() override {
-    broker_.RegisterDevice(testsupport::kTrader);
+    broker_.RegisterDevice(login_);
     testbroker::BrokerOptions options;
     options.price_rate = 0;
     broker_.Start(options);
@@ -42,7 +48,7 @@ class PreviewMarginBrokerTest : public kit_testing::UiTest {
       broker_.server().RunControlLine(line);
     }
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, "A1"));
+    ASSERT_TRUE(module_->SignOnAndLoad(broker_, login_, password_, account_));
     WidgetModule::SetMainHWND(module_->main_window().GetSafeHwnd());
     CResMgr::GetInstance()->SwitchLang(0);
   }
@@ -52,6 +58,40 @@ class PreviewMarginBrokerTest : public kit_testing::UiTest {
     kit_testing::UiTest::TearDown();
   }
 
+  // The pane docked in a host frame, as the terminal opens it.
+  CPreviewMarginPane* OpenPane() {
+    app_ = std::make_unique<CWinAppEx>();
+    app_->m_pszAppName = u"PreviewMarginTests";
+    app_->m_bSaveState = FALSE;
+    frame_ = new margin_test::HostFrame;
+    app_->m_pMainWnd = frame_;
+    if (!frame_->Create(nullptr, u"Preview margin")) return nullptr;
+    frame_->SetWindowPos(nullptr, 0, 0, 900, 420, SWP_NOZORDER);
+    frame_->ShowWindow(SW_SHOW);
+    auto* pane = new CPreviewMarginPane;
+    if (!pane->Create(u"Preview Margin", frame_, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0x31)) return nullptr;
+    pane->EnableDocking(CBRS_ALIGN_ANY);
+    frame_->DockPane(pane);
+    return pane;
+  }
+
+  // Through the safe close, with whatever is still out, then the frame.
+  void ClosePane(CPreviewMarginPane& pane) {
+    std::vector<void*> visitors;
+    pane.GetVistors(visitors);
+    bool closed = false;
+    SafeCloseWindow2(visitors, [&closed] { closed = true; });
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return closed; }));
+    frame_->DestroyWindow();
+    app_->m_pMainWnd = nullptr;
+    app_.reset();
+  }
+
+  const char* login_;
+  const char* password_;
+  const char* account_;
+  std::unique_ptr<CWinAppEx> app_;
+  margin_test::HostFrame* frame_ = nullptr;  // deletes itself as its window goes
   testsupport::TerminalEnvironmentForTesting environment_;
   testsupport::BrokerForTesting broker_;
   testsupport::LogCaptureForTesting log_;
@@ -59,18 +99,8 @@ class PreviewMarginBrokerTest : public kit_testing::UiTest {
 };
 
 TEST_F(PreviewMarginBrokerTest, TwoFuturesOrdersArePreviewedAndTheLotsMergeIntoOneOrder) {
-  CWinAppEx app;
-  app.m_pszAppName = u"PreviewMarginTests";
-  app.m_bSaveState = FALSE;
-  auto* frame = new margin_test::HostFrame;
-  app.m_pMainWnd = frame;
-  ASSERT_TRUE(frame->Create(nullptr, u"Preview margin"));
-  frame->SetWindowPos(nullptr, 0, 0, 900, 420, SWP_NOZORDER);
-  frame->ShowWindow(SW_SHOW);
-  auto* pane = new CPreviewMarginPane;
-  ASSERT_TRUE(pane->Create(u"Preview Margin", frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0x31));
-  pane->EnableDocking(CBRS_ALIGN_ANY);
-  frame->DockPane(pane);
+  CPreviewMarginPane* pane = OpenPane();
+  ASSERT_NE(pane, nullptr);
   EXPECT_EQ(pane->GetAccountEditForTesting().GetAccountId(), CString(u"A1"));
   EXPECT_EQ(pane->GetMarginAccountType(), 0);
   CAccountBalanceGrid& balances = pane->GetBalanceGridForTesting();
@@ -138,13 +168,43 @@ TEST_F(PreviewMarginBrokerTest, TwoFuturesOrdersArePreviewedAndTheLotsMergeIntoO
 
   // Closing with a preview still out leaves nothing behind.
   pane->SendMessage(WM_COMMAND, MAKEWPARAM(17005, BN_CLICKED), 0);
-  std::vector<void*> visitors;
-  pane->GetVistors(visitors);
-  bool closed = false;
-  SafeCloseWindow2(visitors, [&closed] { closed = true; });
-  EXPECT_TRUE(testsupport::PumpUntil([&] { return closed; }));
-  frame->DestroyWindow();
-  app.m_pMainWnd = nullptr;
+  ClosePane(*pane);
+}
+
+// ae01, whose logon answers its own ID, signed on to its client AB01: the pane fixes AB01 and
+// shows its balances, where it asked for the executive's ID, which the broker refuses.
+class PreviewMarginAeBrokerTest : public PreviewMarginBrokerTest {
+ protected:
+  PreviewMarginAeBrokerTest() : PreviewMarginBrokerTest(testsupport::kAeUser, testsupport::kAePassword, "AB01") {}
+
+  // How often the broker was asked for the balances of `account`.
+  int BalanceRequests(const std::string& account) const {
+    const std::string text = log_.Text();
+    const std::string request = "<CLIENT_MARGINVALUES_LIST AccountID=\"" + account + "\"";
+    int count = 0;
+    for (std::size_t at = text.find(request); at != std::string::npos; at = text.find(request, at + 1)) ++count;
+    return count;
+  }
+};
+
+TEST_F(PreviewMarginAeBrokerTest, TheClientAccountsBalancesAreShown) {
+  // The account window has looked the client account up by the time a person opens the pane.
+  bool found = false;
+  int owner = 0;
+  CCommData::GetInstance()->FindAccountDetailFinal(&owner, "AB01", [&found](void* detail) {
+    found = detail != nullptr;
+    return true;
+  });
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return found; }));
+  CPreviewMarginPane* pane = OpenPane();
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->GetAccountEditForTesting().GetAccountId(), CString(u"AB01"));
+  CAccountBalanceGrid& balances = pane->GetBalanceGridForTesting();
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return balances.GetItemText(5, 4) == CString(u"AE01"); }))
+      << "AB01's balances, with its handling AE";
+  EXPECT_GE(BalanceRequests("AB01"), 1);
+  EXPECT_EQ(BalanceRequests("AE01"), 0) << "the executive's own ID, which the broker refuses (8003)";
+  ClosePane(*pane);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "common_api/account_balance_collection.h"
 #include "common_api/comm_data.h"
+#include "common_api/logon_account.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "kit_testing/ui_test_host.h"
@@ -72,7 +73,10 @@ class SentRequests : public testsupport::QuietSpiForTesting {
 
 class PreviewMarginPaneTest : public kit_testing::UiTest {
  protected:
-  explicit PreviewMarginPaneTest(int flags = 3) : flags_(flags) {}
+  // `logon_reply`: the ID the trade logon answers, the account executive's own for an
+  // executive signed on to A1.
+  explicit PreviewMarginPaneTest(int flags = 3, const char* logon_reply = "A1")
+      : flags_(flags), logon_reply_(logon_reply) {}
 
   void SetUp() override {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -87,7 +91,8 @@ class PreviewMarginPaneTest : public kit_testing::UiTest {
     api_->RegisterTorviSpi(&requests_);
     delegate_ = std::make_unique<testsupport::RecordingDelegateForTesting>();
     delegate_->set_api_objects(api_, nullptr, nullptr);
-    std::strcpy(CCommData::GetInstance()->GetUserLogin().AccountID, "A1");
+    std::strcpy(CCommData::GetInstance()->GetUserLogin().AccountID, logon_reply_);
+    common_api::SetLogonAccountID("A1");
     AccountCache::AccountRecord account;
     std::strcpy(account.AccountID, "A1");
     std::strcpy(account.AccountName, "Chan Tai Man");
@@ -123,6 +128,7 @@ class PreviewMarginPaneTest : public kit_testing::UiTest {
     api_->Release();
     symbols_.reset();
     CCommData::GetInstance()->SetCurAccountID("");
+    common_api::SetLogonAccountID("");
     app_.m_pMainWnd = nullptr;
     win32::SetRegistryFileForTesting("");
     std::remove(registry_.c_str());
@@ -169,6 +175,7 @@ class PreviewMarginPaneTest : public kit_testing::UiTest {
   }
 
   int flags_;
+  const char* logon_reply_;
   std::string registry_;
   CWinAppEx app_;
   testsupport::MainWindowForTesting main_;
@@ -476,6 +483,22 @@ TEST_F(NoMarketPaneTest, AnAccountOfNeitherMarketHidesBothRadiosAndAcceptsNoSymb
   EXPECT_FALSE(Enabled(17005));
   pane_->SendMessage(WM_COMMAND, MAKEWPARAM(17001, BN_CLICKED), 0);
   EXPECT_TRUE(sent_.empty()) << "the model asks nothing for no market";
+}
+
+// An account executive's logon answers its own ID, which names no account: the pane fixes
+// the client account of the sign-on and asks its balance, not the executive's, which the
+// broker refuses (8003).
+class AccountExecutivePaneTest : public PreviewMarginPaneTest {
+ protected:
+  AccountExecutivePaneTest() : PreviewMarginPaneTest(3, "AE01") {}
+};
+
+TEST_F(AccountExecutivePaneTest, TheClientAccountOfTheSignOnIsFixed) {
+  EXPECT_EQ(pane_->GetAccountEditForTesting().GetAccountId(), CString(u"A1"));
+  EXPECT_FALSE(pane_->GetAccountEditForTesting().IsWindowEnabled());
+  delegate_->FlushRoad();
+  EXPECT_GE(requests_.Count("AccountID=\"A1\""), 1);
+  EXPECT_EQ(requests_.Count("AE01"), 0) << "nothing asked for the executive's own ID";
 }
 
 }  // namespace

@@ -53,6 +53,19 @@ constexpr TorviMenuItem kWindowsMenuItems[] = {
     {0, MF_POPUP, 0, u"Windows"},
     {1, MF_STRING, ID_WINDOWS_BUTTON, u"Windows"},
 };
+// The Client Account drop-down: the client account pane (the command its hidden button
+// runs) and the account balance pane.
+constexpr TorviMenuItem kClientAccountMenuItems[] = {
+    {0, MF_POPUP, 0, u"Client Account"},
+    {1, MF_STRING, 41011, u"Client Account"},
+    {1, MF_STRING, 32917, u"Account Balance"},
+};
+// The Instrument Transfer drop-down of a stock options account.
+constexpr TorviMenuItem kInstrumentTransferMenuItems[] = {
+    {0, MF_POPUP, 0, u"Instrument Transfer"},
+    {1, MF_STRING, 44797, u"Instrument Transfer"},
+    {1, MF_STRING, 44798, u"Instrument Transfer History"},
+};
 // The ribbon's drop-down buttons: Price Depth, Ticker and, per language, Layout. A line
 // whose pane or command is missing shows disabled, and so does a button none of whose
 // lines is there.
@@ -110,6 +123,8 @@ constexpr TorviMenuItem kSimplifiedLayoutMenuItems[] = {
 };
 constexpr TorviMenuResource kMenus[] = {
     {IDR_WINDOWS_MENU, kWindowsMenuItems, std::size(kWindowsMenuItems)},
+    {415, kClientAccountMenuItems, std::size(kClientAccountMenuItems)},
+    {44799, kInstrumentTransferMenuItems, std::size(kInstrumentTransferMenuItems)},
     {30120, kPriceDepthMenuItems, std::size(kPriceDepthMenuItems)},
     {30112, kTickerMenuItems, std::size(kTickerMenuItems)},
     {30113, kKChartMenuItems, std::size(kKChartMenuItems)},

@@ -28,6 +28,7 @@
 #include "win32/code_page.h"
 #include "win32/gdi_icon.h"
 #include "win32/image_loader.h"
+#include "win32/menu.h"
 #include "win32/shell.h"
 #include "win32/system_metrics.h"
 #include "win32/tchar.h"
@@ -105,6 +106,33 @@ CString TableText(UINT id, int language) {
   CString text = CaptionOf(LanguageText(torvi::RibbonTextId(id)), false);
   if (id == kClientAccountDropDown && (language == 1 || language == 2)) text.Remove(u' ');
   return text;
+}
+
+// The drop-down buttons whose menus are the program's own, in English: in another language
+// their lines take the element-to-text table's texts, where the language library has them.
+constexpr struct {
+  UINT button;
+  UINT menu;
+} kDropDownMenus[] = {{30518, 415}, {44797, 44799}, {30575, 30120}, {30576, 30112}, {30577, 30113}};
+
+void RetextDropDownMenus(CMFCRibbonBar& ribbon, int language) {
+  for (const auto& drop_down : kDropDownMenus) {
+    CMFCRibbonElementArray elements;
+    ribbon.GetElementsByID(drop_down.button, elements);
+    for (INT_PTR i = 0; i < elements.GetSize(); ++i) {
+      auto* button = DYNAMIC_DOWNCAST(CMFCRibbonButton, elements[i]);
+      if (button == nullptr || button->GetMenu() == nullptr) continue;
+      button->SetMenu(drop_down.menu);
+      if (language == 0) continue;
+      const HMENU menu = button->GetMenu();
+      for (int line = 0; menu != nullptr && line < ::GetMenuItemCount(menu); ++line) {
+        const UINT command = ::GetMenuItemID(menu, line);
+        if (command == 0 || command == static_cast<UINT>(-1)) continue;
+        const CString text = TableText(command, language);
+        if (!text.IsEmpty()) ::ModifyMenuW(menu, static_cast<UINT>(line), MF_BYPOSITION | MF_STRING, command, text);
+      }
+    }
+  }
 }
 
 void Retext(CMFCRibbonBaseElement& element, const CString& text) {
@@ -296,6 +324,7 @@ void CMainFrame::BuildViewCategory() {
   hidden(44437, OwnText(44437), 54);
   hidden(44438, OwnText(44438), 56);
   hidden(44439, OwnText(44439), 55);
+  RetextDropDownMenus(m_wndRibbonBar, CConfigData::GetInstance()->GetLangue());
 }
 
 void CMainFrame::BuildPreferenceCategory() {
@@ -471,6 +500,7 @@ void CMainFrame::ApplyRibbonLanguage(int language) {
     layout->RemoveAllSubItems();
     layout->SetMenu(kLayoutMenus[StyleMenuIndex(language)]);
   }
+  RetextDropDownMenus(m_wndRibbonBar, language);
   if (m_pMainPanel != nullptr) {
     for (int i = 0; i < m_pMainPanel->GetCount(); ++i) {
       CMFCRibbonBaseElement* element = m_pMainPanel->GetElement(i);

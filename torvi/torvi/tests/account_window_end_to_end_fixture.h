@@ -1,5 +1,6 @@
-// What the end-to-end tests of the account window's tabs share: trader01 signs on to the
-// test broker through the sign-on dialog, whose OK takes the first account listed (A1), with
+// What the end-to-end tests of the account window's tabs share: trader01 (or another user)
+// signs on to the test broker through the sign-on dialog, whose OK takes the first account
+// listed (trader01's A1), with
 // the program's own account module hooks; and the account window's document.
 #ifndef TORVI_TESTS_ACCOUNT_WINDOW_END_TO_END_FIXTURE_H_
 #define TORVI_TESTS_ACCOUNT_WINDOW_END_TO_END_FIXTURE_H_
@@ -17,11 +18,11 @@ namespace torvi_test {
 
 class AccountWindowEndToEndTest : public TorviAppTest {
  protected:
-  AccountWindowEndToEndTest() : TorviAppTest(Device::kRegistered, User::kTrader) {
+  explicit AccountWindowEndToEndTest(User user = User::kTrader) : TorviAppTest(Device::kRegistered, user) {
     UseProgramAccountHooks();
     scoped_hooks_.reset();
     scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
-    // The sign-on lists trader01's accounts, and OK takes the first, A1.
+    // The sign-on lists the user's accounts, and OK takes the first (trader01's A1).
     dialog_answer_ = [](const win32::ModalRequest& request) {
       ::PostMessageW(request.window, WM_COMMAND, IDOK, 0);
       return win32::ModalReply::Drive();

@@ -50,7 +50,7 @@ constexpr int kProfitLossRow = 0;
 
 class BalanceTabPanesEndToEndTest : public AccountWindowEndToEndTest {
  protected:
-  BalanceTabPanesEndToEndTest() {
+  explicit BalanceTabPanesEndToEndTest(User user = User::kTrader) : AccountWindowEndToEndTest(user) {
     // The program's balance and delta tab panes too.
     const TorviModuleHooks program = ProgramModuleHooks();
     hooks_.create_pane_by_class = program.create_pane_by_class;
@@ -68,6 +68,32 @@ class BalanceTabPanesEndToEndTest : public AccountWindowEndToEndTest {
     if (frame == nullptr || frame->GetAccountPanes() == nullptr) return nullptr;
     return DYNAMIC_DOWNCAST(CAccountBlanceDockPane, &frame->GetAccountPanes()->BalancePane());
   }
+  // The broker started without a price walk and answering rates, the user signed on, and the
+  // account window's balance pane once it shows the account's handling AE; null if it never does.
+  CAccountBlanceDockPane* SignOnToTheBalancePane() {
+    testbroker::BrokerOptions options;
+    options.price_rate = 0;
+    broker_.Start(options);
+    broker_.server().RunControlLine("push-rates-on-registration on");
+    if (!Start()) return nullptr;
+    win32::PumpUntilIdleForTesting();
+    CAccountBlanceDockPane* balance = nullptr;
+    const bool shown = testsupport::PumpUntil([&] {
+      balance = BalancePane();
+      return balance != nullptr && balance->GetCellText(21, 1) == CString(u"AE01");
+    });
+    return shown ? balance : nullptr;
+  }
+  // A click on the HK futures heading (the market columns follow the label column, HK futures
+  // first): the balance tab pane it opened, once it has its HK futures tab; null otherwise.
+  CAccountBalanceTabPane* OpenFuturesTabPane(CAccountBlanceDockPane& balance) {
+    ClickCell(balance, 0, 1);
+    auto* tabs = DYNAMIC_DOWNCAST(CAccountBalanceTabPane, Frame()->FindPaneByID(kBalanceTabPaneId));
+    if (tabs == nullptr) return nullptr;
+    const bool futures =
+        testsupport::PumpUntil([&] { return tabs->GetTaskPane(CAccountBalanceTabPane::kHKFutures) != nullptr; });
+    return futures ? tabs : nullptr;
+  }
   // A person's click on a cell of the balance pane's grid.
   static void ClickCell(CAccountBlanceDockPane& pane, int row, int col) {
     CRect rect;
@@ -78,27 +104,15 @@ class BalanceTabPanesEndToEndTest : public AccountWindowEndToEndTest {
 };
 
 TEST_F(BalanceTabPanesEndToEndTest, TheHeadingOpensA1sFuturesBalancesWhichFollowAFillAndTheDeltaRowOpensItsDeltas) {
-  testbroker::BrokerOptions options;
-  options.price_rate = 0;
-  broker_.Start(options);
-  broker_.server().RunControlLine("push-rates-on-registration on");
-  ASSERT_TRUE(Start());
-  win32::PumpUntilIdleForTesting();
-  CAccountBlanceDockPane* balance = nullptr;
-  ASSERT_TRUE(testsupport::PumpUntil([&] {
-    balance = BalancePane();
-    return balance != nullptr && balance->GetCellText(21, 1) == CString(u"AE01");
-  })) << "A1's HK futures balance in the account window";
+  CAccountBlanceDockPane* balance = SignOnToTheBalancePane();
+  ASSERT_NE(nullptr, balance) << "A1's HK futures balance in the account window";
 
   // The balance tab pane runs on the test clock from its start, so that its refresh worker
   // ticks only when the test moves the clock; the broker and the network keep real time.
   std::optional<base::VirtualTimeForTesting> clock;
   clock.emplace();
-  // The market columns follow the label column: HK futures first.
-  ClickCell(*balance, 0, 1);
-  auto* tabs = DYNAMIC_DOWNCAST(CAccountBalanceTabPane, Frame()->FindPaneByID(kBalanceTabPaneId));
-  ASSERT_NE(nullptr, tabs) << "the heading opened the balance tab pane";
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return tabs->GetTaskPane(CAccountBalanceTabPane::kHKFutures) != nullptr; }));
+  CAccountBalanceTabPane* tabs = OpenFuturesTabPane(*balance);
+  ASSERT_NE(nullptr, tabs) << "the heading opened the balance tab pane on its HK futures tab";
   CGlobalFuturesTaskPane& futures = *tabs->GetTaskPane(CAccountBalanceTabPane::kHKFutures);
   EXPECT_EQ(tabs->GetTabCtrl().GetActiveWnd(), &futures) << "on the HK futures tab";
   ASSERT_TRUE(testsupport::PumpUntil([&] { return futures.IsBuilt() && futures.GetCurrencies().size() == 3; }));
@@ -182,6 +196,30 @@ TEST_F(BalanceTabPanesEndToEndTest, TheHeadingOpensA1sFuturesBalancesWhichFollow
   EXPECT_EQ(CString(u"HSI"), hkf.GetCellText(0, 1));
   EXPECT_EQ(1u, hkf.GetRows().size()) << "no other class, and none of the CNY and USD futures";
 
+  EXPECT_EQ(0, CloseAndRun());
+  EndApplication();
+}
+
+// ae01, whose logon answers its own ID, opens the balance tab pane from its client AB01's
+// heading: the pane shows AB01's HK futures, not an empty pane of the executive's ID.
+class AeBalanceTabPanesEndToEndTest : public BalanceTabPanesEndToEndTest {
+ protected:
+  AeBalanceTabPanesEndToEndTest() : BalanceTabPanesEndToEndTest(User::kAccountExecutive) {}
+};
+
+TEST_F(AeBalanceTabPanesEndToEndTest, TheHeadingOpensTheClientsBalances) {
+  CAccountBlanceDockPane* balance = SignOnToTheBalancePane();
+  ASSERT_NE(nullptr, balance) << "AB01's HK futures balance in the account window";
+  CAccountBalanceTabPane* tabs = OpenFuturesTabPane(*balance);
+  ASSERT_NE(nullptr, tabs) << "AB01's HK futures tab";
+  EXPECT_EQ(CString(u"AB01"), tabs->GetShownAccount());
+  CGlobalFuturesTaskPane& futures = *tabs->GetTaskPane(CAccountBalanceTabPane::kHKFutures);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return futures.IsBuilt() && !futures.GetCurrencies().empty(); }));
+  EXPECT_EQ(CString(u"HKD"), futures.GetCurrencies().front());
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    return futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kOpenBalanceRow, kHkdColumn) ==
+           CString(u"100,000.00");
+  })) << "AB01's cash " << Utf8(futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kOpenBalanceRow, kHkdColumn));
   EXPECT_EQ(0, CloseAndRun());
   EndApplication();
 }

@@ -24,10 +24,14 @@ namespace {
 
 class MonitoringBrokerTest : public kit_testing::UiTest {
  protected:
+  // `before_sign_on`: a control line the broker runs before ae01 signs on.
+  explicit MonitoringBrokerTest(const char* before_sign_on = nullptr) : before_sign_on_(before_sign_on) {}
+
   void SetUp() override {
     broker_.RegisterDevice(testsupport::kAeUser);
     broker_.Start();
     ASSERT_EQ(broker_.server().RunControlLine("push-rates-on-registration on"), "push-rates-on-registration: on");
+    if (before_sign_on_ != nullptr) before_sign_on_answer_ = broker_.server().RunControlLine(before_sign_on_);
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
     ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01"));
     WidgetModule::SetMainHWND(module_->main_window().GetSafeHwnd());
@@ -42,11 +46,20 @@ class MonitoringBrokerTest : public kit_testing::UiTest {
     kit_testing::UiTest::TearDown();
   }
 
+  const char* before_sign_on_;
+  std::string before_sign_on_answer_;
   testsupport::TerminalEnvironmentForTesting environment_;
   testsupport::BrokerForTesting broker_;
   testsupport::LogCaptureForTesting log_;
   std::unique_ptr<testsupport::ClientModuleForTesting> module_;
   std::unique_ptr<MarginCallMonitorMode> mode_ = std::make_unique<MarginCallMonitorMode>();
+};
+
+// The executive's sign-on registers the rate of every currency, so the rate is withheld
+// before it, as a server that has not got it yet would.
+class MonitoringBrokerWithheldRateTest : public MonitoringBrokerTest {
+ protected:
+  MonitoringBrokerWithheldRateTest() : MonitoringBrokerTest("withhold-rate CNY") {}
 };
 
 TEST_F(MonitoringBrokerTest, TheMonitorConvertsTheAccountsAtThePushedRatesAndFilesTheReport) {
@@ -134,8 +147,8 @@ TEST_F(MonitoringBrokerTest, OpenPositionsComeForTheQueriedMarketAndAFailedOrHel
   EXPECT_TRUE(testsupport::PumpUntil([&] { return closed; }));
 }
 
-TEST_F(MonitoringBrokerTest, AWithheldRateKeepsTheLoadWaitingUntilItIsPushed) {
-  ASSERT_EQ(broker_.server().RunControlLine("withhold-rate CNY"), "withhold-rate: CNY");
+TEST_F(MonitoringBrokerWithheldRateTest, AWithheldRateKeepsTheLoadWaitingUntilItIsPushed) {
+  ASSERT_EQ(before_sign_on_answer_, "withhold-rate: CNY");
   std::map<int, MarginCallMonitorMode::SetPtr> sets;
   mode_->SetDataCallback([&sets](MarginCallMonitorMode::AccountType type, MarginCallMonitorMode::SetPtr set) {
     if (!set->GetRows().empty()) sets[type] = set;

@@ -227,6 +227,54 @@ TEST_F(RibbonEnablingTest, TheKChartDropDownOpensAChartPaneOfThePeriodChosen) {
   EXPECT_EQ(opened->GetChartType(), 3) << "the 5-minute chart";
 }
 
+// The Client Account drop-down offers the client account pane and the account balance pane,
+// and the balance line opens the balance pane; without its menu the button did nothing.
+TEST_F(RibbonEnablingTest, TheClientAccountDropDownOpensTheAccountBalancePane) {
+  FillPane(hooks_.panes.account_balance);
+  UseHooks();
+  ASSERT_TRUE(StartAndSettle());
+  ASSERT_EQ(Frame()->FindPaneByID(32917), nullptr);
+  std::vector<std::pair<std::u16string, bool>> lines;
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+    lines = MenuLines(request.menu);
+    return win32::ModalReply::End(32917);
+  });
+  ASSERT_FALSE(Disabled(30518));
+  auto* account = static_cast<CMFCRibbonButton*>(Element(30518));
+  ASSERT_NE(account->GetMenu(), nullptr) << "a drop-down with its menu";
+  account->OnShowPopupMenu();
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ((std::vector<std::pair<std::u16string, bool>>{{u"Client Account", false}, {u"Account Balance", false}}),
+            lines);
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return Frame()->FindPaneByID(32917) != nullptr; }))
+      << "the account balance pane opened";
+}
+
+// In Chinese the drop-downs' lines speak the language, and back in English their own texts.
+TEST_F(RibbonEnablingTest, TheDropDownsMenuLinesFollowTheLanguage) {
+  FillPane(hooks_.panes.account_balance);
+  FillPane(hooks_.panes.tick_data);
+  UseLanguage(2);
+  UseHooks();
+  ASSERT_TRUE(StartAndSettle());
+  const auto lines_of = [&](UINT button) {
+    std::vector<std::u16string> texts;
+    win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+      for (const auto& line : MenuLines(request.menu)) texts.push_back(line.first);
+      return win32::ModalReply::End(0);
+    });
+    static_cast<CMFCRibbonButton*>(Element(button))->OnShowPopupMenu();
+    win32::PumpUntilIdleForTesting();
+    return texts;
+  };
+  EXPECT_EQ(lines_of(30518), (std::vector<std::u16string>{u"客户账户", u"账户余额"}));
+  EXPECT_EQ(lines_of(30576), (std::vector<std::u16string>{u"成交明细", u"分时图"}));
+  Frame()->SendMessage(WM_COMMAND, 44043);
+  pump_.MessageThenIdle(frame());
+  EXPECT_EQ(lines_of(30518), (std::vector<std::u16string>{u"Client Account", u"Account Balance"}));
+  EXPECT_EQ(lines_of(30576), (std::vector<std::u16string>{u"Ticker &Data", u"Ticker &View"}));
+}
+
 // The View category as the pump leaves it, in English and traditional Chinese: the buttons of
 // the missing libraries greyed, the quick-access buttons' texts whole.
 class RibbonEnablingScreenshotTest : public RibbonEnablingTest, public ::testing::WithParamInterface<int> {};

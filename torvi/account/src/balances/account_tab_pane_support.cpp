@@ -2,6 +2,7 @@
 
 #include "account_record_text.h"
 #include "common_api/comm_data.h"
+#include "logon_account.h"
 
 namespace balance_tabs {
 
@@ -17,7 +18,8 @@ bool TakeAccountChange(WPARAM account, CString& shown, std::string& narrow) {
 }
 
 void TakeSignedOnAccount(CString& shown, std::string& narrow) {
-  shown = account::WideOf(CCommData::GetInstance()->GetUserLogin().AccountID);
+  // The account the sign-on logged on to: an account executive's own ID names no account.
+  shown = account::WideOf(account::FirstAccountId());
   narrow = NarrowOf(shown);
 }
 

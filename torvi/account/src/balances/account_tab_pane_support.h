@@ -18,7 +18,7 @@ std::string NarrowOf(const CString& text);
 // which then takes it too.
 bool TakeAccountChange(WPARAM account, CString& shown, std::string& narrow);
 
-// The signed-on user's account: the pane's first.
+// The account the sign-on logged on to (an account executive's client): the pane's first.
 void TakeSignedOnAccount(CString& shown, std::string& narrow);
 
 // Moves the tab control to the placeholder's left and top, over the rest of the client area.

@@ -285,26 +285,13 @@ void CCashBalanceBreakdownView::SetVoucherList(boost::shared_ptr<CCashVoucherCon
 
 void CCashBalanceBreakdownView::OnCashVoucherUpdate(Voucher voucher) {
   if (!m_pVouchers || !voucher) return;
-  COleDateTime from;
-  COleDateTime to;
-  const bool has_from = m_FromPicker.GetSafeHwnd() != nullptr && m_FromPicker.GetTime(from) &&
-                        from.GetStatus() == COleDateTime::valid;
-  const bool has_to =
-      m_ToPicker.GetSafeHwnd() != nullptr && m_ToPicker.GetTime(to) && to.GetStatus() == COleDateTime::valid;
-  const COleDateTime& date = voucher->GetVoucherDate();
-  if (date.GetStatus() == COleDateTime::valid && date.m_dt != 0.0) {
-    COleDateTime start;
-    start.SetDateTime(from.GetYear(), from.GetMonth(), from.GetDay(), 0, 0, 0);
-    COleDateTime end;
-    end.SetDateTime(to.GetYear(), to.GetMonth(), to.GetDay(), 23, 59, 59);
-    if ((has_from && date < start) || (has_to && date > end)) return;
-  }
   // The rows shown stay as they are; only the voucher's own row changes, or a new one joins.
   auto shown = boost::make_shared<CCashVoucherContain>();
   for (int row = 0; row < m_pGridMode->GetItemCount(); ++row) shown->push_back(m_pGridMode->GetItemAt(row));
   for (Voucher& kept : *m_pVouchers) {
     if (!kept || !(kept->GetVoucherNo() == voucher->GetVoucherNo())) continue;
-    // A copy changed, so that a row being drawn keeps its record.
+    // A listed voucher changes whatever its date: the list without history holds vouchers of
+    // any day. A copy changed, so that a row being drawn keeps its record.
     Voucher copy = kept->Clone();
     copy->Update(voucher);
     for (Voucher& row : *shown) {
@@ -315,10 +302,28 @@ void CCashBalanceBreakdownView::OnCashVoucherUpdate(Voucher voucher) {
     if (m_wndList.GetSafeHwnd() != nullptr) m_wndList.FitAllColumns(TRUE);
     return;
   }
+  if (!WithinPickers(voucher->GetVoucherDate())) return;
   m_pVouchers->push_back(voucher);
   // A new voucher shows whatever the filter.
   shown->push_back(voucher);
   m_pGridMode->SetVouchers(shown);
+}
+
+// From the From picker's midnight to the end of the To picker's day; an invalid picker date
+// leaves that side open.
+bool CCashBalanceBreakdownView::WithinPickers(const COleDateTime& date) {
+  if (date.GetStatus() != COleDateTime::valid || date.m_dt == 0.0) return true;
+  COleDateTime from;
+  COleDateTime to;
+  const bool has_from = m_FromPicker.GetSafeHwnd() != nullptr && m_FromPicker.GetTime(from) &&
+                        from.GetStatus() == COleDateTime::valid;
+  const bool has_to =
+      m_ToPicker.GetSafeHwnd() != nullptr && m_ToPicker.GetTime(to) && to.GetStatus() == COleDateTime::valid;
+  COleDateTime start;
+  start.SetDateTime(from.GetYear(), from.GetMonth(), from.GetDay(), 0, 0, 0);
+  COleDateTime end;
+  end.SetDateTime(to.GetYear(), to.GetMonth(), to.GetDay(), 23, 59, 59);
+  return !((has_from && date < start) || (has_to && date > end));
 }
 
 void CCashBalanceBreakdownView::ChangeAccount(int account_type, const std::string& currency) {

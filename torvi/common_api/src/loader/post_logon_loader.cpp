@@ -12,6 +12,7 @@
 #include "broadcasts.h"
 #include "comm_data/record_text.h"
 #include "common_api/comm_data.h"
+#include "common_api/logon_account.h"
 #include "common_api/module_messages.h"
 #include "common_api/order_display_status.h"
 #include "config_store/file_database.h"
@@ -138,8 +139,10 @@ void CPostLogonLoader::StartLoading() {
   auto symbols = CAPI_load_all_symbols_list_field::CreateInstance();
   symbols->m_data.DateTime = CFileDataBase::GetInstance()->GetVersion();
   Send(run, symbols, &CPostLogonLoader::OnLoadAllSymbolsList);
+  // An account executive's logon answers its own ID, which names no account and trades in no
+  // currency: the executive deals in those of all its clients, which no account asks for.
   auto currencies = CAPI_account_currency_list::CreateInstance();
-  currencies->SetData(account, std::string());
+  currencies->SetData(common_api::LogonAccountID() == account ? account : std::string(), std::string());
   Send(run, currencies, &CPostLogonLoader::OnAccountCurrencies);
   Send(run, CAPI_client_notice_list::CreateInstance(), &CPostLogonLoader::OnClientNotice);
   COrderDisplayStatus::GetInstance()->Initalize(boost::function<void()>());

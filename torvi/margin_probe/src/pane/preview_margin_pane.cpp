@@ -9,6 +9,7 @@
 
 #include "common_api/account_balance_collection.h"
 #include "common_api/comm_data.h"
+#include "common_api/logon_account.h"
 #include "common_api/multi_currency_account_balance_mode.h"
 #include "config_store/config_data.h"
 #include "margin_probe/preview_margin_control.h"
@@ -131,7 +132,9 @@ LRESULT CPreviewMarginPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
   CCommData* comm = CCommData::GetInstance();
   ClientPreviewMarginFeature feature;
   if (!feature.SupportSelectAccount()) {
-    const std::string user = comm->GetUserLogin().AccountID;
+    // The account the sign-on logged on to: an account executive's logon answers its own ID,
+    // which names no account.
+    const std::string user = common_api::LogonAccountID();
     const CString id(static_cast<LPWSTR>(CA2W(user.c_str(), CP_THREAD_ACP)));
     m_AccountEdit.SetAccount(id, comm->GetAccountName(user));
     m_AccountEdit.EnableWindow(FALSE);

@@ -106,6 +106,8 @@ class CCashBalanceBreakdownView : public CBaseFormView, public ICashBalanceBreak
   void InitColumns();
   void LoadColumnHeadings();
   bool IsShown(const CCashVoucherItem& voucher) const;
+  // Whether a pushed voucher's date lies within the pickers' days.
+  bool WithinPickers(const COleDateTime& date);
   // The shown rows again, from the container.
   void ShowVouchers(bool fit);
   void SendHandle(bool inactive_too);
