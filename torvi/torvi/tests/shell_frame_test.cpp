@@ -156,8 +156,8 @@ TEST_F(ShellFrameTest, ACutStoredListKeepsThePanesBeforeTheCutAndMakesNothingAft
   CWnd* chart = Frame()->FindPaneByID(41400);
   ASSERT_NE(chart, nullptr);
   Frame()->ClosePane(chart->GetParent(), chart);
-  win32::PumpUntilIdleForTesting();
-  ASSERT_EQ(Frame()->FindPaneByID(41400), nullptr);
+  // The chart pane goes through the safe close, which ends once its work has stopped.
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return Frame()->FindPaneByID(41400) == nullptr; }));
   Command(32893);
   Command(ID_SYSTEM_MESSAGE_PANE);
   ASSERT_TRUE(CWorkspaceState(Frame(), Frame()->GetDockingManager()).SavePaneList());
