@@ -145,6 +145,22 @@ void SyncDisplayOwner(HWND handle, WindowWidget* widget, bool remapped) {
   ShowDisplayOwner(widget, owner);
 }
 
+// A window manager relates a window only to one it manages: an owner mapped again (restored
+// from minimised) tells the shown windows it owns again that they belong over it.
+void SyncDisplayOwnerOfOwned(HWND owner) {
+  std::vector<std::pair<HWND, WindowWidget*>> owned;
+  {
+    UiGuard lock(UiLock());
+    for (HWND top : StateLocked().top_levels) {
+      Window* window = FindLocked(top);
+      if (window && window->owner == owner && window->widget && window->widget->isVisible()) {
+        owned.emplace_back(top, window->widget);
+      }
+    }
+  }
+  for (const auto& [handle, widget] : owned) SyncDisplayOwner(handle, widget, true);
+}
+
 // The window's text and the icon it shows: its own big or small icon, else its class's.
 struct WidgetLabels {
   std::u16string title;
@@ -313,6 +329,7 @@ void SyncWindowWidget(HWND handle) {
     const bool mapped = !widget->isVisible();
     widget->show();
     SyncDisplayOwner(handle, widget, mapped);
+    if (mapped) SyncDisplayOwnerOfOwned(handle);
     ShowMaximisedState(widget, maximized);
     widget->update();
   } else {

@@ -363,6 +363,20 @@ TEST_F(WindowManagerTest, PanesTheFrameOwnsStayAboveItWhenOneIsMinimisedAndTheFr
   EXPECT_EQ(shows(quotes_face), kQuotes) << "the click on the frame brought it over a pane" << Seen();
   EXPECT_EQ(shows(depth_face), kDepth) << "the click on the frame brought it over a pane" << Seen();
 
+  // The frame minimised and restored is the window manager's anew, and the panes are still
+  // above it; so they are after another click on it.
+  ShowWindow(frame, SW_MINIMIZE);
+  ASSERT_TRUE(WaitUntil([&] { return shows(frame_face) != kFrame; }));
+  ShowWindow(frame, SW_RESTORE);
+  ASSERT_TRUE(WaitUntil([&] { return shows(frame_face) == kFrame; }));
+  settled(frame);
+  EXPECT_EQ(shows(quotes_face), kQuotes) << "the restored frame came over a pane" << Seen();
+  EXPECT_EQ(shows(depth_face), kDepth) << "the restored frame came over a pane" << Seen();
+  screen_.Click(frame_face.x, frame_face.y - 100);
+  settled(frame);
+  EXPECT_EQ(shows(quotes_face), kQuotes) << "the click on the restored frame brought it over a pane" << Seen();
+  EXPECT_EQ(shows(depth_face), kDepth) << "the click on the restored frame brought it over a pane" << Seen();
+
   const std::string picture = testing::TempDir() + "owned_panes.png";
   ASSERT_TRUE(screen_.Capture(0, 0, 900, 640).SavePng(picture));
   std::printf("Panes over their frame after a minimise and a click on the frame: %s\n", picture.c_str());
