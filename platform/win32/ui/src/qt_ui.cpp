@@ -131,6 +131,7 @@ void RestackWidgets() {
 // window it activates, one it maps). A topmost window is over every other already, and
 // says nothing. `remapped`: the display took the relation off as it mapped the widget.
 void SyncDisplayOwner(HWND handle, WindowWidget* widget, bool remapped) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   WindowWidget* owner = nullptr;
   {
     UiGuard lock(UiLock());
@@ -153,12 +154,12 @@ void SyncDisplayOwnerOfOwned(HWND owner) {
     UiGuard lock(UiLock());
     for (HWND top : StateLocked().top_levels) {
       Window* window = FindLocked(top);
-      if (window && window->owner == owner && window->widget && window->widget->isVisible()) {
-        owned.emplace_back(top, window->widget);
-      }
+      if (window && window->owner == owner && window->widget) owned.emplace_back(top, window->widget);
     }
   }
-  for (const auto& [handle, widget] : owned) SyncDisplayOwner(handle, widget, true);
+  for (const auto& [handle, widget] : owned) {
+    if (widget->isVisible()) SyncDisplayOwner(handle, widget, true);
+  }
 }
 
 // The window's text and the icon it shows: its own big or small icon, else its class's.
