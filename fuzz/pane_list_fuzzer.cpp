@@ -1,12 +1,13 @@
 // The stored pane list: the input is the "DockingPanes" record as the registry or a layout
-// file hands it over. Every pane read must be of one of the two RC pane classes and have no
-// window; written again and read back, the same panes must come back with the same IDs and
-// floating rectangles.
+// file hands it over. Every pane read must be of one of the two RC pane classes, or a K-line
+// pane of the chart pane library, and have no window; written again and read back, the same
+// panes must come back with the same IDs and floating rectangles.
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "candle/kchart_panes.h"
 #include "fuzz_support.h"
 #include "mfc/archive.h"
 #include "mfc/mem_file.h"
@@ -44,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::vector<torvi::StoredPane> panes = Read(std::string(reinterpret_cast<const char*>(data), size));
   for (const torvi::StoredPane& entry : panes) {
     FUZZ_CHECK(entry.pane != nullptr);
-    FUZZ_CHECK(entry.pane->IsKindOf(RUNTIME_CLASS(CRCPaneDialog)) || entry.pane->IsKindOf(RUNTIME_CLASS(CRCDockablePane)));
+    FUZZ_CHECK(entry.pane->IsKindOf(RUNTIME_CLASS(CRCPaneDialog)) || entry.pane->IsKindOf(RUNTIME_CLASS(CRCDockablePane)) ||
+               entry.pane->IsKindOf(RUNTIME_CLASS(CKChartPaneBase)));
     FUZZ_CHECK(entry.pane->GetSafeHwnd() == nullptr);
   }
   const std::vector<torvi::StoredPane> again = Read(Write(panes));

@@ -43,7 +43,7 @@ AuthenticationClientSessionImpl::AuthenticationClientSessionImpl(
       retry_timer_(io_.context()),
       connect_timer_(io_.context()),
       codec_(std::make_unique<PacketCodec>()),
-      decode_(this, this) {
+      decode_(this) {
   io_.Start();
   try {
     decode_.Start();

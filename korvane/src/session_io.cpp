@@ -122,7 +122,9 @@ struct PolledDecodeThread::State {
   void Loop() {
     for (;;) {
       if (ConsumeOne()) continue;
-      if (WaitForSingleObject(quit_event, kIdlePollMilliseconds) == WAIT_OBJECT_0) break;
+      // Nothing announces a chunk, so the poll keeps the real clock: a test's virtual time
+      // never holds up what the network brought.
+      if (win32::WaitForSingleObjectOnRealClock(quit_event, kIdlePollMilliseconds) == WAIT_OBJECT_0) break;
     }
     // Nothing is handed over once the quit event is set; this only makes sure of it.
     while (ConsumeOne()) {
@@ -171,13 +173,7 @@ void PolledDecodeThread::Stop() {
 // SignalledDecodeThread ---------------------------------------------------------------
 
 struct SignalledDecodeThread::State {
-  State(const void* owner, ChunkConsumer* consumer)
-      : consumer(consumer),
-        mutex_name(u"Parameter_" + Utf16(std::to_string(reinterpret_cast<std::intptr_t>(owner)))) {}
-
-  static std::u16string Utf16(const std::string& ascii) {
-    return std::u16string(ascii.begin(), ascii.end());
-  }
+  explicit State(ChunkConsumer* consumer) : consumer(consumer) {}
 
   void Lock() { WaitForSingleObject(mutex, INFINITE); }
   void Unlock() { ReleaseMutex(mutex); }
@@ -225,7 +221,6 @@ struct SignalledDecodeThread::State {
   }
 
   ChunkConsumer* const consumer;
-  const std::u16string mutex_name;
   HANDLE mutex = nullptr;
   HANDLE data_event = nullptr;
   HANDLE quit_event = nullptr;
@@ -234,8 +229,7 @@ struct SignalledDecodeThread::State {
   std::thread thread;
 };
 
-SignalledDecodeThread::SignalledDecodeThread(const void* owner, ChunkConsumer* consumer)
-    : state_(std::make_unique<State>(owner, consumer)) {}
+SignalledDecodeThread::SignalledDecodeThread(ChunkConsumer* consumer) : state_(std::make_unique<State>(consumer)) {}
 
 SignalledDecodeThread::~SignalledDecodeThread() {
   Stop();
@@ -245,9 +239,7 @@ SignalledDecodeThread::~SignalledDecodeThread() {
 }
 
 void SignalledDecodeThread::Start() {
-  const char16_t* name = state_->mutex_name.c_str();
-  state_->mutex = OpenMutexW(MUTEX_ALL_ACCESS, FALSE, name);
-  if (!state_->mutex) state_->mutex = CreateMutexW(nullptr, FALSE, name);
+  state_->mutex = CreateMutexW(nullptr, FALSE, nullptr);
   if (!state_->mutex) {
     throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
                             "mutex");

@@ -7,12 +7,15 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/virtual_time_for_testing.h"
 #include "loopback_server_for_testing.h"
+#include "win32/sync.h"
 
 namespace korvane_test {
 namespace {
@@ -70,8 +73,7 @@ std::unique_ptr<PolledDecodeThread> MakeDecodeThread(ChunkConsumer* consumer) {
 
 template <>
 std::unique_ptr<SignalledDecodeThread> MakeDecodeThread(ChunkConsumer* consumer) {
-  // Any address names the mutex; the consumer's is unique while the test runs.
-  return std::make_unique<SignalledDecodeThread>(consumer, consumer);
+  return std::make_unique<SignalledDecodeThread>(consumer);
 }
 
 template <typename DecodeThread>
@@ -100,15 +102,53 @@ TYPED_TEST(DecodeThreadTest, ConsumesEverythingHandedOverBeforeItStops) {
   EXPECT_EQ(expected, consumer.items());
 }
 
+// Also while a test runs on virtual time that does not move: neither thread waits on a
+// test's clock for what the network brings.
 TYPED_TEST(DecodeThreadTest, AnIdleThreadPicksUpAChunkWithoutBeingStopped) {
+  for (const bool virtual_time : {false, true}) {
+    SCOPED_TRACE(virtual_time ? "on a test's clock that stands still" : "on the real clock");
+    // Before the thread, which ends first.
+    std::optional<base::VirtualTimeForTesting> clock;
+    if (virtual_time) clock.emplace();
+    RecordingConsumer consumer;
+    auto decode = MakeDecodeThread<TypeParam>(&consumer);
+    decode->Start();
+    decode->HandOver("one", 3);
+    ASSERT_TRUE(consumer.WaitForCount(1));
+    decode->HandOver("two", 3);
+    ASSERT_TRUE(consumer.WaitForCount(2));
+    EXPECT_EQ((std::vector<std::string>{"one", "two"}), consumer.items());
+  }
+}
+
+// Another process's session, or one freed here whose mutex was still open, at the address
+// of this one's consumer: it holds a mutex named after that address all along, and this
+// thread's list is none of its business.
+TEST(SignalledDecodeThreadTest, AMutexNamedAfterTheSessionsAddressAndHeldElsewhereHoldsNothingUp) {
   RecordingConsumer consumer;
-  auto decode = MakeDecodeThread<TypeParam>(&consumer);
-  decode->Start();
-  decode->HandOver("one", 3);
-  ASSERT_TRUE(consumer.WaitForCount(1));
-  decode->HandOver("two", 3);
-  ASSERT_TRUE(consumer.WaitForCount(2));
-  EXPECT_EQ((std::vector<std::string>{"one", "two"}), consumer.items());
+  const std::string digits = std::to_string(reinterpret_cast<std::intptr_t>(&consumer));
+  const std::u16string name = u"Parameter_" + std::u16string(digits.begin(), digits.end());
+  std::promise<void> held;
+  std::promise<void> release;
+  std::thread holder([&] {
+    HANDLE mutex = CreateMutexW(nullptr, TRUE, name.c_str());
+    held.set_value();
+    release.get_future().wait();
+    ReleaseMutex(mutex);
+    CloseHandle(mutex);
+  });
+  held.get_future().wait();
+  SignalledDecodeThread decode(&consumer);
+  decode.Start();
+  // As the I/O thread hands over, which would wait for that mutex too.
+  std::thread producer([&] { decode.HandOver("one", 3); });
+  const bool consumed = consumer.WaitForCount(1);
+  release.set_value();
+  holder.join();
+  producer.join();
+  EXPECT_TRUE(consumed) << "the decode thread waited for the other's mutex";
+  decode.Stop();
+  EXPECT_EQ((std::vector<std::string>{"one"}), consumer.items());
 }
 
 TEST(ChunkPoolTest, ABufferOneSessionFreedIsReusedByAnother) {

@@ -99,6 +99,8 @@ TEST(CashBalanceValuesTest, GroupSumsConvertIntoTheSettlementCurrencyAndIntoHkd)
     Table table;
     const char* currency;
     double prev, unsettled, today_io, available, unpresented, equivalent_hkd, fx_rate;
+    // Each row's rate into the settlement currency, in row order.
+    std::vector<double> row_rates;
   };
   const Case cases[] = {
       // available per row: HKD 1000-100+200 = 1100, CNY 800, USD 100-10-20 = 70.
@@ -107,20 +109,20 @@ TEST(CashBalanceValuesTest, GroupSumsConvertIntoTheSettlementCurrencyAndIntoHkd)
       // HKD equivalent (1100+50) + 1.25x(800+40) + 7.75x70.
       {"HK futures in HKD, CNY and USD", "FIO",
        {{"HKD", 100, 50, 1000, 200}, {"CNY", 0, 40, 800, 0}, {"USD", 10, 0, 100, -20}},
-       FullRates(), "HKD", 2775, 177.5, 45, 2642.5, 100, 2742.5, 0},
+       FullRates(), "HKD", 2775, 177.5, 45, 2642.5, 100, 2742.5, 0, {1, 1.25, 7.75}},
       // Into USD: prev 500 + 0.125x800 + 0.0078125x128000; unsettled 0.125x80;
       // available 500 + 0.125x720 + 1000. Into HKD through the NHK rates: USD at 1/0.125,
       // JPY at 0.0078125/0.125: 8x500 + 720 + 0.0625x128000. The rate is 1/0.125.
       {"non-HK futures in USD, HKD and JPY", "GFIO",
        {{"USD", 0, 0, 500, 0}, {"HKD", 80, 0, 800, 0}, {"JPY", 0, 0, 128000, 0}},
-       FullRates(), "USD", 1600, 10, 0, 1590, 0, 12720, 8},
+       FullRates(), "USD", 1600, 10, 0, 1590, 0, 12720, 8, {1, 0.125, 0.0078125}},
       // EUR has no rate: every sum it enters is unknowable, never 100 or 100 + 10.
       {"a currency without a rate", "EO", {{"HKD", 0, 0, 100, 0}, {"EUR", 0, 0, 10, 0}},
-       FullRates(), "HKD", kNoValue, kNoValue, kNoValue, kNoValue, kNoValue, kNoValue, 0},
+       FullRates(), "HKD", kNoValue, kNoValue, kNoValue, kNoValue, kNoValue, kNoValue, 0, {1, kNoValue}},
       // Without the NHK rate of HKD the USD sums stand; what needs HKD is unknowable.
       {"no rate into HKD", "GFIO", {{"USD", 0, 0, 500, 0}, {"JPY", 0, 0, 128000, 0}},
-       RatesWithoutNhkHkd(), "USD", 1500, 0, 0, 1500, 0, kNoValue, kNoValue},
-      {"no rate table", "FIO", {{"HKD", 100, 50, 1000, 200}}, nullptr, "HKD", 0, 0, 0, 0, 0, 0, 0},
+       RatesWithoutNhkHkd(), "USD", 1500, 0, 0, 1500, 0, kNoValue, kNoValue, {1, 0.0078125}},
+      {"no rate table", "FIO", {{"HKD", 100, 50, 1000, 200}}, nullptr, "HKD", 0, 0, 0, 0, 0, 0, 0, {0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,7 +136,29 @@ TEST(CashBalanceValuesTest, GroupSumsConvertIntoTheSettlementCurrencyAndIntoHkd)
     EXPECT_EQ(group->unpresented_deposit(), c.unpresented);
     EXPECT_EQ(group->equivalent_hkd(), c.equivalent_hkd);
     EXPECT_EQ(group->fx_rate(), c.fx_rate);
+    Rows rows;
+    group->GetCurrencyCashBalances(&rows);
+    std::vector<double> rates;
+    for (const auto& row : rows) rates.push_back(row->fx_rate());
+    EXPECT_EQ(rates, c.row_rates);
   }
+}
+
+// A row takes its rate as a clone: the rows of a snapshot handed out keep the rate they had
+// when a later table changes the group's.
+TEST(CashBalanceValuesTest, ANewRateTableGivesTheRowsNewRatesLeavingSnapshotsAsTheyWere) {
+  auto group = Group("FIO", {{"HKD", 0, 0, 1000, 0}, {"CNY", 0, 0, 800, 0}}, FullRates());
+  const boost::shared_ptr<const MarketAmountCashBalance> snapshot = group->Clone();
+  group->HandleFxRate(boost::make_shared<const FxRateResult>(TableOf({{"HKF", "CNY", 1.5}})));
+  Rows rows;
+  group->GetCurrencyCashBalances(&rows);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->fx_rate(), 1);
+  EXPECT_EQ(rows[1]->fx_rate(), 1.5);
+  EXPECT_EQ(group->prev_balance(), 2200);
+  snapshot->GetCurrencyCashBalances(&rows);
+  EXPECT_EQ(rows[1]->fx_rate(), 1.25);
+  EXPECT_EQ(snapshot->prev_balance(), 2000);
 }
 
 TEST(CashBalanceValuesTest, MarketTextsGiveSettlementCurrencyAndMarketType) {

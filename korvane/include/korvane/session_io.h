@@ -7,9 +7,10 @@
 // read, and gives them to the session's ChunkConsumer, so that decompression, XML parsing
 // and the delegate's work never hold up reading. Two hand-overs exist:
 //   PolledDecodeThread      the TCP sessions': chunks from the process-wide ChunkPool on
-//                           a lock-free queue, looked at every 20 ms while idle;
+//                           a lock-free queue, looked at every 20 ms while idle
+//                           (of real time, also under a test's virtual time);
 //   SignalledDecodeThread   the trade session's: chunks allocated per read on a list
-//                           guarded by the session's named mutex, with a data event.
+//                           guarded by a mutex of the session's own, with a data event.
 // Both take connection boundaries too, in stream order with the chunks, so that the
 // decode thread itself can start each connection with a fresh decoder.
 #ifndef KORVANE_SESSION_IO_H_
@@ -155,13 +156,14 @@ class PolledDecodeThread {
   std::unique_ptr<State> state_;
 };
 
-// The trade session's decode thread: a list guarded by the named mutex "Parameter_<n>",
-// <n> being the owner's address as a signed decimal number (opened when it exists,
-// created otherwise), and a data event that wakes the thread at once.
+// The trade session's decode thread: a list guarded by a mutex, and a data event that
+// wakes the thread at once. The mutex has no name: only the session's I/O and decode
+// threads take it, and a name would be shared by every process, and by a later session
+// made where a freed one was, that came to the same name.
 class SignalledDecodeThread {
  public:
-  // `owner` names the mutex; `consumer` must outlive the thread.
-  SignalledDecodeThread(const void* owner, ChunkConsumer* consumer);
+  // `consumer` must outlive the thread.
+  explicit SignalledDecodeThread(ChunkConsumer* consumer);
   SignalledDecodeThread(const SignalledDecodeThread&) = delete;
   SignalledDecodeThread& operator=(const SignalledDecodeThread&) = delete;
   // Stop(), then closes the mutex and the events.

@@ -283,3 +283,7 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wait_all,
                              DWORD milliseconds) {
   return WaitForObjects(count, handles, wait_all, milliseconds, base::WaitDeadline::Clock::kTicks);
 }
+
+DWORD win32::WaitForSingleObjectOnRealClock(HANDLE handle, DWORD milliseconds) {
+  return WaitForObjects(1, &handle, FALSE, milliseconds, base::WaitDeadline::Clock::kReal);
+}

@@ -4,6 +4,7 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -262,6 +263,38 @@ TEST(SyncTest, TheTickCountFollowsVirtualTime) {
   // Whole milliseconds of the same moment may round either way.
   EXPECT_GE(after - before, 4999u);
   EXPECT_LE(after - before, 5001u);
+}
+
+TEST(SyncTest, ARealClockWaitTimesOutWhileVirtualTimeStandsStillAndASignalStillEndsIt) {
+  base::VirtualTimeForTesting clock;
+  const base::TimeTicks start = clock.NowTicks();
+  HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  ASSERT_NE(event, nullptr);
+  // Limits long enough for any loaded machine; the event releases a wait that failed.
+  const auto ready = [](std::future<DWORD>& wait, std::chrono::seconds within) {
+    return wait.wait_for(within) == std::future_status::ready;
+  };
+  auto plain = std::async(std::launch::async, [event] { return WaitForSingleObject(event, kGiveUp); });
+  // The plain wait is on the virtual clock before the clock moves.
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (clock.TimedWaitCount() == 0 && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+  EXPECT_EQ(clock.TimedWaitCount(), 1);
+  auto real = std::async(std::launch::async, [event] { return win32::WaitForSingleObjectOnRealClock(event, kGiveUp); });
+  EXPECT_TRUE(ready(real, std::chrono::seconds(30))) << "the real clock's wait ended by itself";
+  EXPECT_EQ(clock.NowTicks(), start) << "and moved no virtual time";
+  EXPECT_FALSE(ready(plain, std::chrono::seconds(0))) << "a plain wait still waits for the virtual deadline";
+  clock.Advance(base::TimeDelta::FromMilliseconds(kGiveUp));
+  EXPECT_TRUE(ready(plain, std::chrono::seconds(30)));
+  SetEvent(event);
+  EXPECT_EQ(real.get(), WAIT_TIMEOUT);
+  EXPECT_EQ(plain.get(), WAIT_TIMEOUT);
+
+  ResetEvent(event);
+  auto signalled = std::async(std::launch::async, [event] { return win32::WaitForSingleObjectOnRealClock(event, INFINITE); });
+  SetEvent(event);
+  EXPECT_EQ(signalled.get(), WAIT_OBJECT_0);
+  EXPECT_EQ(win32::WaitForSingleObjectOnRealClock(nullptr, 0), WAIT_FAILED);
+  CloseHandle(event);
 }
 
 TEST(SyncTest, UnnamedMappingIsSharedBetweenViews) {

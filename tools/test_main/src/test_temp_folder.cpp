@@ -47,6 +47,7 @@ void RemoveAll(const std::filesystem::path& folder) {
 TestTempFolder::TestTempFolder()
     : saved_tmp_(Variable("TMP")),
       saved_tmpdir_(Variable("TMPDIR")),
+      saved_test_tmpdir_(Variable("TEST_TMPDIR")),
       saved_config_(Variable("XDG_CONFIG_HOME")),
       saved_session_(Variable("TORVI_SESSION")) {
   if (!saved_session_) setenv("TORVI_SESSION", ("tests-" + std::to_string(getpid())).c_str(), 1);
@@ -58,6 +59,9 @@ TestTempFolder::TestTempFolder()
   path_ = pattern;
   setenv("TMP", path_.c_str(), 1);
   setenv("TMPDIR", path_.c_str(), 1);
+  // GoogleTest's TempDir() takes TEST_TMPDIR first: one a caller set would be shared by
+  // every run.
+  setenv("TEST_TMPDIR", path_.c_str(), 1);
   // The user's settings (the registry file, the cipher key) stay out of the user's own folder.
   const std::string config = path_ + "/config";
   if (mkdir(config.c_str(), 0700) == 0) setenv("XDG_CONFIG_HOME", config.c_str(), 1);
@@ -68,6 +72,7 @@ TestTempFolder::~TestTempFolder() {
   if (path_.empty()) return;
   Restore("TMP", saved_tmp_);
   Restore("TMPDIR", saved_tmpdir_);
+  Restore("TEST_TMPDIR", saved_test_tmpdir_);
   Restore("XDG_CONFIG_HOME", saved_config_);
   RemoveAll(path_);
 }

@@ -84,18 +84,19 @@ void TriggerOrdersList(TradeRequest& request) {
   for (const Order* order : orders) {
     AnswerElement& row = AddOrderListRow(answer, request.context.seed(), *account, *order);
     AddTermsToPush(row, order->terms);
-    row.Set("CoverQty", order->entry.cover_qty);
+    // The trigger list names the order's quantity Qty, as the AE's and the master lists do.
+    row.Set("Qty", order->qty).Set("CoverQty", order->entry.cover_qty);
   }
   AnswerOrHold(request, answer);
 }
 
 bool AnswerPastOrderDetail(TradeRequest& request);
 
-// Only an order of the session's user's accounts is found; an order of an earlier day (the
-// order history's, HistoryOrdersFlag 1) of an account the user holds or handles.
+// Only an order of an account the session's user holds or handles is found, of the day or
+// of an earlier day (the order history's, HistoryOrdersFlag 1).
 void SimpleOrderDetailList(TradeRequest& request) {
   const Order* order = request.context.model().FindOrder(request.message.Get("OrderNo"));
-  if (!order || !request.session.OwnsAccount(order->account)) {
+  if (!order || !OwnsOrHandles(request, order->account)) {
     if (!order && AnswerPastOrderDetail(request)) return;
     request.session.ReplyError(request.message, ORDER_ERR_UNKNOWN_ORDER);
     return;

@@ -1,4 +1,4 @@
-// The split requests of the trade port: an order's fills, the splits asked of one fill, a
+// The split requests of the trade port: the splits asked of one fill of an order, a
 // client's request to split a fill among other accounts (kept waiting for the handling AE),
 // the AE's list of the splits waiting for it, its approval or rejection of one and the
 // history of those it handled. Every change of a split is pushed as a CREDIT_ORDER_PUSH of fill type 5 to the sessions of the
@@ -80,30 +80,6 @@ void PushSplit(BrokerContext& context, const Order& order, const OrderFill& fill
       session->SendPush(push);
     }
   }
-}
-
-void OrderListExecutions(TradeRequest& request) {
-  if (AnswerPastOrderFills(request)) return;
-  const Order* order = OwnOrder(request);
-  if (!order) return;
-  AnswerElement answer = List(request, order->fills.size());
-  int seq = 0;
-  for (const OrderFill& fill : order->fills) {
-    answer.AddChild()
-        .Set("OrderNo", order->order_no)
-        .Set("TradeNo", fill.trade_no)
-        .Set("SeqNo", ++seq)
-        .Set("DealNo", fill.deal_no)
-        .Set("ExchangeSeqNo", fill.exchange_seq)
-        .Set("FillPrice", fill.price)
-        .Set("FillQty", fill.qty)
-        .Set("SplitQty", fill.SplitQty())
-        .Set("FillDateTime", fill.time)
-        .Set("BuySell", order->buy_sell)
-        .Set("FillSymbol", order->symbol)
-        .Set("ClearDate", fill.clear_date);
-  }
-  Answer(request, answer);
 }
 
 void FillSplitList(TradeRequest& request) {
@@ -289,7 +265,6 @@ struct SplitEntry {
 };
 
 constexpr SplitEntry kSplitRequests[] = {
-    {"CLIENT_ORDER_LISTEXECUTIONS", &OrderListExecutions},
     {"CLIENT_ORDERFILL_SPLIT_LIST", &FillSplitList},
     {"CLIENT_ORDERFILL_REQUESTSPLIT", &FillRequestSplit},
     {"AE_ORDERFILL_SPLIT_LIST", &AeSplitList},

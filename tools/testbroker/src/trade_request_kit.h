@@ -99,8 +99,9 @@ bool EnteredUnder(const SeedData& seed, const Order& order, const SeedUser& ae);
 // another message.
 RequestHandler FindSuperOrderListRequestHandler(const std::string& name);
 
-// The split requests: an order's fills, a fill's splits, the split request and the AE's
-// list and handling of it (split_requests.cpp); null for another message.
+// The split requests: a fill's splits, the split request and the AE's list and handling of
+// it (split_requests.cpp); null for another message. An order's fills are its records
+// (order_record_requests.cpp).
 RequestHandler FindSplitRequestHandler(const std::string& name);
 // The audit trail's lists.
 RequestHandler FindAuditRequestHandler(const std::string& name);

@@ -470,5 +470,50 @@ TEST_F(AeOrderListsTest, AnAeHearsOnlyItsOwnAndItsLedAesCodesOrdersOfTheirAccoun
   }
 }
 
+// The AE's order details ask for a client's order of the day and its fills: the AE who
+// handles A2, which ae01 does not hold, is answered them as the account's own user is; a user
+// who neither holds nor handles A2, a client or another AE, finds the order unknown.
+TEST_F(AeOrderListsTest, AClientsOrderOfTheDayAndItsFillsAreAnsweredToItsHandlingAeAndRefusedToOthers) {
+  const std::string filled = Create(*trader_, "A2", kTrader, 1, close_ + 100);
+  ASSERT_FALSE(filled.empty());
+  // One of the requests of the order's details, as `client` asks it.
+  const auto ask = [&filled]<class Request>(TradeClientForTesting& client, int (CTorviApi::*send)(Request*)) {
+    Request request;
+    PutText(request.OrderNo, filled);
+    ReplyView reply;
+    EXPECT_TRUE(client.WaitForReply((client.api()->*send)(&request), &reply));
+    return reply;
+  };
+  const auto fills = [&ask](TradeClientForTesting& client) {
+    return ask(client, &CTorviApi::Req_client_order_listexecutions);
+  };
+  const auto detail = [&ask](TradeClientForTesting& client) {
+    return ask(client, &CTorviApi::Req_simple_order_detail_list);
+  };
+  const auto column = &ListedValues;
+  const ReplyView own = fills(*trader_);
+  ASSERT_EQ("2", column(own, "FillQty")) << own.xml;
+  const ReplyView handled = fills(*ae_);
+  EXPECT_EQ("2", column(handled, "FillQty")) << handled.xml;
+  EXPECT_EQ(column(own, "TradeNo"), column(handled, "TradeNo"));
+  EXPECT_EQ(filled, column(handled, "ExchangeOrderNo"));
+  EXPECT_EQ(symbol_, column(handled, "FillSymbol"));
+  const ReplyView handled_detail = detail(*ae_);
+  EXPECT_EQ("A2", column(handled_detail, "AccountID")) << handled_detail.xml;
+  EXPECT_EQ("2", column(handled_detail, "FillQty"));
+
+  const std::string unknown = "error " + std::to_string(testbroker::ORDER_ERR_UNKNOWN_ORDER);
+  std::unique_ptr<TradeClientForTesting> client = broker_.Connect(testsupport::kLedAeClient,
+                                                                  testsupport::kLedAeClientPassword);
+  ASSERT_TRUE(client->LogOn("K1"));
+  EXPECT_EQ(unknown, column(fills(*client), "FillQty")) << "trader03 holds K1 alone";
+  EXPECT_EQ(unknown, column(detail(*client), "AccountID"));
+  std::unique_ptr<TradeClientForTesting> other_ae = broker_.Connect(testsupport::kLedAeUser,
+                                                                    testsupport::kLedAePassword);
+  ASSERT_TRUE(other_ae->LogOn("K1"));
+  EXPECT_EQ(unknown, column(fills(*other_ae), "FillQty")) << "AE02 handles K1 alone";
+  EXPECT_EQ(unknown, column(detail(*other_ae), "AccountID"));
+}
+
 }  // namespace
 }  // namespace testbroker_test

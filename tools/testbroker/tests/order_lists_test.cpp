@@ -252,6 +252,7 @@ TEST_F(OrderListsTest, TheTriggerListHoldsTheWaitingTriggerOrdersWithTheirFields
   EXPECT_EQ("1", Outcome(own, "TrailingStop"));
   EXPECT_EQ("2", Outcome(own, "TriggerStepValue"));
   EXPECT_EQ("3", Outcome(own, "CoverQty"));
+  EXPECT_EQ("1", Outcome(own, "Qty")) << "the quantity the terminal reads from this list";
   EXPECT_EQ("error 8003", Outcome(triggers("B1"), "OrderNo"));
 }
 

@@ -1,8 +1,8 @@
 // The account document against the test broker, signed on through the client module's own
 // sessions: the today tab's lists held while the book changes, then the kept-back pushes
 // applied so that the lists end as the broker's; an order entered afterwards and one that
-// crosses the market; a switch to the user's second account; and the account information
-// rows handed to the client information tab.
+// crosses the market; a stop-limit order in the trigger list; a switch to the user's second
+// account; and the account information rows handed to the client information tab.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -336,6 +336,30 @@ TEST_F(BrokerRoundTripTest, AnOrderEnteredLaterIsPushedIntoTheWorkingListWithIts
   EXPECT_EQ("4 3 0", StateOf(row->GetRecord()));
   EXPECT_TRUE(document().GetFilledList().empty());
   EXPECT_EQ(1, document().GetUnFilledGridMode()->GetItemCount()) << "shown";
+}
+
+TEST_F(BrokerRoundTripTest, AStopLimitOrderIsListedWithItsDirectionQuantityAndNothingFilled) {
+  const Handle created = Ask<CAPI_trigger_order_requestcreateField>([&](tagTRIGGER_ORDER_REQUESTCREATE& order) {
+    testsupport::PutText(order.AccountID, "A1");
+    order.TriggerType = 11;
+    order.BuySell = 1;
+    order.Status = 1;
+    order.Qty = 2;
+    testsupport::PutText(order.Symbol, symbol_);
+    testsupport::PutText(order.Exchange, "HKF");
+    testsupport::PutText(order.Price, std::to_string(close_ + 60));
+    testsupport::PutText(order.TriggerPrice, std::to_string(close_ + 50));
+    testsupport::PutText(order.RequestBy, testsupport::kTrader);
+  });
+  ASSERT_TRUE(created);
+  ASSERT_TRUE(SwitchTo("A1", 1));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return document().GetTriggerList().size() == 1; }));
+  const OrderRow row = document().GetTriggerList().front();
+  EXPECT_EQ(1, row->GetBuySellValue());
+  EXPECT_EQ(2, row->GetRecord().Qty);
+  const auto& texts = row->GetColumnTexts();
+  EXPECT_EQ(CString(u"2"), texts[12]) << "O.Qty";
+  EXPECT_EQ(CString(u"0"), texts[11]) << "F.Qty";
 }
 
 TEST_F(BrokerRoundTripTest, AnOrderThatCrossesTheMarketMovesToTheFilledListAndItsFillIsShown) {

@@ -62,15 +62,33 @@ class CashBalanceSummaryBrokerTest : public HoldingsBrokerTest {
     }
     return rows;
   }
-  // Waits until the summary shows `expected`; false with what it showed at the end.
-  ::testing::AssertionResult Shows(const std::vector<std::string>& expected) {
+  // Each currency row as "market|currency|available|FX rate".
+  std::vector<std::string> CurrencyRows() {
+    std::vector<std::string> rows;
+    CCashBalanceSummaryTree& tree = view_->GetTree();
+    const auto text = [&tree](CTreeListItem* item, int column) {
+      return win32::Utf16ToUtf8(tree.GetItemText(item, column).GetString());
+    };
+    for (CTreeListItem* market = tree.GetRootItem()->GetChild(); market != nullptr; market = market->GetNextSibling()) {
+      for (CTreeListItem* item = market->GetChild(); item != nullptr; item = item->GetNextSibling()) {
+        rows.push_back(text(market, 0) + "|" + text(item, 1) + "|" + text(item, 5) + "|" + text(item, 7));
+      }
+    }
+    return rows;
+  }
+  // Waits until `rows` shows `expected`; false with what it showed at the end.
+  template <class Rows>
+  ::testing::AssertionResult Shows(const std::vector<std::string>& expected, Rows rows) {
     std::vector<std::string> shown;
-    if (testsupport::PumpUntil([&] { return (shown = MarketRows()) == expected; })) {
+    if (testsupport::PumpUntil([&] { return (shown = rows()) == expected; })) {
       return ::testing::AssertionSuccess();
     }
     std::string text;
     for (const std::string& row : shown) text += "\n  " + row;
     return ::testing::AssertionFailure() << "the summary shows:" << text;
+  }
+  ::testing::AssertionResult Shows(const std::vector<std::string>& expected) {
+    return Shows(expected, [this] { return MarketRows(); });
   }
 
   std::unique_ptr<DocumentHost> host_;
@@ -92,6 +110,20 @@ TEST_F(CashBalanceSummaryBrokerTest, MarketRowsSumTheirCurrenciesForTraderOnesAc
                      "Global Futures|USD|150,280.00|150,280.00|1,174,062.50"}));
   Open("G1");
   EXPECT_TRUE(Shows({"HK Futures|HKD|1,580,800.00|1,580,800.00|1,580,800.00"}));
+}
+
+// Each currency row shows the rate its figures enter its market's at: into HKD for the HK
+// markets (HKD itself 1), into USD for the global futures, four decimals.
+TEST_F(CashBalanceSummaryBrokerTest, CurrencyRowsShowTheirRatesIntoTheMarketsCurrency) {
+  SignOnWithRates(testsupport::kTrader, testsupport::kTraderPassword, "A1");
+  if (HasFatalFailure()) return;
+  Open("A1");
+  EXPECT_TRUE(Shows({"HK Futures|HKD|1,000,000.00|1.0000", "HK Futures|USD|10,000.00|7.8000",
+                     "HK Futures|CNY|10,000.00|1.0800", "Stock Options|HKD|1,000,000.00|1.0000",
+                     "Stock Options|CNY|10,000.00|1.0800", "Global Futures|HKD|1,000,000.00|0.1280",
+                     "Global Futures|USD|10,000.00|1.0000", "Global Futures|CNY|10,000.00|0.1380",
+                     "Global Futures|EUR|10,000.00|1.0900"},
+                    [this] { return CurrencyRows(); }));
 }
 
 TEST_F(CashBalanceSummaryBrokerTest, MarketRowsSumTheirCurrenciesForTraderTwosAccount) {

@@ -49,7 +49,7 @@ MarketMarginAccountType MarketOf(const std::string& market) {
 }
 
 // A result as the model hands it over: the markets in order, each currency's list item and
-// base balance, and the rate table (a currency missing from it has rate 0).
+// base balance, and the rate table (a currency missing from it has no rate).
 CCashBalanceSummaryView::Result Container(const std::vector<Figures>& rows) {
   auto table = boost::make_shared<FxRateResult>();
   tagFOREX_RATE_PUSH_RSP rate;
@@ -173,9 +173,9 @@ TEST_F(CashBalanceSummaryTest, EachMarketShowsItsSumsOverOneRowPerCurrency) {
   EXPECT_EQ(usd->GetNextSibling(), nullptr);
   EXPECT_EQ(Text(hkd, 1), u"HKD");
   EXPECT_EQ(Text(hkd, 2), u"1,234,567.89");
-  EXPECT_EQ(Text(hkd, 7), u"") << "no rate for the settlement currency";
+  EXPECT_EQ(Text(hkd, 7), u"1.0000") << "the settlement currency itself";
   EXPECT_EQ(Text(usd, 1), u"USD");
-  EXPECT_EQ(Text(usd, 7), u"") << "the model gives currency rows no rate: 0 shows empty";
+  EXPECT_EQ(Text(usd, 7), u"7.7500") << "the row's rate into the market's currency";
   EXPECT_EQ(Text(hkd, 8), u"") << "a currency row has no HKD equivalent";
   EXPECT_FALSE(Text(futures, 8).empty());
   EXPECT_EQ(Text(futures, 1), u"HKD");
@@ -187,7 +187,7 @@ TEST_F(CashBalanceSummaryTest, EachMarketShowsItsSumsOverOneRowPerCurrency) {
   EXPECT_EQ(Text(options->GetChild(), 5), u"0.00") << "an available amount of 0 shows";
   ASSERT_NE(options->GetChild()->GetNextSibling(), nullptr);
   EXPECT_EQ(Text(options->GetChild()->GetNextSibling(), 1), u"CNY");
-  EXPECT_EQ(Text(options->GetChild()->GetNextSibling(), 7), u"") << "a rate of 0 shows empty";
+  EXPECT_EQ(Text(options->GetChild()->GetNextSibling(), 7), u"") << "a currency without a rate shows empty";
   CTreeListItem* global = Market(2);
   ASSERT_NE(global, nullptr);
   EXPECT_EQ(Text(global, 0), u"Global Futures");

@@ -159,6 +159,22 @@ TEST_F(TodayOrderTabTest, TheTriggerRowOpensAtItsHeightWithTheFirstOrderAndClose
   EXPECT_EQ(0, Height(TodayOrderRow::kTrigger));
 }
 
+TEST_F(TodayOrderTabTest, ATriggerOrderCreatedHereJoinsTheTriggerRowAsTheDocumentsOwnRow) {
+  Record created = OrderRecord("T2", 20);
+  created.TriggerOrder = 1;
+  ASSERT_EQ(1, document().AddCreateTrigger(&created));
+  DocumentHost::Pump();
+  ASSERT_EQ(1u, document().GetTriggerList().size());
+  const OrderRow& row = document().GetTriggerList().front();
+  EXPECT_STREQ("T2", row->GetRecord().OrderNo);
+  EXPECT_TRUE(splitter().IsFirstRowShown());
+  // Held by the document's map and its trigger list, as one row, not copied.
+  EXPECT_GE(row.use_count(), 2);
+  document().MoveTriggerOrder2Filled2Vec(row);
+  DocumentHost::Pump();
+  EXPECT_TRUE(document().GetTriggerList().empty());
+}
+
 TEST_F(TodayOrderTabTest, AMarketTheAccountLacksHidesItsCheckAndShowsNoneOfItsOrders) {
   TradeMarkets(1);
   tab_->SendMessage(CTodayOrderView::kLayout, 0, 0);

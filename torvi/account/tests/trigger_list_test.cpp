@@ -131,6 +131,30 @@ TEST_F(TriggerListTest, CellsAndTheActionsASelectionAllows) {
   EXPECT_EQ(std::vector<int>(5, 0), none);
 }
 
+TEST_F(TriggerListTest, TheDirectionIsShownAsTheTriggerListCarriesIt) {
+  // The trigger list's reply fills Side from its BuySell attribute and leaves BuySell empty.
+  Record buy = TriggerOf("D1", 20, 11);
+  buy.BuySell = 0;
+  buy.Side = 1;
+  Record sell = TriggerOf("D2", 20, 11);
+  sell.BuySell = 0;
+  sell.Side = 2;
+  Load({buy, sell});
+  struct Case {
+    const char* order;
+    const char16_t* buy_sell;
+    const char16_t* buy_only;
+    const char16_t* sell_only;
+  };
+  for (const Case& c : {Case{"D1", u"Buy", u"Buy", u""}, Case{"D2", u"Sell", u"", u"Sell"}}) {
+    SCOPED_TRACE(c.order);
+    const auto item = view_->GetOrderItem(RowOf(c.order));
+    EXPECT_EQ(CString(c.buy_sell), view_->GetCellText(item, CTriggerListView::kBuySellColumn));
+    EXPECT_EQ(CString(c.buy_only), view_->GetCellText(item, 8));
+    EXPECT_EQ(CString(c.sell_only), view_->GetCellText(item, 9));
+  }
+}
+
 TEST_F(TriggerListTest, ReleaseAndInactivateAskOnceAndSkipWhatTheyMust) {
   Record others = TriggerOf("X1", 27);
   others.OthersOrder = 1;

@@ -366,16 +366,30 @@ LRESULT CStockGraph::OnLButtonDblClk(HWND, UINT, LPARAM) { return 0; }
 
 LRESULT CStockGraph::OnRButtonUp(HWND hWnd, UINT, LPARAM lParam) {
   const CPoint point = PointOf(lParam);
-  if (m_rcChart.PtInRect(point)) {
+  // The cross-hair of the last mouse move is erased and forgotten: the menu takes the mouse,
+  // and the leave that follows must not draw it back over the chart while the menu is up.
+  if (m_rcChart.PtInRect(m_ptCrossHair)) {
     HDC dc = ::GetDC(hWnd);
-    DrawCrossHair(CDC::FromHandle(dc), point);
+    DrawCrossHair(CDC::FromHandle(dc), m_ptCrossHair);
     ::ReleaseDC(hWnd, dc);
   }
+  m_ptCrossHair = CPoint(-1, -1);
   ShowContextMenu(point);
   CPoint now;
   ::GetCursorPos(&now);
+  const bool over_chart = ::WindowFromPoint(now) == hWnd;
   ::ScreenToClient(hWnd, &now);
   m_ptCrossHair = now;
+  // The menu's loop held the mouse and its leave ended the tracking: the cross-hair drawn at
+  // the mouse is tracked again, so that it goes when the mouse leaves (for the dialog a chosen
+  // command opens, say) rather than staying until the mouse next moves over the chart.
+  if (over_chart && m_rcChart.PtInRect(now)) {
+    TRACKMOUSEEVENT track{sizeof(track), TME_HOVER | TME_LEAVE, hWnd, HOVER_DEFAULT};
+    ::TrackMouseEvent(&track);
+    m_bMouseTracking = TRUE;
+  } else {
+    m_ptCrossHair = CPoint(-1, -1);
+  }
   m_bRedrawPending = TRUE;
   Invalidate(TRUE);
   return 0;

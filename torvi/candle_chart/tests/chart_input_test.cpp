@@ -11,6 +11,7 @@
 #include "win32/input.h"
 #include "win32/menu.h"
 #include "win32/modal_responder.h"
+#include "win32/timer.h"
 #include "win32/ui_test_hooks.h"
 
 namespace chart_testing {
@@ -192,6 +193,72 @@ TEST_F(ChartInputTest, TheContextMenuOffersPeriodsAndPanesWithTheirChecks) {
   EXPECT_EQ(graph().GetKType(), 3) << "the pick reached the chart as WM_COMMAND";
   ASSERT_FALSE(host_.commands.empty());
   EXPECT_EQ(host_.commands.back().id, 12334u) << "and the host";
+}
+
+// The pixels of the cross-hair's lines through `at` that differ from `clean`, away from the
+// point itself, where the menu would stand.
+int CrossHairInk(const win32::WindowImageForTesting& image, const win32::WindowImageForTesting& clean, CPoint at) {
+  int ink = 0;
+  for (int x = 0; x < at.x - 10; ++x) ink += image.PixelAt(x, at.y) != clean.PixelAt(x, at.y);
+  for (int y = 0; y < at.y - 10; ++y) ink += image.PixelAt(at.x, y) != clean.PixelAt(at.x, y);
+  return ink;
+}
+
+TEST_F(ChartInputTest, TheCrossHairIsErasedOnceWhileTheContextMenuHoldsTheMouse) {
+  const CPoint at(300, 200);
+  const win32::WindowImageForTesting clean = win32::RenderWindowToImageForTesting(host());
+  win32::MouseMoveForTesting(host(), at);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_GT(CrossHairInk(win32::RenderWindowToImageForTesting(host()), clean, at), 200) << "drawn under the mouse";
+  int ink_while_open = -1;
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest&) {
+    // The open menu takes the mouse from the chart: its leave arrives while the menu is up.
+    win32::MouseMoveForTesting(host(), POINT{900, 700});
+    win32::PumpUntilIdleForTesting();
+    ink_while_open = CrossHairInk(win32::RenderWindowToImageForTesting(host()), clean, at);
+    return win32::ModalReply::End(0);
+  });
+  win32::ClickForTesting(host(), at, win32::MouseButtonForTesting::kRight);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(ink_while_open, 0) << "the cross-hair is not drawn back over the chart by the leave";
+  EXPECT_EQ(CrossHairInk(win32::RenderWindowToImageForTesting(host()), clean, at), 0)
+      << "the mouse is off the chart once the menu is gone";
+}
+
+HWND g_menu_host = nullptr;
+
+// On the open menu: a click on its first item, where it lies over the chart.
+void CALLBACK ChooseFirstItem(HWND host, UINT, UINT_PTR id, DWORD) {
+  ::KillTimer(host, id);
+  HWND menu = OpenMenuOrEscape();
+  if (menu == nullptr) return;
+  win32::MouseMoveForTesting(menu, POINT{20, 8});
+  win32::ClickForTesting(menu, POINT{20, 8});
+}
+
+TEST_F(ChartInputTest, TheCrossHairAtTheMouseAfterAMenuGoesWhenTheMouseLeaves) {
+  const win32::WindowImageForTesting clean = win32::RenderWindowToImageForTesting(host());
+  const CPoint at(300, 200);
+  win32::MouseMoveForTesting(host(), at);
+  win32::PumpUntilIdleForTesting();
+  g_menu_host = host();
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+    if (request.kind != win32::ModalKind::kPopupMenu) return win32::ModalReply::End(0);
+    ::SetTimer(g_menu_host, 79, 10, &ChooseFirstItem);
+    return win32::ModalReply::Drive();
+  });
+  win32::ClickForTesting(host(), at, win32::MouseButtonForTesting::kRight);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_FALSE(host_.commands.empty());
+  EXPECT_EQ(host_.commands.back().id, kCmdSelectSymbol) << "Select Symbol was chosen";
+  // The mouse goes on from the menu's place to a window the command opened, off the chart.
+  win32::MouseMoveForTesting(host(), POINT{900, 700});
+  win32::PumpUntilIdleForTesting();
+  const win32::WindowImageForTesting after = win32::RenderWindowToImageForTesting(host());
+  int ink = 0;
+  for (int y = 0; y < 500; ++y)
+    for (int x = 0; x < 600; ++x) ink += after.PixelAt(x, y) != clean.PixelAt(x, y);
+  EXPECT_EQ(ink, 0) << "no cross-hair is left on the chart";
 }
 
 }  // namespace

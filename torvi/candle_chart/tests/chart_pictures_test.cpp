@@ -102,15 +102,23 @@ HWND g_host_for_menu = nullptr;
 std::string g_menu_name;
 bool g_menu_written = false;
 
+// The chart under its open menu once the mouse is on the menu: no cross-hair is left on it.
+void CALLBACK WriteChartUnderMenu(HWND host, UINT, UINT_PTR id, DWORD) {
+  ::KillTimer(host, id);
+  Write(host, g_menu_name + "_chart");
+  win32::KeyPressForTesting(VK_ESCAPE);
+  win32::KeyPressForTesting(VK_ESCAPE);
+}
+
 void CALLBACK WriteOpenMenu(HWND host, UINT, UINT_PTR id, DWORD) {
   ::KillTimer(host, id);
-  HWND menu = ::FindWindow(u"#32768", nullptr);
-  if (menu != nullptr) {
-    Write(menu, g_menu_name);
-    g_menu_written = true;
-  }
-  win32::KeyPressForTesting(VK_ESCAPE);
-  win32::KeyPressForTesting(VK_ESCAPE);
+  HWND menu = OpenMenuOrEscape();
+  if (menu == nullptr) return;
+  Write(menu, g_menu_name);
+  g_menu_written = true;
+  // The mouse goes onto the menu; the chart is written after its leave was handled.
+  win32::MouseMoveForTesting(menu, POINT{20, 8});
+  ::SetTimer(host, 78, 10, &WriteChartUnderMenu);
 }
 
 TEST_P(ChartPicturesTest, TheOpenContextMenu) {

@@ -8,6 +8,8 @@
 #include "torviapi/context/context_api_session.h"
 #include "torviapi/context/kline_result.h"
 #include "trend_lib/base/trv_time.h"
+#include "win32/ui_test_hooks.h"
+#include "win32/window.h"
 
 namespace chart_testing {
 
@@ -90,6 +92,12 @@ ChartTickRecord Tick(const char* time, double price, int quantity) {
   tick.price = price;
   tick.quantity = quantity;
   return tick;
+}
+
+HWND OpenMenuOrEscape() {
+  HWND menu = ::FindWindow(u"#32768", nullptr);
+  if (menu == nullptr) win32::KeyPressForTesting(VK_ESCAPE);
+  return menu;
 }
 
 ChartSymbolRecord Symbol(int kind, const std::u16string& code) {

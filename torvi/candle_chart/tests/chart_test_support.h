@@ -60,6 +60,9 @@ boost::shared_ptr<const KLineResult> Result(int type, const std::string& symbol,
                                             const std::vector<_RVK_KLineData>& bars, unsigned trade_date = 0);
 ChartTickRecord Tick(const char* time, double price, int quantity);
 ChartSymbolRecord Symbol(int kind, const std::u16string& code);
+// The open context menu's window; without one, Escape is pressed (to end the menu's loop)
+// and the answer is null.
+HWND OpenMenuOrEscape();
 
 // The module over a chart the test reaches.
 class TestModule : public uiLayout::IUIModule {

@@ -54,6 +54,24 @@ tagAE_ORDERFILL_SPLIT_LIST_RSP* WaitingReply(const std::vector<Request>& request
   return reply;
 }
 
+// The broker's answer, at the end of a test, to a symbol detail request the test left
+// unanswered: the process's symbol cache otherwise keeps the symbol's request in flight, and
+// a later test's look-up of it would join that request instead of sending its own.
+class LateSymbolAnswer {
+ public:
+  explicit LateSymbolAnswer(const char* symbol) : symbol_(symbol) {}
+  ~LateSymbolAnswer() {
+    tagEXCHANGE_SYMBOLDETAILS_LIST_RSP unknown;
+    Put(unknown.Symbol, symbol_);
+    CCommData::GetInstance()->SetSymbolDetailData(&unknown);
+  }
+  LateSymbolAnswer(const LateSymbolAnswer&) = delete;
+  LateSymbolAnswer& operator=(const LateSymbolAnswer&) = delete;
+
+ private:
+  const char* symbol_;
+};
+
 boost::shared_ptr<tagCREDIT_ORDER_PUSH_RSP> SplitPush(int fillType, int seq, int status, const char* symbol = "HSIH4") {
   auto push = boost::make_shared<tagCREDIT_ORDER_PUSH_RSP>();
   push->FillType = fillType;
@@ -196,6 +214,7 @@ TEST_F(SplitApprovalRequestTest, TheWaitingListGoesOnOnceEveryKnownSymbolsDetail
 
 TEST_F(SplitApprovalRequestTest, ARowsSymbolWhoseDetailNeverComesHoldsTheListOnlyUntilTheDeadline) {
   split_test::ScopedSymbol known("HSIH4", "HKFE", 2);
+  const LateSymbolAnswer late("ZZZH9");
   base::VirtualTimeForTesting clock;
   request_->RequestWaitingList();
   split_test::Answer(sent_.last(), WaitingReply({{"ORD1", "T-1", 1, "HSIH4", 3}, {"ORD1", "T-1", 2, "ZZZH9", 3}}));

@@ -326,7 +326,14 @@ TEST(ChildOrderModuleTest, OneObjectFromEveryThreadAndOneWindowForEveryOrder) {
   EXPECT_EQ(module->GetPaneForTesting()->GetSafeHwnd(), nullptr) << "nothing made before the first split";
 
   split_test::CaughtHandles sent;
-  module->GetPaneForTesting()->GetModel().SetSenderForTesting(sent.Sender());
+  CSplitOrderMode& model = module->GetPaneForTesting()->GetModel();
+  model.SetSenderForTesting(sent.Sender());
+  // The module lives as long as the process: a later test's split goes out as in the
+  // terminal, not into this test's gone list.
+  const std::unique_ptr<CSplitOrderMode, void (*)(CSplitOrderMode*)> restore(
+      &model, [](CSplitOrderMode* mode) {
+        mode->SetSenderForTesting([](const boost::shared_ptr<CAPITrait>& handle) { handle->Request(); });
+      });
   module->SplitOrder(CString(u"ORD1"));
   const HWND window = module->GetPaneForTesting()->GetSafeHwnd();
   ASSERT_NE(window, nullptr);

@@ -235,6 +235,27 @@ TEST(AccountRecordsTest, RightsComeFromTheUsersTitleUpToItsFirstEmptyCode) {
   EXPECT_EQ(0, cache.HaveThisRight(3)) << "without its title the user has no right";
 }
 
+TEST(AccountRecordsTest, ATitleHandedOutStaysReadableAfterTheTitlesAreClearedOrReplaced) {
+  AccountCache cache;
+  AccountCache::TitleMaster title;
+  PutText(title.TitleID, "T1");
+  PutText(title.Rights[0], "3");
+  cache.AddTitleMaster(&title);
+  const boost::shared_ptr<const AccountCache::TitleMaster> held = cache.GetTitleMaster("T1");
+  ASSERT_NE(nullptr, held);
+  EXPECT_EQ(held, cache.GetTitleMaster("T1")) << "the one record of the ID";
+
+  cache.ClearTitleMaster();
+  AccountCache::TitleMaster next;
+  PutText(next.TitleID, "T1");
+  PutText(next.Rights[0], "8");
+  cache.AddTitleMaster(&next);
+  cache.ClearAccountData();
+  EXPECT_EQ("T1", TextOf(held->TitleID));
+  EXPECT_EQ("3", TextOf(held->Rights[0])) << "the record handed out does not change";
+  EXPECT_EQ(nullptr, cache.GetTitleMaster("T1"));
+}
+
 TEST(AccountRecordsTest, ANewSignOnForgetsTheAccountsAndRightsOfTheUserBefore) {
   AccountCache cache;
   const AccountCache::AccountRecord account = Account("B1", "LSM");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -456,6 +457,67 @@ TEST_F(HistoryPaneTest, ASelectedRowIsHighlightedInEveryCellButTheRaisedStatus) 
     }
     EXPECT_EQ(back(1, 2), back(0, 2)) << "the raised status cell of the same status is never drawn selected";
     EXPECT_NE(back(1, 2), highlight);
+  }
+}
+
+// The Buy/Sell text is blue or red on the row colours, and on a selected row in the
+// highlight's text colour, as the row's other text: never blue or red on the highlight.
+TEST_F(HistoryPaneTest, TheSideOfASelectedRowTakesTheHighlightTextColour) {
+  Privileges(1);
+  OpenHistory();
+  Record sell = HistoryRecord("H2", "FIO", 4, 10, 10);
+  sell.Side = 2;
+  Reply({HistoryRecord("H1", "FIO", 4, 10, 10), sell, HistoryRecord("H3", "FIO", 4, 10, 10)});
+  CMultipurposeGridListCtrl& list = HistoryView().GetList();
+  ASSERT_EQ(list.GetItemCount(), 3);
+  const COLORREF blue = RGB(0, 0, 255);
+  const COLORREF red = RGB(204, 0, 0);
+  const COLORREF highlight_text = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
+  const auto close_to = [](COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) <= 40 && std::abs(GetGValue(a) - GetGValue(b)) <= 40 &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= 40;
+  };
+  ASSERT_FALSE(close_to(::GetSysColor(COLOR_HIGHLIGHT), blue)) << "the highlight itself would count as blue";
+  // The pixels of the row's Buy/Sell cell near `colour`.
+  const auto count = [&](const win32::WindowImageForTesting& image, int row, COLORREF colour) {
+    CRect cell;
+    list.GetCellRect(row, 6, LVIR_BOUNDS, cell);
+    int found = 0;
+    for (int y = cell.top + 1; y < cell.bottom - 1; ++y) {
+      for (int x = cell.left + 1; x < cell.right - 1; ++x) found += close_to(image.PixelAt(x, y), colour) ? 1 : 0;
+    }
+    return found;
+  };
+  // By the side's text in the language shown.
+  const auto side_colour = [&](int row) {
+    return list.GetItemText(row, 6) == CCommData::GetInstance()->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(1))
+               ? blue
+               : red;
+  };
+  for (int selected = 0; selected < 2; ++selected) {
+    CRect click;
+    list.GetCellRect(selected, 3, LVIR_BOUNDS, click);
+    win32::ClickForTesting(list.GetSafeHwnd(), click.CenterPoint());
+    Settle();
+    ASSERT_TRUE(list.IsRowSelected(selected));
+    ASSERT_EQ(::GetFocus(), list.GetSafeHwnd());
+    for (int language : {0, 2}) {
+      UseLanguage(language);
+      history_->SendMessage(WM_PANE_SETLANG, language, 0);
+      Settle();
+      const std::string side = side_colour(selected) == blue ? "buy" : "sell";
+      WritePng("history_selected_" + side + (language == 0 ? "_en" : "_zh_CN"));
+      const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(list.GetSafeHwnd());
+      for (int row = 0; row < list.GetItemCount(); ++row) {
+        const COLORREF colour = side_colour(row);
+        if (row == selected) {
+          EXPECT_EQ(count(image, row, colour), 0) << "selected row " << row << ", language " << language;
+          EXPECT_GT(count(image, row, highlight_text), 0) << "selected row " << row << ", language " << language;
+        } else {
+          EXPECT_GT(count(image, row, colour), 0) << "row " << row << ", language " << language;
+        }
+      }
+    }
   }
 }
 

@@ -4,7 +4,9 @@
 // the grid does with clicks, keys and the mouse over its cells.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "amendment/amendment_ids.h"
@@ -42,7 +44,7 @@ RECT WindowRect(HWND window) {
 
 // The list row of the cached account `id`; -1 when the cache does not have it.
 int RowOfAccount(const char16_t* id) {
-  const int count = static_cast<int>(CCommData::GetInstance()->GetAccountArry().GetSize());
+  const int count = CCommData::GetInstance()->GetAccountArryCount();
   for (int row = 0; row < count; ++row) {
     if (CSelClient::CellText(row, 0) == id) return row;
   }
@@ -196,6 +198,34 @@ TEST_F(ClientPickerTest, TheListShowsEveryCachedAccountUnderItsLanguagesHeadings
     EXPECT_EQ(static_cast<int>(CCommData::GetInstance()->GetAccountArry().GetSize()), rows);
     EXPECT_EQ(language == kEnglishUi ? u"English Name" : u"英文名称", heading);
   }
+}
+
+// The sign-on empties the account array on the request thread and a rebuild fills it
+// again, while the picker's list reads its cells on the UI thread.
+TEST_F(ClientPickerTest, ACellReadWhileAnotherThreadRebuildsTheArrayIsAWholeAccountOrEmpty) {
+  constexpr int kRebuilds = 2000;
+  const int count = CCommData::GetInstance()->GetAccountArryCount();
+  ASSERT_GE(count, 2);
+  const CString first = CSelClient::CellText(0, 0);
+  const CString last = CSelClient::CellText(count - 1, 0);
+  std::atomic<bool> done{false};
+  std::thread writer([&done] {
+    for (int i = 0; i < kRebuilds; ++i) CCommData::GetInstance()->GenerateAccountArry();
+    done = true;
+  });
+  int read = 0;
+  int wrong = 0;
+  while (!done) {
+    for (const auto& [row, expected] : {std::pair{0, first}, std::pair{count - 1, last}}) {
+      const CString id = CSelClient::CellText(row, 0);
+      if (!id.IsEmpty()) ++read;
+      if (!id.IsEmpty() && id != expected) ++wrong;
+    }
+  }
+  writer.join();
+  EXPECT_EQ(0, wrong) << read << " read";
+  EXPECT_EQ(count, CCommData::GetInstance()->GetAccountArryCount());
+  EXPECT_NE(-1, RowOfAccount(u"B1"));
 }
 
 class SymbolBoxTest : public ::testing::Test {

@@ -407,6 +407,24 @@ TEST_F(KChartHostTest, TheCaptionNamesTheCycleAndTheKeysReachTheChart) {
   EXPECT_EQ(messages[8].lParam, 1) << "with the Shift flag";
 }
 
+TEST_F(KChartHostTest, ACancelledSymbolDialogLeavesTheCaptionAsItWas) {
+  auto cancel = [&] {
+    win32::testing::ScopedModalResponder responder(
+        [](const win32::ModalRequest&) { return win32::ModalReply::End(IDCANCEL); });
+    view_->SendMessage(WM_COMMAND, candle_chart::kCmdSelectSymbol);
+    win32::PumpUntilIdleForTesting();
+    EXPECT_EQ(responder.requests().size(), 1u) << "the dialog was shown";
+  };
+  pane_->SetWindowText(u"KChart");
+  cancel();
+  EXPECT_EQ(Narrow(Caption(pane_)), "KChart") << "no period is named for a chart without a symbol";
+  EXPECT_TRUE(view_->GetSymbol().IsEmpty());
+  Show(u"HSIF4", 7);
+  cancel();
+  EXPECT_EQ(Narrow(Caption(pane_)), "Day K-Line-HSIF4");
+  EXPECT_EQ(Narrow(view_->GetSymbol()), "HSIF4");
+}
+
 TEST_F(KChartHostTest, ThePaneDrawsTheBrokersDayHistoryInEitherLanguage) {
   for (const int language : {0, 2}) {
     UiLanguage ui(language);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -412,9 +413,12 @@ TEST_F(AmendTriggerOrderDialogProxyTest, AnOrderWithoutADialogOfItsTypeShowsNoth
 }
 
 TEST_F(AmendTriggerOrderDialogProxyTest, TheEnhancedStopShowsTheStopPriceAsTheUserTypesAndFillsIt) {
-  for (int side : {1, 2}) {
-    SCOPED_TRACE(side);
-    Order order = MakeOrder(8, side, 1);
+  // The direction in BuySell, as an order entered here has it, or in Side alone, as the
+  // trigger list's rows have it.
+  for (const auto& [side, listed] : {std::pair{1, false}, std::pair{2, false}, std::pair{1, true}, std::pair{2, true}}) {
+    SCOPED_TRACE(std::to_string(side) + (listed ? " in Side" : " in BuySell"));
+    Order order = MakeOrder(8, listed ? 0 : side, 1);
+    if (listed) order->GetRecord().Side = side;
     order->GetRecord().TriggerTolerPrice = 100.0;
     order->GetRecord().TriggerToler = 0.2;
     tagTRIGGER_ORDER_REQUESTAMEND request;

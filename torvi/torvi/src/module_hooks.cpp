@@ -126,6 +126,12 @@ void RegisterChartTemplates(CWinApp& app) {
                               chart->SetSymbolAndType(symbol, chart_type);
                             }
                           },
+                      .shown =
+                          [](CWnd* view, CString& symbol, int& chart_type) {
+                            if (auto* chart = DYNAMIC_DOWNCAST(CKChartView, view)) {
+                              symbol = chart->GetModuleSymbol(&chart_type);
+                            }
+                          },
                       .visitors =
                           [](CWnd* view, std::vector<void*>& visitors) {
                             if (auto* chart = DYNAMIC_DOWNCAST(CKChartView, view)) visitors.push_back(chart);

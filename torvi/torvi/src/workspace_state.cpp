@@ -1,8 +1,10 @@
 #include "torvi/workspace_state.h"
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
+#include "candle/kchart_panes.h"
 #include "mfc/win_app.h"
 #include "mfc/archive.h"
 #include "mfc/exception.h"
@@ -31,7 +33,8 @@ bool CreatePaneWindow(CMainFrame& frame, CBasePane* pane, UINT id) {
   BOOL created = FALSE;
   if (auto* dialog = DYNAMIC_DOWNCAST(CRCPaneDialog, pane)) {
     created = dialog->Create(caption, &frame, kPaneDialogStyle, id);
-  } else if (auto* dockable = DYNAMIC_DOWNCAST(CRCDockablePane, pane)) {
+  } else if (auto* dockable = DYNAMIC_DOWNCAST(CDockablePane, pane)) {
+    // An RC dockable pane, or a K-line pane of the chart pane library: the list holds no other.
     created = dockable->Create(caption, &frame, kDockablePaneRect, TRUE, id, kRestoredDockablePaneStyle,
                                kDockablePaneTabStyle, kDockablePaneBarStyle);
   }
@@ -109,6 +112,15 @@ void CWorkspaceState::Serialize(CArchive& ar) {
     std::vector<std::pair<UINT, CBasePane*>> panes;
     for (CDockablePane* pane : m_pFrame->GetVisibleRcPanes()) {
       panes.emplace_back(static_cast<UINT>(pane->GetDlgCtrlID()), pane);
+    }
+    // The K-line panes of the chart pane library, which are no RC panes, come back with their
+    // symbols and periods too.
+    for (CRuntimeClass* chart_class : {KChartM::GetKChartPane(), KChartX::GetChartXPaneRT()}) {
+      for (CDockablePane* pane : m_pFrame->GetPanesOfClass(chart_class)) {
+        if (pane->GetSafeHwnd() != nullptr && pane->IsVisible()) {
+          panes.emplace_back(static_cast<UINT>(pane->GetDlgCtrlID()), pane);
+        }
+      }
     }
     torvi::WriteStoredPaneList(ar, panes);
     return;

@@ -1,13 +1,14 @@
 // The balance and delta tab panes against the test broker as trader01 opens them from the
 // account window's balance pane: a click on the HK futures heading opens the balance tab
 // pane on that market with A1's figures in HKD, CNY and USD; a filled buy moves the HKD cash
-// and margin alone, and a step of the market its profit and loss; the DELTA row then opens
-// the delta tab pane, whose HK futures rows show the bought contracts' class after the next
-// fill.
+// and margin alone, and a step of the market its profit and loss, at the pane's next refresh
+// within a second of the test clock and not before; the DELTA row then opens the delta tab
+// pane, whose HK futures rows show the bought contracts' class after the next fill.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,11 @@
 #include "account/positions/account_balance_dock_pane.h"
 #include "common_api/i_master.h"
 #include "account/account_exports.h"
+#include "base/virtual_time_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "torvi/mainfrm.h"
+#include "torviapi/price_cache_profit_loss.h"
 #include "win32/code_page.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
@@ -87,6 +90,10 @@ TEST_F(BalanceTabPanesEndToEndTest, TheHeadingOpensA1sFuturesBalancesWhichFollow
     return balance != nullptr && balance->GetCellText(21, 1) == CString(u"AE01");
   })) << "A1's HK futures balance in the account window";
 
+  // The balance tab pane runs on the test clock from its start, so that its refresh worker
+  // ticks only when the test moves the clock; the broker and the network keep real time.
+  std::optional<base::VirtualTimeForTesting> clock;
+  clock.emplace();
   // The market columns follow the label column: HK futures first.
   ClickCell(*balance, 0, 1);
   auto* tabs = DYNAMIC_DOWNCAST(CAccountBalanceTabPane, Frame()->FindPaneByID(kBalanceTabPaneId));
@@ -120,18 +127,41 @@ TEST_F(BalanceTabPanesEndToEndTest, TheHeadingOpensA1sFuturesBalancesWhichFollow
   EXPECT_EQ(CString(u"0.00"), futures.GetCellText(CGlobalFuturesTaskPane::kMargin, kInitialMarginRow, 4))
       << "no CNY margin";
 
-  // The market steps until the position's profit and loss moves; a step may leave the
-  // symbol where it was, so the market steps again while the change has not come.
-  const CString profit = futures.GetCellText(CGlobalFuturesTaskPane::kProfitLoss, kProfitLossRow, kHkdColumn);
+  // A price step reaches the terminal's price cache at once; the profit and loss follows the
+  // new price at the refresh worker's next tick, which the clock brings within a second, and
+  // not before. A step may leave HSIF4 where it was, or bring a price of the same profit and
+  // loss, so the market steps again while the figure has not moved.
+  const auto price = [] { return CSymbolProfitLossBidAsk::GetInstance()->GetProfitLossBidAsk("HSIF4"); };
+  const auto profit_loss = [&] {
+    return futures.GetCellText(CGlobalFuturesTaskPane::kProfitLoss, kProfitLossRow, kHkdColumn);
+  };
+  const CString profit = profit_loss();
+  int ticks = futures.GetTickCountForTesting();
+  EXPECT_EQ(0, ticks) << "no tick on a clock that has not moved";
   bool moved = false;
   for (int step = 0; step < 20 && !moved; ++step) {
+    const auto before = price();
+    const CString shown = profit_loss();
     broker_.server().StepPrices();
-    moved = testsupport::PumpUntil([&] {
-      const CString now = futures.GetCellText(CGlobalFuturesTaskPane::kProfitLoss, kProfitLossRow, kHkdColumn);
-      return !now.IsEmpty() && now != profit;
-    }, std::chrono::milliseconds(5000));
+    const bool priced = testsupport::PumpUntil([&] {
+      const auto now = price();
+      return now && (!before || now->BidPremium != before->BidPremium || now->AskPremium != before->AskPremium);
+    }, std::chrono::milliseconds(2000));
+    // No new price yet: HSIF4 stayed, or its push is late (and then comes with the next step's).
+    if (!priced) continue;
+    win32::PumpUntilIdleForTesting();
+    EXPECT_EQ(Utf8(shown), Utf8(profit_loss())) << "the new price alone moves nothing before the tick";
+    EXPECT_EQ(ticks, futures.GetTickCountForTesting());
+    clock->Advance(base::TimeDelta::FromSeconds(1));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return futures.GetTickCountForTesting() > ticks; }))
+        << "the worker ticks within the second";
+    EXPECT_EQ(++ticks, futures.GetTickCountForTesting()) << "one tick a second";
+    // What the tick delivered, taken up by the UI thread.
+    win32::PumpUntilIdleForTesting();
+    moved = profit_loss() != profit;
   }
   EXPECT_TRUE(moved) << "the profit and loss follows the market from " << Utf8(profit);
+  clock.reset();
 
   // The person closes the floating balance tab pane, which lies over the account window,
   // and scrolls the DELTA row into view.

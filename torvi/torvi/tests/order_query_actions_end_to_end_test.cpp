@@ -1,6 +1,7 @@
 // The order enquiry pane's actions end to end, signed on as ae01 against the test broker: a
 // client's trigger order inactivated and released from its context menu, a client's fill
-// acknowledged with the ACK button showing "Done", a market-making quote amended through the
+// acknowledged with the ACK button showing "Done", the order details of a client's filled
+// order showing its fill, a market-making quote amended through the
 // market-maker dialog from its list, a quote inactivated from its status cell's pop-up after a
 // cancel left unconfirmed, and Delete All cancelling the executive's working, trigger
 // and market-making orders after one question.
@@ -9,12 +10,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "account/order_details/today_order_details.h"
+#include "kit_testing/idle_steps.h"
 #include "order_query/order_query_document.h"
 #include "order_query/order_query_filled_view.h"
 #include "order_query/order_query_mm_order_view.h"
 #include "order_query/order_query_trigger_view.h"
 #include "order_query/order_query_view.h"
 #include "order_query_end_to_end_fixture.h"
+#include "order_ticket/msg_bok.h"
 #include "testsupport/api_thread_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
@@ -106,6 +110,16 @@ class OrderQueryActionsEndToEndTest : public OrderQueryEndToEndTest {
     ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(earlier_client_) >= 0; })) << earlier_client_;
   }
 
+  // The start with the clients' orders, then a client's order on `account` that fills at once,
+  // in the filled list.
+  void StartWithClientFill(const char* account, std::string* filled) {
+    PlaceOrders();
+    ASSERT_NO_FATAL_FAILURE(StartWithClients());
+    *filled = Create(*trader_, account, "TRADER01", 1, close_ * 2);
+    ASSERT_FALSE(filled->empty());
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(*filled, true) >= 0; })) << *filled;
+  }
+
   // The order's status in the book's today map; -1 while it is not there. The book belongs
   // to the API thread, whose pushes write it: it is read there.
   int StatusOf(const std::string& order_no) {
@@ -163,11 +177,8 @@ TEST_F(OrderQueryActionsEndToEndTest, AClientsTriggerOrderIsInactivatedThenRelea
 }
 
 TEST_F(OrderQueryActionsEndToEndTest, AFillIsAcknowledgedWithTheAckButtonAndItsRowShowsDone) {
-  PlaceOrders();
-  ASSERT_NO_FATAL_FAILURE(StartWithClients());
-  const std::string filled = Create(*trader_, "A1", "TRADER01", 1, close_ * 2);
-  ASSERT_FALSE(filled.empty());
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return RowOf(filled, true) >= 0; })) << filled;
+  std::string filled;
+  ASSERT_NO_FATAL_FAILURE(StartWithClientFill("A1", &filled));
   COrderQueryFilledView& list = *pane_->GetView()->GetFilledView();
   EXPECT_NE(Utf8(list.GetGrid().GetItemText(RowOf(filled, true), COrderQueryFilledView::kAckColumn)), "Done");
 
@@ -178,6 +189,43 @@ TEST_F(OrderQueryActionsEndToEndTest, AFillIsAcknowledgedWithTheAckButtonAndItsR
     const int row = RowOf(filled, true);
     return row >= 0 && Utf8(list.GetGrid().GetItemText(row, COrderQueryFilledView::kAckColumn)) == "Done";
   })) << "the acknowledged row";
+  CloseProgram();
+}
+
+// Order Details from the filled list's menu of a client's order of the day, on A2, which the
+// executive handles but does not hold: the dialog shows the broker's fill, and no request
+// of the details is refused (a refusal would raise the error box).
+TEST_F(OrderQueryActionsEndToEndTest, TheOrderDetailsOfAClientsFilledOrderShowItsFillWithoutAnError) {
+  std::string filled;
+  ASSERT_NO_FATAL_FAILURE(StartWithClientFill("A2", &filled));
+  COrderQueryFilledView& list = *pane_->GetView()->GetFilledView();
+
+  int fills = -1;
+  CString fill_qty;
+  kit_testing::IdleSteps steps;
+  answer_ = [&](const win32::ModalRequest& request) {
+    if (request.kind == win32::ModalKind::kPopupMenu) return win32::ModalReply::End(COrderQueryFilledView::kDetailsCommand);
+    auto* dialog = dynamic_cast<CTodayOrderDetails*>(CWnd::FromHandlePermanent(request.window));
+    if (dialog == nullptr) return win32::ModalReply::End(IDCANCEL);
+    steps.ThenWhen([dialog] { return dialog->List(CTodayOrderDetails::kFillList).GetItemCount() > 0; },
+                   [&, dialog] {
+                     fills = dialog->List(CTodayOrderDetails::kFillList).GetItemCount();
+                     fill_qty = dialog->List(CTodayOrderDetails::kFillList).GetItemText(0, 5);
+                     ::SendMessage(dialog->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+                   });
+    return win32::ModalReply::Drive();
+  };
+  ClickCell(list.GetGrid(), RowOf(filled, true), 3, win32::MouseButtonForTesting::kRight);
+  EXPECT_TRUE(steps.done()) << "the details show a fill";
+  EXPECT_EQ(1, fills);
+  EXPECT_EQ(CString(u"2"), fill_qty);
+  answer_ = nullptr;
+  // Every answer to the details' requests is in once a later request is answered.
+  SettleTerminalRequests();
+  for (POSITION at = CMsgBok::OpenBoxes().GetHeadPosition(); at != nullptr;) {
+    const CMsgBok* box = CMsgBok::OpenBoxes().GetNext(at);
+    ADD_FAILURE() << "an error box: " << box->GetErrorNo();
+  }
   CloseProgram();
 }
 

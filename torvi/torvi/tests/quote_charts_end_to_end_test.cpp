@@ -29,7 +29,9 @@
 #include "tick_chart/ticker_data.h"
 #include "torvi/mainfrm.h"
 #include "torvi/pane_table.h"
+#include "torvi/torvi_messages.h"
 #include "quote_board_test_support.h"
+#include "win32/code_page.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
 
@@ -238,6 +240,65 @@ TEST_F(QuoteChartsTest, AQuoteTabsMenuOpensTheSymbolsKLineAndTickChartsThatFollo
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(Withdrawals(), withdrawn + 1) << "once, for the three views that shared it";
   EXPECT_EQ(CTickDockPane::m_nTotalPane, tick_panes);
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
+
+// The main frame's K-line panes are in the stored pane list: after a restart each is there
+// again with the symbol and period its chart showed, the period changed in the chart itself,
+// and its chart asks the broker for that history.
+TEST_F(QuoteChartsTest, KLinePanesComeBackAfterARestartWithTheirSymbolsAndPeriods) {
+  ASSERT_TRUE(Start());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_NE(Frame(), nullptr);
+  const std::u16string plain_symbol = u"HSIF4";
+  const std::u16string advanced_symbol = u"HHIF4";
+  ::SendMessageW(Frame()->GetSafeHwnd(), WM_OPEN_KCHART, reinterpret_cast<WPARAM>(plain_symbol.c_str()), 7);
+  ::SendMessageW(Frame()->GetSafeHwnd(), WM_OPEN_ADV_KCHART, reinterpret_cast<WPARAM>(advanced_symbol.c_str()),
+                 6);
+  win32::PumpUntilIdleForTesting();
+  CKChartPaneBase* plain = KChartPaneOf(u"HSIF4");
+  ASSERT_NE(plain, nullptr);
+  const int plain_id = plain->GetDlgCtrlID();
+  // The period a person picks in the chart's own menu.
+  plain->GetChartView()->SendMessage(WM_COMMAND, candle_chart::kCmdKTypeFirst + 2);
+  win32::PumpUntilIdleForTesting();
+  CKChartPaneBase* advanced = KChartPaneOf(u"HHIF4", torvi::kAdvKChartPanes);
+  ASSERT_NE(advanced, nullptr);
+  const int advanced_id = advanced->GetDlgCtrlID();
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+
+  ASSERT_TRUE(Start());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_NE(Frame(), nullptr);
+  const struct {
+    const char16_t* symbol;
+    const torvi::PaneRange& range;
+    int id;
+    int cycle;
+    CRuntimeClass* kind;
+    const char* caption;
+  } cases[] = {
+      {u"HSIF4", torvi::kKChartPanes, plain_id, 3, KChartM::GetKChartPane(), "5 Min K-Line-HSIF4"},
+      {u"HHIF4", torvi::kAdvKChartPanes, advanced_id, 6, KChartX::GetChartXPaneRT(), "60 Min K-Line-HHIF4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    CKChartPaneBase* pane = KChartPaneOf(c.symbol, c.range);
+    ASSERT_NE(pane, nullptr) << "the pane is back";
+    EXPECT_EQ(pane->GetDlgCtrlID(), c.id) << "with its old ID";
+    EXPECT_TRUE(pane->IsKindOf(c.kind));
+    auto* chart = DYNAMIC_DOWNCAST(CKChartView, pane->GetChartView());
+    int cycle = 0;
+    EXPECT_TRUE(chart->GetModuleSymbol(&cycle) == CString(c.symbol)) << "the chart shows the symbol";
+    EXPECT_EQ(cycle, c.cycle);
+    CString caption;
+    pane->GetWindowText(caption);
+    EXPECT_TRUE(caption == CString(c.caption)) << win32::WideToMultiByte(caption.GetString(), CP_UTF8);
+  }
+  EXPECT_TRUE(log_.WaitForText("K-line HSIF4 type 3")) << "the chart asked the broker for its history";
+  EXPECT_TRUE(log_.WaitForText("K-line HHIF4 type 6"));
   EXPECT_EQ(CloseAndRun(), 0);
   EndApplication();
 }

@@ -151,6 +151,13 @@ TEST_F(ShellFrameTest, TheStoredPaneListMakesThePanesAgainAndSkipsIdsThatAreOpen
 
 TEST_F(ShellFrameTest, ACutStoredListKeepsThePanesBeforeTheCutAndMakesNothingAfterIt) {
   ASSERT_TRUE(StartAndSettle());
+  // The default K-line pane, which the list would hold too, is closed first: the list holds
+  // the three panes this test closes and makes again.
+  CWnd* chart = Frame()->FindPaneByID(41400);
+  ASSERT_NE(chart, nullptr);
+  Frame()->ClosePane(chart->GetParent(), chart);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(Frame()->FindPaneByID(41400), nullptr);
   Command(32893);
   Command(ID_SYSTEM_MESSAGE_PANE);
   ASSERT_TRUE(CWorkspaceState(Frame(), Frame()->GetDockingManager()).SavePaneList());
@@ -415,10 +422,11 @@ TEST_F(ShellFrameTest, ADataFeedBackReachesTheFloatingPanesAndAFontChangeThePane
     return count;
   };
 
-  // The broker drops the data feed; once it is back the frame passes it on.
+  // The broker drops the data feed; once it is back the frame passes it on (on a loaded
+  // machine the feed may come back more than once while the trade session logs on again).
   broker_.server().DropConnections();
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return heard(WM_DF_CONNECTED, market) == 1; })) << spy.Trace();
-  EXPECT_EQ(heard(WM_DF_CONNECTED, message_pane), 1);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return heard(WM_DF_CONNECTED, market) >= 1; })) << spy.Trace();
+  EXPECT_EQ(heard(WM_DF_CONNECTED, message_pane), heard(WM_DF_CONNECTED, market));
   ::SendMessageW(frame(), WM_FONT_CHANGED, 12, 0);
   EXPECT_EQ(heard(WM_SET_FONT_SIZE, market), 1) << "floating";
   EXPECT_EQ(heard(WM_SET_FONT_SIZE, message_pane), 1);

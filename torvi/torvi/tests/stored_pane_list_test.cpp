@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "candle/kchart_panes.h"
 #include "mfc/archive.h"
 #include "mfc/mem_file.h"
 #include "ui/panes/rc_dockable_pane.h"
@@ -84,6 +85,21 @@ TEST_F(StoredPaneListTest, PanesComeBackWithTheirClassIdAndFloatingRectangle) {
   EXPECT_EQ(panes[1].pane->GetRuntimeClass(), RUNTIME_CLASS(CRCDockablePane));
   EXPECT_EQ(panes[1].pane->m_recentDockInfo.m_rectRecentFloatingRect, CRect(5, 6, 505, 406));
   EXPECT_EQ(panes[0].pane->GetSafeHwnd(), nullptr) << "the panes have no windows yet";
+}
+
+TEST_F(StoredPaneListTest, AKLinePaneOfTheChartPaneLibraryComesBackWithItsSymbolAndType) {
+  CKChartMPane chart;
+  chart.SetSymbolAndType(u"HSIF4", 3);
+  chart.m_recentDockInfo.m_rectRecentFloatingRect = CRect(7, 8, 507, 408);
+  const std::vector<torvi::StoredPane> panes = Read(Write({{41401, &chart}, {41600, &dialog_}}));
+  ASSERT_EQ(panes.size(), 2u);
+  EXPECT_EQ(panes[0].id, 41401u);
+  auto* again = DYNAMIC_DOWNCAST(CKChartMPane, panes[0].pane.get());
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->GetSymbol(), CString(u"HSIF4"));
+  EXPECT_EQ(again->GetChartType(), 3);
+  EXPECT_EQ(again->m_recentDockInfo.m_rectRecentFloatingRect, CRect(7, 8, 507, 408));
+  EXPECT_EQ(panes[1].id, 41600u) << "the entry after it is read";
 }
 
 TEST_F(StoredPaneListTest, TheWriterLeavesOutPanesOfOtherClasses) {

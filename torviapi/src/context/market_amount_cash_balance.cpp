@@ -128,9 +128,23 @@ double MarketAmountCashBalance::AmountToSpecifyCurrency(const RowValue& value,
   return total;
 }
 
+void MarketAmountCashBalance::UpdateRowRates() {
+  const std::string exchange = CalcExchange();
+  for (Row& row : currency_cash_balances_) {
+    const double rate = fx_rate_result_->GetFxRate(exchange, row->currency(), currency_);
+    if (row->fx_rate() == rate)
+      continue;
+    // The row may be shared with a snapshot handed out: it is replaced, never written.
+    auto clone = row->Clone();
+    clone->SetFxRate(rate);
+    row = clone;
+  }
+}
+
 void MarketAmountCashBalance::CalcAmount() {
   if (!fx_rate_result_)
     return;
+  UpdateRowRates();
   prev_balance_ = AmountToSpecifyCurrency(&CurrencyCashBalance::prev_balance, currency_);
   unsettled_withdrawal_ =
       AmountToSpecifyCurrency(&CurrencyCashBalance::unsettled_withdrawal, currency_);

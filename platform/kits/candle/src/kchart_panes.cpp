@@ -7,8 +7,8 @@
 #include "mfc/dc.h"
 
 IMPLEMENT_DYNAMIC(CKChartPaneBase, CDockablePane)
-IMPLEMENT_DYNCREATE(CKChartMPane, CKChartPaneBase)
-IMPLEMENT_DYNCREATE(CKChartXPane, CKChartPaneBase)
+IMPLEMENT_SERIAL(CKChartMPane, CKChartPaneBase, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CKChartXPane, CKChartPaneBase, VERSIONABLE_SCHEMA | 1)
 
 BEGIN_MESSAGE_MAP(CKChartPaneBase, CDockablePane)
   ON_WM_CREATE()
@@ -50,6 +50,23 @@ CWnd* CKChartPaneBase::GetChartView() const {
 void CKChartPaneBase::GetVistors(std::vector<void*>& visitors) const {
   CWnd* view = GetChartView();
   if (view != nullptr && ViewMaker().visitors) ViewMaker().visitors(view, visitors);
+}
+
+void CKChartPaneBase::Serialize(CArchive& ar) {
+  CDockablePane::Serialize(ar);
+  if (ar.IsStoring()) {
+    // The view's own, which the person may have changed in the chart since it was handed.
+    CString symbol = m_strSymbol;
+    int chart_type = m_nChartType;
+    CWnd* view = GetChartView();
+    if (view != nullptr && ViewMaker().shown) ViewMaker().shown(view, symbol, chart_type);
+    ar << symbol << static_cast<LONG>(chart_type);
+    return;
+  }
+  LONG chart_type = 0;
+  ar >> m_strSymbol >> chart_type;
+  m_nChartType = static_cast<int>(chart_type);
+  if (GetSafeHwnd() != nullptr) SetSymbolAndType(m_strSymbol, m_nChartType);
 }
 
 void CKChartPaneBase::OnSize(UINT nType, int cx, int cy) {

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "kit_testing/ui_test_host.h"
+#include "mfc/archive.h"
+#include "mfc/mem_file.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
 
@@ -190,6 +194,55 @@ TEST_F(KChartPanesTest, APaneIsFilledByTheMakersViewWhichTakesItsSymbolAndType) 
   const HWND gone = view->GetSafeHwnd();
   pane->DestroyWindow();
   EXPECT_FALSE(::IsWindow(gone)) << "the view ends with its pane";
+}
+
+// A pane's record holds the symbol and chart type its view shows (as changed in the chart, not
+// as first handed); a pane read from it, of its own class, hands them to its new window's view.
+TEST_F(KChartPanesTest, APanesRecordBringsBackTheSymbolAndTypeItsViewShows) {
+  CString view_symbol = u"HHIF4";
+  int view_type = 3;
+  std::vector<std::pair<CString, int>> shown;
+  SetKChartViewMaker({.make =
+                          [](CWnd* pane) -> CWnd* {
+                            auto* view = new ChartView;
+                            if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pane, 1)) {
+                              return nullptr;
+                            }
+                            return view;
+                          },
+                      .show = [&](CWnd*, const CString& symbol, int type) { shown.emplace_back(symbol, type); },
+                      .shown =
+                          [&](CWnd*, CString& symbol, int& type) {
+                            symbol = view_symbol;
+                            type = view_type;
+                          }});
+  for (CRuntimeClass* kind : {KChartM::GetKChartPane(), KChartX::GetChartXPaneRT()}) {
+    SCOPED_TRACE(kind->m_lpszClassName);
+    CKChartPaneBase* pane = MakePane(kind, kind == KChartM::GetKChartPane() ? 41405 : 41905);
+    ASSERT_NE(pane, nullptr);
+    pane->SetSymbolAndType(u"HSIF4", 7);
+    CMemFile file;
+    {
+      CArchive out(&file, CArchive::store);
+      out.WriteObject(pane);
+    }
+    pane->DestroyWindow();
+    file.SeekToBegin();
+    CArchive in(&file, CArchive::load);
+    CObject* read = in.ReadObject(nullptr);
+    auto* again = DYNAMIC_DOWNCAST(CKChartPaneBase, read);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->IsKindOf(kind));
+    EXPECT_EQ(again->GetSymbol(), view_symbol);
+    EXPECT_EQ(again->GetChartType(), 3);
+    shown.clear();
+    ASSERT_TRUE(again->Create(u"Kchart", frame_, CRect(0, 0, 500, 400), TRUE, 41406, kPaneStyle, kTabStyle, kBarStyle));
+    ASSERT_EQ(shown.size(), 1u) << "the new view is handed what was stored";
+    EXPECT_EQ(shown[0].first, view_symbol);
+    EXPECT_EQ(shown[0].second, 3);
+    again->DestroyWindow();
+  }
+  SetKChartViewMaker({});
 }
 
 // A right click in the chart view is the chart's: the pane adds no docking menu of its own

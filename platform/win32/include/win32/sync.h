@@ -21,7 +21,7 @@
 // Time-outs run on the process's tick clock: while a test runs on virtual time
 // (base/virtual_time_for_testing.h) a wait times out once virtual time has passed its
 // deadline, and a signal still ends it at once. A wait on one named object or process
-// alone keeps the real clock.
+// alone keeps the real clock, and so does win32::WaitForSingleObjectOnRealClock.
 #pragma once
 
 #include <pthread.h>
@@ -77,6 +77,16 @@ BOOL ReleaseSemaphore(HANDLE semaphore, LONG release_count, LPLONG previous_coun
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
 DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL wait_all,
                              DWORD milliseconds);
+
+namespace win32 {
+
+// WaitForSingleObject whose time-out always runs on the real clock, also while a test runs on
+// virtual time: for the short idle polls of loops that look at what no handle announces (a
+// lock-free queue), which would otherwise stand still until the test moves its clock. A
+// signal ends it at once, as it ends any wait.
+DWORD WaitForSingleObjectOnRealClock(HANDLE handle, DWORD milliseconds);
+
+}  // namespace win32
 
 inline HANDLE CreateEvent(LPSECURITY_ATTRIBUTES attributes, BOOL manual_reset, BOOL initial_state,
                           LPCTSTR name) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "testsupport/x_display_for_testing.h"
+#include "window_test_support.h"
 #include "win32/controls.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
@@ -37,14 +38,7 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
 class ComboTypingTest : public testing::Test {
  protected:
   void SetUp() override {
-    static const ATOM atom = [] {
-      WNDCLASSEXW wc{};
-      wc.cbSize = sizeof(wc);
-      wc.lpfnWndProc = &HostProc;
-      wc.lpszClassName = kHostClass;
-      return RegisterClassExW(&wc);
-    }();
-    ASSERT_NE(atom, 0);
+    ASSERT_TRUE(RegisterTestWindowClass({.name = kHostClass, .proc = &HostProc}));
     ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
     host_ = CreateWindowExW(0, kHostClass, u"", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr, nullptr,
                             nullptr, nullptr);
@@ -67,14 +61,6 @@ class ComboTypingTest : public testing::Test {
     Pump();
   }
 
-  static void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  }
-
   std::u16string Text() {
     wchar_t text[64] = {};
     GetWindowTextW(combo_, reinterpret_cast<LPWSTR>(text), 64);
@@ -84,10 +70,7 @@ class ComboTypingTest : public testing::Test {
 
   // Pumps the UI thread until the edit shows `text`.
   bool EditShows(const std::u16string& text) {
-    return screen_.WaitUntil([&] {
-      Pump();
-      return Text() == text;
-    });
+    return PumpUntil(screen_, [&] { return Text() == text; });
   }
 
   void TypeWhileTheListDrops();
@@ -123,8 +106,7 @@ void ComboTypingTest::TypeWhileTheListDrops() {
   // The list drops on the first key; the others are typed while it shows, before the
   // program has handled any of them.
   screen_.TypeText("a");
-  ASSERT_TRUE(screen_.WaitUntil([&] {
-    Pump();
+  ASSERT_TRUE(PumpUntil(screen_, [&] {
     RECT list{};
     COMBOBOXINFO info{};
     info.cbSize = sizeof(info);

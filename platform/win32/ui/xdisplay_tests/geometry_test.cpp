@@ -6,6 +6,7 @@
 #include <map>
 
 #include "testsupport/x_display_for_testing.h"
+#include "window_test_support.h"
 #include "win32/brush.h"
 #include "win32/dc.h"
 #include "win32/dc_draw.h"
@@ -47,14 +48,7 @@ std::uint32_t ScreenColourOf(COLORREF colour) {
 class GeometryTest : public testing::Test {
  protected:
   void SetUp() override {
-    static const ATOM atom = [] {
-      WNDCLASSEXW wc{};
-      wc.cbSize = sizeof(wc);
-      wc.lpfnWndProc = &FaceProc;
-      wc.lpszClassName = kGeometryClass;
-      return RegisterClassExW(&wc);
-    }();
-    ASSERT_NE(atom, 0);
+    ASSERT_TRUE(RegisterTestWindowClass({.name = kGeometryClass, .proc = &FaceProc}));
     ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
   }
 
@@ -63,31 +57,12 @@ class GeometryTest : public testing::Test {
     Pump();
   }
 
-  static void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  }
-
-  // Pumps the UI thread and the display a good while, so that every late report of the
-  // display has come and been handled.
-  void PumpUntilQuiet() {
-    int rounds = 0;
-    screen_.WaitUntil([&] {
-      Pump();
-      screen_.Sync();
-      return ++rounds > 40;
-    });
-  }
-
   // The window as the display shows it, once it is there at `rect`.
   bool ShownAt(const RECT& rect) {
     XShownWindow shown;
-    return screen_.WaitForWindow(
+    return PumpUntilShown(
+        screen_,
         [&](const XShownWindow& w) {
-          Pump();
           return w.x == rect.left && w.y == rect.top && w.width == rect.right - rect.left &&
                  w.height == rect.bottom - rect.top;
         },
@@ -121,7 +96,8 @@ TEST_F(GeometryTest, AWindowSizedInARowEndsWhereItWasPutLast) {
                    SWP_NOZORDER | SWP_NOACTIVATE);
     }
     const RECT& last = c.steps[2];
-    PumpUntilQuiet();
+    // A good while, so that every late report of the display has come and been handled.
+    PumpUntilQuiet(screen_, 40);
     RECT rect{};
     GetWindowRect(window_, &rect);
     EXPECT_EQ(rect.left, last.left);
@@ -130,10 +106,7 @@ TEST_F(GeometryTest, AWindowSizedInARowEndsWhereItWasPutLast) {
     EXPECT_EQ(rect.bottom, last.bottom);
     EXPECT_TRUE(ShownAt(last)) << "the display does not show the window where it was put";
     // Painted whole: its far corner too.
-    EXPECT_TRUE(screen_.WaitUntil([&] {
-      Pump();
-      return screen_.Pixel(last.right - 3, last.bottom - 3) == ScreenColourOf(kFace);
-    }));
+    EXPECT_TRUE(PumpUntil(screen_, [&] { return screen_.Pixel(last.right - 3, last.bottom - 3) == ScreenColourOf(kFace); }));
     DestroyWindow(window_);
     window_ = nullptr;
     Pump();

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "testsupport/x_display_for_testing.h"
+#include "window_test_support.h"
 #include "win32/brush.h"
 #include "win32/dialog_box.h"
 #include "win32/dialog_message.h"
@@ -42,15 +43,7 @@ bool Inside(const XShownWindow& window, int width, int height) {
 class PlacementTest : public testing::Test {
  protected:
   void SetUp() override {
-    static const ATOM atom = [] {
-      WNDCLASSEXW wc{};
-      wc.cbSize = sizeof(wc);
-      wc.lpfnWndProc = &DefWindowProcW;
-      wc.lpszClassName = kOwnerClass;
-      wc.hbrBackground = CreateSolidBrush(RGB(20, 20, 90));
-      return RegisterClassExW(&wc);
-    }();
-    ASSERT_NE(atom, 0);
+    ASSERT_TRUE(RegisterTestWindowClass({.name = kOwnerClass, .background = RGB(20, 20, 90)}));
     ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
     // The window system's own screen, which offscreen runs have, is 1920 by 1080.
     ASSERT_LT(screen_.height(), 1080) << "the display must be smaller than the window system's screen";
@@ -59,14 +52,6 @@ class PlacementTest : public testing::Test {
   void TearDown() override {
     if (IsWindow(owner_)) DestroyWindow(owner_);
     Pump();
-  }
-
-  static void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
   }
 
   HWND MakeOwner(RECT rect) {
@@ -164,9 +149,9 @@ TEST_F(PlacementTest, ADialogThatWouldStartOffTheDisplayShowsWholeWithItsCaption
     RECT rect{};
     GetWindowRect(dialog, &rect);
     XShownWindow shown;
-    ASSERT_TRUE(screen_.WaitForWindow(
+    ASSERT_TRUE(PumpUntilShown(
+        screen_,
         [&](const XShownWindow& w) {
-          Pump();
           return w.x == rect.left && w.y == rect.top && w.width == rect.right - rect.left;
         },
         &shown));
@@ -174,8 +159,7 @@ TEST_F(PlacementTest, ADialogThatWouldStartOffTheDisplayShowsWholeWithItsCaption
         << "the dialog at " << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
     // Its caption and its face are on the display: the face colour under the caption.
     const std::uint32_t face = ScreenColour(GetSysColor(COLOR_BTNFACE));
-    EXPECT_TRUE(screen_.WaitUntil([&] {
-      Pump();
+    EXPECT_TRUE(PumpUntil(screen_, [&] {
       const testsupport::XScreenImage image = screen_.Capture(shown.x, shown.y, shown.width, shown.height);
       const int caption = GetSystemMetrics(SM_CYCAPTION);
       int face_below = 0;
@@ -202,9 +186,9 @@ TEST_F(PlacementTest, AWindowLaidOutAgainstTheScreensRightAndBottomShowsWholeOnT
                            nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(owner_, nullptr);
   XShownWindow shown;
-  ASSERT_TRUE(screen_.WaitForWindow(
+  ASSERT_TRUE(PumpUntilShown(
+      screen_,
       [&](const XShownWindow& w) {
-        Pump();
         return w.width == 300 && w.height == 200;
       },
       &shown));
@@ -231,9 +215,9 @@ TEST_F(PlacementTest, TheMonitorAndADialogCentredWithoutAnOwnerAreTheDisplays) {
   RECT rect{};
   GetWindowRect(dialog, &rect);
   XShownWindow shown;
-  ASSERT_TRUE(screen_.WaitForWindow(
+  ASSERT_TRUE(PumpUntilShown(
+      screen_,
       [&](const XShownWindow& w) {
-        Pump();
         return w.width == rect.right - rect.left && w.height == rect.bottom - rect.top;
       },
       &shown));

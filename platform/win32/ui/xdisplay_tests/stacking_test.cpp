@@ -6,6 +6,7 @@
 #include <map>
 
 #include "testsupport/x_display_for_testing.h"
+#include "window_test_support.h"
 #include "win32/brush.h"
 #include "win32/dc.h"
 #include "win32/dc_draw.h"
@@ -57,22 +58,12 @@ COLORREF AsColorRef(std::uint32_t screen) {
 class StackingTest : public testing::Test {
  protected:
   void SetUp() override {
-    static const ATOM atom = [] {
-      WNDCLASSEXW wc{};
-      wc.cbSize = sizeof(wc);
-      wc.lpfnWndProc = &FillProc;
-      wc.lpszClassName = kPlainClass;
-      return RegisterClassExW(&wc);
-    }();
-    ASSERT_NE(atom, 0);
+    ASSERT_TRUE(RegisterTestWindowClass({.name = kPlainClass, .proc = &FillProc}));
     ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
   }
 
   void TearDown() override {
-    for (HWND window : windows_) {
-      if (IsWindow(window)) DestroyWindow(window);
-    }
-    Pump();
+    windows_.DestroyAll();
     g_colour.clear();
     g_clicks.clear();
   }
@@ -82,38 +73,19 @@ class StackingTest : public testing::Test {
                                   rect.right - rect.left, rect.bottom - rect.top, owner, nullptr,
                                   nullptr, nullptr);
     g_colour[window] = colour;
-    windows_.push_back(window);
-    return window;
-  }
-
-  static void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
+    return windows_.Keep(window);
   }
 
   // Pumps the UI thread until the screen shows `colour` at (x, y).
   bool ScreenShows(int x, int y, COLORREF colour) {
-    return screen_.WaitUntil([&] {
-      Pump();
-      return AsColorRef(screen_.Pixel(x, y)) == colour;
-    });
+    return PumpUntil(screen_, [&] { return AsColorRef(screen_.Pixel(x, y)) == colour; });
   }
 
   // Pumps a while longer, so that a paint that would come over (x, y) has come.
-  void PumpUntilQuiet() {
-    int rounds = 0;
-    screen_.WaitUntil([&] {
-      Pump();
-      screen_.Sync();
-      return ++rounds > 20;
-    });
-  }
+  void PumpUntilQuiet() { win32_xdisplay_test::PumpUntilQuiet(screen_, 20); }
 
   XScreenForTesting screen_;
-  std::vector<HWND> windows_;
+  TestWindows windows_;
 };
 
 TEST_F(StackingTest, AnOwnerShownAfterItsPopupNeverComesOverIt) {
@@ -135,11 +107,11 @@ TEST_F(StackingTest, AnOwnerShownAfterItsPopupNeverComesOverIt) {
 
   // Activating the board (a click on it) keeps the pane above; a click on the pane is the pane's.
   screen_.Click(100, 500);
-  ASSERT_TRUE(screen_.WaitUntil([&] { Pump(); return g_clicks[board] == 1; }));
+  ASSERT_TRUE(PumpUntil(screen_, [&] { return g_clicks[board] == 1; }));
   PumpUntilQuiet();
   EXPECT_EQ(AsColorRef(screen_.Pixel(350, 300)), kPane);
   screen_.Click(350, 300);
-  ASSERT_TRUE(screen_.WaitUntil([&] { Pump(); return g_clicks[pane] == 1; }));
+  ASSERT_TRUE(PumpUntil(screen_, [&] { return g_clicks[pane] == 1; }));
   EXPECT_EQ(g_clicks[board], 1);
 }
 

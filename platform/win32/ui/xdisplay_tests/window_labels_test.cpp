@@ -9,6 +9,7 @@
 #include <string>
 
 #include "testsupport/x_display_for_testing.h"
+#include "window_test_support.h"
 #include "win32/bitmap.h"
 #include "win32/brush.h"
 #include "win32/dc.h"
@@ -27,6 +28,7 @@ using testsupport::XShownWindow;
 
 constexpr char16_t kIconClass[] = u"LabelsWithIconForXDisplay";
 constexpr char16_t kPlainClass[] = u"LabelsPlainForXDisplay";
+constexpr COLORREF kFace = RGB(30, 90, 30);
 
 // A square icon of one colour.
 HICON SolidIcon(int size, COLORREF colour) {
@@ -47,45 +49,24 @@ HICON SolidIcon(int size, COLORREF colour) {
   return icon;
 }
 
-ATOM Register(const char16_t* name, HICON icon) {
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = &DefWindowProcW;
-  wc.lpszClassName = name;
-  wc.hIcon = icon;
-  wc.hbrBackground = CreateSolidBrush(RGB(30, 90, 30));
-  return RegisterClassExW(&wc);
-}
-
 class WindowLabelsTest : public testing::Test {
  protected:
   void SetUp() override {
     static const bool registered =
-        Register(kIconClass, SolidIcon(32, RGB(200, 40, 40))) != 0 && Register(kPlainClass, nullptr) != 0;
+        RegisterTestWindowClass({.name = kIconClass, .background = kFace, .icon = SolidIcon(32, RGB(200, 40, 40))}) &&
+        RegisterTestWindowClass({.name = kPlainClass, .background = kFace});
     ASSERT_TRUE(registered);
     ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
   }
 
   void TearDown() override {
-    for (HWND window : windows_) {
-      if (IsWindow(window)) DestroyWindow(window);
-    }
-    Pump();
-  }
-
-  static void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
+    windows_.DestroyAll();
   }
 
   HWND Make(const char16_t* window_class, const char16_t* text, int x, DWORD style = WS_OVERLAPPEDWINDOW) {
     HWND window = CreateWindowExW(0, window_class, text, style | WS_VISIBLE, x, 60, 220, 140, nullptr, nullptr,
                                   nullptr, nullptr);
-    windows_.push_back(window);
-    return window;
+    return windows_.Keep(window);
   }
 
   // The X window that shows `window`, found by its place on the screen.
@@ -93,9 +74,9 @@ class WindowLabelsTest : public testing::Test {
     RECT rect{};
     GetWindowRect(window, &rect);
     XShownWindow found;
-    const bool shown = screen_.WaitForWindow(
+    const bool shown = PumpUntilShown(
+        screen_,
         [&](const XShownWindow& w) {
-          Pump();
           return w.x == rect.left && w.y == rect.top && w.width == rect.right - rect.left;
         },
         &found);
@@ -105,14 +86,11 @@ class WindowLabelsTest : public testing::Test {
 
   // Waits, pumping the UI thread, until the X window's property reads `expected`.
   bool TitleBecomes(unsigned long id, const std::string& name, const std::string& expected) {
-    return screen_.WaitUntil([&] {
-      Pump();
-      return screen_.TextProperty(id, name) == expected;
-    });
+    return PumpUntil(screen_, [&] { return screen_.TextProperty(id, name) == expected; });
   }
 
   XScreenForTesting screen_;
-  std::vector<HWND> windows_;
+  TestWindows windows_;
 };
 
 TEST_F(WindowLabelsTest, EachWindowIsListedWithItsOwnTitleTheProgramsClassAndAnIcon) {
@@ -139,10 +117,8 @@ TEST_F(WindowLabelsTest, EachWindowIsListedWithItsOwnTitleTheProgramsClassAndAnI
     EXPECT_EQ(screen_.WindowClass(id), program + "/" + program);
     // The class's icon, and for the window whose class has none the application's: width,
     // height and the pixels of at least one size.
-    EXPECT_TRUE(screen_.WaitUntil([&] {
-      Pump();
-      return screen_.PropertyItems(id, "_NET_WM_ICON") > 2;
-    })) << "an icon for window " << id;
+    EXPECT_TRUE(PumpUntil(screen_, [&] { return screen_.PropertyItems(id, "_NET_WM_ICON") > 2; }))
+        << "an icon for window " << id;
   }
 }
 
@@ -163,15 +139,13 @@ TEST_F(WindowLabelsTest, AnIconGivenToAShownWindowIsTheOneItIsListedWith) {
   HWND quotes = Make(kIconClass, u"Quotes", 40);
   const unsigned long id = Shown(quotes);
   ASSERT_NE(id, 0u);
-  ASSERT_TRUE(screen_.WaitUntil([&] {
-    Pump();
+  ASSERT_TRUE(PumpUntil(screen_, [&] {
     return IconHolds(screen_.NumberProperty(id, "_NET_WM_ICON"), 0xFFC82828ul);
   })) << "the class's red icon first";
 
   HICON green = SolidIcon(32, RGB(20, 160, 20));
   SendMessageW(quotes, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(green));
-  EXPECT_TRUE(screen_.WaitUntil([&] {
-    Pump();
+  EXPECT_TRUE(PumpUntil(screen_, [&] {
     return IconHolds(screen_.NumberProperty(id, "_NET_WM_ICON"), 0xFF14A014ul);
   })) << "the window's own green icon, with no move, resize or show after it";
   DestroyWindow(quotes);

@@ -15,6 +15,7 @@
 
 #include "testsupport/window_manager_for_testing.h"
 #include "testsupport/x_display_for_testing.h"
+#include "window_test_support.h"
 #include "win32/brush.h"
 #include "win32/dc.h"
 #include "win32/dc_draw.h"
@@ -34,6 +35,12 @@ using testsupport::XScreenForTesting;
 using testsupport::XShownWindow;
 using testing::Contains;
 using testing::ElementsAre;
+using win32_xdisplay_test::Pump;
+using win32_xdisplay_test::PumpUntil;
+using win32_xdisplay_test::PumpUntilQuiet;
+using win32_xdisplay_test::PumpUntilShown;
+using win32_xdisplay_test::RegisterTestWindowClass;
+using win32_xdisplay_test::TestWindows;
 
 constexpr char16_t kClass[] = u"ManagedForXDisplay";
 
@@ -68,15 +75,7 @@ POINT CentreOf(HWND window) {
 class WindowManagerTest : public testing::Test {
  protected:
   void SetUp() override {
-    static const bool registered = [] {
-      WNDCLASSEXW wc{};
-      wc.cbSize = sizeof(wc);
-      wc.lpfnWndProc = &Proc;
-      wc.lpszClassName = kClass;
-      wc.hbrBackground = CreateSolidBrush(RGB(40, 70, 120));
-      return RegisterClassExW(&wc) != 0;
-    }();
-    ASSERT_TRUE(registered);
+    ASSERT_TRUE(RegisterTestWindowClass({.name = kClass, .proc = &Proc, .background = RGB(40, 70, 120)}));
     ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
     g_own_drag_steps = 0;
   }
@@ -89,28 +88,16 @@ class WindowManagerTest : public testing::Test {
   }
 
   void TearDown() override {
-    for (HWND window : windows_) {
-      if (IsWindow(window)) DestroyWindow(window);
-    }
-    Pump();
+    windows_.DestroyAll();
     manager_.reset();
     g_fill.clear();
-  }
-
-  static void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
   }
 
   HWND Make(const char16_t* text, RECT place, DWORD style, DWORD ex_style = 0, HWND owner = nullptr) {
     HWND window = CreateWindowExW(ex_style, kClass, text, style | WS_VISIBLE, place.left, place.top,
                                   place.right - place.left, place.bottom - place.top, owner, nullptr, nullptr,
                                   nullptr);
-    windows_.push_back(window);
-    return window;
+    return windows_.Keep(window);
   }
 
   static RECT RectOf(HWND window) {
@@ -123,9 +110,9 @@ class WindowManagerTest : public testing::Test {
   // manager framed it.
   XShownWindow Shown(HWND window) {
     XShownWindow found;
-    const bool shown = screen_.WaitForWindow(
+    const bool shown = PumpUntilShown(
+        screen_,
         [&](const XShownWindow& w) {
-          Pump();
           const RECT rect = RectOf(window);
           return w.x == rect.left && w.y == rect.top && w.width == rect.right - rect.left &&
                  w.height == rect.bottom - rect.top && screen_.ClientOf(w.id) != w.id;
@@ -190,19 +177,12 @@ class WindowManagerTest : public testing::Test {
       return std::abs(now.x - start.x - delta.x) <= 2 && std::abs(now.y - start.y - delta.y) <= 2;
     });
     screen_.Release();
-    return dragged && WaitUntil(arrived);
-  }
-
-  bool WaitUntil(const std::function<bool()>& condition) {
-    return screen_.WaitUntil([&] {
-      Pump();
-      return condition();
-    });
+    return dragged && PumpUntil(screen_, arrived);
   }
 
   XScreenForTesting screen_;
   std::unique_ptr<WindowManagerForTesting> manager_;
-  std::vector<HWND> windows_;
+  TestWindows windows_;
 };
 
 TEST_F(WindowManagerTest, AMainFrameAndAFloatingPaneShowOneCaptionEachAndAreMovedAndClosedByIt) {
@@ -262,14 +242,14 @@ TEST_F(WindowManagerTest, AMainFrameAndAFloatingPaneShowOneCaptionEachAndAreMove
   const unsigned long frame_client = screen_.ClientOf(Shown(frame).id);
   SendMessageW(frame, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
   EXPECT_TRUE(IsZoomed(frame));
-  EXPECT_TRUE(WaitUntil([&] {
+  EXPECT_TRUE(PumpUntil(screen_, [&] {
     const std::vector<std::string> state = screen_.AtomProperty(frame_client, "_NET_WM_STATE");
     return std::count(state.begin(), state.end(), "_NET_WM_STATE_MAXIMIZED_VERT") == 1 &&
            std::count(state.begin(), state.end(), "_NET_WM_STATE_MAXIMIZED_HORZ") == 1;
   }));
   SendMessageW(frame, WM_SYSCOMMAND, SC_RESTORE, 0);
   EXPECT_FALSE(IsZoomed(frame));
-  EXPECT_TRUE(WaitUntil([&] {
+  EXPECT_TRUE(PumpUntil(screen_, [&] {
     return !testing::Value(screen_.AtomProperty(frame_client, "_NET_WM_STATE"),
                            Contains("_NET_WM_STATE_MAXIMIZED_VERT"));
   }));
@@ -278,9 +258,9 @@ TEST_F(WindowManagerTest, AMainFrameAndAFloatingPaneShowOneCaptionEachAndAreMove
   // frame.
   const POINT close = PointOf(pane, HTCLOSE);
   screen_.Click(close.x, close.y);
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(pane); }));
+  EXPECT_TRUE(PumpUntil(screen_, [&] { return !IsWindow(pane); }));
   screen_.RequestClose(frame_client);
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(frame); }));
+  EXPECT_TRUE(PumpUntil(screen_, [&] { return !IsWindow(frame); }));
 }
 
 // The main frame of the floating window mode: shown maximised, then cut to a strip as wide
@@ -295,11 +275,11 @@ TEST_F(WindowManagerTest, AMaximisedFrameSizedToAStripIsShownAsThatStrip) {
     return testing::Value(screen_.AtomProperty(frame_client, "_NET_WM_STATE"), Contains("_NET_WM_STATE_MAXIMIZED_VERT"));
   };
   ShowWindow(frame, SW_SHOWMAXIMIZED);
-  ASSERT_TRUE(WaitUntil(maximised));
+  ASSERT_TRUE(PumpUntil(screen_, maximised));
 
   const int width = GetSystemMetrics(SM_CXSCREEN);
   SetWindowPos(frame, nullptr, 0, 0, width, 140, SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
-  EXPECT_TRUE(WaitUntil([&] {
+  EXPECT_TRUE(PumpUntil(screen_, [&] {
     const RECT rect = RectOf(frame);
     const XShownWindow shown = OnScreen(Shown(frame).id);
     return !maximised() && rect.bottom - rect.top == 140 && rect.right - rect.left == width && shown.height == 140;
@@ -328,7 +308,7 @@ TEST_F(WindowManagerTest, PanesTheFrameOwnsStayAboveItWhenOneIsMinimisedAndTheFr
   const POINT depth_face = CentreOf(depth);
   const POINT frame_face{800, 500};
   const auto shows = [&](POINT place) { return AsColorRef(screen_.Pixel(place.x, place.y)); };
-  ASSERT_TRUE(WaitUntil([&] {
+  ASSERT_TRUE(PumpUntil(screen_, [&] {
     return shows(quotes_face) == kQuotes && shows(depth_face) == kDepth && shows(frame_face) == kFrame;
   })) << Seen();
   std::map<unsigned long, HWND> of_client;
@@ -336,20 +316,17 @@ TEST_F(WindowManagerTest, PanesTheFrameOwnsStayAboveItWhenOneIsMinimisedAndTheFr
   // Once the window manager and the window system agree on the window it activated (and
   // the manager did what it does with that), and it is `active` where one is named.
   const auto settled = [&](HWND active) {
-    EXPECT_TRUE(WaitUntil([&] {
+    EXPECT_TRUE(PumpUntil(screen_, [&] {
       const auto it = of_client.find(screen_.ActiveWindow());
       return it != of_client.end() && it->second == GetActiveWindow() && (!active || active == GetActiveWindow());
     })) << "the display's active window is " << screen_.ActiveWindow() << ", the window system's " << GetActiveWindow();
-    for (int round = 0; round < 20; ++round) {
-      Pump();
-      screen_.Sync();
-    }
+    PumpUntilQuiet(screen_, 20);
   };
 
   // The minimise box of one pane: it goes, and the other pane stays above the frame.
   const POINT minimise = PointOf(quotes, HTMINBUTTON);
   screen_.Click(minimise.x, minimise.y);
-  ASSERT_TRUE(WaitUntil([&] { return IsIconic(quotes) != FALSE && shows(quotes_face) == kFrame; }));
+  ASSERT_TRUE(PumpUntil(screen_, [&] { return IsIconic(quotes) != FALSE && shows(quotes_face) == kFrame; }));
   settled(nullptr);
   EXPECT_NE(GetActiveWindow(), quotes);
   EXPECT_EQ(shows(depth_face), kDepth) << "the frame came over the pane left" << Seen();
@@ -357,7 +334,7 @@ TEST_F(WindowManagerTest, PanesTheFrameOwnsStayAboveItWhenOneIsMinimisedAndTheFr
   // Restored, the pane is back above the frame; a click on the frame activates it and
   // leaves both panes above.
   ShowWindow(quotes, SW_RESTORE);
-  ASSERT_TRUE(WaitUntil([&] { return shows(quotes_face) == kQuotes; }));
+  ASSERT_TRUE(PumpUntil(screen_, [&] { return shows(quotes_face) == kQuotes; }));
   screen_.Click(frame_face.x, frame_face.y);
   settled(frame);
   EXPECT_EQ(shows(quotes_face), kQuotes) << "the click on the frame brought it over a pane" << Seen();
@@ -366,9 +343,9 @@ TEST_F(WindowManagerTest, PanesTheFrameOwnsStayAboveItWhenOneIsMinimisedAndTheFr
   // The frame minimised and restored is the window manager's anew, and the panes are still
   // above it; so they are after another click on it.
   ShowWindow(frame, SW_MINIMIZE);
-  ASSERT_TRUE(WaitUntil([&] { return shows(frame_face) != kFrame; }));
+  ASSERT_TRUE(PumpUntil(screen_, [&] { return shows(frame_face) != kFrame; }));
   ShowWindow(frame, SW_RESTORE);
-  ASSERT_TRUE(WaitUntil([&] { return shows(frame_face) == kFrame; }));
+  ASSERT_TRUE(PumpUntil(screen_, [&] { return shows(frame_face) == kFrame; }));
   settled(frame);
   EXPECT_EQ(shows(quotes_face), kQuotes) << "the restored frame came over a pane" << Seen();
   EXPECT_EQ(shows(depth_face), kDepth) << "the restored frame came over a pane" << Seen();

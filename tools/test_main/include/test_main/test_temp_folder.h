@@ -1,8 +1,9 @@
 // A test program's own temporary folder: made fresh (mode 0700) in the temporary folder the
-// program was started with, it becomes $TMP and $TMPDIR, so that every file the system and
-// the tests put in "the temporary folder" (the symbol database, the logs, the tests' own
-// folders) is the program's alone, and two test programs running at once, or two runs of
-// one program, never share a file by name. Its "config" folder is the program's
+// program was started with, it becomes $TMP, $TMPDIR and $TEST_TMPDIR (which GoogleTest's
+// TempDir() reads first), so that every file the system and the tests put in "the
+// temporary folder" (the symbol database, the logs, the pictures, the tests' own folders)
+// is the program's alone, and two test programs running at once, or two runs of one
+// program, never share a file by name. Its "config" folder is the program's
 // $XDG_CONFIG_HOME, so that the user's settings (the registry file, the cipher key) are the
 // program's own too and never the user's. Unless one is set, the program also gets a
 // session of its own (TORVI_SESSION), so that its named kernel objects and the windows other
@@ -30,6 +31,7 @@ class TestTempFolder {
   std::string path_;
   std::optional<std::string> saved_tmp_;
   std::optional<std::string> saved_tmpdir_;
+  std::optional<std::string> saved_test_tmpdir_;
   std::optional<std::string> saved_config_;
   std::optional<std::string> saved_session_;
 };

@@ -1,8 +1,11 @@
 #include "testsupport/pump_for_testing.h"
 
+#include <thread>
+
 #include "base/message_loop.h"
 #include "base/run_loop.h"
 #include "base/time.h"
+#include "base/virtual_time_for_testing.h"
 #include "mfc/wnd.h"
 #include "win32/message_queue.h"
 #include "win32/ui_test_hooks.h"
@@ -13,6 +16,13 @@ bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!condition()) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
+    if (base::VirtualTimeForTesting::IsInstalled()) {
+      // A delayed task would wait for the test's clock: what is ready is served, and the
+      // other threads get a moment of real time.
+      win32::PumpUntilIdleForTesting();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;
+    }
     // A short run of the loop, ended by a task of its own; what other threads post and send
     // meanwhile is served inside.
     base::RunLoop run;

@@ -320,9 +320,11 @@ LRESULT CTodayOrderView::OnUpdateSubPanesMessage(WPARAM, LPARAM) {
 // Filing a created order -----------------------------------------------------------------------
 
 LRESULT CTodayOrderView::OnFileNewOrder(WPARAM row, LPARAM state) {
-  CAccountDocument::OrderRow item(reinterpret_cast<COrderItem*>(row));
+  // wParam is the document's own shared pointer to the row: the tab becomes one more owner.
+  const auto* held = reinterpret_cast<const CAccountDocument::OrderRow*>(row);
   CAccountDocument* document = Document();
-  if (!item || document == nullptr) return 0;
+  if (held == nullptr || !*held || document == nullptr) return 0;
+  const CAccountDocument::OrderRow item = *held;
   switch (static_cast<int>(state)) {
     case 0: document->AppendUnFilled2Vec(item); break;
     case 1: document->AppendFilledOrder2Vec(item); break;

@@ -45,8 +45,9 @@ static_assert(sizeof(kColumns) / sizeof(kColumns[0]) == CTriggerListView::kLastC
 
 CTriggerListView* ViewOf(void* owner) { return static_cast<CTriggerListView*>(owner); }
 
+// The trigger list carries the direction in Side (its attribute BuySell).
 korvane_common::BuySellType SideOf(const COrderItem& item) {
-  return static_cast<korvane_common::BuySellType>(item.GetRecord().BuySell);
+  return static_cast<korvane_common::BuySellType>(item.GetBuySellValue());
 }
 
 }  // namespace

@@ -80,6 +80,11 @@ class AccountCache {
   // The account array: every record, in account ID order, rebuilt by GenerateAccountArry.
   void GenerateAccountArry();
   CArray<AccountRecord*>& GetAccountArry() { return account_array_; }
+  // The array's size and its record at `index` (null outside it), each read under the
+  // account lock, so that a reader on one thread is safe from a new sign-on emptying the
+  // array, or a rebuild filling it, on another. A record handed out stays valid.
+  int GetAccountArryCount();
+  const AccountRecord* GetAccountArryItem(int index);
   // A copy of the short-key index: short key to account ID.
   std::map<std::string, std::string> GetShortKeyIndex();
   // The masked bits (4, 1 and 2) of the logon account's AccountTypeFlag; unchanged when
@@ -141,7 +146,9 @@ class AccountCache {
   int CompareLotLimit(int lots);
   // The first record of a TitleID is kept.
   void AddTitleMaster(const TitleMaster* title);
-  TitleMaster* GetTitleMaster(const std::string& title_id);
+  // The title's record, or null. The record is shared with the caller, who may keep it
+  // after the titles are cleared or replaced (a new sign-on).
+  boost::shared_ptr<const TitleMaster> GetTitleMaster(const std::string& title_id);
   int ClearTitleMaster();
   bool AddRightSetting(const RightSetting* setting);
   // The rights of the user's title (its codes in order, at most 100, up to the first empty

@@ -126,7 +126,7 @@ struct AccountCache::Lookups {
 struct AccountCache::Users {
   std::mutex lock;
   UserMaster user;
-  std::map<std::string, TitleMaster> titles;
+  std::map<std::string, boost::shared_ptr<const TitleMaster>> titles;
   std::map<std::string, RightSetting> right_settings;
   std::set<int> rights;
 };
@@ -245,6 +245,16 @@ void AccountCache::GenerateAccountArry() {
   std::lock_guard hold(lookups_->accounts_lock);
   account_array_.RemoveAll();
   for (auto& [id, record] : lookups_->accounts) account_array_.Add(record);
+}
+
+int AccountCache::GetAccountArryCount() {
+  std::lock_guard hold(lookups_->accounts_lock);
+  return static_cast<int>(account_array_.GetSize());
+}
+
+const AccountCache::AccountRecord* AccountCache::GetAccountArryItem(int index) {
+  std::lock_guard hold(lookups_->accounts_lock);
+  return index < 0 || index >= account_array_.GetSize() ? nullptr : account_array_[index];
 }
 
 std::map<std::string, std::string> AccountCache::GetShortKeyIndex() {
@@ -486,13 +496,14 @@ int AccountCache::CompareLotLimit(int lots) {
 void AccountCache::AddTitleMaster(const TitleMaster* title) {
   if (!title) return;
   std::lock_guard hold(users_->lock);
-  users_->titles.try_emplace(TextOf(title->TitleID), *title);
+  const std::string id = TextOf(title->TitleID);
+  if (!users_->titles.contains(id)) users_->titles.emplace(id, boost::make_shared<const TitleMaster>(*title));
 }
 
-AccountCache::TitleMaster* AccountCache::GetTitleMaster(const std::string& title_id) {
+boost::shared_ptr<const AccountCache::TitleMaster> AccountCache::GetTitleMaster(const std::string& title_id) {
   std::lock_guard hold(users_->lock);
   const auto found = users_->titles.find(title_id);
-  return found == users_->titles.end() ? nullptr : &found->second;
+  return found == users_->titles.end() ? nullptr : found->second;
 }
 
 int AccountCache::ClearTitleMaster() {
@@ -513,7 +524,7 @@ void AccountCache::UpdateRight() {
   users_->rights.clear();
   const auto title = users_->titles.find(TextOf(users_->user.Title));
   if (title == users_->titles.end()) return;
-  for (const auto& code : title->second.Rights) {
+  for (const auto& code : title->second->Rights) {
     const std::string right = TextOf(code);
     if (right.empty()) break;
     users_->rights.insert(std::atoi(right.c_str()));

@@ -104,7 +104,7 @@ CString COrderItem::GetStrikeText() const {
 
 void COrderItem::BuildTriggerText() {
   const Record& r = m_Record;
-  const bool buy = (r.Side ? r.Side : r.BuySell) == 1;
+  const bool buy = GetBuySellValue() == 1;
   const auto price = [this](double value, bool flag) { return PriceText(value, m_nTicksPerPoint, m_nPriceDecimals, flag); };
   CString text;
   switch (r.TriggerType) {
@@ -143,7 +143,7 @@ void COrderItem::BuildTriggerText() {
       text = u"Down <=" + price(r.TriggerPrice, false);
       break;
     case 14: {
-      const int side = r.Side ? r.Side : r.BuySell;
+      const int side = GetBuySellValue();
       if (side != 1 && side != 2) break;
       const CString tolerance = price(r.TriggerToler, true);
       const CString extra = tolerance != u"0" ? u" (+" + tolerance + u")" : u" (" + tolerance + u")";
@@ -177,7 +177,7 @@ void COrderItem::BuildColumnTexts() {
   slot[4] = CString();
   if (!contract.empty()) slot[4].Format(u"%04d-%02d", DigitsAt(contract, 0, 4), DigitsAt(contract, 4, 2));
   slot[5] = CCommData::GetInstance()->GetBuyOrSellStr(
-      static_cast<korvane_common::BuySellType>(r.Side ? r.Side : r.BuySell));
+      static_cast<korvane_common::BuySellType>(GetBuySellValue()));
   slot[6] = GetCallPutText();
   slot[7] = GetStrikeText();
   slot[8] = GetPriceText();

@@ -234,24 +234,29 @@ void CADVOrderDlg::MoveLowerControls(int dy, bool with_labels) {
 
 void CADVOrderDlg::GrowPane(int dy, bool with_labels) {
   if (dy == 0) return;
+  GrowFrame(dy);
+  MoveLowerControls(dy, with_labels);
+  Invalidate();
+}
+
+void CADVOrderDlg::GrowFrame(int dy) {
   CWnd* frame = PaneFrame();
+  CRect before;
+  GetWindowRect(&before);
   CRect rect;
   frame->GetWindowRect(&rect);
   if (CWnd* parent = (frame->GetStyle() & WS_CHILD) != 0 ? frame->GetParent() : nullptr) parent->ScreenToClient(&rect);
   rect.bottom += dy;
   frame->MoveWindow(rect);
-  if (frame != this) {
-    // The pane fills its frame; it grows with it whether or not the frame lays it out now.
-    CRect pane;
-    GetWindowRect(&pane);
-    GetParent()->ScreenToClient(&pane);
-    if (pane.Height() != 0) {
-      pane.bottom += dy;
-      MoveWindow(pane);
-    }
-  }
-  MoveLowerControls(dy, with_labels);
-  Invalidate();
+  if (frame == this) return;
+  // The pane fills its frame. A frame that lays the pane out as it is sized (an MDI child)
+  // has grown it already; one that does so later has not, and the pane grows by itself, once.
+  CRect pane;
+  GetWindowRect(&pane);
+  if (pane.Height() == 0 || pane.Height() != before.Height()) return;
+  GetParent()->ScreenToClient(&pane);
+  pane.bottom += dy;
+  MoveWindow(pane);
 }
 
 void CADVOrderDlg::PlacePanel(CWnd& panel) {
@@ -276,19 +281,7 @@ void CADVOrderDlg::ShowDateRow(bool show) {
   if (show == m_bDateRowShown) return;
   const int dy = show ? 35 : -35;
   m_bDateRowShown = show;
-  CWnd* frame = PaneFrame();
-  CRect rect;
-  frame->GetWindowRect(&rect);
-  if (CWnd* parent = (frame->GetStyle() & WS_CHILD) != 0 ? frame->GetParent() : nullptr) parent->ScreenToClient(&rect);
-  rect.bottom += dy;
-  frame->MoveWindow(rect);
-  if (frame != this) {
-    CRect pane;
-    GetWindowRect(&pane);
-    GetParent()->ScreenToClient(&pane);
-    pane.bottom += dy;
-    MoveWindow(pane);
-  }
+  GrowFrame(dy);
   MoveItem(kOptionGroup, 0, 0, 0, dy);
   MoveLowerControls(dy, true);
   for (int slot = 1; slot <= kLastKind; ++slot) {

@@ -1,5 +1,6 @@
 // The advanced order pane as a tabbed MDI document: once initialised, its MDI child sizes
-// itself to the pane's arrangement, and the lower row (Reset, BUY, SELL) stays inside it.
+// itself to the pane's arrangement, the lower row (Reset, BUY, SELL) stays inside it, and the
+// pane follows the child as condition panels open and close.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +8,9 @@
 #include "adv_order_pane_ids.h"
 #include "config_store/config_data.h"
 #include "mfc/afxcontrolbars.h"
+#include "order_ticket_test_support.h"
 #include "pane_test_support.h"
+#include "panels/panel_ids.h"
 #include "win32/ui_test_hooks.h"
 
 namespace pane_test {
@@ -77,6 +80,55 @@ TEST_F(MdiTest, TheMdiChildSizesItselfToHoldTheLowerRow) {
   pane_->ScreenToClient(&keep);
   EXPECT_EQ(keep.right + 10, client.right) << "10 right of the keep-price box";
   EXPECT_EQ(lowest + 20, client.bottom) << "20 below the lowest of the lower row";
+}
+
+// The coloured pixels (the faces of BUY and SELL; the pane is grey) of the control's place in
+// the pane, as the screen shows them.
+int FacePixels(CWnd& pane, UINT id) {
+  CRect item;
+  pane.GetDlgItem(id)->GetWindowRect(&item);
+  pane.ScreenToClient(&item);
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(pane.GetSafeHwnd());
+  int face = 0;
+  for (int y = item.top; y < item.bottom; ++y) {
+    for (int x = item.left; x < item.right; ++x) {
+      const COLORREF pixel = image.PixelAt(x, y);
+      if (pixel == CLR_INVALID) continue;
+      const int red = GetRValue(pixel), green = GetGValue(pixel), blue = GetBValue(pixel);
+      if (std::max({red, green, blue}) - std::min({red, green, blue}) > 60) ++face;
+    }
+  }
+  return face;
+}
+
+TEST_F(MdiTest, ThePaneShrinksWithItsChildAndShowsTheLowerRowWhenAConditionPanelCloses) {
+  for (const order_ticket_test::PictureLanguage& language : order_ticket_test::kPictureLanguages) {
+    SCOPED_TRACE(language.suffix);
+    order_ticket_test::UiLanguage scope(language.number);
+    pane_ = new RecordingPane;
+    ASSERT_TRUE(pane_->Create(u"Advanced Order", frame_, 0x46004141, 41501));
+    pane_->InitClientProductDialog();
+    pane_->ConvertToTabbedDocument(TRUE);
+    win32::PumpUntilIdleForTesting();
+    Type(kSymbolEdit, u"HSIF4");
+    for (int kind : {4, 1, 3, 5}) {
+      SCOPED_TRACE("kind " + std::to_string(kind));
+      SelectKind(kind);
+      win32::PumpUntilIdleForTesting();
+      ASSERT_GT(FacePixels(*pane_, kSellButton) + FacePixels(*pane_, kBuyButton), 200) << "with the panel";
+      SelectKind(0);
+      win32::PumpUntilIdleForTesting();
+      for (UINT id : {kBuyButton, kSellButton}) {
+        ASSERT_TRUE(Visible(id)) << id;
+        EXPECT_GT(FacePixels(*pane_, id), 200) << id << " lies below the pane, which shrank twice";
+      }
+    }
+    order_ticket_test::WritePng(pane_->GetSafeHwnd(), std::string("adv_order_mdi_after_panels_") + language.suffix);
+    // The child goes with the pane in it, as a closed document does.
+    pane_->GetParent()->DestroyWindow();
+    pane_ = nullptr;
+    win32::PumpUntilIdleForTesting();
+  }
 }
 
 }  // namespace

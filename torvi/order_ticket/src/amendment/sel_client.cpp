@@ -73,9 +73,10 @@ CSelClient::CSelClient(CWnd* parent, const int* anchor)
 CSelClient::~CSelClient() = default;
 
 CString CSelClient::CellText(int row, int column) {
-  auto& accounts = CCommData::GetInstance()->GetAccountArry();
-  if (row < 0 || row >= accounts.GetSize() || accounts[row] == nullptr) return CString();
-  const auto& account = *accounts[row];
+  // A new sign-on empties the array on another thread: each read takes the cache's lock.
+  const auto* record = CCommData::GetInstance()->GetAccountArryItem(row);
+  if (record == nullptr) return CString();
+  const auto& account = *record;
   CString text;
   switch (column) {
     case 0:
@@ -135,7 +136,7 @@ BOOL CSelClient::OnInitDialog() {
                                     CGridColumnTraitText::CreateInstance());
   }
   m_listClients.SetRowColor(RGB(225, 231, 232), RGB(183, 196, 198));
-  m_listClients.SetItemCount(static_cast<int>(CCommData::GetInstance()->GetAccountArry().GetSize()));
+  m_listClients.SetItemCount(CCommData::GetInstance()->GetAccountArryCount());
   m_listClients.Invalidate();
   m_listClients.FitAllColumns(TRUE);
 
@@ -182,7 +183,7 @@ void CSelClient::OnOK() {
   // A typed account has the English name of its row, when the list has it.
   if (typed != m_strAccount) {
     m_strEnglishName.Empty();
-    const int count = static_cast<int>(CCommData::GetInstance()->GetAccountArry().GetSize());
+    const int count = CCommData::GetInstance()->GetAccountArryCount();
     for (int row = 0; row < count; ++row) {
       if (CellText(row, 0) == typed) {
         m_strEnglishName = CellText(row, 1);

@@ -123,7 +123,8 @@ class CKChartView : public CView {
   void OnSymbolDetailReply(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
   void RegisterTicker();
   void UnRegisterTicker();
-  void SelectSymbol();
+  // Runs the symbol dialog; true when a symbol was chosen and sent to the chart.
+  bool SelectSymbol();
   void SetSymbolText(const CString& symbol);
 
   std::unique_ptr<uiLayout::IUIModule> m_pModule;

@@ -397,7 +397,9 @@ LRESULT CKChartView::OnCursorInfo(WPARAM wParam, LPARAM) {
 BOOL CKChartView::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
   if (id == candle_chart::kCmdSelectSymbol) {
-    SelectSymbol();
+    // A cancelled choice changes nothing, the caption included: a chart without a symbol
+    // keeps its pane's title rather than a period joined to an empty symbol.
+    if (!SelectSymbol()) return CView::OnCommand(wParam, lParam);
   } else if (id >= candle_chart::kCmdKTypeFirst && id <= candle_chart::kCmdKTypeLast) {
     m_nCycle = static_cast<int>(id - candle_chart::kCmdKTypeFirst) + 1;
     m_bRecording = false;
@@ -406,18 +408,19 @@ BOOL CKChartView::OnCommand(WPARAM wParam, LPARAM lParam) {
   return CView::OnCommand(wParam, lParam);
 }
 
-void CKChartView::SelectSymbol() {
+bool CKChartView::SelectSymbol() {
   WriteTickCache();
   std::string chosen;
   {
     quoteboard::ScopedQuoteBoardResources resources;
     CSybSelDlg dialog(this);
-    if (dialog.DoModal() != IDOK) return;
+    if (dialog.DoModal() != IDOK) return false;
     chosen = dialog.GetSymbol();
   }
-  if (chosen.empty() || chosen.size() >= static_cast<std::size_t>(kSymbolChars)) return;
+  if (chosen.empty() || chosen.size() >= static_cast<std::size_t>(kSymbolChars)) return false;
   UnRegisterTicker();
   SendSymbol(Wide(chosen), m_nCycle);
+  return true;
 }
 
 BOOL CKChartView::PreTranslateMessage(MSG* pMsg) {

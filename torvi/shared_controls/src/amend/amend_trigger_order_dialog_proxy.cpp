@@ -46,7 +46,7 @@ enum TriggerType {
   kMarketMaking = 99,
 };
 
-bool IsBuy(const COrderItem& order) { return order.GetRecord().BuySell == 1; }
+bool IsBuy(const COrderItem& order) { return order.GetBuySellValue() == 1; }
 
 void SetFrame(PropertyGridDialog& dialog, const COrderItem& order) {
   if (IsBuy(order)) {
@@ -81,7 +81,7 @@ void AddIdentityRows(PropertyGridDialog& dialog, const COrderItem& order) {
 
 CString SideText(const COrderItem& order) {
   return CCommData::GetInstance()->GetBuyOrSellStr(
-      static_cast<korvane_common::BuySellType>(order.GetRecord().BuySell));
+      static_cast<korvane_common::BuySellType>(order.GetBuySellValue()));
 }
 
 // The price text of `value` in a 21-byte field; false, logged, when it does not fit.

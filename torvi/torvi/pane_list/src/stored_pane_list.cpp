@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "candle/kchart_panes.h"
 #include "mfc/archive.h"
 #include "mfc/exception.h"
 #include "mfc/runtime_class.h"
@@ -12,9 +13,12 @@ namespace torvi {
 
 namespace {
 
-bool IsRcPaneClass(const CRuntimeClass* pane_class) {
+// The RC panes, and the chart pane library's K-line panes, which keep their symbol and chart
+// type in their record.
+bool IsListedPaneClass(const CRuntimeClass* pane_class) {
   return pane_class->IsDerivedFrom(RUNTIME_CLASS(CRCPaneDialog)) ||
-         pane_class->IsDerivedFrom(RUNTIME_CLASS(CRCDockablePane));
+         pane_class->IsDerivedFrom(RUNTIME_CLASS(CRCDockablePane)) ||
+         pane_class->IsDerivedFrom(RUNTIME_CLASS(CKChartPaneBase));
 }
 
 // One entry's pane, or null when the list ends here.
@@ -24,7 +28,7 @@ std::unique_ptr<CBasePane> ReadPane(CArchive& archive) {
   CRuntimeClass* pane_class = archive.ReadClass(nullptr, &schema, &tag);
   // A reference back to an object read before: no pane is stored twice.
   if (pane_class == nullptr) return nullptr;
-  if (!IsRcPaneClass(pane_class) || pane_class->m_pfnCreateObject == nullptr) return nullptr;
+  if (!IsListedPaneClass(pane_class) || pane_class->m_pfnCreateObject == nullptr) return nullptr;
   std::unique_ptr<CBasePane> pane(static_cast<CBasePane*>(pane_class->CreateObject()));
   if (pane == nullptr) return nullptr;
   archive.MapObject(pane.get());
@@ -36,7 +40,7 @@ std::unique_ptr<CBasePane> ReadPane(CArchive& archive) {
 }  // namespace
 
 bool IsStorablePaneClass(const CRuntimeClass* pane_class) {
-  return pane_class != nullptr && pane_class->m_wSchema != AFX_NO_SCHEMA && IsRcPaneClass(pane_class);
+  return pane_class != nullptr && pane_class->m_wSchema != AFX_NO_SCHEMA && IsListedPaneClass(pane_class);
 }
 
 void WriteStoredPaneList(CArchive& archive, const std::vector<std::pair<UINT, CBasePane*>>& panes) {

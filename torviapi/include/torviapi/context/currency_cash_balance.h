@@ -31,7 +31,9 @@ class CurrencyCashBalance {
   double available() const { return available_; }
   double unsettled_withdrawal() const { return unsettled_withdrawal_; }
   double unpresented_deposit() const { return unpresented_deposit_; }
-  // No operation gives a row a rate of its own: 0, which the cash panes show empty.
+  // The factor that turns the row's currency into its market's settlement currency, as the
+  // market's sums take it: 0 until the market holds a rate table (the cash panes show it
+  // empty), the no-value marker when the table lacks the rate.
   double fx_rate() const { return fx_rate_; }
 
   // Takes the market, currency, unsettled withdrawal and unpresented deposit of one list
@@ -43,6 +45,8 @@ class CurrencyCashBalance {
   // Applies one voucher to the unsettled withdrawal or the unpresented deposit; what is
   // available changes only with the next base balance.
   void HandleCashVoucherPush(const boost::shared_ptr<const CashVoucherOrder>& order);
+  // Set by the row's market from its rate table.
+  void SetFxRate(double rate) { fx_rate_ = rate; }
 
  private:
   static std::string MarketTypeToAccountType(korvane_common::MarketMarginAccountType type);

@@ -66,7 +66,8 @@ class MarketAmountCashBalance {
   void HandleCashVoucherPush(const boost::shared_ptr<const CashVoucherOrder>& order);
   // Takes the table (null allowed) and recomputes the sums.
   void HandleFxRate(const boost::shared_ptr<const FxRateResult>& table);
-  // Recomputes the six sums; nothing changes without a rate table.
+  // Recomputes the six sums and gives each row its rate into the settlement currency;
+  // nothing changes without a rate table.
   void CalcAmount();
 
  private:
@@ -81,6 +82,8 @@ class MarketAmountCashBalance {
   std::string CalcExchange() const;
   static std::string CalcMarketSettleCurrency(const std::string& market);
   static bool IsNullCashBalance(const CurrencyCashBalance& row);
+  // Replaces each row whose rate the table changes with a clone that carries it.
+  void UpdateRowRates();
   std::vector<Row>::iterator FindRow(const std::string& currency);
 
   std::vector<Row> currency_cash_balances_;

@@ -6,6 +6,10 @@
 // (SetKChartViewMaker, set at start-up) and hands that view its symbol and chart type;
 // without a maker, or when the maker makes no view, it draws its symbol and type itself.
 //
+// Both kinds are serializable: a pane's record (Serialize) is the base pane's, then its symbol
+// and chart type, so that a stored workspace makes it again showing what it showed; a record
+// read before the window is made is what the new window's view is handed.
+//
 // The advanced panes can be found again by a key of the caller's choice: AddAdvKChartPane
 // remembers the pane last added for a key, and ShowLastAdvKChartPane brings it back with a
 // new symbol and type while it lives. On the UI thread.
@@ -17,11 +21,13 @@
 #include "mfc/afxcontrolbars.h"
 
 // How the panes get their charts: `make` makes a child view filling `pane` (null when it
-// cannot), `show` hands such a view the pane's symbol and chart type, and `visitors` adds the
-// objects whose work in flight must be withdrawn before the view may end.
+// cannot), `show` hands such a view the pane's symbol and chart type, `shown` reads back the
+// symbol and chart type the view shows (a person may have changed them in the chart), and
+// `visitors` adds the objects whose work in flight must be withdrawn before the view may end.
 struct KChartViewMaker {
   std::function<CWnd*(CWnd* pane)> make;
   std::function<void(CWnd* view, const CString& symbol, int chartType)> show;
+  std::function<void(CWnd* view, CString& symbol, int& chartType)> shown;
   std::function<void(CWnd* view, std::vector<void*>& visitors)> visitors;
 };
 // The maker of the panes made from now on; an empty one turns views off.
@@ -40,6 +46,7 @@ class CKChartPaneBase : public CDockablePane {
   CWnd* GetChartView() const;
   // What the pane's closer withdraws before the pane ends: the view's visitors, if any.
   void GetVistors(std::vector<void*>& visitors) const;
+  void Serialize(CArchive& ar) override;
 
  protected:
   void PostNcDestroy() override { delete this; }
@@ -59,11 +66,11 @@ class CKChartPaneBase : public CDockablePane {
 };
 
 class CKChartMPane : public CKChartPaneBase {
-  DECLARE_DYNCREATE(CKChartMPane)
+  DECLARE_SERIAL(CKChartMPane)
 };
 
 class CKChartXPane : public CKChartPaneBase {
-  DECLARE_DYNCREATE(CKChartXPane)
+  DECLARE_SERIAL(CKChartXPane)
 };
 
 namespace KChartX {

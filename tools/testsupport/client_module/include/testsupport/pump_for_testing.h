@@ -1,7 +1,8 @@
 // A pumped wait on the UI thread: runs the thread's loop (tasks and window messages, sent
 // ones included) until a condition holds, so that the sessions' posts and sends to the UI
-// thread are served while the test waits. Real time only: under virtual time the loop's
-// short pauses would not pass.
+// thread are served while the test waits. The limit is real time. Under a test's virtual
+// time it serves what is ready and looks again after a millisecond of real time, never
+// moving the test's clock: tasks and timers that wait for the clock stay waiting.
 #ifndef TESTSUPPORT_PUMP_FOR_TESTING_H_
 #define TESTSUPPORT_PUMP_FOR_TESTING_H_
 

@@ -81,6 +81,9 @@ class COrderItem {
   int GetAskFillQty() const { return m_nAskFillQty; }
   Record& GetRecord() { return m_Record; }
   const Record& GetRecord() const { return m_Record; }
+  // The order's direction, 1 buy and 2 sell: Side where the list that made the row fills it
+  // (the trigger lists read their BuySell attribute into it), else BuySell.
+  int GetBuySellValue() const { return m_Record.Side ? m_Record.Side : m_Record.BuySell; }
   const std::array<CString, kColumnCount>& GetColumnTexts() const { return m_ColumnTexts; }
   CString GetOrderNoText() const { return m_ColumnTexts[kOrderNoSlot]; }
   const COleDateTime& GetInputDateTimeValue() const { return m_InputDateTimeValue; }

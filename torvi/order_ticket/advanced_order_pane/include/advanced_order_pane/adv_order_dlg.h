@@ -229,6 +229,8 @@ class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane, public IAdvOrde
   void ApplyCompactLayout();
   void MakeFonts();
   void GrowPane(int dy, bool with_labels);
+  // Makes the pane's frame, and the pane within it, dy taller.
+  void GrowFrame(int dy);
   void MoveLowerControls(int dy, bool with_labels);
   void PlacePanel(CWnd& panel);
   void ShowDateRow(bool show);

@@ -8,8 +8,8 @@
 // floating rectangle among the base classes' fields).
 //
 // The record comes from the registry or from a layout file, so it is outside input. The
-// reader takes only classes derived from CRCPaneDialog or CRCDockablePane that can be made
-// by name, and checks the class before it makes an object of it. The list ends at the
+// reader takes only classes derived from CRCPaneDialog or CRCDockablePane, or the chart pane
+// library's K-line panes (CKChartPaneBase), that can be made by name, and checks the class before it makes an object of it. The list ends at the
 // first entry it cannot use: a short or damaged record, an unknown or foreign class, a
 // reference back to an earlier object, or a pane whose own record fails to read; the
 // entries before it are kept, nothing after it is read, and the objects of the failing
@@ -34,8 +34,8 @@ struct StoredPane {
   std::unique_ptr<CBasePane> pane;
 };
 
-// Whether panes of `pane_class` take part: a class of one of the two RC pane bases with a
-// schema (declared serializable).
+// Whether panes of `pane_class` take part: a class of one of the two RC pane bases, or a
+// K-line pane of the chart pane library, with a schema (declared serializable).
 bool IsStorablePaneClass(const CRuntimeClass* pane_class);
 
 // Writes the entries of `panes` (control ID, pane) whose class takes part, in their order.
