@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "cursor_shapes.h"
+#include "display_owner.h"
 #include "display_size_move.h"
 #include "gdi_app.h"
 #include "gdi_icon_object.h"
@@ -124,6 +125,42 @@ void RestackWidgets() {
   applied = std::move(handles);
   SyncScope scope;
   for (auto it = order.rbegin(); it != order.rend(); ++it) it->second->raise();
+}
+
+// The window manager keeps a window over the one the display says it belongs over, as the
+// window system keeps an owned window over its owner, whatever the manager raises (a
+// window it activates, one it maps). A topmost window is over every other already, and
+// says nothing. `remapped`: the display took the relation off as it mapped the widget.
+void SyncDisplayOwner(HWND handle, WindowWidget* widget, bool remapped) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  WindowWidget* owner = nullptr;
+  {
+    UiGuard lock(UiLock());
+    Window* window = FindLocked(handle);
+    if (!window) return;
+    Window* found = (window->ex_style & WS_EX_TOPMOST) ? nullptr : FindLocked(window->owner);
+    owner = found ? found->widget : nullptr;
+  }
+  const unsigned long over = owner ? static_cast<unsigned long>(owner->winId()) : 0;
+  if (!remapped && over == widget->shown_owner()) return;
+  widget->set_shown_owner(over);
+  ShowDisplayOwner(widget, owner);
+}
+
+// A window manager relates a window only to one it manages: an owner mapped again (restored
+// from minimised) tells the shown windows it owns again that they belong over it.
+void SyncDisplayOwnerOfOwned(HWND owner) {
+  std::vector<std::pair<HWND, WindowWidget*>> owned;
+  {
+    UiGuard lock(UiLock());
+    for (HWND top : StateLocked().top_levels) {
+      Window* window = FindLocked(top);
+      if (window && window->owner == owner && window->widget) owned.emplace_back(top, window->widget);
+    }
+  }
+  for (const auto& [handle, widget] : owned) {
+    if (widget->isVisible()) SyncDisplayOwner(handle, widget, true);
+  }
 }
 
 // The window's text and the icon it shows: its own big or small icon, else its class's.
@@ -291,7 +328,10 @@ void SyncWindowWidget(HWND handle) {
   widget->setGeometry(rect.left, rect.top, std::max<LONG>(rect.right - rect.left, 1),
                       std::max<LONG>(rect.bottom - rect.top, 1));
   if (visible) {
+    const bool mapped = !widget->isVisible();
     widget->show();
+    SyncDisplayOwner(handle, widget, mapped);
+    if (mapped) SyncDisplayOwnerOfOwned(handle);
     ShowMaximisedState(widget, maximized);
     widget->update();
   } else {

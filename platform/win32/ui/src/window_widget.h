@@ -21,6 +21,9 @@ class WindowWidget : public QWidget {
   // The window's icon the widget shows (null: none).
   HICON shown_icon() const { return shown_icon_; }
   void set_shown_icon(HICON icon) { shown_icon_ = icon; }
+  // The display's window the widget is shown to belong over (0: none).
+  unsigned long shown_owner() const { return shown_owner_; }
+  void set_shown_owner(unsigned long owner) { shown_owner_ = owner; }
   // The window system activated the window and asks the display to follow: the display's
   // report of that activation is its echo, not a change of its own.
   void RequestActivation();
@@ -50,6 +53,7 @@ class WindowWidget : public QWidget {
   HWND window_;
   std::shared_ptr<QImage> surface_;
   HICON shown_icon_ = nullptr;
+  unsigned long shown_owner_ = 0;
   bool activation_requested_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -18,10 +19,14 @@
 #include "testsupport/x_display_for_testing.h"
 #include "window_test_support.h"
 #include "win32/brush.h"
+#include "win32/dc.h"
+#include "win32/dc_draw.h"
+#include "win32/gdi_object.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
 #include "win32/system_metrics.h"
 #include "win32/window.h"
+#include "win32/window_paint.h"
 #include "win32/window_position.h"
 
 namespace win32_window_manager_test {
@@ -34,6 +39,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using win32_xdisplay_test::Pump;
 using win32_xdisplay_test::PumpUntil;
+using win32_xdisplay_test::PumpUntilQuiet;
 using win32_xdisplay_test::PumpUntilShown;
 using win32_xdisplay_test::RegisterTestWindowClass;
 using win32_xdisplay_test::TestWindows;
@@ -42,6 +48,8 @@ constexpr char16_t kClass[] = u"ManagedForXDisplay";
 
 // Every move the platform's own drag makes, which a window manager's drag never sends.
 int g_own_drag_steps = 0;
+// The colour a window fills its client with, where a test gives it one.
+std::map<HWND, COLORREF> g_fill;
 
 // The presses each window read, in its face (the caption of a box) or its client area.
 std::vector<HWND> g_presses;
@@ -49,6 +57,14 @@ std::vector<HWND> g_presses;
 LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_MOVING || message == WM_SIZING) ++g_own_drag_steps;
   if (message == WM_LBUTTONDOWN) g_presses.push_back(window);
+  if (message == WM_ERASEBKGND && g_fill.count(window) != 0) {
+    RECT client{};
+    GetClientRect(window, &client);
+    HBRUSH brush = CreateSolidBrush(g_fill[window]);
+    FillRect(reinterpret_cast<HDC>(wparam), &client, brush);
+    DeleteObject(brush);
+    return 1;
+  }
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
@@ -59,6 +75,16 @@ LRESULT CALLBACK FaceProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
   if (message == WM_NCHITTEST) return HTCAPTION;
   if (message == WM_NCLBUTTONDOWN || message == WM_NCLBUTTONDBLCLK) g_presses.push_back(window);
   return Proc(window, message, wparam, lparam);
+}
+
+COLORREF AsColorRef(std::uint32_t screen) {
+  return RGB((screen >> 16) & 0xff, (screen >> 8) & 0xff, screen & 0xff);
+}
+
+POINT CentreOf(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
 class WindowManagerTest : public testing::Test {
@@ -81,6 +107,7 @@ class WindowManagerTest : public testing::Test {
   void TearDown() override {
     windows_.DestroyAll();
     manager_.reset();
+    g_fill.clear();
   }
 
   HWND Make(const char16_t* text, RECT place, DWORD style, DWORD ex_style = 0, HWND owner = nullptr,
@@ -369,6 +396,79 @@ TEST_F(WindowManagerTest, AMaximisedFrameSizedToAStripIsShownAsThatStrip) {
     const XShownWindow shown = OnScreen(Shown(frame).id);
     return !maximised() && rect.bottom - rect.top == 140 && rect.right - rect.left == width && shown.height == 140;
   })) << "the frame is " << RectOf(frame).bottom - RectOf(frame).top << " high" << Seen();
+}
+
+// The floating window mode under a window manager: panes the main frame owns overlap it,
+// and stay above it whatever the window manager raises next: after one of them is minimised
+// (the window manager then activates another window), after it is restored, and after a
+// click on the frame.
+TEST_F(WindowManagerTest, PanesTheFrameOwnsStayAboveItWhenOneIsMinimisedAndTheFrameIsClicked) {
+  constexpr COLORREF kFrame = RGB(200, 40, 40);
+  constexpr COLORREF kQuotes = RGB(30, 60, 200);
+  constexpr COLORREF kDepth = RGB(230, 200, 20);
+  // As the floating mode's pane frames are: pop-up windows with a caption of their own.
+  const DWORD pane_style = WS_POPUP | WS_OVERLAPPEDWINDOW;
+  HWND frame = Make(u"Torvi", {40, 40, 860, 600}, WS_OVERLAPPEDWINDOW);
+  HWND quotes = Make(u"Quotes", {100, 120, 400, 320}, pane_style, 0, frame);
+  HWND depth = Make(u"Depth", {460, 120, 760, 320}, pane_style, 0, frame);
+  g_fill = {{frame, kFrame}, {quotes, kQuotes}, {depth, kDepth}};
+  for (HWND window : {frame, quotes, depth}) InvalidateRect(window, nullptr, TRUE);
+  StartManager();
+  if (IsSkipped() || HasFatalFailure()) return;
+  // The colour the screen shows at a place of each window, taken before any is minimised.
+  const POINT quotes_face = CentreOf(quotes);
+  const POINT depth_face = CentreOf(depth);
+  const POINT frame_face{800, 500};
+  const auto shows = [&](POINT place) { return AsColorRef(screen_.Pixel(place.x, place.y)); };
+  ASSERT_TRUE(PumpUntil(screen_, [&] {
+    return shows(quotes_face) == kQuotes && shows(depth_face) == kDepth && shows(frame_face) == kFrame;
+  })) << Seen();
+  std::map<unsigned long, HWND> of_client;
+  for (HWND window : {frame, quotes, depth}) of_client[screen_.ClientOf(Shown(window).id)] = window;
+  // Once the window manager and the window system agree on the window it activated (and
+  // the manager did what it does with that), and it is `active` where one is named.
+  const auto settled = [&](HWND active) {
+    EXPECT_TRUE(PumpUntil(screen_, [&] {
+      const auto it = of_client.find(screen_.ActiveWindow());
+      return it != of_client.end() && it->second == GetActiveWindow() && (!active || active == GetActiveWindow());
+    })) << "the display's active window is " << screen_.ActiveWindow() << ", the window system's " << GetActiveWindow();
+    PumpUntilQuiet(screen_, 20);
+  };
+
+  // The minimise box of one pane: it goes, and the other pane stays above the frame.
+  const POINT minimise = PointOf(quotes, HTMINBUTTON);
+  screen_.Click(minimise.x, minimise.y);
+  ASSERT_TRUE(PumpUntil(screen_, [&] { return IsIconic(quotes) != FALSE && shows(quotes_face) == kFrame; }));
+  settled(nullptr);
+  EXPECT_NE(GetActiveWindow(), quotes);
+  EXPECT_EQ(shows(depth_face), kDepth) << "the frame came over the pane left" << Seen();
+
+  // Restored, the pane is back above the frame; a click on the frame activates it and
+  // leaves both panes above.
+  ShowWindow(quotes, SW_RESTORE);
+  ASSERT_TRUE(PumpUntil(screen_, [&] { return shows(quotes_face) == kQuotes; }));
+  screen_.Click(frame_face.x, frame_face.y);
+  settled(frame);
+  EXPECT_EQ(shows(quotes_face), kQuotes) << "the click on the frame brought it over a pane" << Seen();
+  EXPECT_EQ(shows(depth_face), kDepth) << "the click on the frame brought it over a pane" << Seen();
+
+  // The frame minimised and restored is the window manager's anew, and the panes are still
+  // above it; so they are after another click on it.
+  ShowWindow(frame, SW_MINIMIZE);
+  ASSERT_TRUE(PumpUntil(screen_, [&] { return shows(frame_face) != kFrame; }));
+  ShowWindow(frame, SW_RESTORE);
+  ASSERT_TRUE(PumpUntil(screen_, [&] { return shows(frame_face) == kFrame; }));
+  settled(frame);
+  EXPECT_EQ(shows(quotes_face), kQuotes) << "the restored frame came over a pane" << Seen();
+  EXPECT_EQ(shows(depth_face), kDepth) << "the restored frame came over a pane" << Seen();
+  screen_.Click(frame_face.x, frame_face.y - 100);
+  settled(frame);
+  EXPECT_EQ(shows(quotes_face), kQuotes) << "the click on the restored frame brought it over a pane" << Seen();
+  EXPECT_EQ(shows(depth_face), kDepth) << "the click on the restored frame brought it over a pane" << Seen();
+
+  const std::string picture = testing::TempDir() + "owned_panes.png";
+  ASSERT_TRUE(screen_.Capture(0, 0, 900, 640).SavePng(picture));
+  std::printf("Panes over their frame after a minimise and a click on the frame: %s\n", picture.c_str());
 }
 
 }  // namespace

@@ -278,6 +278,12 @@ unsigned long XScreenForTesting::ClientOf(unsigned long top) {
   return top;
 }
 
+unsigned long XScreenForTesting::ActiveWindow() {
+  if (!display_) return 0;
+  const std::vector<long> active = NumberProperty(DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW");
+  return active.empty() ? 0 : static_cast<unsigned long>(active.front());
+}
+
 void XScreenForTesting::RequestClose(unsigned long client) {
   if (!display_) return;
   XEvent event{};

@@ -107,6 +107,9 @@ class XScreenForTesting {
   // The program's own window inside a top-level window of the screen: under a window
   // manager the window it framed (the one with WM_STATE), else the window itself.
   unsigned long ClientOf(unsigned long top);
+  // The window the window manager holds active (_NET_ACTIVE_WINDOW on the root window); 0
+  // when it names none.
+  unsigned long ActiveWindow();
   // Asks the window manager to close the window, as a task bar's Close does
   // (_NET_CLOSE_WINDOW to the root window).
   void RequestClose(unsigned long client);

@@ -1,0 +1,15 @@
+// Tells the display's window manager which window a top-level window belongs over: the
+// window system keeps an owned window above its owner, and a window manager restacks the
+// windows it manages on its own (raising the window it activates, or one it maps), so it
+// must know the relation too. On an X display that is WM_TRANSIENT_FOR; elsewhere nothing.
+#pragma once
+
+class QWidget;
+
+namespace win32::internal {
+
+// `owner` null: the widget belongs over no window. Call after the widget was shown: an X
+// display takes the relation off a window it maps.
+void ShowDisplayOwner(QWidget* widget, QWidget* owner);
+
+}  // namespace win32::internal
