@@ -22,6 +22,7 @@
 #include "display_size_move.h"
 #include "gdi_app.h"
 #include "gdi_icon_object.h"
+#include "win32/rect.h"
 #include "win32/size_move.h"
 #include "win32/system_metrics.h"
 #include "window_state.h"
