@@ -162,6 +162,30 @@ TEST_F(RulesTest, TheOptionsValueIsComputedFromThePriceRoundedHalfUp) {
   EXPECT_EQ(CString(), pane_->GetOptionsValueText());
 }
 
+// The options value's caption sits on one line beside its value, clear of the quantity row.
+TEST_F(RulesTest, TheOptionsValueCaptionFitsItsRowBesideTheValue) {
+  ASSERT_TRUE(MakePane());
+  Type(kSymbolEdit, u"TCH300C4");
+  ASSERT_TRUE(Visible(kOptionsValueLabel));
+  CWnd* caption = pane_->GetDlgItem(kOptionsValueLabel);
+  CClientDC dc(caption);
+  CFont* previous = dc.SelectObject(caption->GetFont());
+  const CSize text = dc.GetTextExtent(Text(kOptionsValueLabel));
+  dc.SelectObject(previous);
+  const auto placed = [&](UINT id) {
+    CRect rect;
+    pane_->GetDlgItem(id)->GetWindowRect(&rect);
+    pane_->ScreenToClient(&rect);
+    return rect;
+  };
+  const CRect label = placed(kOptionsValueLabel);
+  const CRect value = placed(kOptionsValue);
+  EXPECT_LE(text.cx, label.Width()) << "\"Options Value:\" on one line";
+  EXPECT_LE(label.right, value.left) << "the value beside the caption";
+  EXPECT_GE(value.Width(), 60) << "room for a value such as 1,234,567";
+  EXPECT_LE(label.bottom, placed(kQtyEdit).top);
+}
+
 TEST_F(RulesTest, AnHkfFuturesPriceDoesNotStepBelowZero) {
   ASSERT_TRUE(MakePane());
   Type(kSymbolEdit, u"HSIF4");
