@@ -116,6 +116,23 @@ TEST_F(CashVoucherViewTest, EachResizeNudgesTheSplitUpThenDown) {
   EXPECT_EQ(first - 1, RowHeight(0));
 }
 
+// Laid out with no height (its tab hidden, its pane not yet placed), the page still gives the
+// balances their rows once it has room.
+TEST_F(CashVoucherViewTest, TheBalancesKeepTheirRowsAfterThePageHadNoHeight) {
+  Open();
+  for (const int empty : {0, 3}) {
+    SCOPED_TRACE(empty);
+    for (int width = 400; width < 403; ++width) {
+      view_->MoveWindow(0, 0, width, empty);
+      win32::PumpUntilIdleForTesting();
+    }
+    Resize(420);
+    Resize(440);
+    EXPECT_GE(RowHeight(0), 200) << "the balances above the vouchers";
+    EXPECT_GT(RowHeight(1), 50) << "the vouchers";
+  }
+}
+
 TEST_F(CashVoucherViewTest, TheRowsAreMadeByTheirRegisteredClasses) {
   RegisterCashBalanceViews(RUNTIME_CLASS(FakeCashBalanceSummary), nullptr);
   CCashVoucherView& view = Open();

@@ -238,6 +238,19 @@ TEST_F(StockHoldingViewTest, ThePageKeepsItsFrame250WideAndNudgesTheRowsEachResi
   EXPECT_EQ(up, page_->GetNudgeDirection());
 }
 
+// A tab page is laid out at no height while its tab is hidden or its pane not yet placed; the
+// holdings then still get their rows once the page has room.
+TEST_F(StockHoldingViewTest, TheHoldingsKeepTheirRowsAfterThePageHadNoHeight) {
+  for (const CSize empty : {CSize(0, 0), CSize(880, 0), CSize(880, 3)}) {
+    SCOPED_TRACE(testing::Message() << empty.cx << "x" << empty.cy);
+    for (int size = 0; size < 3; ++size) FrameAfterResize(empty.cx + size, empty.cy);
+    FrameAfterResize(880, 360);
+    FrameAfterResize(881, 360);
+    EXPECT_GE(RowHeight(0), 200) << "the holdings above the vouchers";
+    EXPECT_GE(RowHeight(1), 100) << "the vouchers";
+  }
+}
+
 TEST_F(StockHoldingViewTest, PicturesOfTheTabWithItsHoldings) {
   model().UpdateStockHoldingList(Holdings({{"TCH", 2000, 500}, {"XYZ", 300, 0}}));
   SettleCashVoucherGrid();

@@ -500,7 +500,11 @@ void CMFCBaseTabCtrl::PlaceTabWindow(int iTab) {
   CWnd* window = tab->m_pWnd;
   if (window == nullptr || window->m_hWnd == nullptr || window->GetParent() != this) return;
   if (iTab != m_iActiveTab || !tab->m_bVisible) {
+    // A hidden tab's window still takes the window area's size, so that what it lays out
+    // while hidden (rows, splitters, lists filled in the background) fits when it is shown.
     window->ShowWindow(SW_HIDE);
+    ::SetWindowPos(window->m_hWnd, nullptr, m_rectWndArea.left, m_rectWndArea.top, m_rectWndArea.Width(),
+                   m_rectWndArea.Height(), SWP_NOACTIVATE | SWP_NOZORDER);
     return;
   }
   ::SetWindowPos(window->m_hWnd, HWND_TOP, m_rectWndArea.left, m_rectWndArea.top, m_rectWndArea.Width(),

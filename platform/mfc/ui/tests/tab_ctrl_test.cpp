@@ -80,6 +80,15 @@ TEST_F(TabCtrlTest, TabWindowsLiveInTheControlAndOnlyTheActiveOneShowsInTheWindo
   EXPECT_EQ(ChildRect(sheets_[0].m_hWnd), area);
   EXPECT_TRUE(sheets_[0].IsWindowVisible());
   EXPECT_FALSE(sheets_[1].IsWindowVisible());
+  // The hidden tabs' windows have the area's size too, and keep it through a resize.
+  EXPECT_EQ(ChildRect(sheets_[1].m_hWnd), area);
+  EXPECT_EQ(ChildRect(sheets_[2].m_hWnd), area);
+  tabs_.MoveWindow(0, 0, 380, 260);
+  tabs_.GetWndArea(area);
+  EXPECT_EQ(ChildRect(sheets_[2].m_hWnd), area);
+  EXPECT_FALSE(sheets_[2].IsWindowVisible());
+  tabs_.MoveWindow(0, 0, 400, 280);
+  tabs_.GetWndArea(area);
 
   EXPECT_TRUE(tabs_.SetActiveTab(2));
   EXPECT_TRUE(sheets_[2].IsWindowVisible());

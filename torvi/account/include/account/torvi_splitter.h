@@ -24,6 +24,12 @@ class CTorviSplitter : public CSplitterWnd {
   void OnDrawSplitter(CDC* pDC, ESplitType nType, const CRect& rect) override;
   void OnInvertTracker(const CRect& rect) override;
 
+  // Moves the ideal height of each row by step pixels (never below 0) and lays the rows out
+  // again, which makes the panes lay themselves out after their page was resized. The ideal,
+  // not the height a row now has: a page laid out with no room (a hidden tab, a pane not yet
+  // placed) squeezes its rows to nothing, and they get their heights back once it has room.
+  void NudgeRows(int step);
+
   bool IsFolded() const { return m_bFolded; }
   const CRect& GetButtonRect() const { return m_ButtonRect; }
 

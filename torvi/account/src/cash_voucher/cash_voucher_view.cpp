@@ -152,15 +152,8 @@ void CCashVoucherView::OnSize(UINT nType, int cx, int cy) {
 
 LRESULT CCashVoucherView::OnNudge(WPARAM, LPARAM) {
   if (m_pFrame == nullptr || !m_pFrame->HasViews()) return 0;
-  CTorviSplitter& splitter = m_pFrame->GetSplitterWnd();
-  for (int row = 0; row < 2; ++row) {
-    int current = 0;
-    int minimum = 0;
-    splitter.GetRowInfo(row, current, minimum);
-    splitter.SetRowInfo(row, std::max(0, current + (m_bNudgeUp != 0 ? 1 : -1)), minimum);
-  }
+  m_pFrame->GetSplitterWnd().NudgeRows(m_bNudgeUp != 0 ? 1 : -1);
   m_bNudgeUp = m_bNudgeUp != 0 ? 0 : 1;
-  splitter.RecalcLayout();
   return 0;
 }
 

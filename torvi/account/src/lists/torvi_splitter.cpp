@@ -1,5 +1,7 @@
 #include "account/torvi_splitter.h"
 
+#include <algorithm>
+
 #include "mfc/dc.h"
 #include "mfc/gdi_objects.h"
 #include "mfc/message_map.h"
@@ -37,6 +39,15 @@ END_MESSAGE_MAP()
 
 CTorviSplitter::CTorviSplitter() = default;
 CTorviSplitter::~CTorviSplitter() = default;
+
+void CTorviSplitter::NudgeRows(int step) {
+  if (m_pRowInfo == nullptr) return;
+  for (int row = 0; row < m_nRows; ++row) {
+    CRowColInfo& info = m_pRowInfo[row];
+    info.nIdealSize = std::max(info.nIdealSize + step, 0);
+  }
+  RecalcLayout();
+}
 
 void CTorviSplitter::OnInvertTracker(const CRect& rect) { CSplitterWnd::OnInvertTracker(rect); }
 

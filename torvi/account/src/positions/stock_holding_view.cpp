@@ -313,14 +313,7 @@ LRESULT StockHodingFrameView::OnNudge(WPARAM, LPARAM) {
   if (m_pFrame == nullptr || !m_pFrame->IsClientCreated()) return 0;
   CTorviSplitter& splitter = m_pFrame->GetSplitter();
   if (splitter.GetSafeHwnd() == nullptr) return 0;
-  const int step = m_bNudgeUp ? 1 : -1;
-  for (int row = 0; row < 2; ++row) {
-    int height = 0;
-    int minimum = 0;
-    splitter.GetRowInfo(row, height, minimum);
-    splitter.SetRowInfo(row, std::max(height + step, 0), minimum);
-  }
+  splitter.NudgeRows(m_bNudgeUp ? 1 : -1);
   m_bNudgeUp = !m_bNudgeUp;
-  splitter.RecalcLayout();
   return 0;
 }

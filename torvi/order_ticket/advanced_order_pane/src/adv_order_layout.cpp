@@ -118,15 +118,16 @@ void CADVOrderDlg::ApplyCompactLayout() {
   PlaceItem(kSymbolButton, CRect(5, 6, 5 + kCaptionWidth, 30));
   PlaceItem(kKeepSymbol, CRect(kKeepLeft, 10, kKeepLeft + 16, 26));
   PlaceItem(kSymbolEdit, CRect(kFieldLeft, 6, kKeepLeft - 4, 30));
-  // Price row, its steps and keep box; AO below it, the options value beside AO.
+  // Price row, its steps and keep box; AO below it, or for an option (which has no AO) the
+  // options value, its caption on one line from the field's left edge.
   PlaceItem(kPriceLabel, CRect(5, 43, 5 + kCaptionWidth, 59));
   PlaceItem(kPriceEdit, CRect(kFieldLeft, 36, kFieldLeft + 122, 66));
   PlaceItem(kPriceUp, CRect(kFieldLeft + 126, 36, kFieldLeft + 144, 51));
   PlaceItem(kPriceDown, CRect(kFieldLeft + 126, 51, kFieldLeft + 144, 66));
   PlaceItem(kKeepPrice, CRect(kKeepLeft, 43, kKeepLeft + 16, 59));
   PlaceItem(kAOCheck, CRect(kFieldLeft, 68, kFieldLeft + 60, 86));
-  PlaceItem(kOptionsValueLabel, CRect(kFieldLeft + 64, 70, kFieldLeft + 134, 86));
-  PlaceItem(kOptionsValue, CRect(kFieldLeft + 134, 70, kWidth - 6, 86));
+  PlaceItem(kOptionsValueLabel, CRect(kFieldLeft, 70, kFieldLeft + 96, 86));
+  PlaceItem(kOptionsValue, CRect(kFieldLeft + 98, 70, kWidth - 6, 86));
   // Quantity row.
   PlaceItem(kQtyLabel, CRect(5, 95, 5 + kCaptionWidth, 111));
   PlaceItem(kQtyEdit, CRect(kFieldLeft, 90, kFieldLeft + 122, 114));

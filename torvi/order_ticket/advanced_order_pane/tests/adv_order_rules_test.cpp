@@ -162,6 +162,47 @@ TEST_F(RulesTest, TheOptionsValueIsComputedFromThePriceRoundedHalfUp) {
   EXPECT_EQ(CString(), pane_->GetOptionsValueText());
 }
 
+// The options value's caption sits on one line beside its value, clear of the quantity row,
+// in English and in traditional Chinese.
+TEST_F(RulesTest, TheOptionsValueCaptionFitsItsRowBesideTheValue) {
+  ASSERT_TRUE(MakePane());
+  Type(kSymbolEdit, u"TCH300C4");
+  ASSERT_TRUE(Visible(kOptionsValueLabel));
+  const auto placed = [&](UINT id) {
+    CRect rect;
+    pane_->GetDlgItem(id)->GetWindowRect(&rect);
+    pane_->ScreenToClient(&rect);
+    return rect;
+  };
+  const struct {
+    int language;
+    const char* png;
+  } languages[] = {{order_ticket_test::kEnglish, "adv_order_options_value_en"},
+                   {order_ticket_test::kTraditionalChinese, "adv_order_options_value_zh_TW"}};
+  for (const auto& language : languages) {
+    SCOPED_TRACE(language.png);
+    order_ticket_test::UiLanguage shown(language.language);
+    CConfigData::GetInstance()->SetLangue(language.language);
+    pane_->SetLang(language.language);
+    win32::PumpUntilIdleForTesting();
+    CWnd* caption = pane_->GetDlgItem(kOptionsValueLabel);
+    CClientDC dc(caption);
+    CFont* previous = dc.SelectObject(caption->GetFont());
+    const CSize text = dc.GetTextExtent(Text(kOptionsValueLabel));
+    dc.SelectObject(previous);
+    const CRect label = placed(kOptionsValueLabel);
+    const CRect value = placed(kOptionsValue);
+    EXPECT_FALSE(Text(kOptionsValueLabel).IsEmpty());
+    EXPECT_LE(text.cx, label.Width()) << "the caption on one line";
+    EXPECT_LE(label.right, value.left) << "the value beside the caption";
+    EXPECT_GE(value.Width(), 60) << "room for a value such as 1,234,567";
+    EXPECT_LE(label.bottom, placed(kQtyEdit).top);
+    order_ticket_test::WritePng(pane_->GetSafeHwnd(), language.png);
+  }
+  CConfigData::GetInstance()->SetLangue(order_ticket_test::kEnglish);
+  pane_->SetLang(order_ticket_test::kEnglish);
+}
+
 TEST_F(RulesTest, AnHkfFuturesPriceDoesNotStepBelowZero) {
   ASSERT_TRUE(MakePane());
   Type(kSymbolEdit, u"HSIF4");
