@@ -1,6 +1,7 @@
 // The margin requests of the trade port: an account's margin values by market type and its
-// margin figures in one currency. A currency the account does not trade is refused, as the
-// server refuses a balance it does not keep.
+// margin figures in one currency. A Hong Kong market's currency the account does not trade is
+// answered with zero figures, as the server keeps every HKF currency of an account; any other
+// currency the account does not trade is refused.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -55,6 +56,19 @@ void ClientMarginValuesList(TradeRequest& request) {
   Answer(request, answer);
 }
 
+// The figures of a Hong Kong market's currency the account does not trade: all zero.
+void AnswerUntradedCurrency(TradeRequest& request, int margin_type) {
+  AnswerElement answer = Single(request);
+  answer.Set("MarginAccountType", margin_type);
+  for (const char* figure : {"ClientMargin", "OpenBal", "MarginPercent", "MaintainPercent", "Levy", "ExchangeFee",
+                             "Commission", "PL", "FPL", "MaxMargin", "CashIO", "CreditLimit", "TransactionAmount",
+                             "EqtHKD_MaxMargin", "PossibleWithdrawAmount"}) {
+    answer.Set(figure, 0.0);
+  }
+  answer.Set("Period", 1);
+  Answer(request, answer);
+}
+
 void ClientMarginQueryValue(TradeRequest& request) {
   const SeedAccount* account = RequestedAccount(request);
   if (!account) return;
@@ -63,7 +77,13 @@ void ClientMarginQueryValue(TradeRequest& request) {
   const bool traded = currency.empty() ||
                       std::find(account->currencies.begin(), account->currencies.end(), currency) != account->currencies.end();
   if (!traded) {
-    request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+    const std::vector<std::string> hong_kong = {"HKD", "USD", "CNY"};
+    if (request.message.Get("Exchange") == "HKF" &&
+        std::find(hong_kong.begin(), hong_kong.end(), currency) != hong_kong.end()) {
+      AnswerUntradedCurrency(request, margin_type);
+    } else {
+      request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+    }
     return;
   }
   const AccountBook* book = request.context.model().FindAccount(account->id);

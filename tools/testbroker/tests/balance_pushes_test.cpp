@@ -102,6 +102,34 @@ TEST_F(BalancePushesTest, TheValuesListHasAnItemPerCurrencyOfTheMarket) {
   EXPECT_EQ("error 8003", ValuesList("B1", 0)) << "another user's account";
 }
 
+// A2 trades HKD alone: a Hong Kong currency it does not trade has zero figures, any other is refused.
+TEST_F(BalancePushesTest, AHongKongCurrencyTheAccountDoesNotTradeHasZeroFigures) {
+  struct Case {
+    const char* currency;
+    const char* exchange;
+    int margin_type;
+    const char* open_balance;  // or the refusal
+  } cases[] = {{"HKD", "HKF", 0, "250000"}, {"CNY", "HKF", 3, "0"},         {"CNY", "HKF", 4, "0"},
+               {"USD", "HKF", 2, "0"},      {"JPY", "HKF", 0, "error 8003"}, {"CNY", "NHK", 2, "error 8003"}};
+  for (const Case& c : cases) {
+    ClientMarginQueryValueField request;
+    PutText(request.AccountID, "A2");
+    PutText(request.Currency, c.currency);
+    PutText(request.Exchange, c.exchange);
+    request.MarginAccountType = c.margin_type;
+    ReplyView reply;
+    ASSERT_TRUE(client_->WaitForReply(client_->api()->Req_client_margin_queryvalue(&request), &reply));
+    const std::string answered =
+        reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : reply.answer.Get("OpenBal");
+    EXPECT_EQ(c.open_balance, answered) << c.currency << " " << c.exchange << " " << c.margin_type;
+    if (std::string(c.open_balance) == "0") {
+      EXPECT_EQ("0", reply.answer.Get("ClientMargin"));
+      EXPECT_EQ("0", reply.answer.Get("CreditLimit"));
+      EXPECT_EQ("0", reply.answer.Get("PossibleWithdrawAmount"));
+    }
+  }
+}
+
 TEST_F(BalancePushesTest, EachCurrencyHasItsOwnValuesAndAFillMovesTheAccountsOwn) {
   using korvane_common::MARGIN_HK_FUTURES_CNY;
   using korvane_common::MARGIN_HK_FUTURES_HKD;

@@ -132,7 +132,8 @@ TEST_F(BalanceModesTest, StockOptionsFollowTwoCurrenciesAndGlobalFuturesTheAccou
 
 TEST_F(BalanceModesTest, AFailingQueryIsShownAndItsCollectionNeverReported) {
   SignOn();
-  // A2 trades HKD only: its CNY query is refused.
+  // The first of A2's three queries is refused.
+  broker_.server().RunControlLine("fail-next-answer CLIENT_MARGIN_QUERYVALUE 8003");
   Follow(u"A2", korvane_common::MARKET_HK_FUTURES, CSingleCurrencyAccountBalanceMode::Query);
   EXPECT_EQ(8003, WaitForApiErrors(1));
   boost::shared_ptr<CMultiCurrencyAccountBalanceMode> first = mode_;

@@ -172,7 +172,8 @@ TEST_F(PreviewMarginBrokerTest, TwoFuturesOrdersArePreviewedAndTheLotsMergeIntoO
 }
 
 // ae01, whose logon answers its own ID, signed on to its client AB01: the pane fixes AB01 and
-// shows its balances, where it asked for the executive's ID, which the broker refuses.
+// shows its balances, where it asked for the executive's ID, which the broker refuses, and
+// raises no error for the Hong Kong currencies AB01 does not trade.
 class PreviewMarginAeBrokerTest : public PreviewMarginBrokerTest {
  protected:
   PreviewMarginAeBrokerTest() : PreviewMarginBrokerTest(testsupport::kAeUser, testsupport::kAePassword, "AB01") {}
@@ -204,6 +205,14 @@ TEST_F(PreviewMarginAeBrokerTest, TheClientAccountsBalancesAreShown) {
       << "AB01's balances, with its handling AE";
   EXPECT_GE(BalanceRequests("AB01"), 1);
   EXPECT_EQ(BalanceRequests("AE01"), 0) << "the executive's own ID, which the broker refuses (8003)";
+  // AB01 trades HKD alone: its CNY part comes with zero figures, and no error box.
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return balances.GetItemText(0, 4) == CString(u"178,000.00"); }))
+      << "the open balance once the rates are in: HKD's 100,000 and the USD part's 10,000 at 7.8, CNY's none";
+  // A message posted now comes after any error the answers posted before it.
+  const UINT marker = WM_APP + 77;
+  ::PostMessage(module_->main_window().GetSafeHwnd(), marker, 0, 0);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return module_->main_window().CountOf(marker) == 1; }));
+  EXPECT_EQ(module_->main_window().CountOf(19033), 0);
   ClosePane(*pane);
 }
 
