@@ -53,7 +53,26 @@ std::string TermsText(const OrderTerms& terms) {
   return text;
 }
 
+// Stock options trade in their own market, the NHK exchange's products in the global
+// futures market, everything else in the HK futures market.
+CashMarket CashMarketOf(const SeedClass* symbol_class) {
+  if (symbol_class && symbol_class->type == 2 && symbol_class->stock) return CashMarket::kStockOptions;
+  if (symbol_class && symbol_class->exchange == "NHK") return CashMarket::kGlobalFutures;
+  return CashMarket::kHkFutures;
+}
+
 }  // namespace
+
+CashMarket CashMarketOfMarginType(int margin_type) {
+  if (margin_type == 1 || margin_type == 4) return CashMarket::kStockOptions;
+  if (margin_type == 2) return CashMarket::kGlobalFutures;
+  return CashMarket::kHkFutures;
+}
+
+double AccountBook::CashMoved(int margin_type, const std::string& currency) const {
+  const auto found = cash_moved.find({CashMarketOfMarginType(margin_type), currency});
+  return found == cash_moved.end() ? 0.0 : found->second;
+}
 
 bool IsTriggerOrder(const Order& order) { return order.waits && TriggerTypeOf(order.terms) != 0; }
 
@@ -62,7 +81,6 @@ BrokerModel::BrokerModel(const SeedData& seed, std::uint64_t random_seed, bool h
   for (const SeedAccount& account : seed_.accounts) {
     AccountBook book;
     book.seed = account;
-    book.cash = account.cash;
     accounts_.emplace(account.id, book);
   }
   for (const SeedPreviousLot& previous : seed_.previous_lots) {
@@ -439,14 +457,16 @@ void BrokerModel::Fill(Order& order, std::vector<OrderEvent>* events, const doub
   const bool future = symbol && !symbol->expiry.empty() && symbol->call_put.empty();
   const double paid = future ? 0.0 : value * contract_size;
   OpenLot(position, {order.order_no, fill.trade_no, order.fill_time.substr(0, 8), order.buy_sell, qty, price});
+  const std::string currency = symbol_class ? symbol_class->currency : book.seed.currency;
+  double& cash = book.cash_moved[{CashMarketOf(symbol_class), currency}];
   if (order.buy_sell == SIDE_BUY) {
     position.long_qty += qty;
     position.long_sum += value;
-    book.cash -= paid;
+    cash -= paid;
   } else {
     position.short_qty += qty;
     position.short_sum += value;
-    book.cash += paid;
+    cash += paid;
   }
 
   OrderEvent filled;

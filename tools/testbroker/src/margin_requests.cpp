@@ -102,7 +102,7 @@ void ClientMarginQueryValue(TradeRequest& request) {
       .Set("PL", 0.0)
       .Set("FPL", 0.0)
       .Set("MaxMargin", 1000.0)
-      .Set("CashIO", book && base ? book->cash - account->cash : 0.0)
+      .Set("CashIO", book ? book->CashMoved(margin_type, currency) : 0.0)
       .Set("CreditLimit", account->credit_limit)
       .Set("TransactionAmount", 0.0)
       .Set("EqtHKD_MaxMargin", 1000.0)

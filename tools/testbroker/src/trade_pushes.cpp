@@ -251,11 +251,12 @@ AnswerElement MarginValuesPushElement(BrokerContext& context, const AccountBook&
     floating += (last * net - position.long_sum + position.short_sum) * size;
     margin += std::abs(net) * last * size * kMarginRate;
   }
-  // The account's own currency holds its cash and what its fills paid; another currency
-  // holds the fixed balance the margin query answers for it.
+  // The account's own currency holds its cash; another currency holds the fixed balance the
+  // margin query answers for it. Each market's cash moves with its own fills, in their
+  // currency.
   const bool base = currency == book.seed.currency;
   push.Set("OpenBal", base ? book.seed.cash : kOtherCurrencyBalance)
-      .Set("CashIO", base ? book.cash - book.seed.cash : 0.0)
+      .Set("CashIO", book.CashMoved(std::atoi(type.c_str()), currency))
       .Set("FPL", floating)
       .Set("PL", 0.0)
       .Set("ClientMargin", margin)

@@ -61,14 +61,14 @@ class BalancePushesTest : public BrokerTest {
     return ::testing::AssertionSuccess();
   }
 
-  // Buys HSIF4 at a price that crosses the market, so that it fills at once.
-  void BuyAtTheMarket(int quantity) {
+  // Buys `symbol` at a price that crosses the market, so that it fills at once.
+  void BuyAtTheMarket(int quantity, const char* symbol = "HSIF4") {
     tagCLIENT_ORDER_REQUESTCREATE order;
     PutText(order.AccountID, "A1");
     order.BuySell = testbroker::SIDE_BUY;
     order.Status = 1;
     order.Qty = quantity;
-    PutText(order.Symbol, "HSIF4");
+    PutText(order.Symbol, symbol);
     PutText(order.Exchange, "HKF");
     PutText(order.Price, "99999");
     PutText(order.RequestBy, kTrader);
@@ -161,6 +161,55 @@ TEST_F(BalancePushesTest, EachCurrencyHasItsOwnValuesAndAFillMovesTheAccountsOwn
   EXPECT_EQ(0, Value(cny_after.CashIO)) << "CNY is untouched";
   EXPECT_EQ(0, Value(cny_after.ClientMargin));
   EXPECT_EQ(10000, Value(cny_after.OpenBal));
+}
+
+TEST_F(BalancePushesTest, AFillMovesTheCashOfItsOwnMarketOnly) {
+  using korvane_common::MARGIN_GLOBAL_FUTURES_OR_USD;
+  using korvane_common::MARGIN_HK_FUTURES_HKD;
+  using korvane_common::MARGIN_STOCK_OPTIONS_HKD;
+  // The markets of the balance pane, each in the account's currency, and the futures USD part.
+  const struct {
+    korvane_common::MarginAccountTypeType type;
+    const char* currency;
+  } kKeys[] = {{MARGIN_HK_FUTURES_HKD, "HKD"},
+               {MARGIN_STOCK_OPTIONS_HKD, "HKD"},
+               {MARGIN_GLOBAL_FUTURES_OR_USD, "HKD"},
+               {MARGIN_GLOBAL_FUTURES_OR_USD, "USD"}};
+  std::size_t from = 0;
+  for (const auto& key : kKeys) {
+    broadcast_.RegClientMarginvaluesPush("A1", key.type, key.currency, &visitor_, pushes_.Recorder());
+    ASSERT_TRUE(Registered("CLIENT_MARGINVALUES_PUSH", &from)) << key.type << " " << key.currency;
+    const auto first = pushes_.Next<MarginValues>(BT_CLIENT_MARGINVALUES_PUSH);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(0, Value(first->CashIO)) << key.type << " " << key.currency;
+  }
+  // Closing one of A1's two sold TCH300C4 calls pays its premium in the stock options market;
+  // then a bought HSI option pays its own in the HK futures market, and a future pays none.
+  const struct {
+    const char* symbol;
+    int moved;  // the margin account type whose HKD cash the fill moves; -1 none
+  } kFills[] = {{"TCH300C4", MARGIN_STOCK_OPTIONS_HKD}, {"HSI16400CF", MARGIN_HK_FUTURES_HKD}, {"HSIF4", -1}};
+  std::map<std::string, double> cash;
+  for (const auto& fill : kFills) {
+    SCOPED_TRACE(fill.symbol);
+    BuyAtTheMarket(1, fill.symbol);
+    std::map<std::string, double> now;
+    for (std::size_t k = 0; k < std::size(kKeys); ++k) {
+      const auto push = pushes_.Next<MarginValues>(BT_CLIENT_MARGINVALUES_PUSH);
+      ASSERT_TRUE(push) << k;
+      now[std::to_string(Value(push->MarginAccountType)) + " " + push->Currency] = Value(push->CashIO);
+    }
+    ASSERT_EQ(std::size(kKeys), now.size());
+    for (const auto& key : kKeys) {
+      const std::string name = std::to_string(key.type) + " " + key.currency;
+      if (static_cast<int>(key.type) == fill.moved && std::string(key.currency) == "HKD") {
+        EXPECT_LT(now[name], cash[name]) << name << ": the premium paid";
+      } else {
+        EXPECT_EQ(cash[name], now[name]) << name << ": untouched";
+      }
+    }
+    cash = now;
+  }
 }
 
 TEST_F(BalancePushesTest, AFillPushesTheDeltaOfEachRegisteredMarginTypeByClass) {

@@ -3,6 +3,7 @@
 // terminal's own push registration, parsers and broadcast manager.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -189,7 +190,8 @@ TEST_F(OrdersTest, ALimitThatCrossesTheMarketFillsWithFillPositionAndMarginPushe
 }
 
 // What a fill takes from or gives to the account's cash: a stock's price and an option's
-// premium, times the contract size; a future's fill, nothing.
+// premium, times the contract size; a future's fill, nothing. The cash moves in the fill's
+// own market alone, in its currency.
 TEST(FillCashTest, StocksAndOptionsArePaidForAndFuturesMoveNoCash) {
   testbroker::SeedData seed;
   std::string error;
@@ -198,15 +200,16 @@ TEST(FillCashTest, StocksAndOptionsArePaidForAndFuturesMoveNoCash) {
     const char* symbol;
     int buy_sell;
     bool paid;
-  } kCases[] = {{"HSIF4", testbroker::SIDE_BUY, false},
-                {"HSIF4", testbroker::SIDE_SELL, false},
-                {"HSI17000CF", testbroker::SIDE_BUY, true},
-                {"HSI17000CF", testbroker::SIDE_SELL, true},
-                {"00700", testbroker::SIDE_BUY, true}};
+    int market;  // a margin account type of the market whose HKD cash moves
+  } kCases[] = {{"HSIF4", testbroker::SIDE_BUY, false, 0},
+                {"HSIF4", testbroker::SIDE_SELL, false, 0},
+                {"HSI17000CF", testbroker::SIDE_BUY, true, 0},
+                {"HSI17000CF", testbroker::SIDE_SELL, true, 0},
+                {"TCH300C4", testbroker::SIDE_BUY, true, 1},
+                {"00700", testbroker::SIDE_BUY, true, 2}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.symbol) + (c.buy_sell == testbroker::SIDE_BUY ? " bought" : " sold"));
     testbroker::BrokerModel model(seed, 1, false);
-    const double before = model.FindAccount("A1")->cash;
     testbroker::NewOrder order;
     order.account = "A1";
     order.symbol = c.symbol;
@@ -223,7 +226,11 @@ TEST(FillCashTest, StocksAndOptionsArePaidForAndFuturesMoveNoCash) {
     const testbroker::SeedClass* symbol_class = seed.FindClass(seed.FindSymbol(c.symbol)->symbol_class);
     const double value = 2 * filled->average_fill_price * (symbol_class ? symbol_class->contract_size : 1);
     const double sign = c.buy_sell == testbroker::SIDE_BUY ? -1 : 1;
-    EXPECT_NEAR(model.FindAccount("A1")->cash - before, c.paid ? sign * value : 0.0, 1e-6);
+    const testbroker::AccountBook& book = *model.FindAccount("A1");
+    EXPECT_NEAR(book.CashMoved(c.market, "HKD"), c.paid ? sign * value : 0.0, 1e-6);
+    double moved = 0;
+    for (const auto& [market, cash] : book.cash_moved) moved += std::abs(cash);
+    EXPECT_NEAR(moved, c.paid ? value : 0.0, 1e-6) << "no other market's cash moves";
   }
 }
 

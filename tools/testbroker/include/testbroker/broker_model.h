@@ -12,6 +12,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testbroker/order_entry_fields.h"
@@ -158,10 +159,20 @@ struct Position {
 // first.
 void OpenLot(Position& position, PositionLot lot);
 
+// The markets an account's cash moves in, as the margin account types group them: HK
+// futures (0 and 3), stock options (1 and 4) and global futures (2).
+enum class CashMarket { kHkFutures, kStockOptions, kGlobalFutures };
+CashMarket CashMarketOfMarginType(int margin_type);
+
 struct AccountBook {
   SeedAccount seed;
-  double cash = 0;
+  // What the fills paid (less) and received (more), by the market and currency each traded
+  // in: a fill moves its own market's cash only.
+  std::map<std::pair<CashMarket, std::string>, double> cash_moved;
   std::map<std::string, Position> positions;
+
+  // The cash moved in the market of a margin account type, in one currency.
+  double CashMoved(int margin_type, const std::string& currency) const;
 };
 
 // What changed; `order` is the order as it stands after the change.
