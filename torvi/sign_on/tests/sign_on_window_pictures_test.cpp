@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -18,6 +19,7 @@
 #include "config_store/config_data.h"
 #include "config_store/installation_folder.h"
 #include "config_store/res_mgr.h"
+#include "sign_on/sign_on_messages.h"
 #include "sign_on_pictures_for_testing.h"
 #include "sign_on_resource_ids.h"
 #include "sign_on_test_support.h"
@@ -25,6 +27,7 @@
 #include "skin/skin_pictures.h"
 #include "win32/code_page.h"
 #include "win32/input.h"
+#include "win32/message_queue.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 
@@ -120,6 +123,10 @@ std::string WritePicture(HWND dialog, const std::string& name) {
   const std::string path = testing::TempDir() + "sign_on_window_" + name + "_" + std::to_string(getpid()) + ".png";
   EXPECT_TRUE(win32::RenderWindowToPngForTesting(dialog, path));
   std::printf("%s: %s\n", name.c_str(), path.c_str());
+  // A folder to keep the pictures in, past the test's temporary folder.
+  if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(dialog, std::string(kept) + "/sign_on_window_" + name + ".png"));
+  }
   return path;
 }
 
@@ -185,6 +192,45 @@ TEST_F(SignOnTest, TheSkinReadsItsPicturesFromTheCompanyResourceFolderBesideTheP
   CResMgr::GetInstance()->SwitchLang(0);
   EXPECT_EQ(std::u16string(config_store::InstallationFolder().GetString()) + u"\\CommonRes\\login.png",
             sign_on::SignOnPicturePath(u"login.png"));
+}
+
+// The labels over the picture after the box of a refused password closes: each of their
+// pixels as the window drew them before the sign-on began, in English and simplified Chinese.
+// The dialog's pieces to draw again join into one rectangle, which its picture fills whole.
+TEST_F(SignOnTest, TheLabelsOverThePictureAreWholeAfterTheRefusedPasswordsBoxCloses) {
+  sign_on::SetCommonResPathForTesting(win32::Utf8ToUtf16(InstalledFolder()));
+  UseOneUserAndTwoNetworks();
+  for (const auto& [language, name] : {std::pair{0, "en"}, std::pair{2, "zh"}}) {
+    SCOPED_TRACE(name);
+    CConfigData::GetInstance()->SetLangue(language);
+    CResMgr::GetInstance()->SwitchLang(language);
+    boxes_.clear();
+    win32::WindowImageForTesting before;
+    RunSignOn(0, [&, name = std::string(name)](HWND dialog, IdleSteps& steps) {
+      steps.Then([&, dialog, name] {
+        before = win32::RenderWindowToImageForTesting(dialog);
+        WritePicture(dialog, "before_refused_box_" + name);
+        SetItemText(dialog, kPasswordEdit, u"pw");
+        Click(dialog, kLoginButton);
+      });
+      // The password refused: its box, and the dialog back to its idle state.
+      steps.Then([dialog] { ::PostMessageW(dialog, kWmLoginStatus, 3, 5); });
+      steps.Then([&, dialog, name] {
+        WritePicture(dialog, "after_refused_box_" + name);
+        const auto after = win32::RenderWindowToImageForTesting(dialog);
+        for (int id : {kBrandLink, kFuturesLabel, kPlatformLabel, kEditionLabel, kLoginNameLabel, kPasswordLabel,
+                       kMakerLabel, kVersionLabel}) {
+          const RECT rect = InDialog(dialog, ::GetDlgItem(dialog, id));
+          int changed = 0;
+          for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x) changed += after.PixelAt(x, y) != before.PixelAt(x, y);
+          EXPECT_EQ(0, changed) << "label " << id;
+        }
+        Click(dialog, kExitButton);
+      });
+    });
+    EXPECT_EQ(1u, boxes_.size());
+  }
 }
 
 }  // namespace

@@ -72,6 +72,24 @@ TEST_P(ServerConnectStatusPaneTest, ARowPerServerFollowsTheStatusListAtOnceInThe
   EXPECT_EQ(Row(*pane, 1)[0], english ? "Data Feed Server" : "行情服务器");
   EXPECT_EQ(Row(*pane, 1)[3], english ? "Disconnected" : "未连接") << "at once";
   pane->GetParent()->UpdateWindow();
+  // Every row, the third too, lies whole inside the list and the list inside the pane: the
+  // pane cannot be made larger by the user.
+  CRect client;
+  pane->GetList().GetClientRect(&client);
+  CRect list_rect;
+  pane->GetList().GetWindowRect(&list_rect);
+  CRect pane_rect;
+  pane->GetClientRect(&pane_rect);
+  pane->ScreenToClient(&list_rect);
+  EXPECT_TRUE(list_rect.left >= pane_rect.left && list_rect.top >= pane_rect.top &&
+              list_rect.right <= pane_rect.right && list_rect.bottom <= pane_rect.bottom)
+      << "the list lies inside the pane";
+  for (int row = 0; row < pane->GetList().GetItemCount(); ++row) {
+    CRect item;
+    ASSERT_TRUE(pane->GetList().GetItemRect(row, &item, LVIR_BOUNDS));
+    EXPECT_GE(item.top, 0) << row;
+    EXPECT_LE(item.bottom, client.bottom) << "row " << row << " is cut off";
+  }
   WritePicture(pane->GetParent()->GetSafeHwnd(),
                std::string("torvi_server_connect_status_") + (english ? "en_US" : "zh_CN"));
   CRect frame;

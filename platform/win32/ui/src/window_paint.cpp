@@ -236,13 +236,23 @@ void InvalidateLocked(Window* window, const RECT* rect, bool erase, bool with_ch
   RECT area = bounds;
   if (rect && !IntersectRect(&area, rect, &bounds)) return;
   if (IsRectEmpty(&area)) return;
+  // The update area is kept as one rectangle, and the window paints all of it: where the
+  // joined rectangle reaches past both pieces, a parent that does not clip its children paints
+  // over children that neither piece named, so those draw again over it too.
+  bool grown = false;
   if (window->has_update) {
+    const RECT before = window->update;
     UnionRect(&window->update, &window->update, &area);
+    grown = !EqualRect(&window->update, &before) && !EqualRect(&window->update, &area);
   } else {
     window->update = area;
   }
   window->erase_pending |= erase;
   SetPaintStateLocked(window, true, window->internal_paint);
+  if (grown && !(window->style & WS_CLIPCHILDREN)) {
+    area = window->update;
+    with_children = true;
+  }
   if (!with_children) return;
   for (HWND handle : window->children) {
     Window* child = FindLocked(handle);

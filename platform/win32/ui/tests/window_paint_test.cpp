@@ -206,6 +206,28 @@ TEST_F(WindowPaintTest, ParentWithoutClipChildrenRepaintsTheChildrenItCovers) {
   EXPECT_EQ(image.PixelAt(55, 58), kRed);
 }
 
+// Two pieces of a parent invalidated apart, with a child between them that neither covers:
+// the parent paints the one rectangle that holds both, so the child draws again over it.
+TEST_F(WindowPaintTest, AChildBetweenTwoInvalidatedPiecesOfItsParentIsDrawnAgain) {
+  Handler parent_painter = Painter(kGreen);
+  Handler child_painter = Painter(kRed);
+  HWND top = MakeTopLevel(&parent_painter, {0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
+  HWND between = MakeChild(top, 1, {50, 50, 100, 100}, &child_painter);
+  win32::PumpUntilIdleForTesting();
+  MessageSpyForTesting spy(top, true);
+  spy.KeepOnly({WM_PAINT});
+  const RECT first{10, 10, 30, 30};
+  const RECT second{150, 150, 170, 170};
+  InvalidateRect(top, &first, TRUE);
+  InvalidateRect(top, &second, TRUE);
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(top);
+  std::vector<HWND> order;
+  for (const auto& m : spy.messages()) order.push_back(m.hwnd);
+  EXPECT_THAT(order, ElementsAre(top, between));
+  EXPECT_EQ(image.PixelAt(75, 75), kRed) << "the child is not left under the parent's paint";
+  EXPECT_EQ(image.PixelAt(20, 20), kGreen);
+}
+
 // Two overlapping children that clip their siblings, as MDI children do: what is inside the
 // lower one paints only where the upper one leaves it, whether through WM_PAINT or a DC
 // of its own.

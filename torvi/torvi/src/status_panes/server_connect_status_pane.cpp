@@ -44,6 +44,7 @@ IMPLEMENT_SERIAL(ServerConnectStatusPane, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
 BEGIN_MESSAGE_MAP(ServerConnectStatusPane, CRCPaneDialog)
   ON_WM_CREATE()
   ON_WM_DESTROY()
+  ON_WM_SIZE()
   ON_MESSAGE(WM_INITDIALOG, &ServerConnectStatusPane::OnInitDialog)
   ON_MESSAGE(WM_UPDATE_CAPTION, &ServerConnectStatusPane::OnUpdateCaption)
 END_MESSAGE_MAP()
@@ -77,6 +78,13 @@ LRESULT ServerConnectStatusPane::OnInitDialog(WPARAM wParam, LPARAM lParam) {
 void ServerConnectStatusPane::OnDestroy() {
   m_connection.disconnect();
   CRCPaneDialog::OnDestroy();
+}
+
+void ServerConnectStatusPane::OnSize(UINT nType, int cx, int cy) {
+  CRCPaneDialog::OnSize(nType, cx, cy);
+  // The frame cannot be resized and its border takes more than the template allows for: the
+  // list fills what the pane shows, so that its last row and its right edge are not cut off.
+  if (m_list.GetSafeHwnd() != nullptr && cx > 0 && cy > 0) m_list.MoveWindow(0, 0, cx, cy);
 }
 
 void ServerConnectStatusPane::SetLang(int language) {

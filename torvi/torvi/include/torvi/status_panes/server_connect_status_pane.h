@@ -42,6 +42,7 @@ class ServerConnectStatusPane : public CRCPaneDialog {
   LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam);
   LRESULT OnUpdateCaption(WPARAM wParam, LPARAM lParam);
   void OnDestroy();
+  void OnSize(UINT nType, int cx, int cy);
   DECLARE_MESSAGE_MAP()
 
  private:
