@@ -36,6 +36,13 @@ using testsupport::ReplyOf;
 
 using testsupport::PutText;
 
+// The ACCOUNT_DETAILS_LIST of `account`, asked through the terminal's own handle.
+auto AnsweredAccountDetails(const char* account) {
+  auto details = CAPI_account_details_list::CreateInstance();
+  PutText(details->m_data.AccountID, account);
+  return Answered(details);
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream bytes;
@@ -192,9 +199,7 @@ TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
   std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
 
-  auto details = CAPI_account_details_list::CreateInstance();
-  PutText(details->m_data.AccountID, "A1");
-  const auto details_handle = Answered(details);
+  const auto details_handle = AnsweredAccountDetails("A1");
   const auto* accounts = ReplyOf<tagASSOCIATED_ACCOUNT_LIST_RSP>(details_handle);
   ASSERT_TRUE(accounts);
   ASSERT_EQ(1, Value(accounts->TotalItem));
@@ -255,9 +260,7 @@ TEST_F(PostLogonTest, AnAccountsNameIsAnsweredInTheProtocolsCodePage) {
   const std::string gbk = win32::WideToMultiByte(win32::Utf8ToUtf16(seed().FindAccount("D1")->name), 936);
   ASSERT_EQ(u"Hans M\u00fcller", win32::MultiByteToWide(gbk, 936)) << "the seed names the account so";
 
-  auto details = CAPI_account_details_list::CreateInstance();
-  PutText(details->m_data.AccountID, "D1");
-  const auto details_handle = Answered(details);
+  const auto details_handle = AnsweredAccountDetails("D1");
   const auto* accounts = ReplyOf<tagASSOCIATED_ACCOUNT_LIST_RSP>(details_handle);
   ASSERT_TRUE(accounts);
   ASSERT_EQ(1, Value(accounts->TotalItem));

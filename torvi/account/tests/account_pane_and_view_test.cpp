@@ -299,7 +299,8 @@ TEST_F(AccountPaneSignedOnTest, TheCaptionSpellsALatinAccountNameAsTheSeedDoes) 
     int language;
     const char16_t* caption;
     const char* png;
-  } kCases[] = {{0, u"Client Account D1 Hans M\u00fcller", "en"}, {2, u"\u5ba2\u6237\u8d26\u6237 D1 Hans M\u00fcller", "zh_CN"}};
+  } kCases[] = {{0, u"Client Account D1 Hans M\u00fcller", "en"},
+                {2, u"\u5ba2\u6237\u8d26\u6237 D1 Hans M\u00fcller", "zh_CN"}};
   for (const bool floating : {false, true}) {
     if (floating) {
       ASSERT_TRUE(pane_.FloatPane(CRect(50, 50, 650, 450)));
@@ -314,8 +315,8 @@ TEST_F(AccountPaneSignedOnTest, TheCaptionSpellsALatinAccountNameAsTheSeedDoes) 
       pane_.SendMessage(WM_SET_ACCOUNT_PANE_TITLE, reinterpret_cast<WPARAM>(&account), 0);
       Pump();
       EXPECT_EQ(c.caption, WindowText(captioned));
-      const std::string path = testing::TempDir() + "account_pane_caption_" + c.png + (floating ? "_floating_" : "_docked_") +
-                               std::to_string(getpid()) + ".png";
+      const std::string path = testing::TempDir() + "account_pane_caption_" + c.png +
+                               (floating ? "_floating_" : "_docked_") + std::to_string(getpid()) + ".png";
       ASSERT_TRUE(win32::RenderWindowToPngForTesting(floating ? captioned->GetSafeHwnd() : host_->GetSafeHwnd(), path));
       std::printf("%s\n", path.c_str());
     }
