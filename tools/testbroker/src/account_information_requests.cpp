@@ -47,7 +47,7 @@ void AccountInformationList(TradeRequest& request) {
     AnswerElement& element = answer.AddChild();
     element.Set("AccountID", account->id)
         .Set("AccountType", type)
-        .Set("AccountName", account->name)
+        .Set("AccountName", Gbk(account->name))
         .Set("AccountChineseName", Gbk(account->chinese_name))
         .Set("HandlingAE", account->handling_ae)
         .Set("MarginClassID", "STD")

@@ -59,7 +59,7 @@ void AddVoucherRow(AnswerElement& answer, const SeedCashVoucher& voucher, const 
   row.Set("VoucherNo", voucher.voucher_no)
       .Set("VoucherDate", voucher.voucher_date)
       .Set("AccountID", voucher.account)
-      .Set("AccountName", account ? account->name : std::string())
+      .Set("AccountName", account ? Gbk(account->name) : std::string())
       .Set("AccountType", voucher.account_type)
       .Set("ToAccountType", voucher.to_account_type)
       .Set("Currency", voucher.currency)

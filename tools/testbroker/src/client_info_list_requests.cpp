@@ -68,7 +68,7 @@ std::string Lower(std::string text) {
 void AddClient(AnswerElement& answer, const SeedAccount& account, const Client& client) {
   AnswerElement& row = answer.AddChild();
   row.Set("ClientID", account.id + client.suffix)
-      .Set("ClientName", client.name != nullptr ? client.name : account.name)
+      .Set("ClientName", Gbk(client.name != nullptr ? client.name : account.name))
       .Set("ClientChineseName", client.chinese_name != nullptr ? client.chinese_name : account.chinese_name)
       .Set("Nationality", client.nationality)
       .Set("Birthday", client.birthday)

@@ -66,7 +66,7 @@ void AccountInformationUpdate(TradeRequest& request) {
   const auto wants = [asked](int bit) { return (asked & (1LL << bit)) != 0; };
   const std::string type = request.message.Get("AccountType");
   long long taken = 0;
-  if (wants(0)) account->name = request.message.Get("AccountName"), taken |= 1LL << 0;
+  if (wants(0)) account->name = Utf8FromGbk(request.message.Get("AccountName")), taken |= 1LL << 0;
   if (wants(1)) account->chinese_name = Utf8FromGbk(request.message.Get("AccountChineseName")), taken |= 1LL << 1;
   if (wants(3)) account->handling_ae = request.message.Get("HandlingAE"), taken |= 1LL << 3;
   for (const UpdateField& field : kInfoTextFields) {

@@ -49,7 +49,7 @@ void AddInstrumentVoucherRow(AnswerElement& answer, const InstrumentVoucherEntry
       .Set(history ? "Status" : "VoucherStatus", voucher.status)
       .Set("VoucherType", WireTypeOf(voucher.voucher_type))
       .Set("AccountID", voucher.account)
-      .Set("AccountName", account ? account->name : std::string())
+      .Set("AccountName", account ? Gbk(account->name) : std::string())
       .Set("SymbolNo", voucher.symbol)
       .Set(history ? "Qty" : "Share", voucher.share)
       .Set("Amount", 0.0)

@@ -118,7 +118,7 @@ void ClientMarginQueryValue(TradeRequest& request) {
 void AddMarginCallItem(AnswerElement& answer, const SeedAccount& account, int margin_type, double open_balance) {
   answer.AddChild()
       .Set("AccountID", account.id)
-      .Set("AccountName", account.name)
+      .Set("AccountName", Gbk(account.name))
       .Set("HandlingAE", account.handling_ae)
       .Set("MarginAccountType", margin_type)
       .Set("OpenBal", open_balance)

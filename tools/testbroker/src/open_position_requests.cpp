@@ -89,7 +89,7 @@ void ClientAllPositionQueryValue(TradeRequest& request) {
   AnswerElement answer = List(request, count);
   for (const auto& [account, rows] : accounts) {
     AnswerElement& element = answer.AddChild("A");
-    element.Set("AccountID", account->id).Set("AccountName", account->name);
+    element.Set("AccountID", account->id).Set("AccountName", Gbk(account->name));
     AnswerElement& section = element.AddChild("P");
     for (const OpenPositionRow& row : rows) AddPositionRow(context, section, exchange, row);
   }

@@ -17,9 +17,9 @@ namespace testbroker {
 void AddAccountRow(AnswerElement& answer, const SeedAccount& account) {
   answer.AddChild()
       .Set("AccountID", account.id)
-      .Set("AccountName", account.name)
+      .Set("AccountName", Gbk(account.name))
       .Set("AccountNature", 1)
-      .Set("AccountShortName", account.name)
+      .Set("AccountShortName", Gbk(account.name))
       .Set("AccountChineseName", Gbk(account.chinese_name))
       .Set("HandlingAE", account.handling_ae)
       .Set("FIFO", 0)

@@ -36,6 +36,13 @@ using testsupport::ReplyOf;
 
 using testsupport::PutText;
 
+// The ACCOUNT_DETAILS_LIST of `account`, asked through the terminal's own handle.
+auto AnsweredAccountDetails(const char* account) {
+  auto details = CAPI_account_details_list::CreateInstance();
+  PutText(details->m_data.AccountID, account);
+  return Answered(details);
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream bytes;
@@ -192,9 +199,7 @@ TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
   std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
   ASSERT_TRUE(client);
 
-  auto details = CAPI_account_details_list::CreateInstance();
-  PutText(details->m_data.AccountID, "A1");
-  const auto details_handle = Answered(details);
+  const auto details_handle = AnsweredAccountDetails("A1");
   const auto* accounts = ReplyOf<tagASSOCIATED_ACCOUNT_LIST_RSP>(details_handle);
   ASSERT_TRUE(accounts);
   ASSERT_EQ(1, Value(accounts->TotalItem));
@@ -245,6 +250,30 @@ TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
   const auto* notices = ReplyOf<tag_CLIENT_NOTICE_LIST_RSP>(notice_handle);
   ASSERT_TRUE(notices);
   EXPECT_STREQ("A1", notices->AccountID);
+}
+
+// An account's English name travels in the protocol's code page like its Chinese one: a
+// Latin-1 letter of the seed's name reaches the terminal as its GBK bytes, not as UTF-8.
+TEST_F(PostLogonTest, AnAccountsNameIsAnsweredInTheProtocolsCodePage) {
+  std::unique_ptr<TradeClientForTesting> client = LogOn(kLatinUser, kLatinPassword, "D1");
+  ASSERT_TRUE(client);
+  const std::string gbk = win32::WideToMultiByte(win32::Utf8ToUtf16(seed().FindAccount("D1")->name), 936);
+  ASSERT_EQ(u"Hans M\u00fcller", win32::MultiByteToWide(gbk, 936)) << "the seed names the account so";
+
+  const auto details_handle = AnsweredAccountDetails("D1");
+  const auto* accounts = ReplyOf<tagASSOCIATED_ACCOUNT_LIST_RSP>(details_handle);
+  ASSERT_TRUE(accounts);
+  ASSERT_EQ(1, Value(accounts->TotalItem));
+  EXPECT_STREQ(gbk.c_str(), accounts->Items[0].AccountName);
+  EXPECT_STREQ(gbk.c_str(), accounts->Items[0].AccountShortName);
+
+  tagACCOUNT_INFORMATION_LIST request;
+  PutText(request.AccountID, "D1");
+  PutText(request.AccountType, "FIO");
+  ReplyView reply;
+  ASSERT_TRUE(client->WaitForReply(client->api()->Req_account_information_list(&request), &reply));
+  ASSERT_FALSE(reply.answer.children().empty()) << reply.answer.tag();
+  EXPECT_EQ(gbk, reply.answer.children().front().Get("AccountName"));
 }
 
 TEST_F(PostLogonTest, AnotherUsersAccountIsRefused) {

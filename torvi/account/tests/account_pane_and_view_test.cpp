@@ -25,6 +25,8 @@
 #include "mfc/frame_wnd_ex.h"
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
+#include "testsupport/broker_for_testing.h"
+#include "testsupport/client_module_for_testing.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
@@ -273,6 +275,52 @@ TEST_F(AccountPaneTest, TheTitleMessageCaptionsThePaneWithTheAccountAndItsName) 
   CString text(u"ZZ8");
   pane_.SendMessage(WM_SET_ACCOUNT_PANE_TITLE, reinterpret_cast<WPARAM>(&text), 0);
   EXPECT_EQ(u"Client Account ZZ8 ", WindowText(pane_.GetParent()));
+}
+
+// Signed on as the Latin-1 login against the test broker, the pane's caption names the
+// account as the seed does, in English and in simplified Chinese, docked and floating.
+class AccountPaneSignedOnTest : public AccountPaneTest {
+ protected:
+  AccountPaneSignedOnTest() : AccountPaneTest("D1") {}
+
+  testsupport::BrokerForTesting broker_;
+  std::unique_ptr<testsupport::ClientModuleForTesting> module_;
+};
+
+TEST_F(AccountPaneSignedOnTest, TheCaptionSpellsALatinAccountNameAsTheSeedDoes) {
+  broker_.RegisterDevice(testsupport::kLatinUser);
+  testbroker::BrokerOptions options;
+  options.price_rate = 0;
+  broker_.Start(options);
+  module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
+  ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kLatinUser, testsupport::kLatinPassword, "D1"));
+  Open();
+  const struct {
+    int language;
+    const char16_t* caption;
+    const char* png;
+  } kCases[] = {{0, u"Client Account D1 Hans M\u00fcller", "en"},
+                {2, u"\u5ba2\u6237\u8d26\u6237 D1 Hans M\u00fcller", "zh_CN"}};
+  for (const bool floating : {false, true}) {
+    if (floating) {
+      ASSERT_TRUE(pane_.FloatPane(CRect(50, 50, 650, 450)));
+      Pump();
+    }
+    CWnd* captioned = floating ? pane_.GetParent() : static_cast<CWnd*>(&pane_);
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(std::string(c.png) + (floating ? " floating" : " docked"));
+      account_testing::UseLanguage(c.language);
+      pane_.SetLang(c.language);
+      CString account(u"D1");
+      pane_.SendMessage(WM_SET_ACCOUNT_PANE_TITLE, reinterpret_cast<WPARAM>(&account), 0);
+      Pump();
+      EXPECT_EQ(c.caption, WindowText(captioned));
+      const std::string path = testing::TempDir() + "account_pane_caption_" + c.png +
+                               (floating ? "_floating_" : "_docked_") + std::to_string(getpid()) + ".png";
+      ASSERT_TRUE(win32::RenderWindowToPngForTesting(floating ? captioned->GetSafeHwnd() : host_->GetSafeHwnd(), path));
+      std::printf("%s\n", path.c_str());
+    }
+  }
 }
 
 TEST_F(AccountPaneTest, ThePaneIsShownAfterALoadOnlyWhenItWasVisibleAndRight17Holds) {
