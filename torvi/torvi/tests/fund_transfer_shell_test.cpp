@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "account/fund_transfer/cash_voucher_dlg.h"
 #include "account/fund_transfer/instrument_transfer_pane.h"
+#include "mfc/docking/pane_frame_wnd.h"
 #include "mfc/string_conversion.h"
 #include "shell_frame_fixture.h"
 #include "testsupport/pump_for_testing.h"
@@ -30,6 +32,8 @@ namespace {
 
 constexpr UINT kCashVoucherCommand = 32905;
 constexpr UINT kInstrumentTransferCommand = 44797;
+constexpr UINT kTransferSubmit = 11191;
+constexpr UINT kTransferCancel = 11188;
 
 std::string Utf8(const WCHAR* text) { return std::string(CW2A(text, CP_UTF8)); }
 
@@ -181,6 +185,45 @@ TEST_F(FundTransferShellTest, InstrumentTransferMovesSharesBetweenTheCollateralA
   ASSERT_TRUE(testsupport::PumpUntil([&] { return boxes.size() == 2; })) << "the confirmation, then the result";
   EXPECT_NE(std::string::npos, boxes[1].find("Successful.")) << boxes[1];
   EXPECT_TRUE(testsupport::PumpUntil([&] { return TextOf(window, 1665) == "1300"; })) << TextOf(window, 1665);
+}
+
+// The pane floats at its form's size: every control down to SUBMIT and CANCEL, below
+// "Exchange", lies inside the floating window's client area, in English and in simplified
+// Chinese.
+TEST_F(FundTransferShellTest, InstrumentTransferFloatsWithItsWholeFormShown) {
+  for (int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    ASSERT_TRUE(StartAndSettle());
+    Command(kInstrumentTransferCommand);
+    win32::PumpUntilIdleForTesting();
+    auto* pane = DYNAMIC_DOWNCAST(InstrumentTransferPane, Frame()->FindPaneByID(kInstrumentTransferCommand));
+    ASSERT_NE(pane, nullptr);
+    CPaneFrameWnd* floating = pane->GetParentMiniFrame();
+    ASSERT_NE(floating, nullptr);
+    ASSERT_TRUE(floating->IsWindowVisible());
+    CRect client;
+    floating->GetClientRect(&client);
+    floating->ClientToScreen(&client);
+    for (UINT id : {1655u, kTransferSubmit, kTransferCancel}) {
+      CWnd* item = pane->GetDlgItem(static_cast<int>(id));
+      ASSERT_NE(item, nullptr) << id;
+      CRect place;
+      item->GetWindowRect(&place);
+      CRect inside;
+      inside.IntersectRect(&place, &client);
+      EXPECT_EQ(inside, place) << id << " at " << place.top << ".." << place.bottom << " in a client area of "
+                               << client.top << ".." << client.bottom;
+    }
+    const std::string name = std::string("instrument_transfer_") + (language == 0 ? "en" : "zh_CN");
+    const std::string path = ::testing::TempDir() + name + ".png";
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(floating->GetSafeHwnd(), path));
+    if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+      EXPECT_TRUE(win32::RenderWindowToPngForTesting(floating->GetSafeHwnd(), std::string(kept) + "/" + name + ".png"));
+    }
+    EXPECT_EQ(CloseAndRun(), 0);
+    EndApplication();
+  }
 }
 
 }  // namespace

@@ -285,8 +285,10 @@ TEST_F(PaneStateTest, ANoResizePaneDialogKeepsItsTemplateSizeFloatingAndInItsMdi
   CRect floated;
   dialog->GetParentMiniFrame()->GetWindowRect(&floated);
   EXPECT_EQ(floated.TopLeft(), CPoint(100, 100));
-  EXPECT_EQ(floated.Width(), size.cx + 2 * GetSystemMetrics(SM_CXBORDER));
-  EXPECT_EQ(floated.Height(), size.cy + 2 * GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYCAPTION));
+  CRect client;
+  dialog->GetParentMiniFrame()->GetClientRect(&client);
+  EXPECT_EQ(client.Size(), size) << "the whole template inside the frame's caption and borders";
+  EXPECT_EQ(dialog->m_recentDockInfo.m_rectRecentFloatingRect.TopLeft(), CPoint(100, 100));
 
   WriteValues(Key("RCPanesDialog", u"-4660"), 1, PlacementBytes(CRect(10, 20, 900, 900)));
   dialog->LoadState(nullptr, -1, static_cast<UINT>(-1));

@@ -251,12 +251,13 @@ TEST_F(PopupFramesTest, AStableSizeFrameTakesItsDialogsTemplateSizeUnlessTheTemp
     ASSERT_TRUE(frame_->GetDockingManager()->LoadState(nullptr, kManagerID));
     frame_->GetDockingManager()->SetDockState();
     ASSERT_NE(again->GetParentMiniFrame(), nullptr);
-    const CSize size = again->GetDialogResourceSize();
-    const CSize expected =
-        c.takes_template_size
-            ? CSize(size.cx + 2 * GetSystemMetrics(SM_CXBORDER), size.cy + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYBORDER))
-            : CSize(520, 430);
-    EXPECT_EQ(WindowRect(again->GetParentMiniFrame()).Size(), expected);
+    if (c.takes_template_size) {
+      CRect client;
+      again->GetParentMiniFrame()->GetClientRect(&client);
+      EXPECT_EQ(client.Size(), again->GetDialogResourceSize()) << "the whole template inside the caption and borders";
+    } else {
+      EXPECT_EQ(WindowRect(again->GetParentMiniFrame()).Size(), CSize(520, 430));
+    }
     frame_->DestroyWindow();
     frame_ = NewFrame();
     ASSERT_NE(frame_, nullptr);

@@ -139,9 +139,14 @@ void CPopupPaneCaptionNoResizeableSizeFrameWnd::SaveRecentFloatingState() {
 
 void CPopupPaneCaptionNoResizeableSizeFrameWnd::TakeTemplateSize(const CRCPaneDialog* pDialog) {
   const CSize size = pDialog->GetDialogResourceSize();
-  if (size == CSize(0, 0)) return;
-  SetWindowPos(nullptr, 0, 0, size.cx + 2 * GetSystemMetrics(SM_CXBORDER),
-               size.cy + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYBORDER),
+  if (size == CSize(0, 0) || m_hWnd == nullptr) return;
+  // The frame's own caption and borders, as the window system draws them, so that the
+  // client area holds the whole form.
+  CRect window;
+  CRect client;
+  GetWindowRect(&window);
+  GetClientRect(&client);
+  SetWindowPos(nullptr, 0, 0, size.cx + window.Width() - client.Width(), size.cy + window.Height() - client.Height(),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

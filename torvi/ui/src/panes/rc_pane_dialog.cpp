@@ -44,6 +44,14 @@ BOOL CRCPaneDialog::OnBeforeFloat(CRect& rect, AFX_DOCK_METHOD dockMethod) {
   return CPaneDialog::OnBeforeFloat(rect, dockMethod);
 }
 
+void CRCPaneDialog::OnAfterFloat() {
+  CPaneDialog::OnAfterFloat();
+  auto* frame = DYNAMIC_DOWNCAST(CPopupPaneCaptionNoResizeableSizeFrameWnd, GetParentMiniFrame());
+  if (frame == nullptr) return;
+  frame->TakeTemplateSize(this);
+  frame->SaveRecentFloatingState();
+}
+
 void CRCPaneDialog::GetMDIPlacement(WINDOWPLACEMENT* lpwndpl) {
   if (IsNoResizeable()) {
     RECT& normal = m_mdiPlacement.Placement().rcNormalPosition;

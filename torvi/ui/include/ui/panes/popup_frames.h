@@ -68,13 +68,14 @@ class CPopupPaneCaptionNoResizeableSizeFrameWnd : public CPopupPaneCaptionFrameW
   void Serialize(CArchive& ar) override;
   void SaveRecentFloatingState() override;
   CRect GetRecentFloatingRect() const { return m_rectRecentFloatingRect; }
+  // Sizes the frame so that its client area holds the pane dialog's template; nothing for
+  // an empty template.
+  void TakeTemplateSize(const CRCPaneDialog* pDialog);
 
  protected:
   DWORD GetAddedStyle() const override;
   // The window rectangle less the border on the right and border and caption below.
   CRect RectWithoutFrame() const;
-  // Sizes the frame to hold the pane dialog's template; nothing for an empty template.
-  void TakeTemplateSize(const CRCPaneDialog* pDialog);
 
   CRect m_rectRecentFloatingRect;
 };

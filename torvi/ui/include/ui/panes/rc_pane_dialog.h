@@ -50,6 +50,8 @@ class CRCPaneDialog : public CPaneDialog, public CBaseRegAndReq {
   BOOL IsNoResizeable() const;
   BOOL IsResizable() const override { return !IsNoResizeable(); }
   BOOL OnBeforeFloat(CRect& rect, AFX_DOCK_METHOD dockMethod) override;
+  // A pane that cannot be resized floats with its whole template in the frame's client area.
+  void OnAfterFloat() override;
 
   BOOL SaveState(LPCWSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = static_cast<UINT>(-1)) override;
   BOOL LoadState(LPCWSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = static_cast<UINT>(-1)) override;
