@@ -442,7 +442,8 @@ TEST_F(ClientInfoBrokerTest, TheSavedSmtpSettingsMailABatchOfNewPasswords) {
           .Then([&] { ::SendMessage(create->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0); });
       return win32::ModalReply::Drive();
     }
-    boxes.push_back(request.text.empty() ? BoxText(request.window) : Utf8Of(CString(request.text.c_str())));
+    boxes.push_back(request.kind == win32::ModalKind::kMessageBox ? Utf8Of(CString(request.text.c_str()))
+                                                                  : BoxText(request.window));
     return win32::ModalReply::End(IDOK);
   });
   view_->SendMessage(V::kCreatePassword, 0, 0);
@@ -603,7 +604,8 @@ TEST_F(ClientInfoBrokerTest, TwoChannelsAddedThroughTheCreatePasswordDialogAreKe
                     });
       return win32::ModalReply::Drive();
     }
-    boxes.push_back(request.text.empty() ? BoxText(request.window) : Utf8Of(CString(request.text.c_str())));
+    boxes.push_back(request.kind == win32::ModalKind::kMessageBox ? Utf8Of(CString(request.text.c_str()))
+                                                                  : BoxText(request.window));
     return win32::ModalReply::End(IDOK);
   });
   view_->SendMessage(V::kCreatePassword, 0, 0);
@@ -662,7 +664,8 @@ TEST_F(ClientInfoBrokerTest, AChannelAPushTurnedOnlineIsKickedOffThroughTheDetai
                     });
       return win32::ModalReply::Drive();
     }
-    boxes.push_back(request.text.empty() ? BoxText(request.window) : Utf8Of(CString(request.text.c_str())));
+    boxes.push_back(request.kind == win32::ModalKind::kMessageBox ? Utf8Of(CString(request.text.c_str()))
+                                                                  : BoxText(request.window));
     return win32::ModalReply::End(IDOK);
   });
   view_->SendMessage(WM_COMMAND, MAKEWPARAM(V::kDetailsButton, BN_CLICKED), 0);

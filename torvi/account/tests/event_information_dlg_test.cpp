@@ -238,6 +238,10 @@ TEST_F(EventInformationDlgTest, EachModeHasItsRowsTitleAndValues) {
     CString title;
     dialog->GetDlgItemText(kTitle, title);
     EXPECT_EQ(mode.title, Text(title));
+    // The desktop lists the captionless pop-up by its window text: the mode's title.
+    CString caption;
+    dialog->GetWindowText(caption);
+    EXPECT_EQ(mode.title, Text(caption));
     ASSERT_EQ(static_cast<int>(mode.labels.size()), dialog->GetRowCount());
     for (int row = 0; row < dialog->GetRowCount(); ++row) {
       EXPECT_EQ(mode.labels[static_cast<std::size_t>(row)], Text(dialog->GetRowLabel(row))) << row;
@@ -329,6 +333,9 @@ TEST_F(EventInformationDlgTest, ALanguageChangeRelabelsAndKeepsTheModesTitle) {
   CString title;
   market_maker->GetDlgItemText(kTitle, title);
   EXPECT_EQ(u"莊家訂單", Text(title));
+  CString caption;
+  dialog_->GetWindowText(caption);
+  EXPECT_EQ(u"觸發資料", Text(caption)) << "the window text follows the title";
   WritePng("trigger_zh_TW");
   std::swap(dialog_, market_maker);
   WritePng("market_maker_zh_TW");

@@ -111,7 +111,8 @@ class LoginChannelDialogTest : public FundTransferPaneTest {
         send_drive_(*sending);
         return win32::ModalReply::End(IDOK);
       }
-      boxes_.push_back(request.text.empty() ? BoxText(request.window) : Utf8Of(CString(request.text.c_str())));
+      boxes_.push_back(request.kind == win32::ModalKind::kMessageBox ? Utf8Of(CString(request.text.c_str()))
+                                                                      : BoxText(request.window));
       return win32::ModalReply::End(IDOK);
     });
     return dialog.DoModal();

@@ -67,6 +67,10 @@ TEST_F(AlertPopupTest, TheBoxShowsTheAlertAndALanguageChangeRetextsEveryBox) {
   FireThree();
   ASSERT_EQ(pane_->GetOpenPopups().size(), 3u);
   EXPECT_EQ(Utf8(Box(0)->GetHeadingText()), "ALERT PRICE");
+  // The desktop lists the captionless box by its window text, its heading.
+  CString caption;
+  Box(0)->GetWindowText(caption);
+  EXPECT_EQ(Utf8(caption), "ALERT PRICE");
   EXPECT_EQ(Body(0), "No.: 1  \r\nSymbol: HSIF4  \r\nHigh: 17300  \r\nLow:   \r\nLast:  17320  \r\nAlert Price: 17320");
   EXPECT_EQ(Body(2), "No.: 3  \r\nSymbol: HSIF4  \r\nHigh:   \r\nLow: 17400  \r\nLast:  17320  \r\nAlert Price: 17320")
       << "no high value, an empty high line";
@@ -74,6 +78,8 @@ TEST_F(AlertPopupTest, TheBoxShowsTheAlertAndALanguageChangeRetextsEveryBox) {
   pane_->SendMessage(WM_PANE_SETLANG, 2, 0);
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(Utf8(Box(i)->GetHeadingText()), "价格提示") << i;
+    Box(i)->GetWindowText(caption);
+    EXPECT_EQ(Utf8(caption), "价格提示") << i;
     EXPECT_EQ(Body(i).substr(0, Body(i).find(' ')), "编号:") << i;
     EXPECT_NE(Body(i).find("成交价:  17320"), std::string::npos) << Body(i);
     CString ok;

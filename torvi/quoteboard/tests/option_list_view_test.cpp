@@ -337,7 +337,7 @@ TEST_F(OptionListViewTest, PicturesOfTheChainWithItsUnderlyingAndGreeks) {
   underlying->UpdateByPrice(boost::make_shared<tagSYMBOL_PRICEINFO_PRICE_RSP>(quote_test::Price("HSIH4", 1, fields)));
   view_->SetUnderlying(underlying);
   view_->SendMessage(WM_COMMAND, 50024, 0);
-  for (const int language : {0, 1}) {
+  for (const int language : {0, 2}) {
     quote_test::UiLanguage shown(language);
     view_->SetLang(language);
     view_->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);

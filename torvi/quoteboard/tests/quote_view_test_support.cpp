@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "common_api/comm_data.h"
 #include "common_api/module_messages.h"
@@ -210,6 +211,9 @@ void WritePng(HWND window, const std::string& name) {
   const std::string path = testing::TempDir() + "quoteboard_" + name + "_" + std::to_string(getpid()) + ".png";
   ASSERT_TRUE(win32::RenderWindowToPngForTesting(window, path));
   std::printf("%s: %s\n", name.c_str(), path.c_str());
+  if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, std::string(kept) + "/quoteboard_" + name + ".png"));
+  }
 }
 
 UiLanguage::UiLanguage(int language) {

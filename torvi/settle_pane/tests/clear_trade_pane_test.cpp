@@ -235,11 +235,12 @@ class ClearTradePaneTest : public kit_testing::UiTest {
     return CLR_INVALID;
   }
 
+  // The pane itself: the host frame's own area above the docked pane is no part of it.
   void WritePicture(const std::string& name) {
     const std::string file = "clear_trade_" + name + "_" + std::to_string(getpid()) + ".png";
-    EXPECT_TRUE(win32::RenderWindowToPngForTesting(frame_->GetSafeHwnd(), testing::TempDir() + file));
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(pane_->GetSafeHwnd(), testing::TempDir() + file));
     if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
-      EXPECT_TRUE(win32::RenderWindowToPngForTesting(frame_->GetSafeHwnd(), std::string(kept) + "/" + file));
+      EXPECT_TRUE(win32::RenderWindowToPngForTesting(pane_->GetSafeHwnd(), std::string(kept) + "/" + file));
     }
   }
 

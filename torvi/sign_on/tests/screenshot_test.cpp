@@ -125,6 +125,10 @@ TEST_F(ScreenshotTest, ALanguageButtonLeavesEveryFieldAndButtonOfTheSignOnShown)
           EXPECT_GT(DrawnOverPictureOf(dialog, id), 20) << id;
         }
         for (int id : {kLoginButton, kExitButton, kRegisterButton}) EXPECT_FALSE(ItemText(dialog, id).IsEmpty()) << id;
+        // Each language button names its language in that language's own script.
+        EXPECT_EQ(ItemText(dialog, kEnglishButton), CString(u"ENGLISH"));
+        EXPECT_EQ(ItemText(dialog, kSimplifiedChineseButton), CString(u"简体中文"));
+        EXPECT_EQ(ItemText(dialog, kTraditionalChineseButton), CString(u"繁體中文"));
         Click(dialog, kExitButton);
       });
     });

@@ -34,7 +34,6 @@ namespace {
 
 using torvi::LanguageText;
 using torvi::frame::ProgramResources;
-using torvi::frame::SignedOnAccount;
 
 constexpr UINT kReconnectWaitMs = 60000;
 constexpr DWORD kKeepAwakeIntervalMs = 30000;
@@ -176,10 +175,10 @@ void CMainFrame::AskToUpgrade(const CString& version) {
 
 LRESULT CMainFrame::OnLanguageChanged(WPARAM wParam, LPARAM) {
   const int language = static_cast<int>(wParam);
-  CString title;
-  title.Format(LanguageText(IDS_FRAME_TITLE_FORMAT), SignedOnAccount().GetString());
-  m_strTitle = title;
-  SetWindowText(title);
+  // The frame keeps the title it took at its creation, "TORVI CLIENT" in every language, so
+  // that a language change does not rename it: the version format filled with the account
+  // would read the account ID as the version ("Version B1").
+  SetWindowText(m_strTitle);
   ApplyRibbonLanguage(language);
   ApplyStatusLabelLanguage(language);
   NudgeRibbonLayout();

@@ -372,6 +372,9 @@ CMDIChildWndEx* CMainFrame::ControlBarToTabbedDocument(CDockablePane* pBar) {
     mini->GetWindowPlacement(&placement);
     pBar->m_recentDockInfo.m_rectRecentFloatingRect = placement.rcNormalPosition;
   }
+  // Taken before the pane leaves its floating frame: a frame that cannot be resized then
+  // records its rectangle without its caption and border, which would cut the child short.
+  const CRect remembered = pBar->m_recentDockInfo.m_rectRecentFloatingRect;
   auto* child = static_cast<CMDIChildWndEx*>(child_class->CreateObject());
   const HICON icon = reinterpret_cast<HICON>(pBar->SendMessage(WM_GETICON, ICON_SMALL, 0));
   const LPCWSTR window_class = AfxRegisterWndClass(CS_DBLCLKS, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
@@ -388,7 +391,6 @@ CMDIChildWndEx* CMainFrame::ControlBarToTabbedDocument(CDockablePane* pBar) {
   child->SetWindowText(title);
   child->AddTabbedPane(pBar);
   if (!RestoreMDIPlacement(pBar)) {
-    const CRect& remembered = pBar->m_recentDockInfo.m_rectRecentFloatingRect;
     if (!remembered.IsRectEmpty()) {
       child->SetWindowPos(nullptr, 0, 0, remembered.Width(), remembered.Height(),
                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

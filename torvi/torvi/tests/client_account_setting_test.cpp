@@ -16,6 +16,7 @@
 #include "testsupport/pump_for_testing.h"
 #include "torvi/account_settings/client_account_setting.h"
 #include "torvi/account_settings/email_disclaimers.h"
+#include "mfc/mdi_ex.h"
 #include "mfc/string_conversion.h"
 #include "win32/code_page.h"
 #include "win32/dialog_message.h"
@@ -249,6 +250,36 @@ TEST_P(ClientAccountSettingPictureTest, ThePaneAndTheDisclaimerShowTheirTextsInT
   Click(pane, CClientAccountSetting::kExecutionNotice);
   EXPECT_EQ(body.rfind(language == 0 ? "If you opt out" : "如选择退出", 0), 0u) << body;
   EXPECT_GT(ink, 2000);
+  Click(pane, IDCANCEL);
+  EXPECT_TRUE(Closed());
+}
+
+// In MDI mode, a fresh profile's window mode, the pane opens in a child window that holds its
+// whole form: every control down to OK and Cancel lies inside the child's client area.
+TEST_P(ClientAccountSettingPictureTest, InMdiModeTheChildWindowHoldsTheWholeFormDownToOKAndCancel) {
+  const int language = GetParam();
+  UseLanguage(language);
+  CConfigData::GetInstance()->SetUIStyle(1);
+  ASSERT_TRUE(StartAndSettle());
+  ASSERT_TRUE(Frame()->IsMDIMode());
+  CClientAccountSetting* pane = Open();
+  ASSERT_NE(pane, nullptr);
+  CWnd* child = pane->GetParent();
+  ASSERT_TRUE(child->IsKindOf(RUNTIME_CLASS(CMDIChildWndEx))) << child->GetRuntimeClass()->m_lpszClassName;
+  CRect client;
+  child->GetClientRect(&client);
+  child->ClientToScreen(&client);
+  for (UINT id : {CClientAccountSetting::kLastUpdate, static_cast<UINT>(IDOK), static_cast<UINT>(IDCANCEL)}) {
+    CRect place;
+    pane->GetDlgItem(static_cast<int>(id))->GetWindowRect(&place);
+    CRect inside;
+    inside.IntersectRect(&place, &client);
+    EXPECT_EQ(inside, place) << id << " at " << place.top << ".." << place.bottom << " in a client area of "
+                             << client.top << ".." << client.bottom;
+  }
+  child->UpdateWindow();
+  WritePicture(child->GetSafeHwnd(),
+               std::string("torvi_account_setting_mdi_") + (language == 0 ? "en_US" : "zh_CN"));
   Click(pane, IDCANCEL);
   EXPECT_TRUE(Closed());
 }

@@ -198,7 +198,7 @@ TEST_F(ShellFrameTest, ACutStoredListKeepsThePanesBeforeTheCutAndMakesNothingAft
   EXPECT_TRUE(::IsWindow(frame()));
 }
 
-TEST_F(ShellFrameTest, ALanguageCommandRetitlesTheFrameRibbonAndPanesAndTellsThePanes) {
+TEST_F(ShellFrameTest, ALanguageCommandKeepsTheFrameTitleRetitlesTheRibbonAndPanesAndTellsThePanes) {
   ASSERT_TRUE(StartAndSettle());
   Command(ID_SYSTEM_MESSAGE_PANE);
   CWnd* pane = Frame()->FindPaneByID(ID_SYSTEM_MESSAGE_PANE);
@@ -212,7 +212,7 @@ TEST_F(ShellFrameTest, ALanguageCommandRetitlesTheFrameRibbonAndPanesAndTellsThe
   EXPECT_EQ(Frame()->GetLanguageIndex(), 1);
   CString title;
   Frame()->GetWindowText(title);
-  EXPECT_NE(title.Find(u"客戶端版本"), -1);
+  EXPECT_EQ(title, CString(u"TORVI CLIENT")) << "the frame keeps its own title";
   EXPECT_EQ(CString(Frame()->GetRibbonBar().GetCategory(0)->GetName()), CString(u"檢視"));
   CString caption;
   pane->GetParent()->GetWindowText(caption);

@@ -32,6 +32,7 @@
 #include "account/unfilled/list_panel_up_view.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "mfc/ribbon/ribbon_category.h"
 #include "order_ticket/adv_order_pane.h"
 #include "order_ticket/amend_confirm.h"
 #include "order_ticket/order_amendment_dlg.h"
@@ -63,6 +64,9 @@ using torvi_test::TorviAppTest;
 
 // The advanced order pane's symbol edit.
 constexpr int kSymbolEdit = 2035;
+// The Preference category's language buttons.
+constexpr UINT kEnglishCommand = 44043;
+constexpr UINT kSimplifiedChineseCommand = 44045;
 // Under the seed's close of 17250, so the order waits in the queue.
 constexpr int kPrice = 17000;
 
@@ -356,6 +360,63 @@ class FirstSessionOnScreenTest : public TorviAppTest {
     return seen;
   }
 
+  // The title the desktop lists `window` by (a task bar, a window switcher): the name of the
+  // mapped X window at its place; empty when none shows there.
+  std::string TitleOnDesktop(HWND window) {
+    const RECT rect = Read<RECT>([&] {
+      RECT r{};
+      ::GetWindowRect(window, &r);
+      return r;
+    });
+    std::string title;
+    screen().WaitUntil([&] {
+      for (const XShownWindow& w : screen().MappedWindows()) {
+        if (w.x == rect.left && w.y == rect.top && w.width == rect.right - rect.left) {
+          title = screen().TextProperty(w.id, "_NET_WM_NAME");
+        }
+      }
+      return !title.empty();
+    });
+    return title;
+  }
+  // Waits until the desktop lists `window` by `expected`; the last title seen otherwise.
+  std::string DesktopTitleBecomes(HWND window, const std::string& expected) {
+    std::string title;
+    screen().WaitUntil([&] {
+      title = TitleOnDesktop(window);
+      return title == expected;
+    });
+    return title;
+  }
+
+  // A ribbon element clicked as a person does: the tab of its category, then the element.
+  void ClickRibbon(UINT id) {
+    const POINT tab = Read<POINT>([&] {
+      CMFCRibbonBar& ribbon = Frame()->GetRibbonBar();
+      for (int i = 0; i < ribbon.GetCategoryCount(); ++i) {
+        CMFCRibbonCategory* category = ribbon.GetCategory(i);
+        if (category->FindByID(id, FALSE) == nullptr) continue;
+        POINT centre = category->GetTabRect().CenterPoint();
+        ::ClientToScreen(ribbon.GetSafeHwnd(), &centre);
+        return centre;
+      }
+      return POINT{-1, -1};
+    });
+    ASSERT_GE(tab.x, 0) << "no category holds " << id;
+    screen().Click(tab.x, tab.y);
+    POINT at{-1, -1};
+    ASSERT_TRUE(WaitFor([&] {
+      CMFCRibbonBar& ribbon = Frame()->GetRibbonBar();
+      CMFCRibbonBaseElement* element = ribbon.FindByID(id, TRUE);
+      if (element == nullptr || element->GetRect().IsRectEmpty()) return false;
+      at = element->GetRect().CenterPoint();
+      ::ClientToScreen(ribbon.GetSafeHwnd(), &at);
+      return true;
+    })) << "the ribbon shows " << id;
+    screen().Click(at.x, at.y);
+    screen().Sync();
+  }
+
   // The centre of the control on the screen.
   POINT ControlCentre(HWND dialog, int id) {
     return Read<POINT>([&] {
@@ -432,6 +493,7 @@ class FirstSessionOnScreenTest : public TorviAppTest {
     HWND registered = NextModal();
     ASSERT_NE(nullptr, registered);
     ASSERT_TRUE(SeenOnScreen(registered, "registered_box"));
+    EXPECT_EQ("Registration", TitleOnDesktop(registered)) << "the box is listed by its own title";
     EXPECT_EQ(Narrow(Read<CString>([] { return LanguageText(kRegisteredText); })),
               Read<std::string>([&] { return boxes_.empty() ? std::string() : win32::Utf16ToUtf8(boxes_.back()); }));
     screen().PressKey("Return");
@@ -475,6 +537,7 @@ class FirstSessionOnScreenTest : public TorviAppTest {
       return dialog != nullptr && !dialog->GetRowValueText(kMarginRow).IsEmpty();
     })) << "the margin preview";
     EXPECT_TRUE(SeenOnScreen(confirm, "order_confirmation"));
+    EXPECT_EQ("ORDER CONFIRMATION", TitleOnDesktop(confirm));
     ClickControl(confirm, kOrderConfirmButton);
     EXPECT_TRUE(Gone(confirm));
     std::string order;
@@ -504,6 +567,7 @@ class FirstSessionOnScreenTest : public TorviAppTest {
     ASSERT_NE(nullptr, amendment) << what;
     EXPECT_TRUE(Read<bool>([&] { return dynamic_cast<COrderAmendmentDlg*>(CWnd::FromHandlePermanent(amendment)) != nullptr; }));
     ASSERT_TRUE(SeenOnScreen(amendment, what));
+    EXPECT_EQ("ORDER AMENDMENT", TitleOnDesktop(amendment));
     TypeInto(amendment, kAmendPriceEdit, std::to_string(price));
     ClickControl(amendment, kAmendSubmitButton);
     // A confirmation, when the terminal asks for one, is answered too.
@@ -516,6 +580,7 @@ class FirstSessionOnScreenTest : public TorviAppTest {
       HWND confirm = NextModal();
       ASSERT_TRUE(Read<bool>([&] { return dynamic_cast<CAmendConfirm*>(CWnd::FromHandlePermanent(confirm)) != nullptr; }));
       ASSERT_TRUE(SeenOnScreen(confirm, what + "_confirmation"));
+      EXPECT_EQ("AMENDMENT CONFIRMATION", TitleOnDesktop(confirm));
       ClickControl(confirm, kAmendConfirmButton);
       EXPECT_TRUE(WaitFor([&] { return Cell(order, CListPanelUpView::kPriceColumn) == std::to_string(price); }))
           << what << ": the row shows " << Read<std::string>([&] { return Cell(order, CListPanelUpView::kPriceColumn); });
@@ -533,6 +598,7 @@ class FirstSessionOnScreenTest : public TorviAppTest {
     HWND question = NextModal();
     ASSERT_NE(nullptr, question);
     ASSERT_TRUE(SeenOnScreen(question, "cancel_question"));
+    EXPECT_EQ("ORDER CANCEL CONFIRMATION", TitleOnDesktop(question));
     screen().PressKey("Return");
     ASSERT_TRUE(Gone(question)) << "Return answered the question";
     EXPECT_TRUE(WaitFor([&] { return RowOf(order) < 0; })) << "the cancelled order left the list";
@@ -571,6 +637,16 @@ TEST_F(FirstSessionOnScreenTest, ANewUserRegistersSignsOnAndOrdersAmendsTwiceAnd
         if (::testing::Test::HasFatalFailure()) return;
         EXPECT_EQ("2", Read<std::string>([&] { return Cell(order_, CListPanelUpView::kQtyColumn); }));
         Cancel(order_);
+        if (::testing::Test::HasFatalFailure()) return;
+        // The main window keeps its title through a language round trip.
+        HWND frame = Read<HWND>([&] { return Frame()->GetSafeHwnd(); });
+        EXPECT_EQ("TORVI CLIENT", TitleOnDesktop(frame));
+        ClickRibbon(kSimplifiedChineseCommand);
+        EXPECT_TRUE(WaitFor([] { return CConfigData::GetInstance()->GetLangue() == 2; })) << "simplified Chinese";
+        EXPECT_EQ("TORVI CLIENT", DesktopTitleBecomes(frame, "TORVI CLIENT"));
+        ClickRibbon(kEnglishCommand);
+        EXPECT_TRUE(WaitFor([] { return CConfigData::GetInstance()->GetLangue() == 0; })) << "English again";
+        EXPECT_EQ("TORVI CLIENT", DesktopTitleBecomes(frame, "TORVI CLIENT"));
       }();
       if (::testing::Test::HasFailure()) SaveScreen("at_the_failure");
       if (::testing::Test::HasFailure() && !started.load()) {

@@ -64,18 +64,23 @@ CRect WindowRectOf(HWND window) {
 
 using MessageBoxTest = PaneTest;
 
+// The box has no caption bar, but the desktop names it by its window text: its title, as the
+// title line shows it.
 TEST_F(MessageBoxTest, TheTitleShowsItsAmpersandAndTheButtonsSpeakTheUsersLanguage) {
   SwitchLanguage(2);
   std::vector<CString> texts;
+  CString caption;
   ScopedModalResponder responder([&](const ModalRequest& request) {
-    const CWnd* box = CWnd::FromHandle(request.window);
+    CWnd* box = CWnd::FromHandle(request.window);
     for (int id : {kTitle, kText, kConfirm, kCancel}) texts.push_back(ItemText(box, id));
+    box->GetWindowText(caption);
     return ModalReply::End(IDCANCEL);
   });
   EXPECT_EQ(TrvMessageBox(nullptr, u"Buy & Sell", u"Send the order?", nullptr, CSize(), kTrvMessageBoxConfirm, TRUE),
             IDCANCEL);
   ASSERT_EQ(texts.size(), 4u);
   EXPECT_EQ(texts[0], CString(u"Buy && Sell"));
+  EXPECT_EQ(caption, CString(u"Buy & Sell"));
   EXPECT_EQ(texts[1], CString(u"Send the order?"));
   EXPECT_EQ(texts[2], CString(u"确认"));
   EXPECT_EQ(texts[3], CString(u"取消"));

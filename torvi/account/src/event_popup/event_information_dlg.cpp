@@ -12,6 +12,7 @@
 #include "module/account_strings.h"
 #include "shared_controls/order_details_seam.h"
 #include "ui/grid/grid_column_trait_text.h"
+#include "ui/widgets/title_caption.h"
 #include "win32/controls.h"
 #include "win32/gdi.h"
 #include "win32/image_loader.h"
@@ -213,6 +214,7 @@ void CEventInformationDlg::InitList() {
     m_list.SetItemText(row, kLabelColumn, label);
   }
   SetDlgItemText(kTitle, LoadAccountString(rows.title));
+  SetCaptionFromTitle(*this, kTitle);
   m_list.SetRedraw(TRUE);
   ShowHead();
   FitToRows();
@@ -562,6 +564,7 @@ void CEventInformationDlg::SetLang(int lang) {
   }
   const ModeRows& rows = kModeRows[GetMode()];
   SetDlgItemText(kTitle, LoadAccountString(rows.title));
+  SetCaptionFromTitle(*this, kTitle);
   for (int row = 0; row < m_list.GetItemCount(); ++row) {
     const CString label = account::AccountStringToken(rows.label_text, row);
     if (label.IsEmpty()) break;

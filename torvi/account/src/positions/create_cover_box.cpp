@@ -17,6 +17,7 @@
 #include "module/account_strings.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/covered_call_transfer_replies.h"
+#include "ui/widgets/title_caption.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/commctrl.h"
 #include "mfc/dc.h"
@@ -119,6 +120,7 @@ BOOL CCreateCoverBox::OnInitDialog() {
     if (CWnd* label = GetDlgItem(labels[i])) label->SetFont(&m_LabelFonts[i]);
   }
   SetDlgItemText(kTitle, Unmnemonic(m_strTitle).GetString());
+  SetCaptionFromTitle(*this, kTitle);
   SetAvailableText(0);
   SetDlgItemText(kQuantityEdit, u"0");
   SetDlgItemText(kNetPosition, Unmnemonic(m_strNetPosition).GetString());

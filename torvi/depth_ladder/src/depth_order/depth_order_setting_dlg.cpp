@@ -5,6 +5,7 @@
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
 #include "module/depth_ladder_strings.h"
+#include "ui/widgets/title_caption.h"
 #include "win32/commctrl.h"
 #include "win32/controls.h"
 #include "win32/gdi.h"
@@ -62,6 +63,7 @@ void CDepthOrderSettingDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CDepthOrderSettingDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   SetDlgItemText(kSettingTitle, LoadLadderString(kSettingTitle));
+  SetCaptionFromTitle(*this, kSettingTitle);
   for (UINT i = 0; i < 4; ++i) {
     SetDlgItemText(kPresetLabel + 3 * i, LoadLadderString(kPresetLabel + 3 * i));
     SendDlgItemMessage(kPresetSpin + 3 * i, UDM_SETRANGE32, kPresetLow, kPresetHigh);

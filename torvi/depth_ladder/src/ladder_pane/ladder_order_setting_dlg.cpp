@@ -5,6 +5,7 @@
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
 #include "module/depth_ladder_strings.h"
+#include "ui/widgets/title_caption.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/commctrl.h"
 #include "win32/controls.h"
@@ -114,6 +115,7 @@ void CLadderOrderSettingDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CLadderOrderSettingDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   for (UINT id : kTextIDs) SetDlgItemText(id, LoadLadderString(id));
+  SetCaptionFromTitle(*this, kTitle);
   {
     CClientDC dc(this);
     m_fontTitle.CreateFont(-MulDiv(kTitlePoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, 0,

@@ -19,6 +19,7 @@
 #include "torviapi/replies/order_request_replies.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "ui/grid/grid_column_trait_text.h"
+#include "ui/widgets/title_caption.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/gdi.h"
@@ -237,6 +238,7 @@ void CAmendConfirm::SetMargin(double margin) {
 
 void CAmendConfirm::SetLang(int) {
   order_amendment::ApplyLanguageTexts(this, false);
+  SetCaptionFromTitle(*this, kAmendConfirmTitle);
   const CString labels = order_ticket::LoadLanguageString(kAmendConfirmLabelsText);
   if (labels.IsEmpty()) return;
   const std::vector<CString> tokens = Tokens(labels);

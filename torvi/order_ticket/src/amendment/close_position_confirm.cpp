@@ -20,6 +20,7 @@
 #include "torviapi/error_rsp.h"
 #include "torviapi/replies/order_request_replies.h"
 #include "torviapi/requests/order_entry_requests.h"
+#include "ui/widgets/title_caption.h"
 #include "win32/commctrl.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
@@ -255,6 +256,7 @@ void CClosePositionConfirm::SetLang(int) {
   order_amendment::ApplyLanguageTexts(this, true);
   m_strSide = u" " + order_ticket::LoadOrderTicketString(m_bBuy ? kSideBuyText : kSideSellText);
   UpdateData(FALSE);
+  SetCaptionFromTitle(*this, kCloseTitle);
 }
 
 HBRUSH CClosePositionConfirm::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {

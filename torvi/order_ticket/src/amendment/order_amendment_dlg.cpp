@@ -19,6 +19,7 @@
 #include "texts/text_fields.h"
 #include "torviapi/context/symbol_detail.h"
 #include "torviapi/requests/order_entry_requests.h"
+#include "ui/widgets/title_caption.h"
 #include "win32/commctrl.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
@@ -163,7 +164,10 @@ void COrderAmendmentDlg::DoDataExchange(CDataExchange* pDX) {
   }
 }
 
-void COrderAmendmentDlg::SetLang() { order_amendment::ApplyLanguageTexts(this, false); }
+void COrderAmendmentDlg::SetLang() {
+  order_amendment::ApplyLanguageTexts(this, false);
+  SetCaptionFromTitle(*this, kAmendTitle);
+}
 
 void COrderAmendmentDlg::ApplyEditMode() {
   const BOOL enable = m_nEditMode != kNoEditing;

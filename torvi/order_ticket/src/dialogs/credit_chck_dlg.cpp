@@ -17,6 +17,7 @@
 #include "texts/text_fields.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/grid_row_trait_xp.h"
+#include "ui/widgets/title_caption.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
@@ -257,6 +258,7 @@ void CCreditChckDlg::SetRowLabels(const CString& labels) {
 
 void CCreditChckDlg::SetLang(int) {
   CCommData::DialogControlI18nHelper(this, nullptr);
+  SetCaptionFromTitle(*this, kCreditTitle);
   SetRowLabels(LoadLanguageString(kCreditLabelsText));
   if (m_nMaxCoverQty > 0) {
     CString label;

@@ -4,6 +4,7 @@
 #include "mfc/message_map.h"
 #include "module/order_ticket_ids.h"
 #include "ui/panes/lang_text_reload.h"
+#include "ui/widgets/title_caption.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/gdi.h"
@@ -31,6 +32,7 @@ void CConfirmMsgBoxBase::SetData(const CString& title, const CString& body) {
 void CConfirmMsgBoxBase::ShowTexts() {
   SetDlgItemText(m_nTitleID, m_strTitle.GetString());
   SetDlgItemText(m_nBodyID, m_strBody.GetString());
+  SetCaptionFromTitle(*this, m_nTitleID);
 }
 
 void CConfirmMsgBoxBase::SetLang(int) { CLangTextReload::ReloadButtons(this); }

@@ -23,6 +23,7 @@
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/requests/reference_list_requests.h"
+#include "ui/widgets/title_caption.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/gdi.h"
@@ -259,6 +260,7 @@ void CLateTradeConfirmDlg::OnSymbolDetailRsp(const boost::shared_ptr<CAPITrait>&
 
 void CLateTradeConfirmDlg::SetLang(int) {
   order_amendment::ApplyLanguageTexts(this, false);
+  SetCaptionFromTitle(*this, kLateConfirmTitle);
   const std::vector<CString> labels = NonEmptyTokens(order_ticket::LoadLanguageString(kLateConfirmLabelsText));
   for (int row = 0; row < static_cast<int>(labels.size()) && row < m_listCtrl.GetItemCount(); ++row) {
     m_listCtrl.SetItemText(row, kLabelColumn, labels[static_cast<std::size_t>(row)].GetString());

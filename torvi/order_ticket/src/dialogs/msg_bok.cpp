@@ -7,6 +7,7 @@
 #include "mfc/message_map.h"
 #include "module/order_ticket_ids.h"
 #include "module/order_ticket_module.h"
+#include "ui/widgets/title_caption.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/gdi.h"
@@ -58,6 +59,7 @@ void CMsgBok::TextsFromErrorNumber() {
 void CMsgBok::ShowTexts() {
   SetDlgItemText(kMsgBokTitle, m_strTitle.GetString());
   SetDlgItemText(kMsgBokBody, m_strBody.GetString());
+  SetCaptionFromTitle(*this, kMsgBokTitle);
   SetDlgItemText(kMsgBokOk, order_ticket::LoadOrderTicketString(kOkText).GetString());
 }
 

@@ -18,6 +18,7 @@
 #include "order_ticket/price_text.h"
 #include "texts/text_fields.h"
 #include "ui/panes/lang_text_reload.h"
+#include "ui/widgets/title_caption.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/gdi.h"
@@ -534,6 +535,7 @@ void COrderConfirmDlg::OnDestroy() {
 
 void COrderConfirmDlg::SetLang(int) {
   CLangTextReload().Reload(this);
+  SetCaptionFromTitle(*this, kConfirmTitle);
   const std::vector<CString> labels = Tokens(LabelsText(true));
   if (labels.empty()) return;
   for (int row = 0; row < static_cast<int>(m_rowTokens.size()) && row < m_listCtrl.GetItemCount(); ++row) {

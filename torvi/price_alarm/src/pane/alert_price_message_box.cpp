@@ -6,6 +6,7 @@
 #include "module/price_alarm_module.h"
 #include "price_alarm/price_alert_core.h"
 #include "price_alarm/price_alert_dock_pane.h"
+#include "ui/widgets/title_caption.h"
 #include "win32/gdi.h"
 #include "win32/window_position.h"
 
@@ -75,6 +76,7 @@ void CAlertPriceMessageBox::UpdateAlertText() {
   if (m_Heading.GetSafeHwnd() != nullptr) {
     m_Heading.SetWindowText(LoadAlarmString(25050));
     m_Heading.Invalidate();
+    SetCaptionFromTitle(*this, kPopupHeading);
   }
   if (m_Body.GetSafeHwnd() != nullptr) {
     m_Body.SetWindowText(body);

@@ -6,6 +6,7 @@
 #include "module/widget_module_handle.h"
 #include "ui/resource_ids.h"
 #include "ui/widgets/property_grid_property.h"
+#include "ui/widgets/title_caption.h"
 #include "widgets/widget_resource_ids.h"
 
 using namespace widget_ids;
@@ -80,6 +81,7 @@ void PropertyGridDialog::InitTitle() {
                          u"Arial");
   title->SetFont(&title_font_);
   title->SetWindowText(title_);
+  SetCaptionFromTitle(*this, kPropertyGridTitle);
 }
 
 BOOL PropertyGridDialog::OnInitDialog() {

@@ -5,6 +5,7 @@
 #include "mfc/message_map.h"
 #include "mfc/resource_handle.h"
 #include "ui/panes/lang_text_reload.h"
+#include "ui/widgets/title_caption.h"
 #include "widget_resource_ids.h"
 #include "win32/dialog_message.h"
 #include "win32/gdi.h"
@@ -154,6 +155,7 @@ void CTrvMessageBox::SetUpTexts() {
   if (CWnd* title = GetDlgItem(kBoxTitle)) title->SetFont(&m_fontTitle);
   SetDlgItemText(kBoxTitle, m_strTitle.GetString());
   SetDlgItemText(kBoxText, m_strText.GetString());
+  SetCaptionFromTitle(*this, kBoxTitle);
 }
 
 void CTrvMessageBox::ReloadButtonTexts() { CLangTextReload::ReloadButtons(this); }
