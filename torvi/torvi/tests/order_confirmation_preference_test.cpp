@@ -106,15 +106,17 @@ class OrderConfirmationPreferenceTest : public TorviAppTest {
     *seen = true;
     Click(sheet.GetSafeHwnd(), COptionPropertySheet::kApplyCloseButton);
   }
-  // A click on `button` of `pane`, answered with `answer`: whether an order reached the
-  // broker, once the confirmation (if any) was answered.
+  // A click on `button` of `pane`, its confirmation answered with `answer`: whether an
+  // order then reached the broker. A confirmed one is waited for; for a declined one, what
+  // the terminal sent before a later request of its own has reached the broker by its answer.
   bool Sends(HWND pane, int button, INT_PTR answer) {
     confirm_answer_ = answer;
     const int sent = log_.CountBrokerRequests("CLIENT_ORDER_REQUESTCREATE");
     Click(pane, button);
     EXPECT_TRUE(testsupport::PumpUntil([&] { return actions_.done(); }));
-    // A request that goes reaches the broker; the next sign of the terminal's reaching it
-    // is an answer to a request sent after it.
+    if (answer == IDOK) {
+      return testsupport::PumpUntil([&] { return log_.CountBrokerRequests("CLIENT_ORDER_REQUESTCREATE") > sent; });
+    }
     SettleTerminalRequests();
     return log_.CountBrokerRequests("CLIENT_ORDER_REQUESTCREATE") > sent;
   }
@@ -174,6 +176,8 @@ TEST_F(OrderConfirmationPreferenceTest, TheDisplayPagesConfirmChoiceReachesTheOr
   EXPECT_EQ(3, confirmations_);
   EXPECT_TRUE(Sends(quick->GetSafeHwnd(), kQuickBuyButton, IDOK));
   EXPECT_EQ(4, confirmations_);
+  SettleTerminalRequests();
+  EXPECT_EQ(2, log_.CountBrokerRequests("CLIENT_ORDER_REQUESTCREATE")) << "the confirmed ones alone, one a pane";
 
   EXPECT_EQ(CloseAndRun(), 0);
   EndApplication();
