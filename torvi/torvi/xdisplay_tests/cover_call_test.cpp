@@ -74,7 +74,9 @@ TEST_F(CoverCallTest, TheRibbonsCoverCallOpensTheCoveredCallEntry) {
     CResMgr::GetInstance()->SwitchLang(language);
     pane->SendMessage(WM_PANE_SETLANG, language, 0);
     Settle();
-    if (language == 2) EXPECT_EQ(u"备兑认购", WindowText(kinds));
+    if (language == 2) {
+      EXPECT_EQ(u"备兑认购", WindowText(kinds));
+    }
     CRect shown;
     ::GetWindowRect(::GetAncestor(window, GA_ROOT) == Frame()->GetSafeHwnd() ? window : ::GetAncestor(window, GA_ROOT),
                     &shown);
