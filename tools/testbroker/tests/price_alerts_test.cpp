@@ -78,7 +78,7 @@ class PriceAlertsTest : public BrokerTest {
   std::unique_ptr<TradeClientForTesting> client_;
 };
 
-constexpr char kSeedList[] = "501:0 502:1 503:2 504:3 505:4 506:7 507:2 508:2";
+constexpr char kSeedList[] = "501:0 502:0 503:2 504:3 505:4 506:7 507:2 508:2";
 
 TEST_F(PriceAlertsTest, TheSeedAlertsAreListedWithTheirFields) {
   EXPECT_EQ(List(), kSeedList);

@@ -100,7 +100,7 @@ class CashBalanceSummaryBrokerTest : public HoldingsBrokerTest {
 // NHK's (HKD 0.128, CNY 0.138, EUR 1.09) the market rows sum them: A1's HK futures
 // 1,000,000 + 78,000 + 10,800, its global futures in USD 128,000 + 10,000 + 1,380 + 10,900,
 // which at 7.8125 HKD a dollar is 1,174,062.50; G1's 10,000 + 1,560,000 + 10,800; B1's
-// 800,000 + 78,000 + 10,800.
+// 800,000 + 78,000 + 10,800, and its stock options 800,000 + 10,800.
 TEST_F(CashBalanceSummaryBrokerTest, MarketRowsSumTheirCurrenciesForTraderOnesAccounts) {
   SignOnWithRates(testsupport::kTrader, testsupport::kTraderPassword, "A1");
   if (HasFatalFailure()) return;
@@ -130,7 +130,8 @@ TEST_F(CashBalanceSummaryBrokerTest, MarketRowsSumTheirCurrenciesForTraderTwosAc
   SignOnWithRates(testsupport::kSecondTrader, testsupport::kSecondTraderPassword, "B1");
   if (HasFatalFailure()) return;
   Open("B1");
-  EXPECT_TRUE(Shows({"HK Futures|HKD|888,800.00|888,800.00|888,800.00"}));
+  EXPECT_TRUE(Shows({"HK Futures|HKD|888,800.00|888,800.00|888,800.00",
+                     "Stock Options|HKD|810,800.00|810,800.00|810,800.00"}));
 }
 
 }  // namespace

@@ -116,6 +116,16 @@ TEST(OrderItemTextsTest, StatusTextsByDisplayCode) {
     EXPECT_EQ(c.code, row.GetDisplayStatusCode());
     EXPECT_EQ(CString(c.text), row.GetStatusText());
   }
+  // Fills at several prices are a status of their own, not a note on the price.
+  Record several = OrderOfStatus(8);
+  several.FillCount = 2;
+  several.MutlFillDifPri = 1;
+  EXPECT_EQ(29, COrderItem(several, false).GetDisplayStatusCode());
+  EXPECT_EQ(CString(u"Filled (Multi Price)"), COrderItem(several, false).GetStatusText());
+  {
+    UiLanguageForTesting simplified(2);
+    EXPECT_EQ(CString(u"成交(多价)"), COrderItem(several, false).GetStatusText());
+  }
   // A part fill: one fill or several.
   Record part = OrderOfStatus(24);
   part.Qty = 10;

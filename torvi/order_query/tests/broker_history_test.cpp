@@ -20,6 +20,7 @@
 #include "order_query/order_history_view.h"
 #include "order_query/order_query_exports.h"
 #include "order_query_pane_fixture.h"
+#include "tab_pane_host.h"
 #include "shared_controls/order_details_seam.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/client_module_for_testing.h"
@@ -28,6 +29,7 @@
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "torviapi/api_handles.h"
+#include "ui/panes/pane_messages.h"
 #include "win32/modal_responder.h"
 
 namespace order_query_testing {
@@ -43,9 +45,13 @@ class BrokerHistoryTest : public ::testing::Test {
   };
   virtual SignOn User() const { return {testsupport::kTrader, testsupport::kTraderPassword, "A1"}; }
 
+  // What the test adds to the seed before the broker starts.
+  virtual void Seed(testbroker::SeedData&) {}
+
   void SetUp() override {
     const SignOn user = User();
     broker_.RegisterDevice(user.login);
+    Seed(broker_.seed());
     testbroker::BrokerOptions options;
     options.price_rate = 0;
     broker_.Start(options);
@@ -137,6 +143,42 @@ class AeBrokerHistoryTest : public BrokerHistoryTest {
     cache.SetCurAccountID(account.c_str());
   }
 };
+
+// The demo user, trader02, on its account B1, which trades HK futures and stock options; its
+// seed has a stock options order of two days ago, and the test adds a futures one of nine
+// days ago, out of the pickers' seven days.
+class SecondTraderBrokerHistoryTest : public BrokerHistoryTest {
+ protected:
+  SignOn User() const override { return {testsupport::kSecondTrader, testsupport::kSecondTraderPassword, "B1"}; }
+  void Seed(testbroker::SeedData& seed) override {
+    testbroker::SeedPastOrder old = seed.past_orders.front();
+    old.order_no = "H0000090";
+    old.account = "B1";
+    old.days_ago = 9;
+    seed.past_orders.push_back(old);
+  }
+};
+
+TEST_F(SecondTraderBrokerHistoryTest, TheDemoUsersOrderOfTheRangeShowsAndOneBeforeItDoesNot) {
+  // The broker dates its past orders back from its clock's day: the day the pickers end on,
+  // whatever the date the test runs on.
+  const CTime to = view_->GetTo();
+  ASSERT_EQ(Command("clock " + std::string(CStringA(to.Format(u"%Y%m%d")).GetString()) + "120000000").rfind("clock", 0), 0u);
+  Press();
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return view_->GetMode().GetItemCount() > 0; }))
+      << "the options order of B1, which may trade stock options";
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ("H0000004", Numbers()) << "the order of nine days ago is before the range";
+  EXPECT_EQ(CString(u"TCH300C4"), view_->GetMode().GetCellText(0, 5));
+  EXPECT_EQ(CString(u"B1"), view_->GetMode().GetCellText(0, 3));
+  for (int language : {0, 2}) {
+    UseLanguage(language);
+    view_->SendMessage(WM_PANE_SETLANG, language, 0);
+    win32::PumpUntilIdleForTesting();
+    WritePicture(frame_->GetSafeHwnd(), language == 0 ? "history_trader02_en" : "history_trader02_zh_CN");
+  }
+  UseLanguage(0);
+}
 
 TEST_F(BrokerHistoryTest, APressListsTheLastDaysOrdersOfTheAccountsClassesAndTheMenuExportsThem) {
   Press();

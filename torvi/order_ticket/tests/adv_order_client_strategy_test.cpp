@@ -83,6 +83,7 @@ class TestPane : public kit_testing::TestHost, public IAdvOrderPane {
   void SetTickSize(double tick_size) override { tick_ = tick_size; }
   int GetFuturesOptionsType() const override { return type_; }
   void SetMarketMakerMode(int) override {}
+  void SetCoverCallMode(int) override {}
   void PrepareMarketMakerEntry() override {}
 
   // What the pane's edits show, read back.

@@ -43,6 +43,7 @@ class TestAdvPane : public CRCPaneDialog, public IAdvOrderPane {
   void SetTickSize(double) override {}
   int GetFuturesOptionsType() const override { return 0; }
   void SetMarketMakerMode(int mode) override { steps.push_back("market maker mode " + std::to_string(mode)); }
+  void SetCoverCallMode(int mode) override { steps.push_back("cover call mode " + std::to_string(mode)); }
   void PrepareMarketMakerEntry() override { steps.push_back("market maker entry"); }
 
   std::vector<std::string> steps;
@@ -100,12 +101,13 @@ class ProductFeaturesTest : public ::testing::Test {
   PaneHost host_;
 };
 
+// Kind 2 is the ribbon's Cover Call: the pane opens in cover-call mode, not as a plain pane.
 TEST_F(ProductFeaturesTest, TheClientBuildMakesTheClientPaneAndARealMarketMakerForm) {
   ProductOstrelClientEnterOrderFeature feature;
   feature.Init(&host_, 2);
   CObject* pane = feature.MakeAdvOrderPane();
   ASSERT_NE(nullptr, pane);
-  EXPECT_EQ(std::vector<std::string>({"client product", "market maker mode 2"}), host_.panes[0]->steps);
+  EXPECT_EQ(std::vector<std::string>({"client product", "cover call mode 2"}), host_.panes[0]->steps);
   CObject* market_maker = feature.MakeMarketMakerOrderPane();
   ASSERT_NE(nullptr, market_maker);
   EXPECT_EQ(std::vector<std::string>({"market maker entry", "market maker mode 2"}), host_.panes[1]->steps);

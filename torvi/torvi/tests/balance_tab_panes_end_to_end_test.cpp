@@ -6,7 +6,10 @@
 // pane, whose HK futures rows show the bought contracts' class after the next fill.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +25,7 @@
 #include "account/balances/global_futures_task_pane.h"
 #include "account/positions/account_balance_dock_pane.h"
 #include "common_api/i_master.h"
+#include "config_store/res_mgr.h"
 #include "account/account_exports.h"
 #include "base/virtual_time_for_testing.h"
 #include "testsupport/pump_for_testing.h"
@@ -220,6 +224,49 @@ TEST_F(AeBalanceTabPanesEndToEndTest, TheHeadingOpensTheClientsBalances) {
     return futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kOpenBalanceRow, kHkdColumn) ==
            CString(u"100,000.00");
   })) << "AB01's cash " << Utf8(futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kOpenBalanceRow, kHkdColumn));
+  EXPECT_EQ(0, CloseAndRun());
+  EndApplication();
+}
+
+// trader02's B1 keeps HK futures balances in HKD, CNY and USD: its balance tab pane names each
+// currency in the language shown, CNY too, which its account's currency list names.
+class SecondTraderBalanceTabPanesEndToEndTest : public BalanceTabPanesEndToEndTest {
+ protected:
+  SecondTraderBalanceTabPanesEndToEndTest() : BalanceTabPanesEndToEndTest(User::kSecondTrader) {}
+};
+
+TEST_F(SecondTraderBalanceTabPanesEndToEndTest, TheCurrencyColumnsOfTheDemoAccountAreNamedInBothLanguages) {
+  CAccountBlanceDockPane* balance = SignOnToTheBalancePane();
+  ASSERT_NE(nullptr, balance) << "B1's HK futures balance in the account window";
+  CAccountBalanceTabPane* tabs = OpenFuturesTabPane(*balance);
+  ASSERT_NE(nullptr, tabs) << "B1's HK futures tab";
+  CGlobalFuturesTaskPane& futures = *tabs->GetTaskPane(CAccountBalanceTabPane::kHKFutures);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return futures.IsBuilt() && futures.GetCurrencies().size() == 3; }));
+  EXPECT_EQ((std::vector<CString>{u"HKD", u"CNY", u"USD"}), futures.GetCurrencies());
+  const auto headings = [&futures] {
+    std::string shown;
+    for (int column = kHkdColumn; column < kHkdColumn + 3; ++column) {
+      shown += (shown.empty() ? "" : "|") + Utf8(futures.GetGrid(CGlobalFuturesTaskPane::kCashBalance).GetColumnHeading(column));
+    }
+    return shown;
+  };
+  const auto picture = [&](const std::string& name) {
+    win32::PumpUntilIdleForTesting();
+    const std::string file = "balance_tab_trader02_" + name + "_" + std::to_string(getpid()) + ".png";
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(tabs->GetSafeHwnd(), testing::TempDir() + file));
+    if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+      EXPECT_TRUE(win32::RenderWindowToPngForTesting(tabs->GetSafeHwnd(), std::string(kept) + "/" + file));
+    }
+  };
+  EXPECT_EQ("HK Dollar|Renminbi|US Dollar", headings());
+  picture("en");
+  CConfigData::GetInstance()->SetLangue(2);
+  CResMgr::GetInstance()->SwitchLang(2);
+  futures.SendMessage(CGlobalFuturesTaskPane::kLanguageMessage, 2, 0);
+  EXPECT_EQ("港元|人民币|美元", headings());
+  picture("zh_CN");
+  CConfigData::GetInstance()->SetLangue(0);
+  CResMgr::GetInstance()->SwitchLang(0);
   EXPECT_EQ(0, CloseAndRun());
   EndApplication();
 }

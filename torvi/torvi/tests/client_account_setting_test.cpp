@@ -5,11 +5,17 @@
 // disclaimer in two languages.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "common_api/comm_data.h"
+#include "config_store/config_data.h"
+#include "config_store/res_mgr.h"
 #include "monitoring_pane_fixture.h"
 #include "shell_frame_fixture.h"
 #include "testsupport/ink_for_testing.h"
@@ -21,6 +27,7 @@
 #include "win32/code_page.h"
 #include "win32/dialog_message.h"
 #include "win32/modal_responder.h"
+#include "ui/panes/pane_messages.h"
 #include "ui/panes/popup_frames.h"
 #include "win32/ui_test_hooks.h"
 
@@ -157,6 +164,32 @@ TEST_F(ClientAccountSettingTest, AKindGoesOffOnlyThroughItsDisclaimerAndTheChang
   pane = SaveAndReopen(pane);
   ASSERT_NE(pane, nullptr);
   EXPECT_TRUE(Checked(pane, CClientAccountSetting::kExecutionNotice));
+  Click(pane, IDCANCEL);
+  EXPECT_TRUE(Closed());
+}
+
+// The time of the last change comes as the broker's fourteen digits and shows as the
+// terminal shows the servers' times (year-month-day and a 24-hour clock by default).
+TEST_F(ClientAccountSettingTest, TheLastUpdateTimeShowsAsADateAndATime) {
+  ASSERT_TRUE(StartAndSettle());
+  CClientAccountSetting* pane = Open();
+  ASSERT_NE(pane, nullptr);
+  const std::string shown = Text(::GetDlgItem(pane->GetSafeHwnd(), CClientAccountSetting::kLastUpdate));
+  EXPECT_TRUE(std::regex_match(shown, std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})"))) << shown;
+  for (int language : {0, 2}) {
+    CConfigData::GetInstance()->SetLangue(language);
+    CResMgr::GetInstance()->SwitchLang(language);
+    pane->SendMessage(WM_PANE_SETLANG, language, 0);
+    win32::PumpUntilIdleForTesting();
+    const std::string file = "client_account_setting_" + std::string(language == 0 ? "en" : "zh_CN") + "_" +
+                             std::to_string(getpid()) + ".png";
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(pane->GetSafeHwnd(), testing::TempDir() + file));
+    if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+      EXPECT_TRUE(win32::RenderWindowToPngForTesting(pane->GetSafeHwnd(), std::string(kept) + "/" + file));
+    }
+  }
+  CConfigData::GetInstance()->SetLangue(0);
+  CResMgr::GetInstance()->SwitchLang(0);
   Click(pane, IDCANCEL);
   EXPECT_TRUE(Closed());
 }

@@ -14,6 +14,7 @@
 
 #include "config_store/config_data.h"
 #include "order_ticket/adv_order_pane.h"
+#include "order_ticket/order_confirm_dlg.h"
 #include "order_ticket/order_ticket.h"
 #include "quoteboard/option_chain_cells.h"
 #include "quoteboard/option_list_view.h"
@@ -142,6 +143,48 @@ class OptionChainFrameTest : public TorviAppTest {
     return orders;
   }
   std::unique_ptr<testsupport::TradeClientForTesting> book_reader_;
+
+  // The put and the price picked from its bid's pick-list: the list runs up from the bid,
+  // so the last row is the bid itself. An empty symbol after a failure.
+  struct Picked {
+    std::string symbol;
+    CString price;
+  };
+  Picked PickPutBid(COptionPriceDockPane& pane, COptionPriceView& view) {
+    COptionPriceDocument* document = pane.GetMainFrame()->TabDocument(0);
+    const int row = WaitForRowWith(*document, true, &OptionPrice::GetBid);
+    EXPECT_GE(row, 0) << "a put's bid reached the chain";
+    if (row < 0) return {};
+    COptionPriceList& grid = view.GetFrame()->GetListView()->GetList();
+    grid.EnsureVisible(row, FALSE);
+    win32::PumpUntilIdleForTesting();
+    CRect cell;
+    EXPECT_TRUE(grid.GetCellRect(row, kPutBidColumn, LVIR_BOUNDS, cell));
+    win32::ClickForTesting(grid.GetSafeHwnd(), cell.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+    auto* bid = dynamic_cast<CGridColumnTraitOpSideCell*>(grid.GetColumnTrait(kPutBidColumn));
+    CListPopup* picks = bid != nullptr ? bid->GetPickList() : nullptr;
+    EXPECT_TRUE(picks != nullptr && picks->IsWindowVisible()) << "the bid's pick-list";
+    if (picks == nullptr || picks->GetRowCount() < 1) return {};
+    const int last = picks->GetRowCount() - 1;
+    Picked picked{document->RowAt(row).get<2>()->GetSymbolText(), picks->GetRowText(last)};
+    CRect item;
+    picks->GetList().GetItemRect(last, &item, LVIR_BOUNDS);
+    win32::ClickForTesting(picks->GetList().GetSafeHwnd(), item.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+    return picked;
+  }
+  // The broker's order of `symbol` once it books one; an empty element after the wait.
+  testbroker::AnswerElement BookedOf(const std::string& symbol) {
+    testbroker::AnswerElement booked;
+    testsupport::PumpUntil([&] {
+      for (const auto& order : Book()) {
+        if (order.Get("Symbol") == symbol) booked = order;
+      }
+      return !booked.Get("OrderNo").empty();
+    });
+    return booked;
+  }
 
   // Opens the tree as a person does, expands HSIO and double-clicks its first date.
   static void PickFirstHsioDate(COptionPriceView& view) {
@@ -276,42 +319,50 @@ TEST_F(OptionChainFrameTest, APricePickedFromAPutsBidEntersASellThatTheBrokerBoo
   win32::PumpUntilIdleForTesting();
   ASSERT_FALSE(view->IsConfirmOn());
   PickFirstHsioDate(*view);
-  COptionPriceDocument* document = pane->GetMainFrame()->TabDocument(0);
-  const int row = WaitForRowWith(*document, true, &OptionPrice::GetBid);
-  ASSERT_GE(row, 0) << "a put's bid reached the chain";
-  COptionListView* list = view->GetFrame()->GetListView();
-  COptionPriceList& grid = list->GetList();
-  grid.EnsureVisible(row, FALSE);
-  win32::PumpUntilIdleForTesting();
-  CRect cell;
-  ASSERT_TRUE(grid.GetCellRect(row, kPutBidColumn, LVIR_BOUNDS, cell));
-  win32::ClickForTesting(grid.GetSafeHwnd(), cell.CenterPoint());
-  win32::PumpUntilIdleForTesting();
-  auto* bid = dynamic_cast<CGridColumnTraitOpSideCell*>(grid.GetColumnTrait(kPutBidColumn));
-  ASSERT_NE(bid, nullptr);
-  CListPopup* picks = bid->GetPickList();
-  ASSERT_NE(picks, nullptr) << "the bid's pick-list";
-  ASSERT_TRUE(picks->IsWindowVisible());
-  const int last = picks->GetRowCount() - 1;
-  ASSERT_GE(last, 0);
-  // The bid's list runs up from its price: the last is the bid itself.
-  const CString picked = picks->GetRowText(last);
-  const std::string symbol = document->RowAt(row).get<2>()->GetSymbolText();
-  CRect item;
-  picks->GetList().GetItemRect(last, &item, LVIR_BOUNDS);
-  win32::ClickForTesting(picks->GetList().GetSafeHwnd(), item.CenterPoint());
-  win32::PumpUntilIdleForTesting();
+  const Picked picked = PickPutBid(*pane, *view);
+  ASSERT_FALSE(picked.symbol.empty());
 
-  testbroker::AnswerElement booked;
-  ASSERT_TRUE(testsupport::PumpUntil([&] {
-    for (const auto& order : Book()) {
-      if (order.Get("Symbol") == symbol) booked = order;
-    }
-    return !booked.Get("OrderNo").empty();
-  })) << "the broker books the sell of " << symbol;
+  const testbroker::AnswerElement booked = BookedOf(picked.symbol);
+  ASSERT_FALSE(booked.Get("OrderNo").empty()) << "the broker books the sell of " << picked.symbol;
   EXPECT_EQ("2", booked.Get("Side")) << "a sell";
-  EXPECT_DOUBLE_EQ(CConfigData::GetInstance()->FractionToDouble(picked), std::stod(booked.Get("Price")));
+  EXPECT_DOUBLE_EQ(CConfigData::GetInstance()->FractionToDouble(picked.price), std::stod(booked.Get("Price")));
   EXPECT_EQ(std::to_string(view->GetQty()), booked.Get("OrderQty"));
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
+
+// The price view's confirm choice starts at Yes, as the preferences enable the order
+// confirmation: a picked price is sent only once the person confirms it.
+TEST_F(OptionChainFrameTest, APickedPriceIsSentOnlyAfterTheConfirmation) {
+  broker_.RegisterDevice(kBookReader);
+  broker_.Start();
+  int asked = 0;
+  INT_PTR answer = IDCANCEL;
+  dialog_answer_ = [&](const win32::ModalRequest& request) {
+    if (dynamic_cast<COrderConfirmDlg*>(CWnd::FromHandlePermanent(request.window)) == nullptr) {
+      return win32::ModalReply::End(IDCANCEL);
+    }
+    ++asked;
+    return win32::ModalReply::End(answer);
+  };
+  ASSERT_TRUE(StartAndSettle());
+  COptionPriceDockPane* pane = OpenOptionPane();
+  ASSERT_NE(pane, nullptr);
+  COptionPriceView* view = PriceView(*pane, 0);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->IsConfirmOn()) << "Yes, as the preference enables the confirmation";
+  PickFirstHsioDate(*view);
+  const Picked declined = PickPutBid(*pane, *view);
+  ASSERT_FALSE(declined.symbol.empty());
+  EXPECT_EQ(1, asked);
+  answer = IDOK;
+  const Picked confirmed = PickPutBid(*pane, *view);
+  EXPECT_EQ(2, asked);
+  ASSERT_FALSE(BookedOf(confirmed.symbol).Get("OrderNo").empty()) << "the confirmed sell is booked";
+  // The market moves meanwhile, and may have put the first bid on another put.
+  int declined_orders = 0;
+  for (const auto& order : Book()) declined_orders += order.Get("Symbol") == declined.symbol;
+  EXPECT_EQ(declined.symbol == confirmed.symbol ? 1 : 0, declined_orders) << "the declined one was never sent";
   EXPECT_EQ(CloseAndRun(), 0);
   EndApplication();
 }

@@ -32,6 +32,10 @@ using testbroker::BrokerPort;
 using testbroker::PushTarget;
 
 constexpr UINT kPriceAlertCommand = 44623;
+// The refusal's text, which says how to stop the alerts.
+constexpr char16_t kStillRunning[] =
+    u"Price alerts are still running, so the window stays open. To stop them, right-click the Price Alert list "
+    u"and choose Stop All.";
 
 std::string Utf8(const CString& text) {
   return win32::WideToMultiByte(std::u16string_view(text.GetString(), text.GetLength()), CP_UTF8);
@@ -52,7 +56,7 @@ class PriceAlertPaneTest : public TorviAppTest {
   }
 
   // Starts the broker and the terminal, and opens the pane from its ribbon command with
-  // B1's seed alerts loaded: two in the up list with the new-alert row.
+  // B1's seed alerts loaded: two stopped ones in the up list with the new-alert row.
   void StartWithPane(testbroker::BrokerOptions options = testbroker::BrokerOptions()) {
     broker_.Start(options);
     ASSERT_TRUE(Start());
@@ -109,7 +113,7 @@ TEST_F(PriceAlertPaneTest, AnAlertEnteredInThePaneIsCreatedFiresOnceAndIsDoneAtT
   options.price_rate = 0;
   StartWithPane(options);
   testsupport::AlertSoundForTesting sound(/*enabled=*/true);
-  EXPECT_EQ(Rows(pane_->rows().up), "HSIF4:0 HHIF4:1 (new):1") << "stopped and running, then the new-alert row";
+  EXPECT_EQ(Rows(pane_->rows().up), "HSIF4:0 HHIF4:0 (new):1") << "stopped ones, then the new-alert row";
   EXPECT_EQ(Rows(pane_->rows().down), "HHIG4:3 HSIG4:2 HHIH4:2") << "done and cancelled, the twin done ones as one";
 
   // MHIF4 in the new-alert row, its high one above the price the feed gives it.
@@ -149,7 +153,7 @@ TEST_F(PriceAlertPaneTest, AnAlertEnteredInThePaneIsCreatedFiresOnceAndIsDoneAtT
   EXPECT_EQ(Find(pane_->rows().down, "MHIF4")->Status, 2);
   pane_->GetOpenPopups().front().first->DestroyWindow();
 
-  // A cancel of the running HHIF4 alert and a delete of the done HSIG4 one, confirmed.
+  // A cancel of the stopped HHIF4 alert and a delete of the done HSIG4 one, confirmed.
   ClickButtonCell(up, 1);
   ASSERT_EQ(boxes_.size(), 1u) << "the cancel's question, confirmed";
   CGridTorviList& down = pane_->GetDownList();
@@ -184,7 +188,7 @@ TEST_F(PriceAlertPaneTest, AnAlertEnteredInThePaneIsCreatedFiresOnceAndIsDoneAtT
   ::SendMessageW(Frame()->GetSafeHwnd(), WM_CLOSE, 0, 0);
   win32::PumpUntilIdleForTesting();
   ASSERT_EQ(boxes_.size(), 2u) << ::testing::PrintToString(boxes_);
-  EXPECT_EQ(boxes_[1], u"Price alerts are still running. OK keeps the window open.");
+  EXPECT_EQ(boxes_[1], kStillRunning);
   ASSERT_NE(Frame(), nullptr);
   EXPECT_TRUE(::IsWindow(Frame()->GetSafeHwnd())) << "the terminal stays open";
   pane_->StopAllRunningItem();
@@ -236,14 +240,16 @@ TEST_F(PriceAlertPaneTest, ASecondAddWhileTheCreateIsHeldSendsNothing) {
   ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->rows().up.size() == 4; })) << Rows(pane_->rows().up);
   ASSERT_TRUE(ListAgain());
   // The server keeps a new alert as stopped: running is the client's own state.
-  EXPECT_EQ(Rows(pane_->rows().up), "HSIF4:0 HHIF4:1 HSIG4:0 (new):1") << "one alert at the broker";
+  EXPECT_EQ(Rows(pane_->rows().up), "HSIF4:0 HHIF4:0 HSIG4:0 (new):1") << "one alert at the broker";
 }
 
 TEST_F(PriceAlertPaneTest, ItsTabbedFrameRefusesToCloseWhileAnAlertRuns) {
   CConfigData::GetInstance()->SetUIStyle(1);
   StartWithPane();
   ASSERT_TRUE(Frame()->IsMDIMode());
-  ASSERT_EQ(Rows(pane_->rows().up), "HSIF4:0 HHIF4:1 (new):1") << "HHIF4 runs";
+  ASSERT_EQ(Rows(pane_->rows().up), "HSIF4:0 HHIF4:0 (new):1") << "the seed's alerts are stopped";
+  pane_->ClickMenuItemAll(CPriceAlertCore::kStartAllCommand);
+  ASSERT_EQ(Rows(pane_->rows().up), "HSIF4:1 HHIF4:1 (new):1") << "started as a person starts them";
   auto* child = DYNAMIC_DOWNCAST(PriceAlertMDIChildWndEx, pane_->GetParent());
   ASSERT_NE(child, nullptr) << "the price alert pane's own MDI child";
   const HWND child_window = child->GetSafeHwnd();
@@ -253,7 +259,7 @@ TEST_F(PriceAlertPaneTest, ItsTabbedFrameRefusesToCloseWhileAnAlertRuns) {
   child->SendMessage(WM_CLOSE);
   win32::PumpUntilIdleForTesting();
   ASSERT_EQ(boxes_.size(), 1u) << ::testing::PrintToString(boxes_);
-  EXPECT_EQ(boxes_[0], u"Price alerts are still running. OK keeps the window open.");
+  EXPECT_EQ(boxes_[0], kStillRunning);
   EXPECT_TRUE(::IsWindow(child_window));
   EXPECT_EQ(Frame()->FindPaneByID(kPriceAlertCommand), pane_);
   EXPECT_EQ(child->m_bCheckRunningAlerts, 1);

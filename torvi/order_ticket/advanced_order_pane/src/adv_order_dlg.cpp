@@ -830,6 +830,8 @@ void CADVOrderDlg::EnterCoverCallMode() {
   FillCoverCallKinds();
   ShowItem(kKeepKind, false);
   FillValidityList(-1);
+  // Without a symbol the pane is named by its mode, as a symbol's clearing names it later.
+  if (m_strSymbol.IsEmpty()) SetPaneTitle(nullptr);
   ShowCoverCallPanel(true);
   if (m_pCoverCallPanel) {
     m_pCoverCallPanel->SetQtyCheck([this](int first, int second) { return CheckCoverCallQty(first, second); });

@@ -53,6 +53,9 @@ class IAdvOrderPane {
 
   // Mode 2 turns the pane into market-maker entry; other modes change nothing.
   virtual void SetMarketMakerMode(int mode) = 0;
+  // Mode 2 turns the pane into covered call entry (no BUY, the covered call panel); other
+  // modes change nothing.
+  virtual void SetCoverCallMode(int mode) = 0;
   // Marks the pane for market-making entry with one empty leg.
   virtual void PrepareMarketMakerEntry() = 0;
 };

@@ -37,7 +37,9 @@ CObject* ProductOstrelClientEnterOrderFeature::MakeAdvOrderPane() {
   CRCPaneDialog* pane = CreateAdvancedPane();
   if (pane == nullptr) return nullptr;
   pane->InitClientProductDialog();
-  if (IAdvOrderPane* advanced = AdvancedPaneOf(pane)) advanced->SetMarketMakerMode(m_nKind);
+  // The cover-call kind (2) is the ribbon's Cover Call: the host gave the pane a cover-call
+  // id, which brings it back in that mode, and it opens in it now too.
+  if (IAdvOrderPane* advanced = AdvancedPaneOf(pane)) advanced->SetCoverCallMode(m_nKind);
   return pane;
 }
 

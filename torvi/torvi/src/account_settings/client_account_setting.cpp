@@ -63,6 +63,17 @@ void OnNoticeUpdateReply(int logon_not_receive, int exe_not_receive, const Handl
   cache->SetEmailNotification(exe_not_receive);
 }
 
+// The time of the last change as the terminal shows the servers' times: their fourteen
+// digits in the user's date and time formats; any other text as the server wrote it.
+CString ShownUpdateTime(const CString& text) {
+  if (text.GetLength() != 14) return text;
+  for (int i = 0; i < text.GetLength(); ++i) {
+    if (text[i] < u'0' || text[i] > u'9') return text;
+  }
+  const CString shown = CConfigData::GetInstance()->SetFormatDateTime(text);
+  return shown.IsEmpty() ? text : shown;
+}
+
 void OnAllInOneMarginReply(const Handle& handle, Closure*) {
   if (!handle || dynamic_cast<CAPI_account_information_updateField*>(handle.get()) == nullptr) return;
   if (handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
@@ -152,7 +163,7 @@ void CClientAccountSetting::OnNoticeListReply(const Handle& handle, Closure* clo
   // The window is the UI thread's.
   if (closure != nullptr) {
     *closure = [this, listed, last_update] {
-      if (listed) SetDlgItemText(kLastUpdate, last_update);
+      if (listed) SetDlgItemText(kLastUpdate, ShownUpdateTime(last_update));
       ShowNoticeFlags();
     };
   }

@@ -103,7 +103,7 @@ class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane, public IAdvOrde
   void ResetExternalSetFlags() override;
   void RefreshOptionValue() override { UpdateOptionsValue(); }
   // Mode 2 only: cover-call mode.
-  void SetCoverCallMode(int mode);
+  void SetCoverCallMode(int mode) override;
   void SetNormalOrderOnly();
   bool IsFilledByHost() const { return m_bFilledByHost; }
   bool IsDetailsRequested() const { return m_bDetailsRequested; }
