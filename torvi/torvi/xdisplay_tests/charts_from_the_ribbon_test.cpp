@@ -163,7 +163,9 @@ class ChartsFromTheRibbonTest : public TorviAppTest, public ::testing::WithParam
       pane = dynamic_cast<Pane*>(Frame()->FindPaneByID(id));
       return pane != nullptr && ::IsWindowVisible(::GetAncestor(pane->GetSafeHwnd(), GA_ROOT));
     })) << "no pane " << id;
-    if (pane != nullptr) EXPECT_TRUE(Mapped(Root(pane))) << "pane " << id << " is not on the screen";
+    if (pane != nullptr) {
+      EXPECT_TRUE(Mapped(Root(pane))) << "pane " << id << " is not on the screen";
+    }
     return pane;
   }
 
@@ -265,7 +267,9 @@ class ChartsFromTheRibbonTest : public TorviAppTest, public ::testing::WithParam
       }
       return false;
     })) << "no " << what;
-    if (found != nullptr) EXPECT_TRUE(Mapped(found)) << what << " is not on the screen";
+    if (found != nullptr) {
+      EXPECT_TRUE(Mapped(found)) << what << " is not on the screen";
+    }
     return found;
   }
   // Clicks into the edit and types `text`, key by key.

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "win32/message.h"
+#include "win32/message_queue.h"
 #include "win32/window_class.h"
 
 namespace torvi_xdisplay_test {
