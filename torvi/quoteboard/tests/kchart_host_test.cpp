@@ -309,18 +309,8 @@ TEST_F(KChartHostTest, TheSymbolDialogWritesTheRecordedTradesToTheOldSymbolsCach
   config_store::SetConfigFolderForTesting(CString(folder.Native("Config").c_str()));
   const std::filesystem::path ticker = std::filesystem::path(folder.Native("TrvData")) / "Ticker";
   auto choose = [&](const char16_t* symbol) {
-    win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
-      if (request.kind == win32::ModalKind::kMessageBox) return win32::ModalReply::End(IDCANCEL);
-      HWND edit = ::GetDlgItem(request.window, CSybSelDlg::IDC_SYMBOL_EDIT);
-      ::SetFocus(edit);
-      ::SendMessageW(edit, EM_SETSEL, 0, -1);
-      win32::TypeTextForTesting(symbol);
-      HWND button = ::GetDlgItem(request.window, CSybSelDlg::IDC_CONFIRM);
-      RECT face{};
-      ::GetClientRect(button, &face);
-      win32::ClickForTesting(button, POINT{face.right / 2, face.bottom / 2});
-      return win32::ModalReply::Drive();
-    });
+    win32::testing::ScopedModalResponder responder(
+        [&](const win32::ModalRequest& request) { return TypeIntoSymbolBar(request, symbol); });
     view_->SendMessage(WM_COMMAND, candle_chart::kCmdSelectSymbol);
     win32::PumpUntilIdleForTesting();
   };
@@ -420,16 +410,8 @@ TEST_F(KChartHostTest, APeriodWithoutASymbolIsKeptForTheSymbolChosenLater) {
   EXPECT_EQ(view_->GetCycle(), 1);
   EXPECT_EQ(Narrow(Caption(pane_)), "1 Min K-Line") << "the period, without the separator";
   {
-    win32::testing::ScopedModalResponder responder([](const win32::ModalRequest& request) {
-      HWND edit = ::GetDlgItem(request.window, CSybSelDlg::IDC_SYMBOL_EDIT);
-      ::SetFocus(edit);
-      win32::TypeTextForTesting(u"HSIF4");
-      HWND button = ::GetDlgItem(request.window, CSybSelDlg::IDC_CONFIRM);
-      RECT face{};
-      ::GetClientRect(button, &face);
-      win32::ClickForTesting(button, POINT{face.right / 2, face.bottom / 2});
-      return win32::ModalReply::Drive();
-    });
+    win32::testing::ScopedModalResponder responder(
+        [](const win32::ModalRequest& request) { return TypeIntoSymbolBar(request, u"HSIF4"); });
     view_->SendMessage(WM_COMMAND, candle_chart::kCmdSelectSymbol);
     win32::PumpUntilIdleForTesting();
   }
