@@ -383,7 +383,19 @@ class ChartsFromTheRibbonTest : public TorviAppTest, public ::testing::WithParam
     }
   }
 
-  // A K-line pane with the broker's candles of `symbol` in `chart_type`.
+  // The K-line pane's caption, as its frame shows it.
+  std::string CaptionOf(CKChartPaneBase* pane) {
+    return Narrow(Read<CString>([&] {
+      CString text;
+      CWnd::FromHandle(::GetAncestor(pane->GetSafeHwnd(), GA_ROOT))->GetWindowText(text);
+      return text;
+    }));
+  }
+  // The period's caption text, which ends in the separator before the symbol.
+  std::string PeriodText(int chart_type) {
+    return Narrow(Read<CString>([&] { return LanguageText(kFirstPeriodText + chart_type - 1); }));
+  }
+  // A K-line pane with the broker's candles of the test's symbol in `chart_type`.
   void ExpectCandles(CKChartPaneBase* pane, int chart_type, const std::string& what) {
     CKChartView* view = Read<CKChartView*>([&] { return DYNAMIC_DOWNCAST(CKChartView, pane->GetChartView()); });
     ASSERT_NE(view, nullptr) << what;
@@ -394,13 +406,7 @@ class ChartsFromTheRibbonTest : public TorviAppTest, public ::testing::WithParam
     EXPECT_TRUE(screen().WaitUntil([&] {
       return ShownPixels(view->GetSafeHwnd(), kRisingCandle) > 50 && ShownPixels(view->GetSafeHwnd(), kFallingCandle) > 50;
     })) << what << " draws no candles";
-    const CString caption = Read<CString>([&] {
-      CString text;
-      CWnd::FromHandle(::GetAncestor(pane->GetSafeHwnd(), GA_ROOT))->GetWindowText(text);
-      return text;
-    });
-    EXPECT_EQ(Narrow(caption), Narrow(Read<CString>([&] { return LanguageText(kFirstPeriodText + chart_type - 1); })) + kSymbol)
-        << what;
+    EXPECT_EQ(CaptionOf(pane), PeriodText(chart_type) + kSymbol) << what;
   }
 
   void KChart() {
@@ -410,6 +416,9 @@ class ChartsFromTheRibbonTest : public TorviAppTest, public ::testing::WithParam
     ASSERT_NE(pane, nullptr);
     CWnd* view = Read<CWnd*>([&] { return pane->GetChartView(); });
     ASSERT_NE(view, nullptr);
+    // Before its symbol the pane names the period it was opened for.
+    const std::string period = PeriodText(kFiveMinutes);
+    EXPECT_EQ(CaptionOf(pane), period.substr(0, period.size() - 1));
     SelectSymbolInChart(view->GetSafeHwnd(), kKLineSelectSymbol, "the K-line chart");
     ExpectCandles(pane, kFiveMinutes, "the ribbon's 5 minute chart");
     SavePicture(Root(pane), "kchart_5_min");
