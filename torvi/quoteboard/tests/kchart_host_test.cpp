@@ -188,7 +188,6 @@ TEST_F(KChartHostTest, TheStateKeepsTheSymbolAndACycleOfAtLeastOne) {
 }
 
 TEST_F(KChartHostTest, OneSubscriptionFollowsTheSymbolAndF5RenewsItKeepingTheCycle) {
-  EXPECT_FALSE(view_->SetSymbolAndType(CString(u""), 7)) << "an empty symbol is refused";
   EXPECT_FALSE(view_->SetSymbolAndType(CString(std::u16string(50, u'S').c_str()), 7)) << "a long one is not cut";
   Show(u"HHIG4", 3);
   ASSERT_TRUE(WaitForSent(1, "SYMBOL_TICKER", "Action=\"1\" Symbol=\"HHIG4\""));
@@ -310,18 +309,8 @@ TEST_F(KChartHostTest, TheSymbolDialogWritesTheRecordedTradesToTheOldSymbolsCach
   config_store::SetConfigFolderForTesting(CString(folder.Native("Config").c_str()));
   const std::filesystem::path ticker = std::filesystem::path(folder.Native("TrvData")) / "Ticker";
   auto choose = [&](const char16_t* symbol) {
-    win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
-      if (request.kind == win32::ModalKind::kMessageBox) return win32::ModalReply::End(IDCANCEL);
-      HWND edit = ::GetDlgItem(request.window, CSybSelDlg::IDC_SYMBOL_EDIT);
-      ::SetFocus(edit);
-      ::SendMessageW(edit, EM_SETSEL, 0, -1);
-      win32::TypeTextForTesting(symbol);
-      HWND button = ::GetDlgItem(request.window, CSybSelDlg::IDC_CONFIRM);
-      RECT face{};
-      ::GetClientRect(button, &face);
-      win32::ClickForTesting(button, POINT{face.right / 2, face.bottom / 2});
-      return win32::ModalReply::Drive();
-    });
+    win32::testing::ScopedModalResponder responder(
+        [&](const win32::ModalRequest& request) { return TypeIntoSymbolBar(request, symbol); });
     view_->SendMessage(WM_COMMAND, candle_chart::kCmdSelectSymbol);
     win32::PumpUntilIdleForTesting();
   };
@@ -405,6 +394,31 @@ TEST_F(KChartHostTest, TheCaptionNamesTheCycleAndTheKeysReachTheChart) {
   }
   EXPECT_EQ(messages[8].wParam, static_cast<WPARAM>(VK_HOME));
   EXPECT_EQ(messages[8].lParam, 1) << "with the Shift flag";
+}
+
+// The ribbon's KChart opens a pane of a period without a symbol: it names the period, asks
+// for nothing, and the symbol chosen in it later is shown in that period.
+TEST_F(KChartHostTest, APeriodWithoutASymbolIsKeptForTheSymbolChosenLater) {
+  Show(u"HHIG4", 7);
+  ASSERT_TRUE(WaitForSent(1, "SYMBOL_TICKER", "Action=\"1\" Symbol=\"HHIG4\""));
+  ASSERT_TRUE(view_->SetSymbolAndType(CString(), 1));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(WaitForSent(1, "SYMBOL_TICKER", "Action=\"0\" Symbol=\"HHIG4\"")) << "the chart shows no symbol";
+  int cycle = 0;
+  EXPECT_TRUE(view_->GetModuleSymbol(&cycle).IsEmpty());
+  EXPECT_EQ(cycle, 1);
+  EXPECT_EQ(view_->GetCycle(), 1);
+  EXPECT_EQ(Narrow(Caption(pane_)), "1 Min K-Line") << "the period, without the separator";
+  {
+    win32::testing::ScopedModalResponder responder(
+        [](const win32::ModalRequest& request) { return TypeIntoSymbolBar(request, u"HSIF4"); });
+    view_->SendMessage(WM_COMMAND, candle_chart::kCmdSelectSymbol);
+    win32::PumpUntilIdleForTesting();
+  }
+  EXPECT_EQ(Narrow(view_->GetModuleSymbol(&cycle)), "HSIF4");
+  EXPECT_EQ(cycle, 1) << "the chosen symbol in the pane's period, not the day chart";
+  EXPECT_EQ(Narrow(Caption(pane_)), "1 Min K-Line-HSIF4");
+  EXPECT_TRUE(WaitForSent(1, "SYMBOL_TICKER", "Action=\"1\" Symbol=\"HSIF4\""));
 }
 
 TEST_F(KChartHostTest, ACancelledSymbolDialogLeavesTheCaptionAsItWas) {

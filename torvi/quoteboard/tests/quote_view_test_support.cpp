@@ -14,6 +14,7 @@
 #include "quoteboard/quote_board_frames.h"
 #include "quoteboard/quote_board_item.h"
 #include "quoteboard/quote_cell_traits.h"
+#include "shared_controls/syb_sel_dlg.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "win32/code_page.h"
 #include "win32/ui_test_hooks.h"
@@ -141,6 +142,19 @@ bool TestQuoteFrame::PickDraggedTreeSymbol() {
 bool TestQuoteFrame::PickFromTree(const std::string& code) {
   if (view_ == nullptr || document_ == nullptr || !view_->CheckSymbolLimit()) return false;
   return static_cast<bool>(document_->GetModel().AddSymbolByCode(code, -2));
+}
+
+win32::ModalReply TypeIntoSymbolBar(const win32::ModalRequest& request, const char16_t* symbol) {
+  if (request.kind == win32::ModalKind::kMessageBox) return win32::ModalReply::End(IDCANCEL);
+  HWND edit = ::GetDlgItem(request.window, CSybSelDlg::IDC_SYMBOL_EDIT);
+  ::SetFocus(edit);
+  ::SendMessageW(edit, EM_SETSEL, 0, -1);
+  win32::TypeTextForTesting(symbol);
+  HWND button = ::GetDlgItem(request.window, CSybSelDlg::IDC_CONFIRM);
+  RECT face{};
+  ::GetClientRect(button, &face);
+  win32::ClickForTesting(button, POINT{face.right / 2, face.bottom / 2});
+  return win32::ModalReply::Drive();
 }
 
 void PumpWithPreTranslate() {

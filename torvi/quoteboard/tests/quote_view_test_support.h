@@ -114,6 +114,10 @@ class DockingFrame : public CFrameWndEx {
 // Runs the safe-close chain for the visitors and then `closing`, pumping until it has run.
 void SafeCloseForTesting(const std::vector<void*>& visitors, const std::function<void()>& closing);
 
+// A person's answer to the charts' symbol bar (CSybSelDlg): `symbol` typed over what its edit
+// holds, then Confirm; a message box the bar shows is cancelled.
+win32::ModalReply TypeIntoSymbolBar(const win32::ModalRequest& request, const char16_t* symbol);
+
 // Handles the queued messages as the framework's loop does, pre-translating each.
 void PumpWithPreTranslate();
 

@@ -391,16 +391,8 @@ TEST_F(TickChartHostTest, TheSymbolDialogChangesTheSymbolAndACancelChangesNothin
   for (const bool confirm : {false, true}) {
     SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
     win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
-      if (!confirm || request.kind == win32::ModalKind::kMessageBox) return win32::ModalReply::End(IDCANCEL);
-      HWND edit = ::GetDlgItem(request.window, CSybSelDlg::IDC_SYMBOL_EDIT);
-      ::SetFocus(edit);
-      ::SendMessageW(edit, EM_SETSEL, 0, -1);
-      win32::TypeTextForTesting(u"HSIF4");
-      HWND button = ::GetDlgItem(request.window, CSybSelDlg::IDC_CONFIRM);
-      RECT face{};
-      ::GetClientRect(button, &face);
-      win32::ClickForTesting(button, POINT{face.right / 2, face.bottom / 2});
-      return win32::ModalReply::Drive();
+      if (!confirm) return win32::ModalReply::End(IDCANCEL);
+      return TypeIntoSymbolBar(request, u"HSIF4");
     });
     view->SendMessage(WM_COMMAND, CTickView::kSelectSymbolCommand);
     win32::PumpUntilIdleForTesting();

@@ -398,7 +398,12 @@ LRESULT CTChart::OnMouseLeave(HWND, UINT, LPARAM) {
   m_bLeaveTracked = FALSE;
   m_bCursorOwned = FALSE;
   EraseCrossHair();
-  if (!m_bMenuOpen) HideTip();
+  if (!m_bMenuOpen) {
+    HideTip();
+    // The mouse is elsewhere: the refresh timer must not show the tooltip again over
+    // whatever window it went to. The open menu's Advanced Order still needs the tick.
+    m_pHovered = nullptr;
+  }
   return 0;
 }
 

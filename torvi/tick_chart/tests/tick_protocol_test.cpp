@@ -130,6 +130,11 @@ TEST_F(TickProtocolTest, TheHoveredTickIsGivenTo3033AndToTheTooltip) {
   EXPECT_EQ(out.m_tTime, kNow);
   Send(WM_MOUSELEAVE);
   EXPECT_EQ(shown, 0) << "leaving hides the tooltip with 0, 0";
+  // A tick after the mouse left: the timer's repaint leaves the tooltip hidden.
+  AddTick(kNow + 1, 102, 5);
+  Send(WM_TIMER, kRefreshTimer);
+  EXPECT_EQ(shown, 0) << "the tooltip came back after the mouse left";
+  EXPECT_EQ(chart().GetHovered(), nullptr);
   win32::MouseMoveForTesting(host(), POINT{100, 250});
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(chart().GetHovered(), nullptr) << "the volume pane hovers nothing";

@@ -150,8 +150,11 @@ CBasePane* CMainFrame::CreatePaneByClass(CRuntimeClass* pane_class, UINT first_i
       return nullptr;
     }
     pane = dialog;
-  } else if (pane_class->IsDerivedFrom(RUNTIME_CLASS(CRCDockablePane))) {
-    auto* dockable = static_cast<CRCDockablePane*>(pane_class->CreateObject());
+  } else if (pane_class->IsDerivedFrom(RUNTIME_CLASS(CRCDockablePane)) ||
+             pane_class->IsDerivedFrom(KChartX::GetChartXPaneRT())) {
+    // The outside chart library's advanced K-line pane is a dockable pane of its own, made
+    // as the RC dockable panes are; the default float rectangle gives it its size.
+    auto* dockable = static_cast<CDockablePane*>(pane_class->CreateObject());
     if (dockable == nullptr) return nullptr;
     if (!dockable->Create(caption, this, kDockablePaneRect, TRUE, id, kDockablePaneStyle, kDockablePaneTabStyle,
                           kDockablePaneBarStyle)) {

@@ -247,6 +247,47 @@ TEST_F(QuoteChartsTest, AQuoteTabsMenuOpensTheSymbolsKLineAndTickChartsThatFollo
 // The main frame's K-line panes are in the stored pane list: after a restart each is there
 // again with the symbol and period its chart showed, the period changed in the chart itself,
 // and its chart asks the broker for that history.
+// The ribbon's chart buttons open their panes without a symbol, which the person then gives
+// them in the chart: the advanced K-line pane at the range's first number and its own size,
+// a K-line pane in the period of its drop-down's line.
+TEST_F(QuoteChartsTest, TheRibbonsChartButtonsOpenPanesThatWaitForTheirSymbolInTheirPeriods) {
+  ASSERT_TRUE(Start());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_NE(Frame(), nullptr);
+  constexpr UINT kAdvancedKChartCommand = 32993;
+  constexpr UINT kFiveMinutesCommand = 30548;
+  ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, kAdvancedKChartCommand, 0);
+  ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, kFiveMinutesCommand, 0);
+  win32::PumpUntilIdleForTesting();
+  auto* advanced = DYNAMIC_DOWNCAST(CKChartPaneBase, Frame()->FindPaneByID(torvi::kAdvKChartPanes.first_id));
+  ASSERT_NE(advanced, nullptr) << "Advanced KChart opens its pane";
+  EXPECT_TRUE(advanced->IsKindOf(KChartX::GetChartXPaneRT()));
+  ASSERT_NE(advanced->GetParentMiniFrame(), nullptr) << "it floats";
+  CRect place;
+  advanced->GetParentMiniFrame()->GetWindowRect(&place);
+  EXPECT_EQ(place.Width(), 1050);
+  EXPECT_EQ(place.Height(), 620);
+  CKChartPaneBase* five = nullptr;
+  for (UINT id = torvi::kKChartPanes.first_id; id <= torvi::kKChartPanes.last_id && five == nullptr; ++id) {
+    auto* pane = DYNAMIC_DOWNCAST(CKChartPaneBase, Frame()->FindPaneByID(id));
+    if (pane != nullptr && pane->GetChartType() == 3) five = pane;
+  }
+  ASSERT_NE(five, nullptr) << "the 5 minute line opens a K-line pane of that period";
+  for (CKChartPaneBase* pane : {advanced, five}) {
+    auto* chart = DYNAMIC_DOWNCAST(CKChartView, pane->GetChartView());
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->GetModuleSymbol().IsEmpty()) << "no symbol until the person gives one";
+  }
+  int cycle = 0;
+  DYNAMIC_DOWNCAST(CKChartView, five->GetChartView())->GetModuleSymbol(&cycle);
+  EXPECT_EQ(cycle, 3);
+  CString caption;
+  five->GetWindowText(caption);
+  EXPECT_TRUE(caption == CString(u"5 Min K-Line")) << win32::WideToMultiByte(caption.GetString(), CP_UTF8);
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
+
 TEST_F(QuoteChartsTest, KLinePanesComeBackAfterARestartWithTheirSymbolsAndPeriods) {
   ASSERT_TRUE(Start());
   win32::PumpUntilIdleForTesting();

@@ -13,15 +13,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,6 +42,7 @@
 #include "testsupport/torvi_app_fixture.h"
 #include "testsupport/x_display_for_testing.h"
 #include "torvi/mainfrm.h"
+#include "ui_calls.h"
 #include "torviapi/requests/order_list_requests.h"
 #include "win32/code_page.h"
 #include "win32/timer.h"
@@ -85,96 +83,6 @@ std::string WithoutSeparators(std::string text) {
 std::string Narrow(const CString& text) {
   return win32::Utf16ToUtf8(std::u16string(text.GetString(), static_cast<std::size_t>(text.GetLength())));
 }
-
-// Work the person's thread hands to the UI thread, run there by a message posted to a
-// message-only window, which every loop of the thread (the modal ones too) dispatches.
-// Between calls nothing wakes the UI thread, as nothing does while a person only looks.
-class UiCalls {
- public:
-  UiCalls() {
-    static const ATOM atom = [] {
-      WNDCLASSEXW wc{};
-      wc.cbSize = sizeof(wc);
-      wc.lpfnWndProc = &UiCalls::WindowProc;
-      wc.lpszClassName = kClass;
-      return ::RegisterClassExW(&wc);
-    }();
-    EXPECT_NE(0, atom);
-    Instance() = this;
-    window_ = ::CreateWindowExW(0, kClass, u"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-    EXPECT_NE(nullptr, window_);
-  }
-  ~UiCalls() {
-    ::DestroyWindow(window_);
-    Instance() = nullptr;
-  }
-  UiCalls(const UiCalls&) = delete;
-  UiCalls& operator=(const UiCalls&) = delete;
-
-  // Runs `work` on the UI thread and waits for it. A UI thread that never comes to it hangs:
-  // the process fails loudly rather than wait for ever.
-  void Run(std::function<void()> work) {
-    auto call = std::make_shared<Call>();
-    call->work = std::move(work);
-    {
-      std::lock_guard<std::mutex> hold(lock_);
-      calls_.push_back(call);
-    }
-    ::PostMessageW(window_, kRunCalls, 0, 0);
-    std::unique_lock<std::mutex> hold(lock_);
-    if (!done_.wait_for(hold, minutes(2), [&] { return call->done; })) {
-      std::fprintf(stderr, "FATAL: the UI thread ran nothing for two minutes: it hangs\n");
-      std::abort();
-    }
-  }
-  template <typename T>
-  T Read(const std::function<T()>& read) {
-    T value{};
-    Run([&] { value = read(); });
-    return value;
-  }
-
- private:
-  struct Call {
-    std::function<void()> work;
-    bool done = false;
-  };
-  static UiCalls*& Instance() {
-    static UiCalls* instance = nullptr;
-    return instance;
-  }
-  static constexpr char16_t kClass[] = u"FirstSessionUiCalls";
-  static constexpr UINT kRunCalls = WM_APP + 1;
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == kRunCalls) {
-      if (UiCalls* self = Instance()) self->RunWaiting();
-      return 0;
-    }
-    return ::DefWindowProcW(window, message, wparam, lparam);
-  }
-  void RunWaiting() {
-    for (;;) {
-      std::shared_ptr<Call> call;
-      {
-        std::lock_guard<std::mutex> hold(lock_);
-        if (calls_.empty()) return;
-        call = calls_.front();
-        calls_.pop_front();
-      }
-      call->work();
-      {
-        std::lock_guard<std::mutex> hold(lock_);
-        call->done = true;
-      }
-      done_.notify_all();
-    }
-  }
-
-  HWND window_ = nullptr;
-  std::mutex lock_;
-  std::condition_variable done_;
-  std::deque<std::shared_ptr<Call>> calls_;
-};
 
 class FirstSessionOnScreenTest : public TorviAppTest {
  protected:

@@ -13,6 +13,8 @@
 #include "terminal_on_screen.h"
 #include "testsupport/pump_for_testing.h"
 #include "torvi/mainfrm.h"
+#include "win32/input.h"
+#include "win32/message_queue.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 #include "win32/window_position.h"

@@ -226,6 +226,69 @@ TEST_F(MenuTest, MouseChoosesAndAPressOutsideDismisses) {
   EXPECT_EQ(TrackPopupMenuEx(menu_, TPM_RETURNCMD, origin.x, origin.y, parent_, nullptr), 0);
 }
 
+// Opened at a point, the menu opens right of and below it; near the work area's bottom right
+// corner it opens left of and above it, and a sub-menu too tall to open level with its item's
+// top opens left of its parent, up from the item's bottom: each whole inside the work area,
+// none over the other.
+TEST_F(MenuTest, MenusFlipLeftAndUpToOpenInsideTheWorkArea) {
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  for (UINT id = kMarket + 1; id <= kMarket + 4; ++id) AppendMenuW(orders_, MF_STRING, id, u"&Stop");
+  // The menu windows as they were when "Order type" and then the sub-menu's first item were
+  // selected.
+  RECT first_level{};
+  RECT sub_menu{};
+  Handler previous = on_message_;
+  on_message_ = [&](HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_MENUSELECT && (LOWORD(wparam) == kLimit || (HIWORD(wparam) & MF_POPUP))) {
+      for (HWND level = FindWindowExW(nullptr, nullptr, u"#32768", nullptr); level != nullptr;
+           level = FindWindowExW(nullptr, level, u"#32768", nullptr)) {
+        RECT place{};
+        GetWindowRect(level, &place);
+        if (LOWORD(wparam) != kLimit) {
+          first_level = place;
+        } else if (!EqualRect(&place, &first_level)) {
+          sub_menu = place;
+        }
+      }
+    }
+    return previous(w, message, wparam, lparam);
+  };
+  auto open = [&](POINT at) {
+    first_level = sub_menu = RECT{};
+    ScopedModalResponder responder([](const win32::ModalRequest&) {
+      for (UINT key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_ESCAPE, VK_ESCAPE}) win32::KeyPressForTesting(key);
+      return ModalReply::Drive();
+    });
+    EXPECT_EQ(TrackPopupMenuEx(menu_, TPM_RETURNCMD, at.x, at.y, parent_, nullptr), 0);
+    ASSERT_GT(sub_menu.bottom, sub_menu.top) << "the sub-menu opened";
+    for (const RECT& place : {first_level, sub_menu}) {
+      EXPECT_GE(place.left, work.left);
+      EXPECT_GE(place.top, work.top);
+      EXPECT_LE(place.right, work.right);
+      EXPECT_LE(place.bottom, work.bottom);
+    }
+    RECT both{};
+    EXPECT_FALSE(IntersectRect(&both, &first_level, &sub_menu)) << "the sub-menu covers its parent";
+  };
+
+  open({300, 300});
+  EXPECT_EQ(first_level.left, 300);
+  EXPECT_EQ(first_level.top, 300);
+  EXPECT_EQ(sub_menu.left, first_level.right) << "right of its parent";
+  // "Order type" lies this far below its menu's top.
+  const LONG item_offset = sub_menu.top - first_level.top;
+  EXPECT_GT(item_offset, 0);
+
+  const POINT corner{work.right - 5, work.bottom - 5};
+  open(corner);
+  EXPECT_EQ(first_level.right, corner.x) << "left of the point";
+  EXPECT_EQ(first_level.bottom, corner.y) << "above the point";
+  EXPECT_EQ(sub_menu.right, first_level.left) << "left of its parent";
+  const LONG line = win32::internal::LineHeight(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))) + 6;
+  EXPECT_EQ(sub_menu.bottom, first_level.top + item_offset + line) << "up from the bottom of \"Order type\"";
+}
+
 TEST_F(MenuTest, AnItemsCheckMarkPicturesAreDrawnInItsGutter) {
   // A 12 x 12 picture of one colour, plainly not the menu's own.
   HDC screen = GetDC(nullptr);

@@ -69,8 +69,8 @@ class CKChartView : public CView {
   // The folder of the cache files, ending in "\".
   static CString TickCacheFolder();
 
-  // Shows `symbol` in `cycle` (1-9); FALSE, sending nothing, for an empty symbol or one of
-  // 50 characters or more.
+  // Shows `symbol` in `cycle` (1-9); an empty symbol leaves the chart blank in that cycle.
+  // FALSE, sending nothing, for a symbol of 50 characters or more.
   BOOL SetSymbolAndType(const CString& symbol, int cycle);
   // Drops and remakes the subscription and has the chart refresh its symbol, keeping the cycle.
   void Reload();

@@ -165,7 +165,9 @@ void CKChartView::SendSymbol(const CString& symbol, int cycle) {
 }
 
 BOOL CKChartView::SetSymbolAndType(const CString& symbol, int cycle) {
-  if (symbol.IsEmpty() || symbol.GetLength() >= kSymbolChars || GetSafeHwnd() == nullptr) return FALSE;
+  if (symbol.GetLength() >= kSymbolChars || GetSafeHwnd() == nullptr) return FALSE;
+  // Without a symbol the chart still takes the cycle: a pane opened for a period shows the
+  // symbol chosen in it later in that period.
   SendSymbol(symbol, cycle);
   m_nCycle = cycle;
   UpdateCaption();
@@ -327,7 +329,10 @@ void CKChartView::UpdateCaption() {
   if (m_nCycle >= 1 && m_nCycle <= 9) {
     caption = quoteboard::LoadQuoteBoardString(kFirstCycleText + static_cast<UINT>(m_nCycle - 1));
   }
-  caption += GetModuleSymbol();
+  const CString symbol = GetModuleSymbol();
+  // The cycle's text ends in the separator before the symbol; without one it names the period.
+  if (symbol.IsEmpty() && caption.Right(1) == u"-") caption.Delete(caption.GetLength() - 1);
+  caption += symbol;
   quoteboard::ShowChartCaption(*this, caption);
 }
 

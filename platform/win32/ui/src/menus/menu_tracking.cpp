@@ -34,29 +34,45 @@ struct Layout {
   SIZE size{};
 };
 
+// One axis of a menu's place: `first`, where it is asked to open, when it fits between `low`
+// and `high`; else `second`, the other side of the point or of the parent item, as the
+// system's menus flip; else as far inside as it goes.
+LONG PlaceOnAxis(LONG first, LONG second, LONG size, LONG low, LONG high) {
+  if (first >= low && first + size <= high) return first;
+  if (second >= low && second + size <= high) return second;
+  return std::clamp<LONG>(first, low, std::max<LONG>(low, high - size));
+}
+
 // The menu window of one level of an open menu.
 class MenuWindow : public Control {
  public:
   using Control::Control;
 
-  void Show(HMENU menu, HWND owner, POINT at, UINT flags) {
+  // Opens beside `anchor`: a point for the first level, a sub-menu's item (from its menu's
+  // left edge to the item's right) for a sub-menu, which opens right of it level with its top.
+  // Inside the work area, as a menu never opens off it nor under the panels: a menu that
+  // does not fit opens on the anchor's other side, to the left of it or up from its bottom.
+  void Show(HMENU menu, HWND owner, const RECT& anchor, UINT flags) {
     menu_ = menu;
     owner_ = owner;
     items_ = MenuItems(menu);
     layout_ = Measure();
     const SIZE size{layout_.size.cx + 2, layout_.size.cy + 2};
-    POINT corner = at;
-    if (flags & TPM_RIGHTALIGN) corner.x -= size.cx;
-    if (flags & TPM_CENTERALIGN) corner.x -= size.cx / 2;
-    if (flags & TPM_BOTTOMALIGN) corner.y -= size.cy;
-    if (flags & TPM_VCENTERALIGN) corner.y -= size.cy / 2;
-    // Kept inside the work area, as a menu never opens off it nor under the panels.
+    const LONG right_of = anchor.right;
+    const LONG left_of = anchor.left - size.cx;
+    const LONG below = anchor.top;
+    const LONG above = anchor.bottom - size.cy;
+    LONG x = flags & TPM_RIGHTALIGN ? left_of : right_of;
+    LONG other_x = flags & TPM_RIGHTALIGN ? right_of : left_of;
+    if (flags & TPM_CENTERALIGN) x = other_x = anchor.left - size.cx / 2;
+    LONG y = flags & TPM_BOTTOMALIGN ? above : below;
+    LONG other_y = flags & TPM_BOTTOMALIGN ? below : above;
+    if (flags & TPM_VCENTERALIGN) y = other_y = anchor.top - size.cy / 2;
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    corner.x = std::clamp<LONG>(corner.x, work.left, std::max<LONG>(work.left, work.right - size.cx));
-    corner.y = std::clamp<LONG>(corner.y, work.top, std::max<LONG>(work.top, work.bottom - size.cy));
-    SetWindowPos(window(), HWND_TOPMOST, corner.x, corner.y, size.cx, size.cy,
-                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    x = PlaceOnAxis(x, other_x, size.cx, work.left, work.right);
+    y = PlaceOnAxis(y, other_y, size.cy, work.top, work.bottom);
+    SetWindowPos(window(), HWND_TOPMOST, x, y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
   }
 
   HMENU menu() const { return menu_; }
@@ -228,7 +244,7 @@ class MenuTracker {
   }
 
   // `initialise`: send WM_INITMENUPOPUP first (the first level's went out already).
-  void Open(HMENU menu, POINT at, UINT flags, int position, bool initialise = true) {
+  void Open(HMENU menu, const RECT& anchor, UINT flags, int position, bool initialise = true) {
     if (initialise && !(flags_ & TPM_NONOTIFY)) {
       SendMessageW(owner_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu),
                    MAKELPARAM(position, FALSE));
@@ -238,7 +254,7 @@ class MenuTracker {
                         0, 10, 10, owner_, nullptr, nullptr, nullptr);
     auto* level = ControlOf<MenuWindow>(window);
     if (!level) return;
-    level->Show(menu, owner_, at, flags);
+    level->Show(menu, owner_, anchor, flags);
     levels_.push_back(window);
     SetCapture(levels_.front());
   }
@@ -295,7 +311,9 @@ class MenuTracker {
     const MenuItem& item = top->items()[static_cast<size_t>(index)];
     if (!item.submenu || !item.enabled()) return;
     const RECT row = top->RowOnScreen(index);
-    Open(item.submenu, {row.right, row.top}, 0, index);
+    RECT menu{};
+    GetWindowRect(top->window(), &menu);
+    Open(item.submenu, {menu.left, row.top, row.right, row.bottom}, 0, index);
     MenuWindow* opened = Top();
     if (opened && opened != top) Select(opened, NextSelectable(opened, -1, 1));
   }
@@ -484,7 +502,7 @@ BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, LPTPMPAR
     if (params && params->cbSize == sizeof(TPMPARAMS) && PtInRect(&params->rcExclude, at)) {
       at.y = params->rcExclude.bottom;
     }
-    tracker.Open(menu, at, flags, 0, false);
+    tracker.Open(menu, {at.x, at.y, at.x, at.y}, flags, 0, false);
     command = tracker.Run();
   }
   g_tracking = false;
