@@ -1,6 +1,7 @@
 // The pane factory: control IDs, captions and icons from the pane table, creation by class
 // and by command, the pane lists, the MDI children of panes and the closing of a pane.
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 
 #include "base/logging.h"
@@ -308,6 +309,18 @@ std::vector<CDockablePane*> CMainFrame::GetVisibleRcPanes(bool include_hidden) {
   for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
     auto* pane = DYNAMIC_DOWNCAST(CDockablePane, list.GetNext(pos));
     if (pane != nullptr && !pane->IsMDITabbed()) keep(pane, pane->IsVisible() != FALSE);
+  }
+  return panes;
+}
+
+std::vector<CDockablePane*> CMainFrame::GetVisiblePanesWithCharts() {
+  std::vector<CDockablePane*> panes = GetVisibleRcPanes();
+  for (CRuntimeClass* chart_class : {KChartM::GetKChartPane(), KChartX::GetChartXPaneRT()}) {
+    for (CDockablePane* pane : GetPanesOfClass(chart_class)) {
+      if (pane->GetSafeHwnd() != nullptr && pane->IsVisible() && std::find(panes.begin(), panes.end(), pane) == panes.end()) {
+        panes.push_back(pane);
+      }
+    }
   }
   return panes;
 }
