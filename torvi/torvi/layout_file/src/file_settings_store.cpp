@@ -14,6 +14,7 @@
 
 #include "base/logging.h"
 #include "crypt/crypto_api.h"
+#include "crypt/text_cipher.h"
 #include "layout_tree.h"
 #include "win32/code_page.h"
 #include "win32/path_map.h"
@@ -179,6 +180,32 @@ bool IsAcceptableLayout(const std::u16string& file_name, LPCWSTR settings_path) 
 bool IsAcceptableLoadedLayout(LPCWSTR settings_path) {
   const LayoutOperation& operation = Operation();
   return operation.tree && operation.loaded && IsAcceptableTree(*operation.tree, settings_path);
+}
+
+std::u16string ProfileNameOf(std::string_view login) {
+  std::string enciphered;
+  if (!encryptDecrypt(login, enciphered, 1)) return std::u16string();
+  return win32::Utf8ToUtf16(enciphered);
+}
+
+bool PlaceSeedLayout(const std::u16string& seed, std::string_view login, const std::u16string& target,
+                     std::string* error) {
+  std::string reason;
+  const std::optional<std::string> bytes = ReadFileBytes(seed, &reason);
+  LayoutTree tree;
+  const std::string profile = win32::Utf16ToUtf8(ProfileNameOf(login));
+  if (!bytes) {
+  } else if (!tree.Parse(*bytes)) {
+    reason = "it is no layout file";
+  } else if (profile.empty()) {
+    reason = "the user's key cannot be had";
+  } else if (!tree.RenameKey("Software\\TORVICLIENTG", kSeedLayoutProfile, profile)) {
+    reason = std::string("it names no profile ") + kSeedLayoutProfile;
+  } else if (WriteFileBytes(target, tree.Serialize(), reason)) {
+    return true;
+  }
+  if (error != nullptr) *error = reason;
+  return false;
 }
 
 }  // namespace torvi

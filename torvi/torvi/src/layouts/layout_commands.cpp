@@ -11,6 +11,7 @@
 #include "torvi/mainfrm.h"
 #include "torviapi/context_api_delegate.h"
 #include "win32/code_page.h"
+#include "win32/path_map.h"
 #include "win32/message_box.h"
 
 namespace torvi {
@@ -26,6 +27,9 @@ constexpr int kApplyDelaySeconds = 3;
 CWinAppEx* AppEx() { return dynamic_cast<CWinAppEx*>(AfxGetApp()); }
 
 CString Wide(const std::string& text) { return CString(win32::Utf8ToUtf16(text).c_str()); }
+
+// A path as a person on this system writes it.
+CString ShownPath(const CString& path) { return Wide(win32::ToNativePath(std::u16string_view(path.GetString()))); }
 
 // The posted step: the frame may have gone in the meantime.
 void ApplyLayoutLater(HWND frame_window, const CString& path) {
@@ -46,7 +50,7 @@ void SaveLayout(CMainFrame& frame) {
   CSettingsStoreSP::SetRuntimeClass(nullptr);
   if (!written) {
     CString text;
-    text.Format(u"The layout cannot be saved to %s:\n%s.", path.GetString(), Wide(error).GetString());
+    text.Format(u"The layout cannot be saved to %s:\n%s.", ShownPath(path).GetString(), Wide(error).GetString());
     frame.MessageBox(text, u"Error", MB_OK | MB_ICONERROR);
   }
 }
@@ -79,7 +83,7 @@ void ShowLayoutLoadError(CWnd& owner, const CString& path, const std::string& re
     return;
   }
   CString text;
-  text.Format(u"The layout file %s cannot be read:\n%s.", path.GetString(), Wide(reason).GetString());
+  text.Format(u"The layout file %s cannot be read:\n%s.", ShownPath(path).GetString(), Wide(reason).GetString());
   owner.MessageBox(text, u"Error", MB_OK | MB_ICONERROR);
 }
 

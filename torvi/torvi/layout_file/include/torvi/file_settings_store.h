@@ -28,6 +28,7 @@
 #define TORVI_FILE_SETTINGS_STORE_H_
 
 #include <string>
+#include <string_view>
 
 #include "mfc/settings_store.h"
 
@@ -57,6 +58,20 @@ bool IsAcceptableLoadedLayout(LPCWSTR settings_path);
 // "Settings" key of the loading user) its "ProductName" is kLayoutProductName exactly and
 // its "ProfileScheme" (0 when absent) is not above kLayoutProfileScheme.
 bool IsAcceptableLayout(const std::u16string& file_name, LPCWSTR settings_path);
+
+// The name of the settings profile of the user who signs on as `login` (the login ID as the
+// server names it): the login enciphered with the user's key (crypt/text_cipher.h), so that
+// no two logins share one. Empty when the key cannot be had.
+std::u16string ProfileNameOf(std::string_view login);
+
+// A layout shipped with the tree for a login of the test broker cannot know the profile its
+// user's settings go to on a machine: its keys name the profile kSeedLayoutProfile, under
+// Software\TORVICLIENTG. PlaceSeedLayout writes `seed` as `target` for the user who signs on
+// as `login`, the profile named as ProfileNameOf does; false, with `error` saying why, when
+// the seed cannot be read or names no such profile, or the target cannot be written.
+inline constexpr char kSeedLayoutProfile[] = "SeedProfile";
+bool PlaceSeedLayout(const std::u16string& seed, std::string_view login, const std::u16string& target,
+                     std::string* error);
 
 }  // namespace torvi
 
