@@ -449,6 +449,15 @@ BOOL CMainFrame::TabbedDocumentToControlBar(CMDIChildWndEx* pMDIChildWnd) {
   } else if (const auto& save = ModuleHooks().save_account_pane_placement; pane != nullptr && save) {
     save(*pane);
   }
+  // The pane floats where its child stood on the screen, rather than where it floated last
+  // (for a pane made in MDI mode, the one default place of every pane).
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
+  if (pane != nullptr && pMDIChildWnd->GetWindowPlacement(&placement) && m_hWndMDIClient != nullptr) {
+    CRect place(placement.rcNormalPosition);
+    ::MapWindowPoints(m_hWndMDIClient, nullptr, reinterpret_cast<POINT*>(&place), 2);
+    if (!place.IsRectEmpty()) pane->m_recentDockInfo.m_rectRecentFloatingRect = place;
+  }
   return CMDIFrameWndEx::TabbedDocumentToControlBar(pMDIChildWnd);
 }
 

@@ -13,11 +13,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common_api/comm_data.h"
+#include "config_store/config_data.h"
 #include "mfc/docking/dockable_pane.h"
+#include "torvi/torvi_messages.h"
 #include "price_alarm/price_alert_dock_pane.h"
 #include "terminal_on_screen.h"
 #include "testsupport/pump_for_testing.h"
@@ -158,6 +161,7 @@ TEST_F(LayoutRoundTripTest, ALayoutOfEveryRibbonPaneComesBackAsItWasSavedThrough
   // The panes are shown, each with its caption, on the screen.
   for (const auto& [id, pane] : saved) EXPECT_FALSE(pane.caption.IsEmpty()) << id << ": " << pane;
   const std::map<UINT, testsupport::XScreenImage> bars = CaptionBars(saved);
+  const std::size_t windows = screen_.MappedWindows().size();
   SaveScreen("layout_saved");
 
   const std::string file = win32::UserDocumentsFolder() + "/every pane.ws";
@@ -171,6 +175,7 @@ TEST_F(LayoutRoundTripTest, ALayoutOfEveryRibbonPaneComesBackAsItWasSavedThrough
   SaveScreen("layout_loaded");
 
   EXPECT_EQ(ShownPanes(*Frame()), saved) << "the panes, their places, sizes and captions";
+  EXPECT_EQ(screen_.MappedWindows().size(), windows) << "a window shows that was not there (an account list?)";
   CRect after;
   Frame()->GetWindowRect(&after);
   EXPECT_TRUE(::EqualRect(&after, &main_window)) << "the main window keeps its place and size: " << after.Width()
@@ -260,6 +265,53 @@ TEST_F(LayoutRoundTripTest, ALayoutFileThatCannotBeReadWhenItIsAppliedIsLeftAsIt
     EXPECT_NE(save_boxes[0].find(win32::Utf8ToUtf16(denied)), std::u16string::npos);
     EXPECT_NE(save_boxes[0].find(u"Permission denied"), std::u16string::npos) << win32::Utf16ToUtf8(save_boxes[0]);
   }
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
+
+TEST_F(LayoutRoundTripTest, FloatingWindowsLeavesEachPaneWhereItStoodBelowTheRibbonStrip) {
+  ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+  CConfigData::GetInstance()->SetUIStyle(1);
+  ASSERT_TRUE(Start());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(Frame()->IsMDIMode());
+  for (UINT command : {32884u, 32887u, 44962u}) ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, command, 0);
+  win32::PumpUntilIdleForTesting();
+  // The person puts the windows side by side, the client account pane among them.
+  const auto panes = [&] {
+    std::vector<CDockablePane*> all = Frame()->GetVisiblePanesWithCharts();
+    if (Frame()->GetClientAccountPane() != nullptr) all.push_back(Frame()->GetClientAccountPane());
+    return all;
+  };
+  std::map<UINT, CRect> stood;
+  int left = 0;
+  for (CDockablePane* pane : panes()) {
+    pane->GetParent()->SetWindowPos(nullptr, left, 10 + left / 8, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    left += 120;
+  }
+  Settle();
+  for (CDockablePane* pane : panes()) pane->GetParent()->GetWindowRect(&stood[static_cast<UINT>(pane->GetDlgCtrlID())]);
+  ASSERT_GE(stood.size(), 4u);
+  SaveScreen("floating_before");
+
+  ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, ID_SWITCH_TO_FLOATING, 0);
+  Settle();
+  SaveScreen("floating_after");
+  ASSERT_FALSE(Frame()->IsMDIMode());
+  CRect strip;
+  Frame()->GetWindowRect(&strip);
+  std::set<std::pair<LONG, LONG>> corners;
+  for (CDockablePane* pane : panes()) {
+    const UINT id = static_cast<UINT>(pane->GetDlgCtrlID());
+    ASSERT_EQ(stood.count(id), 1u) << id;
+    CRect floating;
+    pane->GetParent()->GetWindowRect(&floating);
+    EXPECT_EQ(floating.TopLeft(), stood.at(id).TopLeft()) << "pane " << id << " moved";
+    corners.insert({floating.left, floating.top});
+    EXPECT_GE(floating.top, strip.bottom) << "pane " << id << " covers the ribbon strip";
+  }
+  EXPECT_EQ(corners.size(), stood.size()) << "panes stacked in one place";
+  CConfigData::GetInstance()->SetUIStyle(0);
   EXPECT_EQ(CloseAndRun(), 0);
   EndApplication();
 }
