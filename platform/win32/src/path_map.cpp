@@ -168,6 +168,24 @@ std::string UserConfigFolder() {
   return folder.empty() ? HomeFolder() + "/.config" : folder;
 }
 
+std::string UserDataFolder() {
+  std::string folder = EnvFolder("XDG_DATA_HOME");
+  return folder.empty() ? HomeFolder() + "/.local/share" : folder;
+}
+
+std::string UserDocumentsFolder() {
+  const std::string folder = UserDataFolder() + "/torvi";
+  // The parents as the XDG rules make them, the folder itself the user's alone.
+  const std::string data = UserDataFolder();
+  std::string parent;
+  for (const std::string& part : SplitComponents(data)) {
+    parent = parent.empty() && data.front() != '/' ? part : parent + "/" + part;
+    if (!IsDirectory(parent) && mkdir(parent.c_str(), 0700) != 0 && !IsDirectory(parent)) return {};
+  }
+  if (!IsDirectory(folder) && mkdir(folder.c_str(), 0700) != 0 && !IsDirectory(folder)) return {};
+  return folder;
+}
+
 std::string UserRuntimeFolder() {
   std::string folder = EnvFolder("XDG_RUNTIME_DIR");
   return !folder.empty() && IsDirectory(folder) ? folder : TempFolder();

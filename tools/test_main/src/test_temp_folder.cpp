@@ -49,6 +49,7 @@ TestTempFolder::TestTempFolder()
       saved_tmpdir_(Variable("TMPDIR")),
       saved_test_tmpdir_(Variable("TEST_TMPDIR")),
       saved_config_(Variable("XDG_CONFIG_HOME")),
+      saved_data_(Variable("XDG_DATA_HOME")),
       saved_session_(Variable("TORVI_SESSION")) {
   if (!saved_session_) setenv("TORVI_SESSION", ("tests-" + std::to_string(getpid())).c_str(), 1);
   std::string pattern = win32::TempFolder() + "/torvi-tests-XXXXXX";
@@ -65,6 +66,9 @@ TestTempFolder::TestTempFolder()
   // The user's settings (the registry file, the cipher key) stay out of the user's own folder.
   const std::string config = path_ + "/config";
   if (mkdir(config.c_str(), 0700) == 0) setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  // So are the user's own files (the file dialogs' documents folder).
+  const std::string data = path_ + "/data";
+  if (mkdir(data.c_str(), 0700) == 0) setenv("XDG_DATA_HOME", data.c_str(), 1);
 }
 
 TestTempFolder::~TestTempFolder() {
@@ -74,6 +78,7 @@ TestTempFolder::~TestTempFolder() {
   Restore("TMPDIR", saved_tmpdir_);
   Restore("TEST_TMPDIR", saved_test_tmpdir_);
   Restore("XDG_CONFIG_HOME", saved_config_);
+  Restore("XDG_DATA_HOME", saved_data_);
   RemoveAll(path_);
 }
 

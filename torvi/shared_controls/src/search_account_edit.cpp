@@ -156,8 +156,10 @@ void CSearchAccountEdit::OnEnterKeyDown() {
 
 void CSearchAccountEdit::OnChange() {
   if (m_pPopupList == nullptr || !m_pPopupList->IsReacting()) return;
+  // Only text typed here: a text put into this box while another account box has the
+  // focus (a pane restoring its state) opens no list.
   CWnd* focus = GetFocus();
-  if (focus == nullptr || !focus->IsKindOf(RUNTIME_CLASS(CSearchAccountEdit))) return;
+  if (focus == nullptr || focus->GetSafeHwnd() != GetSafeHwnd()) return;
   CString text;
   GetWindowText(text);
   m_pPopupList->OnTextChanged(text);

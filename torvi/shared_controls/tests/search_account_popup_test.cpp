@@ -109,6 +109,25 @@ TEST_F(SearchAccountPopupTest, TypingListsTenMatchesAPageWithThePreviousAndNextB
   EXPECT_TRUE(edit_.GetAccountId().IsEmpty()) << "typing sets no account";
 }
 
+TEST_F(SearchAccountPopupTest, ATextPutIntoAnotherAccountBoxWhileThisOneHasTheFocusOpensNoList) {
+  // A pane restoring its state puts its account into its own box while the person's focus is
+  // in another pane's box.
+  EditForTesting other;
+  ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(20, 60, 220, 84), &host_,
+                           kEditId + 1));
+  edit_.SetFocus();
+  Pump();
+  other.SetWindowText(u"AB01");
+  Pump();
+  EXPECT_FALSE(other.frame()->IsWindowVisible()) << "the other box's list opened";
+  EXPECT_FALSE(edit_.frame()->IsWindowVisible());
+  // Typed into the box with the focus, its list opens as before.
+  Type(u"ab");
+  ASSERT_TRUE(PumpFor([&] { return List().GetItemCount() == 10; }));
+  EXPECT_TRUE(edit_.frame()->IsWindowVisible());
+  EXPECT_FALSE(other.frame()->IsWindowVisible());
+}
+
 TEST_F(SearchAccountPopupTest, UpDownAndEnterChooseARowWhoseAccountIsSetAndKeptInTheHistory) {
   Type(u"AB");
   ASSERT_TRUE(PumpFor([&] { return List().GetItemCount() == 10; }));

@@ -1,6 +1,8 @@
 // The two window modes (floating panes over a ribbon strip, or tabbed MDI documents), the
 // looks, the restore of the stored panes before the saved layout, the default arrangement of
 // a first start, layout files and the frame's part of the state save.
+#include <string>
+
 #include "candle/kchart_panes.h"
 #include "config_store/config_data.h"
 #include "mainfrm_internal.h"
@@ -12,6 +14,7 @@
 #include "mfc/wait_cursor.h"
 #include "order_ticket/order_ticket.h"
 #include "torvi/file_settings_store.h"
+#include "torvi/layout_commands.h"
 #include "torvi/mainfrm.h"
 #include "torvi/module_hooks.h"
 #include "torvi/pane_table.h"
@@ -263,9 +266,22 @@ void CMainFrame::NudgeRibbonLayout() {
 
 void CMainFrame::ApplyLayoutFile(const CString& path) {
   ShowWindow(SW_RESTORE);
-  torvi::BeginLayoutFile(std::u16string(path.GetString()), true);
+  CWinAppEx* app = App();
+  const CString settings = app != nullptr ? app->GetRegSectionPath(u"Settings") : CString();
+  // The file was checked when it was chosen; what is read now is checked again, since it may
+  // have changed or gone since.
+  std::string error;
+  const bool read = torvi::BeginLayoutFile(std::u16string(path.GetString()), true, &error);
+  if (!read || app == nullptr || !torvi::IsAcceptableLoadedLayout(settings.GetString())) {
+    torvi::DiscardLayoutFile();
+    UpdateOpenedWindowMenu();
+    torvi::ShowLayoutLoadError(*this, path, error);
+    return;
+  }
   CSettingsStoreSP::SetRuntimeClass(RUNTIME_CLASS(FileSettingsStore));
-  if (CWinAppEx* app = App()) app->LoadState(this);
+  app->LoadState(this);
+  // The frame takes the place and size the layout was saved with, not the restored one.
+  app->ReloadWindowPlacement(this);
   torvi::EndLayoutFile();
   CSettingsStoreSP::SetRuntimeClass(nullptr);
   UpdateOpenedWindowMenu();

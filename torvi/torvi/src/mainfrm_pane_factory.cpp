@@ -1,6 +1,7 @@
 // The pane factory: control IDs, captions and icons from the pane table, creation by class
 // and by command, the pane lists, the MDI children of panes and the closing of a pane.
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 
 #include "base/logging.h"
@@ -315,6 +316,18 @@ std::vector<CDockablePane*> CMainFrame::GetVisibleRcPanes(bool include_hidden) {
   return panes;
 }
 
+std::vector<CDockablePane*> CMainFrame::GetVisiblePanesWithCharts() {
+  std::vector<CDockablePane*> panes = GetVisibleRcPanes();
+  for (CRuntimeClass* chart_class : {KChartM::GetKChartPane(), KChartX::GetChartXPaneRT()}) {
+    for (CDockablePane* pane : GetPanesOfClass(chart_class)) {
+      if (pane->GetSafeHwnd() != nullptr && pane->IsVisible() && std::find(panes.begin(), panes.end(), pane) == panes.end()) {
+        panes.push_back(pane);
+      }
+    }
+  }
+  return panes;
+}
+
 std::vector<CDockablePane*> CMainFrame::GetPanesOfClass(CRuntimeClass* pane_class) {
   std::vector<CDockablePane*> panes;
   if (pane_class == nullptr) return panes;
@@ -440,6 +453,15 @@ BOOL CMainFrame::TabbedDocumentToControlBar(CMDIChildWndEx* pMDIChildWnd) {
     dialog->SaveMDIPlacement();
   } else if (const auto& save = ModuleHooks().save_account_pane_placement; pane != nullptr && save) {
     save(*pane);
+  }
+  // The pane floats where its child stood on the screen, rather than where it floated last
+  // (for a pane made in MDI mode, the one default place of every pane).
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
+  if (pane != nullptr && pMDIChildWnd->GetWindowPlacement(&placement) && m_hWndMDIClient != nullptr) {
+    CRect place(placement.rcNormalPosition);
+    ::MapWindowPoints(m_hWndMDIClient, nullptr, reinterpret_cast<POINT*>(&place), 2);
+    if (!place.IsRectEmpty()) pane->m_recentDockInfo.m_rectRecentFloatingRect = place;
   }
   return CMDIFrameWndEx::TabbedDocumentToControlBar(pMDIChildWnd);
 }

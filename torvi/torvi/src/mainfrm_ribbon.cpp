@@ -590,7 +590,7 @@ void CMainFrame::RebuildOpenedWindowMenu() {
   }
   if (m_bFrameReady) {
     const PaneClassHooks& options_price = ModuleHooks().panes.options_price;
-    for (CDockablePane* pane : GetVisibleRcPanes()) {
+    for (CDockablePane* pane : GetVisiblePanesWithCharts()) {
       CString text = frame_caption(*pane);
       if (text == u"Cash Voucher") text = LanguageText(30501);
       if (options_price.runtime_class != nullptr && pane->IsKindOf(options_price.runtime_class) &&

@@ -16,7 +16,6 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "crash/crash_handler.h"
-#include "crypt/text_cipher.h"
 #include "mfc/command_line_info.h"
 #include "mfc/common_controls.h"
 #include "mfc/context_menu_manager.h"
@@ -358,9 +357,10 @@ int CTORVIApp::LaunchUpdater() {
 
 void CTORVIApp::SetProfileByUser() {
   const logon_rsp& logon = CCommData::GetInstance()->GetUserLogin();
-  std::string enciphered;
-  if (encryptDecrypt(std::string(logon.LogonID, strnlen(logon.LogonID, sizeof(logon.LogonID))), enciphered, 1)) {
-    m_strProfileName.Format(u"%S", enciphered.c_str());
+  const std::u16string profile =
+      torvi::ProfileNameOf(std::string_view(logon.LogonID, strnlen(logon.LogonID, sizeof(logon.LogonID))));
+  if (!profile.empty()) {
+    m_strProfileName = profile.c_str();
   } else {
     LOG(ERROR) << "the logon ID cannot be enciphered; the settings go to a shared profile";
     m_strProfileName = kFallbackProfile;

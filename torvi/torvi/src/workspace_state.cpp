@@ -1,13 +1,12 @@
 #include "torvi/workspace_state.h"
 
-#include <initializer_list>
 #include <memory>
 #include <utility>
 
-#include "candle/kchart_panes.h"
 #include "mfc/win_app.h"
 #include "mfc/archive.h"
 #include "mfc/exception.h"
+#include "mfc/mdi_ex.h"
 #include "mfc/mem_file.h"
 #include "mfc/settings_store.h"
 #include "torvi/mainfrm.h"
@@ -110,17 +109,10 @@ void CWorkspaceState::Serialize(CArchive& ar) {
   if (m_pFrame == nullptr) return;
   if (ar.IsStoring()) {
     std::vector<std::pair<UINT, CBasePane*>> panes;
-    for (CDockablePane* pane : m_pFrame->GetVisibleRcPanes()) {
-      panes.emplace_back(static_cast<UINT>(pane->GetDlgCtrlID()), pane);
-    }
     // The K-line panes of the chart pane library, which are no RC panes, come back with their
     // symbols and periods too.
-    for (CRuntimeClass* chart_class : {KChartM::GetKChartPane(), KChartX::GetChartXPaneRT()}) {
-      for (CDockablePane* pane : m_pFrame->GetPanesOfClass(chart_class)) {
-        if (pane->GetSafeHwnd() != nullptr && pane->IsVisible()) {
-          panes.emplace_back(static_cast<UINT>(pane->GetDlgCtrlID()), pane);
-        }
-      }
+    for (CDockablePane* pane : m_pFrame->GetVisiblePanesWithCharts()) {
+      panes.emplace_back(static_cast<UINT>(pane->GetDlgCtrlID()), pane);
     }
     torvi::WriteStoredPaneList(ar, panes);
     return;
@@ -138,7 +130,15 @@ void CWorkspaceState::Serialize(CArchive& ar) {
     if (rect.IsRectEmpty()) rect = m_pFrame->DefaultFloatRect(pane, false);
     auto* dockable = static_cast<CDockablePane*>(pane);
     dockable->FloatPane(rect, DM_UNKNOWN, false);
-    if (m_pFrame->IsMDIMode()) dockable->ConvertToTabbedDocument(TRUE);
+    if (m_pFrame->IsMDIMode()) {
+      dockable->ConvertToTabbedDocument(TRUE);
+      // A K-line pane keeps no MDI placement of its own: its MDI child goes back to the
+      // rectangle the pane was stored with, which is where that child stood.
+      const bool rc_pane = pane->IsKindOf(RUNTIME_CLASS(CRCDockablePane)) || pane->IsKindOf(RUNTIME_CLASS(CRCPaneDialog));
+      if (!rc_pane && !pane->m_recentDockInfo.m_rectRecentFloatingRect.IsRectEmpty()) {
+        if (auto* child = DYNAMIC_DOWNCAST(CMDIChildWndEx, dockable->GetParent())) child->MoveWindow(rect);
+      }
+    }
   }
   // The entries after a pane that could not be made are freed with `stored`.
 }

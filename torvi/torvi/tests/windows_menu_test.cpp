@@ -163,16 +163,17 @@ TEST_F(WindowsMenuTest, FloatingPanesAreListedWhileShownAboveTheAccountPaneAndTh
   EXPECT_NE(account_caption.Find(u"Client Account"), -1);
   Command(ID_SYSTEM_MESSAGE_PANE);
   win32::PumpUntilIdleForTesting();
+  // The default arrangement's K-line pane, the chart library's, is listed with the others.
   std::vector<std::u16string> lines = ChooseInWindowsMenu(u"");
-  EXPECT_EQ(lines, (std::vector<std::u16string>{u"System Message", u"Market Price", account_caption.GetString(),
-                                                kSeparator, u"Windows"}));
+  EXPECT_EQ(lines, (std::vector<std::u16string>{u"Kchart", u"System Message", u"Market Price",
+                                                account_caption.GetString(), kSeparator, u"Windows"}));
 
   auto* pane = DYNAMIC_DOWNCAST(CDockablePane, Frame()->FindPaneByID(ID_SYSTEM_MESSAGE_PANE));
   ASSERT_NE(pane, nullptr);
   Frame()->ShowPane(pane, FALSE, FALSE, FALSE);
   ::SendMessageW(frame(), WM_PANES_CHANGED, 0, 0);
   lines = ChooseInWindowsMenu(u"");
-  EXPECT_EQ(lines, (std::vector<std::u16string>{u"Market Price", account_caption.GetString(), kSeparator,
+  EXPECT_EQ(lines, (std::vector<std::u16string>{u"Kchart", u"Market Price", account_caption.GetString(), kSeparator,
                                                 u"Windows"}))
       << "a hidden pane";
 

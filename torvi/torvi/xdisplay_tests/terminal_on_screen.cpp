@@ -32,7 +32,7 @@ int DifferingPixels(const testsupport::XScreenImage& a, const testsupport::XScre
   return differing;
 }
 
-TerminalOnScreenTest::TerminalOnScreenTest() {
+TerminalOnScreenTest::TerminalOnScreenTest(User user) : TorviAppTest(Device::kRegistered, user) {
   UseProgramFrameHooks();
   const TorviModuleHooks program = ProgramModuleHooks();
   hooks_.bind_master_to_modules = program.bind_master_to_modules;

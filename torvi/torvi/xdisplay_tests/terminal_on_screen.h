@@ -25,7 +25,7 @@ int DifferingPixels(const testsupport::XScreenImage& a, const testsupport::XScre
 
 class TerminalOnScreenTest : public TorviAppTest {
  protected:
-  TerminalOnScreenTest();
+  explicit TerminalOnScreenTest(User user = User::kSecondTrader);
 
   // Pumps the UI thread a good while, so that what was posted or refreshed is painted.
   void Settle();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "mfc/dc.h"
+#include "mfc/gdi_objects.h"
 #include "mfc/ribbon/ribbon_base_element.h"
 #include "win32/system_metrics.h"
 #include "win32/thread.h"
@@ -187,6 +188,16 @@ void CMFCVisualManager::OnDrawCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, 
   CRect mark = rect;
   mark.DeflateRect(3, 3);
   Fill(pDC, mark, bEnabled ? RGB(0, 0, 0) : m_colors.clrGrayText);
+}
+
+void CMFCVisualManager::OnDrawMenuCheck(CDC* pDC, CRect rect, BOOL bEnabled) {
+  if (pDC == nullptr) return;
+  CPen pen(PS_SOLID, 2, bEnabled ? RGB(0, 0, 0) : m_colors.clrGrayText);
+  CPen* old = pDC->SelectObject(&pen);
+  const CPoint centre = rect.CenterPoint();
+  const POINT tick[] = {{rect.left + 3, centre.y}, {centre.x - 1, rect.bottom - 4}, {rect.right - 3, rect.top + 3}};
+  pDC->Polyline(tick, 3);
+  pDC->SelectObject(old);
 }
 
 void CMFCVisualManager::OnDrawRibbonEdit(CDC* pDC, CRect rectEdit, BOOL bEnabled) {

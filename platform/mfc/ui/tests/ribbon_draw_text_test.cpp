@@ -69,5 +69,40 @@ TEST_F(RibbonDrawTextTest, ButtonsStatusPanesAndEditLabelsDrawTheirTextsThroughT
   EXPECT_THAT(pane->drawn, Contains(CString(u"Server: connected")));
 }
 
+// A checked line of a pop-up menu (a Windows menu item whose pane shows) draws a tick where
+// an unchecked one draws its image: a few dark strokes, never a filled square.
+TEST(RibbonMenuCheckTest, ACheckedMenuLineDrawsATickInItsImagePlace) {
+  CMFCRibbonButton line(kCmdOrders, u"Order History");
+  line.SetMenuMode(TRUE);
+  line.SetRect(CRect(0, 0, 200, 22));
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  CBitmap bitmap;
+  bitmap.CreateBitmap(200, 22, 1, 32, nullptr);
+  CBitmap* old = dc.SelectObject(&bitmap);
+  const auto dark_pixels = [&] {
+    int dark = 0;
+    for (int y = 0; y < 22; ++y) {
+      for (int x = 0; x < 24; ++x) {
+        const COLORREF pixel = dc.GetPixel(x, y);
+        dark += GetRValue(pixel) < 80 && GetGValue(pixel) < 80 && GetBValue(pixel) < 80;
+      }
+    }
+    return dark;
+  };
+  line.OnDraw(&dc);
+  EXPECT_EQ(dark_pixels(), 0) << "an unchecked line without an image draws nothing there";
+  // As the frame's update handler checks it.
+  CMFCRibbonCmdUI update;
+  update.m_pUpdated = &line;
+  update.SetCheck(1);
+  line.OnDraw(&dc);
+  const int tick = dark_pixels();
+  EXPECT_GT(tick, 8) << "no check mark";
+  EXPECT_LT(tick, 60) << "a filled square, not a tick";
+  dc.SelectObject(old);
+  CMFCVisualManager::DestroyInstance();
+}
+
 }  // namespace
 }  // namespace mfc_test

@@ -30,6 +30,11 @@ std::u16string ToWindowsPath(std::string_view native_path);
 // (win32/module.h).
 // $XDG_CONFIG_HOME, or ~/.config.
 std::string UserConfigFolder();
+// $XDG_DATA_HOME, or ~/.local/share.
+std::string UserDataFolder();
+// The program's folder of the user's own files (what Windows keeps in the user's documents):
+// "torvi" in UserDataFolder, made with mode 0700 when missing. Empty when it cannot be made.
+std::string UserDocumentsFolder();
 // $XDG_RUNTIME_DIR when set, else the temporary folder.
 std::string UserRuntimeFolder();
 // The per-user temporary folder: $TMP, $TEMP, $XDG_RUNTIME_DIR, $TMPDIR, then the user's

@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "control_test_support.h"
@@ -12,6 +14,8 @@
 #include "win32/controls.h"
 #include "win32/message_box.h"
 #include "win32/modal_responder.h"
+#include "win32/code_page.h"
+#include "win32/module.h"
 #include "win32/path_map.h"
 
 namespace win32_test {
@@ -170,6 +174,87 @@ TEST_F(FileDialogTest, AFilterWhosePatternsAreMissingEndsTheListThere) {
   info.lpstrDefExt = u"ws";
   ASSERT_TRUE(GetSaveFileNameW(&info));
   EXPECT_EQ(std::u16string(file_), windows_folder_ + u"\\layout.ws");
+}
+
+// What the driven dialog shows: its folder line and the entries of its list.
+struct ShownFileDialog {
+  std::u16string folder;
+  std::vector<std::u16string> entries;
+};
+
+ModalReply ReadAndCancel(const ModalRequest& request, ShownFileDialog& shown) {
+  WCHAR text[MAX_PATH * 2] = {};
+  GetWindowTextW(FindWindowExW(request.window, nullptr, u"Static", nullptr), text, MAX_PATH * 2);
+  shown.folder = text;
+  HWND list = FindWindowExW(request.window, nullptr, u"ListBox", nullptr);
+  const auto count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    WCHAR entry[64] = {};
+    SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(entry));
+    shown.entries.emplace_back(entry);
+  }
+  SendMessageW(request.window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  return ModalReply::Drive();
+}
+
+TEST_F(FileDialogTest, AFilterWhoseNameAloneIsGivenListsTheFilesItsNameShows) {
+  for (const char* name : {"desk.ws", "Trading.WS", "desk.ws.bak"}) {
+    std::FILE* file = std::fopen((folder_ / name).c_str(), "w");
+    std::fclose(file);
+  }
+  const std::u16string text = u"Layout files (*.ws)";
+  std::vector<WCHAR> filter(text.begin(), text.end());
+  filter.push_back(0);
+  filter.push_back(0);
+  ShownFileDialog shown;
+  ScopedModalResponder responder([&](const ModalRequest& request) { return ReadAndCancel(request, shown); });
+  OPENFILENAMEW info = Info(OFN_HIDEREADONLY);
+  info.lpstrFilter = filter.data();
+  EXPECT_FALSE(GetOpenFileNameW(&info));
+  EXPECT_THAT(shown.entries, ElementsAre(u"[..]", u"[sub]", u"Trading.WS", u"desk.ws"));
+
+  // A name with no pattern in it lists every file.
+  const std::u16string plain = u"Everything (for the desk)";
+  std::vector<WCHAR> everything(plain.begin(), plain.end());
+  everything.push_back(0);
+  everything.push_back(0);
+  shown = ShownFileDialog();
+  info.lpstrFilter = everything.data();
+  EXPECT_FALSE(GetOpenFileNameW(&info));
+  EXPECT_EQ(shown.entries.size(), 7u) << "[..], [sub] and the five files";
+}
+
+TEST_F(FileDialogTest, TheProgramFolderOpensAsTheUsersDocumentsWrittenTheLinuxWay) {
+  const std::optional<std::string> saved = [] {
+    const char* value = std::getenv("XDG_DATA_HOME");
+    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+  }();
+  const std::filesystem::path data = folder_ / "data";
+  setenv("XDG_DATA_HOME", data.c_str(), 1);
+  const std::u16string program = win32::ToWindowsPath(win32::GetProgramFolder());
+  ShownFileDialog shown;
+  ScopedModalResponder responder([&](const ModalRequest& request) { return ReadAndCancel(request, shown); });
+  OPENFILENAMEW info = Info(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+  info.lpstrInitialDir = program.c_str();
+  EXPECT_FALSE(GetSaveFileNameW(&info));
+  ASSERT_EQ(responder.requests().size(), 1u);
+  EXPECT_EQ(responder.requests()[0].folder, win32::ToWindowsPath((data / "torvi").string()));
+  EXPECT_EQ(shown.folder, win32::Utf8ToUtf16((data / "torvi").string()));
+  EXPECT_TRUE(std::filesystem::is_directory(data / "torvi")) << "made on the way";
+  EXPECT_EQ(std::filesystem::status(data / "torvi").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
+
+  // Any other folder is where the dialog opens, shown with "/".
+  shown = ShownFileDialog();
+  info = Info(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+  EXPECT_FALSE(GetSaveFileNameW(&info));
+  EXPECT_EQ(responder.requests().back().folder, windows_folder_);
+  EXPECT_EQ(shown.folder, win32::Utf8ToUtf16(folder_.string()));
+  if (saved) {
+    setenv("XDG_DATA_HOME", saved->c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
 }
 
 TEST_F(FileDialogTest, OverwriteAndExistenceChecks) {

@@ -5,7 +5,8 @@
 // is the program's alone, and two test programs running at once, or two runs of one
 // program, never share a file by name. Its "config" folder is the program's
 // $XDG_CONFIG_HOME, so that the user's settings (the registry file, the cipher key) are the
-// program's own too and never the user's. Unless one is set, the program also gets a
+// program's own too and never the user's, and its "data" folder the program's
+// $XDG_DATA_HOME, where the user's own files go. Unless one is set, the program also gets a
 // session of its own (TORVI_SESSION), so that its named kernel objects and the windows other
 // processes may reach are apart from those of every other test program. The end puts the
 // environment back and removes the folder with everything in it. Children the program
@@ -33,6 +34,7 @@ class TestTempFolder {
   std::optional<std::string> saved_tmpdir_;
   std::optional<std::string> saved_test_tmpdir_;
   std::optional<std::string> saved_config_;
+  std::optional<std::string> saved_data_;
   std::optional<std::string> saved_session_;
 };
 

@@ -28,7 +28,7 @@ constexpr DWORD kTaskPaneStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CL
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CAccountBalanceTabPane, CRCPaneDialog)
+IMPLEMENT_SERIAL(CAccountBalanceTabPane, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
 
 BEGIN_MESSAGE_MAP(CAccountBalanceTabPane, CRCPaneDialog)
   ON_WM_CREATE()

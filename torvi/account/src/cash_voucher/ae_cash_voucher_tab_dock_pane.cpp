@@ -27,7 +27,7 @@ bool HoldsExportRight() { return HoldsRight(&CSupportFeatureBase::GetCashVoucher
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CAECashVoucherTabDockPane, CMDITabDockPane)
+IMPLEMENT_SERIAL(CAECashVoucherTabDockPane, CMDITabDockPane, VERSIONABLE_SCHEMA | 3)
 
 BEGIN_MESSAGE_MAP(CAECashVoucherTabDockPane, CMDITabDockPane)
   ON_WM_CREATE()

@@ -38,7 +38,7 @@ class LadderWorker;
 struct NMHDR;
 
 class CAdvPriceDepthDockPane : public CRCPaneDialog {
-  DECLARE_DYNCREATE(CAdvPriceDepthDockPane)
+  DECLARE_SERIAL(CAdvPriceDepthDockPane)
 
  public:
   CAdvPriceDepthDockPane();

@@ -13,7 +13,7 @@
 class CSearchAccountEdit;
 
 class CAELongPriceDepthPane : public CLongPriceDepthPane {
-  DECLARE_DYNCREATE(CAELongPriceDepthPane)
+  DECLARE_SERIAL(CAELongPriceDepthPane)
 
  public:
   CAELongPriceDepthPane();

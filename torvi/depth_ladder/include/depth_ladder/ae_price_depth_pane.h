@@ -13,7 +13,7 @@
 class CSearchAccountEdit;
 
 class CAEPriceDepthPane : public CPriceDepthPane {
-  DECLARE_DYNCREATE(CAEPriceDepthPane)
+  DECLARE_SERIAL(CAEPriceDepthPane)
 
  public:
   CAEPriceDepthPane();

@@ -37,7 +37,7 @@ class LadderWorker;
 struct NMHDR;
 
 class CDepthOrderDockPane : public CRCPaneDialog {
-  DECLARE_DYNCREATE(CDepthOrderDockPane)
+  DECLARE_SERIAL(CDepthOrderDockPane)
 
  public:
   CDepthOrderDockPane();

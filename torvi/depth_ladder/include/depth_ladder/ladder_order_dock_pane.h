@@ -47,7 +47,7 @@ struct LadderOrderContext;
 struct NMHDR;
 
 class CLadderOrderDockPane : public CRCPaneDialog {
-  DECLARE_DYNCREATE(CLadderOrderDockPane)
+  DECLARE_SERIAL(CLadderOrderDockPane)
 
  public:
   enum PriceMarkerType { kPrevClose = 1, kOpen = 2, kHigh = 4, kLow = 8 };

@@ -26,7 +26,7 @@ class CSymbolListMode;
 struct NMHDR;
 
 class CLongPriceDepthPane : public CRCPaneDialog {
-  DECLARE_DYNCREATE(CLongPriceDepthPane)
+  DECLARE_SERIAL(CLongPriceDepthPane)
 
  public:
   // The symbols the menu lists; the rest are reached through Insert Symbol.

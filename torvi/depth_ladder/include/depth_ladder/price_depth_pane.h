@@ -19,7 +19,7 @@ class CPriceDepthRightPartFormView;
 class CSplittChildFrameWnd;
 
 class CPriceDepthPane : public CRCPaneDialog {
-  DECLARE_DYNCREATE(CPriceDepthPane)
+  DECLARE_SERIAL(CPriceDepthPane)
 
  public:
   CPriceDepthPane();

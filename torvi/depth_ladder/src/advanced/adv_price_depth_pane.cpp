@@ -102,7 +102,7 @@ class CAdvPriceDepthPriceSubMenuCmdHandle : public CSubMenuCommandHandle {
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CAdvPriceDepthDockPane, CRCPaneDialog)
+IMPLEMENT_SERIAL(CAdvPriceDepthDockPane, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
 
 BEGIN_MESSAGE_MAP(CAdvPriceDepthDockPane, CRCPaneDialog)
   ON_WM_CREATE()

@@ -50,7 +50,7 @@ CString EnglishName(const std::string& symbol) {
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CDepthOrderDockPane, CRCPaneDialog)
+IMPLEMENT_SERIAL(CDepthOrderDockPane, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
 
 BEGIN_MESSAGE_MAP(CDepthOrderDockPane, CRCPaneDialog)
   ON_MESSAGE(WM_INITDIALOG, &CDepthOrderDockPane::OnInitDialogMessage)

@@ -16,7 +16,7 @@ int AccountBoxAutoFill() { return CSupportFeatureBase().SupportAutoFillAccountID
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CAEPriceDepthPane, CPriceDepthPane)
+IMPLEMENT_SERIAL(CAEPriceDepthPane, CPriceDepthPane, VERSIONABLE_SCHEMA | 3)
 
 BEGIN_MESSAGE_MAP(CAEPriceDepthPane, CPriceDepthPane)
   ON_MESSAGE(WM_CHANGE_CLIENT_ACCOUNT, &CAEPriceDepthPane::OnChangeAccount)

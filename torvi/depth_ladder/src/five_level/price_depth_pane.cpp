@@ -23,7 +23,7 @@
 
 using namespace five_level_ids;
 
-IMPLEMENT_DYNCREATE(CPriceDepthPane, CRCPaneDialog)
+IMPLEMENT_SERIAL(CPriceDepthPane, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
 
 BEGIN_MESSAGE_MAP(CPriceDepthPane, CRCPaneDialog)
   ON_UPDATE_COMMAND_UI(kTreeToggle, &CPriceDepthPane::OnUpdateEnabled)

@@ -75,7 +75,7 @@ struct BoundKChartRequest {
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CLadderOrderDockPane, CRCPaneDialog)
+IMPLEMENT_SERIAL(CLadderOrderDockPane, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
 
 BEGIN_MESSAGE_MAP(CLadderOrderDockPane, CRCPaneDialog)
   ON_MESSAGE(WM_INITDIALOG, &CLadderOrderDockPane::OnInitDialogMessage)

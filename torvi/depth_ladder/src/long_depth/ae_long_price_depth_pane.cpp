@@ -18,7 +18,7 @@ int AutoFillMode() { return CSupportFeatureBase().SupportAutoFillAccountID() ? 1
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CAELongPriceDepthPane, CLongPriceDepthPane)
+IMPLEMENT_SERIAL(CAELongPriceDepthPane, CLongPriceDepthPane, VERSIONABLE_SCHEMA | 3)
 
 BEGIN_MESSAGE_MAP(CAELongPriceDepthPane, CLongPriceDepthPane)
   ON_MESSAGE(WM_INITDIALOG, &CAELongPriceDepthPane::OnAEInitDialog)

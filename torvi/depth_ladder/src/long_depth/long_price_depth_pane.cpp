@@ -143,7 +143,7 @@ class CLongPriceDepthAskPriceSubMenuCmdHandle : public CLongPriceDepthPriceSubMe
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CLongPriceDepthPane, CRCPaneDialog)
+IMPLEMENT_SERIAL(CLongPriceDepthPane, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
 
 BEGIN_MESSAGE_MAP(CLongPriceDepthPane, CRCPaneDialog)
   ON_MESSAGE(WM_INITDIALOG, &CLongPriceDepthPane::OnInitDialogMessage)

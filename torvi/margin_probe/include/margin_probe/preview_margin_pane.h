@@ -42,7 +42,7 @@ class ClientPreviewMarginFeature : public PreviewMarginFeature {
 };
 
 class CPreviewMarginPane : public CRCPaneDialog {
-  DECLARE_DYNCREATE(CPreviewMarginPane)
+  DECLARE_SERIAL(CPreviewMarginPane)
 
  public:
   using Order = boost::shared_ptr<CPreviewMarginOrder>;

@@ -48,7 +48,7 @@ bool IsLightStatic(int id) {
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CPreviewMarginPane, CRCPaneDialog)
+IMPLEMENT_SERIAL(CPreviewMarginPane, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
 
 BEGIN_MESSAGE_MAP(CPreviewMarginPane, CRCPaneDialog)
   ON_MESSAGE(WM_INITDIALOG, &CPreviewMarginPane::HandleInitDialog)

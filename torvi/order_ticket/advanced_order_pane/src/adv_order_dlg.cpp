@@ -56,7 +56,7 @@ bool SameKindClass(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& left, const tagEXCH
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CADVOrderDlg, CRCPaneDialog)
+IMPLEMENT_SERIAL(CADVOrderDlg, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
 
 BEGIN_MESSAGE_MAP(CADVOrderDlg, CRCPaneDialog)
   ON_MESSAGE(WM_INITDIALOG, &CADVOrderDlg::OnInitDialogMessage)

@@ -40,7 +40,7 @@ class Thread;
 }  // namespace base
 
 class CQuickOrderPane : public CRCPaneDialog, public IQuickOrderPane {
-  DECLARE_DYNCREATE(CQuickOrderPane)
+  DECLARE_SERIAL(CQuickOrderPane)
 
  public:
   static constexpr UINT kTemplate = 3168;

@@ -41,7 +41,7 @@
 
 using namespace quick_ids;
 
-IMPLEMENT_DYNCREATE(CQuickOrderPane, CRCPaneDialog)
+IMPLEMENT_SERIAL(CQuickOrderPane, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
 
 BEGIN_MESSAGE_MAP(CQuickOrderPane, CRCPaneDialog)
   ON_WM_CREATE()

@@ -28,7 +28,7 @@ class CPriceAlertCGridColumnTraitComboEx;
 struct NMHDR;
 
 class CPriceAlertDockPane : public CRCPaneDialog, public CPriceAlertCore {
-  DECLARE_DYNCREATE(CPriceAlertDockPane)
+  DECLARE_SERIAL(CPriceAlertDockPane)
 
  public:
   using OpenPopup = std::pair<CAlertPriceMessageBox*, CToolAlertData>;

@@ -70,7 +70,7 @@ void PutCellText(NMLVDISPINFOW* info, const CString& text) {
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CPriceAlertDockPane, CRCPaneDialog)
+IMPLEMENT_SERIAL(CPriceAlertDockPane, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
 
 BEGIN_MESSAGE_MAP(CPriceAlertDockPane, CRCPaneDialog)
   ON_WM_CREATE()

@@ -156,6 +156,9 @@ class CMainFrame : public CMDIFrameWndEx {
   // The visible panes of the two RC pane classes, unique by control ID, in list order; in
   // MDI mode the panes of the MDI children (also the hidden ones with `include_hidden`).
   std::vector<CDockablePane*> GetVisibleRcPanes(bool include_hidden = false);
+  // The visible RC panes, then the visible K-line panes of the chart pane library, plain and
+  // advanced: every pane a person has open besides the client account pane.
+  std::vector<CDockablePane*> GetVisiblePanesWithCharts();
   // Every pane of `pane_class`: in MDI mode those of the MDI children in window order, in
   // floating mode the docking manager's.
   std::vector<CDockablePane*> GetPanesOfClass(CRuntimeClass* pane_class);

@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include "base/logging.h"
 #include "crypt/crypto_api.h"
+#include "crypt/text_cipher.h"
 #include "layout_tree.h"
 #include "win32/code_page.h"
 #include "win32/path_map.h"
@@ -22,6 +25,9 @@ namespace {
 struct LayoutOperation {
   std::unique_ptr<LayoutTree> tree;
   std::u16string file_name;
+  // A load that could not read its file must not write over it.
+  bool write_back = true;
+  bool loaded = false;
 };
 
 LayoutOperation& Operation() {
@@ -29,21 +35,33 @@ LayoutOperation& Operation() {
   return operation;
 }
 
-std::optional<std::string> ReadFileBytes(const std::u16string& file_name) {
+std::string SystemError(int number) { return std::strerror(number); }
+
+std::optional<std::string> ReadFileBytes(const std::u16string& file_name, std::string* error = nullptr) {
   std::ifstream file(win32::ToNativePath(file_name), std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  if (!file) {
+    if (error != nullptr) *error = SystemError(errno);
+    return std::nullopt;
+  }
+  std::string bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>{});
+  if (file.bad()) {
+    if (error != nullptr) *error = SystemError(errno);
+    return std::nullopt;
+  }
+  return bytes;
 }
 
-bool WriteFileBytes(const std::u16string& file_name, const std::string& bytes) {
+bool WriteFileBytes(const std::u16string& file_name, const std::string& bytes, std::string& error) {
   const std::string target = win32::ToNativePath(file_name);
   const std::string temporary = target + ".tmp-" + std::to_string(getpid());
   bool written = false;
+  errno = 0;
   {
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
     written = file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && file.flush();
   }
   if (written && std::rename(temporary.c_str(), target.c_str()) == 0) return true;
+  error = SystemError(errno != 0 ? errno : EIO);
   // unlink, not remove: what stands at the temporary name may be someone else's folder.
   unlink(temporary.c_str());
   return false;
@@ -100,39 +118,94 @@ std::optional<std::vector<BYTE>> FromBase64(const std::string& text) {
   return bytes;
 }
 
+bool IsAcceptableTree(const LayoutTree& tree, LPCWSTR settings_path) {
+  if (settings_path == nullptr) return false;
+  const std::string settings = Utf8(WithoutTrailingBackslashes(settings_path));
+  const std::optional<std::string> product = tree.GetValue(settings + "\\ProductName");
+  const std::optional<std::string> scheme = tree.GetValue(settings + "\\ProfileScheme");
+  if (product != win32::Utf16ToUtf8(kLayoutProductName)) return false;
+  return (scheme ? Number(*scheme).value_or(0) : 0) <= kLayoutProfileScheme;
+}
+
 }  // namespace
 
-void BeginLayoutFile(const std::u16string& file_name, bool load) {
+bool BeginLayoutFile(const std::u16string& file_name, bool load, std::string* error) {
   LayoutOperation& operation = Operation();
   if (!operation.tree) operation.tree = std::make_unique<LayoutTree>();
   operation.file_name = file_name;
-  if (!load) return;
-  const std::optional<std::string> bytes = ReadFileBytes(file_name);
-  if (!bytes || !operation.tree->Parse(*bytes)) {
-    LOG(WARNING) << "the layout file cannot be read: " << win32::Utf16ToUtf8(file_name);
+  operation.write_back = true;
+  operation.loaded = false;
+  if (!load) return true;
+  std::string reason;
+  const std::optional<std::string> bytes = ReadFileBytes(file_name, &reason);
+  operation.loaded = bytes && operation.tree->Parse(*bytes);
+  operation.write_back = operation.loaded;
+  if (!operation.loaded) {
+    LOG(WARNING) << "the layout file cannot be read: " << win32::Utf16ToUtf8(file_name) << ": "
+                 << (bytes ? std::string("malformed") : reason);
+    if (error != nullptr) *error = reason;
   }
+  return operation.loaded;
 }
 
-bool EndLayoutFile() {
+bool EndLayoutFile(std::string* error) {
   LayoutOperation& operation = Operation();
   if (!operation.tree) return true;
-  const bool written = WriteFileBytes(operation.file_name, operation.tree->Serialize());
-  if (!written) LOG(ERROR) << "the layout file cannot be written: " << win32::Utf16ToUtf8(operation.file_name);
+  std::string reason;
+  const bool written = !operation.write_back || WriteFileBytes(operation.file_name, operation.tree->Serialize(), reason);
+  if (!written) {
+    LOG(ERROR) << "the layout file cannot be written: " << win32::Utf16ToUtf8(operation.file_name) << ": " << reason;
+    if (error != nullptr) *error = reason;
+  }
   operation.tree.reset();
   operation.file_name.clear();
+  operation.loaded = false;
+  operation.write_back = true;
   return written;
+}
+
+void DiscardLayoutFile() {
+  LayoutOperation& operation = Operation();
+  operation.write_back = false;
+  EndLayoutFile();
 }
 
 bool IsAcceptableLayout(const std::u16string& file_name, LPCWSTR settings_path) {
   if (settings_path == nullptr) return false;
   const std::optional<std::string> bytes = ReadFileBytes(file_name);
   LayoutTree tree;
-  if (!bytes || !tree.Parse(*bytes)) return false;
-  const std::string settings = Utf8(WithoutTrailingBackslashes(settings_path));
-  const std::optional<std::string> product = tree.GetValue(settings + "\\ProductName");
-  const std::optional<std::string> scheme = tree.GetValue(settings + "\\ProfileScheme");
-  if (product != win32::Utf16ToUtf8(kLayoutProductName)) return false;
-  return (scheme ? Number(*scheme).value_or(0) : 0) <= kLayoutProfileScheme;
+  return bytes && tree.Parse(*bytes) && IsAcceptableTree(tree, settings_path);
+}
+
+bool IsAcceptableLoadedLayout(LPCWSTR settings_path) {
+  const LayoutOperation& operation = Operation();
+  return operation.tree && operation.loaded && IsAcceptableTree(*operation.tree, settings_path);
+}
+
+std::u16string ProfileNameOf(std::string_view login) {
+  std::string enciphered;
+  if (!encryptDecrypt(login, enciphered, 1)) return std::u16string();
+  return win32::Utf8ToUtf16(enciphered);
+}
+
+bool PlaceSeedLayout(const std::u16string& seed, std::string_view login, const std::u16string& target,
+                     std::string* error) {
+  std::string reason;
+  const std::optional<std::string> bytes = ReadFileBytes(seed, &reason);
+  LayoutTree tree;
+  const std::string profile = win32::Utf16ToUtf8(ProfileNameOf(login));
+  if (!bytes) {
+  } else if (!tree.Parse(*bytes)) {
+    reason = "it is no layout file";
+  } else if (profile.empty()) {
+    reason = "the user's key cannot be had";
+  } else if (!tree.RenameKey("Software\\TORVICLIENTG", kSeedLayoutProfile, profile)) {
+    reason = std::string("it names no profile ") + kSeedLayoutProfile;
+  } else if (WriteFileBytes(target, tree.Serialize(), reason)) {
+    return true;
+  }
+  if (error != nullptr) *error = reason;
+  return false;
 }
 
 }  // namespace torvi

@@ -105,4 +105,18 @@ std::optional<std::string> LayoutTree::GetValue(const std::string& path) const {
   return node->data();
 }
 
+bool LayoutTree::RenameKey(const std::string& parent, const std::string& name, const std::string& new_name) {
+  if (!ValidPath(parent) || !IsXmlName(new_name)) return false;
+  const auto node = tree_.get_child_optional(Path(parent, '\\'));
+  if (!node) return false;
+  boost::property_tree::ptree& keys = *node;
+  const auto found = keys.find(name);
+  if (found == keys.not_found() || keys.find(new_name) != keys.not_found()) return false;
+  boost::property_tree::ptree moved;
+  moved.swap(found->second);
+  keys.erase(keys.to_iterator(found));
+  keys.push_back({new_name, std::move(moved)});
+  return true;
+}
+
 }  // namespace torvi

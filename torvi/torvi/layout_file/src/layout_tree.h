@@ -26,6 +26,9 @@ class LayoutTree {
   bool HasKey(const std::string& path) const;
   bool SetValue(const std::string& path, const std::string& value);
   std::optional<std::string> GetValue(const std::string& path) const;
+  // Gives the key `name` under `parent` the name `new_name`, with all it holds; false when
+  // there is no such key, or `new_name` is no name the file can hold or is taken.
+  bool RenameKey(const std::string& parent, const std::string& name, const std::string& new_name);
 
  private:
   boost::property_tree::ptree tree_;

@@ -10,6 +10,8 @@
 #include "torvi/file_settings_store.h"
 #include "torvi/mainfrm.h"
 #include "torviapi/context_api_delegate.h"
+#include "win32/code_page.h"
+#include "win32/path_map.h"
 #include "win32/message_box.h"
 
 namespace torvi {
@@ -24,6 +26,11 @@ constexpr int kApplyDelaySeconds = 3;
 
 CWinAppEx* AppEx() { return dynamic_cast<CWinAppEx*>(AfxGetApp()); }
 
+CString Wide(const std::string& text) { return CString(win32::Utf8ToUtf16(text).c_str()); }
+
+// A path as a person on this system writes it.
+CString ShownPath(const CString& path) { return Wide(win32::ToNativePath(std::u16string_view(path.GetString()))); }
+
 // The posted step: the frame may have gone in the meantime.
 void ApplyLayoutLater(HWND frame_window, const CString& path) {
   if (auto* frame = dynamic_cast<CMainFrame*>(CWnd::FromHandlePermanent(frame_window))) frame->ApplyLayoutFile(path);
@@ -34,11 +41,18 @@ void ApplyLayoutLater(HWND frame_window, const CString& path) {
 void SaveLayout(CMainFrame& frame) {
   CFileDialog dialog(FALSE, kLayoutExtension, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kLayoutFilter, &frame);
   if (dialog.DoModal() != IDOK) return;
-  BeginLayoutFile(std::u16string(dialog.GetPathName().GetString()), false);
+  const CString path = dialog.GetPathName();
+  BeginLayoutFile(std::u16string(path.GetString()), false);
   CSettingsStoreSP::SetRuntimeClass(RUNTIME_CLASS(FileSettingsStore));
   if (CWinAppEx* app = AppEx()) app->SaveState(&frame);
-  EndLayoutFile();
+  std::string error;
+  const bool written = EndLayoutFile(&error);
   CSettingsStoreSP::SetRuntimeClass(nullptr);
+  if (!written) {
+    CString text;
+    text.Format(u"The layout cannot be saved to %s:\n%s.", ShownPath(path).GetString(), Wide(error).GetString());
+    frame.MessageBox(text, u"Error", MB_OK | MB_ICONERROR);
+  }
 }
 
 void LoadLayout(CMainFrame& frame) {
@@ -51,7 +65,8 @@ void LoadLayout(CMainFrame& frame) {
     frame.MessageBox(kUnusableLayout, u"Error", MB_OK | MB_ICONERROR);
     return;
   }
-  for (CDockablePane* pane : frame.GetVisibleRcPanes()) {
+  // The K-line panes too: the layout brings back its own.
+  for (CDockablePane* pane : frame.GetVisiblePanesWithCharts()) {
     // A pane's floating frame or MDI child; a pane docked in the main frame has none.
     CWnd* parent = pane->GetParent();
     if (parent != nullptr && parent != &frame) parent->SendMessage(WM_CLOSE);
@@ -60,6 +75,16 @@ void LoadLayout(CMainFrame& frame) {
     tasks->PostTaskToMainThread(FROM_HERE, base::Bind(&ApplyLayoutLater, frame.GetSafeHwnd(), path),
                                 base::TimeDelta::FromSeconds(kApplyDelaySeconds));
   }
+}
+
+void ShowLayoutLoadError(CWnd& owner, const CString& path, const std::string& reason) {
+  if (reason.empty()) {
+    owner.MessageBox(kUnusableLayout, u"Error", MB_OK | MB_ICONERROR);
+    return;
+  }
+  CString text;
+  text.Format(u"The layout file %s cannot be read:\n%s.", ShownPath(path).GetString(), Wide(reason).GetString());
+  owner.MessageBox(text, u"Error", MB_OK | MB_ICONERROR);
 }
 
 }  // namespace torvi

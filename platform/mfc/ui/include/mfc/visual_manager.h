@@ -68,6 +68,8 @@ class CMFCVisualManager : public CObject {
   virtual void OnDrawRibbonLabel(CDC* pDC, CMFCRibbonLabel* pLabel, CRect rect);
   virtual void OnDrawRibbonSeparator(CDC* pDC, CRect rect, BOOL bIsHoriz);
   virtual void OnDrawCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, int nState, BOOL bEnabled);
+  // The check mark of a checked pop-up menu line, a tick in `rect` (the line's image place).
+  virtual void OnDrawMenuCheck(CDC* pDC, CRect rect, BOOL bEnabled);
   virtual void OnDrawRibbonEdit(CDC* pDC, CRect rectEdit, BOOL bEnabled);
   // A label line of a pop-up menu: fills it and answers the text colour.
   virtual COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect);

@@ -190,7 +190,7 @@ void CMFCRibbonButton::OnDraw(CDC* pDC) {
     const CRect image(m_rect.left + m_szMargin.cx, m_rect.CenterPoint().y - ribbon::kSmallImage / 2,
                       m_rect.left + m_szMargin.cx + ribbon::kSmallImage,
                       m_rect.CenterPoint().y + ribbon::kSmallImage / 2);
-    if (m_bIsChecked) look->OnDrawCheckBox(pDC, image, FALSE, 1, !m_bIsDisabled);
+    if (m_bIsChecked) look->OnDrawMenuCheck(pDC, image, !m_bIsDisabled);
     else DrawImage(pDC, image, FALSE);
     CRect rectText = m_rect;
     rectText.left = image.right + 2 * m_szMargin.cx;

@@ -6,10 +6,12 @@
 #include "file_dialog_rules.h"
 #include "modal_box.h"
 #include "win32/common_dialogs.h"
+#include "win32/code_page.h"
 #include "win32/controls.h"
 #include "win32/file.h"
 #include "win32/message_box.h"
 #include "win32/message_queue.h"
+#include "win32/path_map.h"
 #include "win32/window.h"
 
 namespace win32::internal {
@@ -96,6 +98,7 @@ class FileDialog {
       name_ = given;
     }
     if (folder_.empty() || !IsFolder(folder_)) folder_ = FullPath(u".");
+    folder_ = StartFolder(folder_);
     filter_ = info->nFilterIndex >= 1 && info->nFilterIndex <= filters_.size()
                   ? info->nFilterIndex - 1
                   : 0;
@@ -141,7 +144,7 @@ class FileDialog {
   std::u16string DefaultExtension() const { return std::u16string(View(info_->lpstrDefExt)); }
 
   void Build() {
-    box_->Add(WC_STATICW, folder_, SS_LEFT | SS_PATHELLIPSIS | SS_NOPREFIX, {10, 10, 430, 28},
+    box_->Add(WC_STATICW, ShownFolder(), SS_LEFT | SS_PATHELLIPSIS | SS_NOPREFIX, {10, 10, 430, 28},
               kFolderText);
     box_->Add(WC_LISTBOXW, u"", LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
               {10, 32, 430, 220}, kEntries);
@@ -179,8 +182,11 @@ class FileDialog {
       const std::u16string shown = entry.folder ? u"[" + entry.name + u"]" : entry.name;
       SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
     }
-    SetDlgItemTextW(box_->window(), kFolderText, folder_.c_str());
+    SetDlgItemTextW(box_->window(), kFolderText, ShownFolder().c_str());
   }
+
+  // The folder as a person on this system writes it.
+  std::u16string ShownFolder() const { return win32::Utf8ToUtf16(win32::ToNativePath(folder_)); }
 
   void Enter(const std::u16string& folder) {
     folder_ = folder;

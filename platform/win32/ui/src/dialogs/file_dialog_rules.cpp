@@ -1,10 +1,14 @@
 #include "file_dialog_rules.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "../text_convert.h"
 #include "win32/common_dialogs.h"
 #include "win32/file.h"
+#include "win32/module.h"
+#include "win32/path_map.h"
 #include "win32/shell_files.h"
 
 namespace win32::internal {
@@ -27,6 +31,37 @@ bool ValidName(std::u16string_view name) {
   return name.find_first_of(u"<>:\"|?*") == std::u16string_view::npos;
 }
 
+// "*.txt; *.log" as its patterns, blanks trimmed.
+std::vector<std::u16string> SplitPatterns(std::u16string_view patterns) {
+  std::vector<std::u16string> list;
+  size_t from = 0;
+  while (from <= patterns.size()) {
+    const size_t semicolon = patterns.find(u';', from);
+    const std::u16string one =
+        Trim(patterns.substr(from, semicolon == std::u16string_view::npos ? std::u16string_view::npos : semicolon - from));
+    if (!one.empty()) list.push_back(one);
+    if (semicolon == std::u16string_view::npos) break;
+    from = semicolon + 1;
+  }
+  return list;
+}
+
+// The patterns a filter's name shows in its last brackets, "Layout files (*.ws)"; all files
+// when it shows none.
+std::vector<std::u16string> PatternsInName(const std::u16string& name) {
+  const size_t open = name.rfind(u'(');
+  const size_t close = open == std::u16string::npos ? std::u16string::npos : name.find(u')', open);
+  std::vector<std::u16string> list;
+  if (close != std::u16string::npos) {
+    for (std::u16string& pattern : SplitPatterns(std::u16string_view(name).substr(open + 1, close - open - 1))) {
+      // Only what reads as a file pattern: "(for the desk)" names no files.
+      if (pattern.find_first_of(u"*?.") != std::u16string::npos) list.push_back(std::move(pattern));
+    }
+  }
+  if (list.empty()) list.push_back(u"*.*");
+  return list;
+}
+
 }  // namespace
 
 std::vector<FileFilter> ParseFilters(LPCWSTR filters) {
@@ -41,16 +76,8 @@ std::vector<FileFilter> ParseFilters(LPCWSTR filters) {
       // A name whose patterns are missing ends the list: its terminator is the list's.
       const bool last = patterns.empty();
       if (!last) at += patterns.size() + 1;
-      size_t from = 0;
-      while (from <= patterns.size()) {
-        const size_t semicolon = patterns.find(u';', from);
-        const std::u16string one = Trim(std::u16string_view(patterns).substr(
-            from, semicolon == std::u16string::npos ? std::u16string::npos : semicolon - from));
-        if (!one.empty()) filter.patterns.push_back(one);
-        if (semicolon == std::u16string::npos) break;
-        from = semicolon + 1;
-      }
-      if (filter.patterns.empty()) filter.patterns.push_back(u"*.*");
+      filter.patterns = SplitPatterns(patterns);
+      if (filter.patterns.empty()) filter.patterns = PatternsInName(filter.name);
       list.push_back(std::move(filter));
       if (last) break;
     }
@@ -71,6 +98,14 @@ std::u16string FullPath(const std::u16string& path) {
   const DWORD length = GetFullPathNameW(path.c_str(), MAX_PATH * 4, buffer, nullptr);
   if (length == 0 || length >= MAX_PATH * 4) return path;
   return buffer;
+}
+
+std::u16string StartFolder(const std::u16string& folder) {
+  std::error_code error;
+  const std::string program = win32::GetProgramFolder();
+  if (!std::filesystem::equivalent(ToNativePath(folder), program, error)) return folder;
+  const std::string documents = win32::UserDocumentsFolder();
+  return documents.empty() ? folder : ToWindowsPath(documents);
 }
 
 std::u16string FolderOf(const std::u16string& path) {

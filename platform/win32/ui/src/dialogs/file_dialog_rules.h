@@ -16,7 +16,9 @@ struct FileFilter {
   std::vector<std::u16string> patterns;
 };
 
-// "Text (*.txt)\0*.txt;*.log\0\0" as a list; null gives one "All files" filter.
+// "Text (*.txt)\0*.txt;*.log\0\0" as a list; null gives one "All files" filter. A name
+// whose patterns are missing ends the list and takes the patterns its name shows in
+// brackets ("Layout files (*.ws)" lists *.ws), or all files when it shows none.
 std::vector<FileFilter> ParseFilters(LPCWSTR filters);
 // Whether one of the filter's patterns matches the name (PathMatchSpec's rules).
 bool MatchesFilter(const std::u16string& name, const FileFilter& filter);
@@ -42,6 +44,11 @@ struct FileChoice {
 // `typed` relative to `folder` (or a full path); `default_ext` without its dot.
 FileChoice ResolveChoice(const std::u16string& folder, const std::u16string& typed,
                          const std::u16string& default_ext, DWORD flags, bool save);
+
+// Where the dialog opens, given the folder the caller's record asks for (a full Windows path):
+// that folder, except that the program's own folder, which holds no file of the user's, is
+// the user's documents folder (win32::UserDocumentsFolder) on Linux.
+std::u16string StartFolder(const std::u16string& folder);
 
 // The folder of a Windows path and the full form of one.
 std::u16string FolderOf(const std::u16string& path);

@@ -18,7 +18,7 @@
 class CGlobalFuturesTaskPane;
 
 class CAccountBalanceTabPane : public CRCPaneDialog {
-  DECLARE_DYNCREATE(CAccountBalanceTabPane)
+  DECLARE_SERIAL(CAccountBalanceTabPane)
 
  public:
   static constexpr UINT kTemplateId = 11147;

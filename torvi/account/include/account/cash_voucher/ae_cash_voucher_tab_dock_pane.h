@@ -19,7 +19,7 @@ class CAeCashVoucherExportPane;
 class CAeCashVoucherHistoryPane;
 
 class CAECashVoucherTabDockPane : public CMDITabDockPane {
-  DECLARE_DYNCREATE(CAECashVoucherTabDockPane)
+  DECLARE_SERIAL(CAECashVoucherTabDockPane)
 
  public:
   // The tabs' window ids and the style they are made with.

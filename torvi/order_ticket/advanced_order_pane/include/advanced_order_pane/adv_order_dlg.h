@@ -53,7 +53,7 @@ struct tagMARKET_MAKING_REQUESTCREATE_FIELD;
 struct tagTRIGGER_ORDER_REQUESTCREATE;
 
 class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane, public IAdvOrderPaneFill {
-  DECLARE_DYNCREATE(CADVOrderDlg)
+  DECLARE_SERIAL(CADVOrderDlg)
 
  public:
   using DetailPtr = boost::shared_ptr<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP>;

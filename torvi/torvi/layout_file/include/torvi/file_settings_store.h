@@ -6,9 +6,10 @@
 // in one process-wide layout tree instead of the registry:
 //   save: BeginLayoutFile(file, false), SetRuntimeClass(FileSettingsStore), SaveState,
 //         EndLayoutFile, SetRuntimeClass(null);
-//   load: IsAcceptableLayout first; then BeginLayoutFile(file, true), SetRuntimeClass,
-//         LoadState, EndLayoutFile (which writes the file again in the program's own form),
-//         SetRuntimeClass(null).
+//   load: IsAcceptableLayout first; then BeginLayoutFile(file, true) and, when it read the
+//         file and IsAcceptableLoadedLayout, SetRuntimeClass, LoadState, EndLayoutFile
+//         (which writes the file again in the program's own form), SetRuntimeClass(null).
+// A load whose read failed writes nothing back: what it could not read stays as it is.
 //
 // The file is UTF-8 XML: the declaration and a line break, then every element on one line.
 // A value stored under key path A\B\C as N is the element path A, B, C, N with the value as
@@ -27,6 +28,7 @@
 #define TORVI_FILE_SETTINGS_STORE_H_
 
 #include <string>
+#include <string_view>
 
 #include "mfc/settings_store.h"
 
@@ -38,16 +40,38 @@ inline constexpr char16_t kLayoutProductName[] = u"OstrelClient";
 inline constexpr int kLayoutProfileScheme = 1;
 
 // Starts a layout operation on `file_name` (a Windows or native path): a tree is made when
-// there is none; with `load` the file is read into it (a file that cannot be read or is
-// malformed leaves the tree as it was, usually empty).
-void BeginLayoutFile(const std::u16string& file_name, bool load);
-// Writes the tree to the file and discards it; false (and the old file whole) when the file
-// could not be written. True without a tree.
-bool EndLayoutFile();
+// there is none; with `load` the file is read into it. False when a load cannot read the
+// file (`error`, when given, then says why) or finds it malformed (`error` left empty): the
+// tree is left as it was, usually empty, and the end of this operation does not write the
+// file.
+bool BeginLayoutFile(const std::u16string& file_name, bool load, std::string* error = nullptr);
+// Writes the tree to the file (unless the operation's load failed) and discards it; false
+// (the old file whole, and `error` saying why when given) when the file could not be written.
+// True without a tree.
+bool EndLayoutFile(std::string* error = nullptr);
+// Ends the operation under way without writing its file.
+void DiscardLayoutFile();
+// Whether the tree that the load under way read may be applied, by the rule of
+// IsAcceptableLayout; false without a load that read its file.
+bool IsAcceptableLoadedLayout(LPCWSTR settings_path);
 // Whether the file may be loaded: it parses, and at `settings_path` (the profile's
 // "Settings" key of the loading user) its "ProductName" is kLayoutProductName exactly and
 // its "ProfileScheme" (0 when absent) is not above kLayoutProfileScheme.
 bool IsAcceptableLayout(const std::u16string& file_name, LPCWSTR settings_path);
+
+// The name of the settings profile of the user who signs on as `login` (the login ID as the
+// server names it): the login enciphered with the user's key (crypt/text_cipher.h), so that
+// no two logins share one. Empty when the key cannot be had.
+std::u16string ProfileNameOf(std::string_view login);
+
+// A layout shipped with the tree for a login of the test broker cannot know the profile its
+// user's settings go to on a machine: its keys name the profile kSeedLayoutProfile, under
+// Software\TORVICLIENTG. PlaceSeedLayout writes `seed` as `target` for the user who signs on
+// as `login`, the profile named as ProfileNameOf does; false, with `error` saying why, when
+// the seed cannot be read or names no such profile, or the target cannot be written.
+inline constexpr char kSeedLayoutProfile[] = "SeedProfile";
+bool PlaceSeedLayout(const std::u16string& seed, std::string_view login, const std::u16string& target,
+                     std::string* error);
 
 }  // namespace torvi
 

@@ -1,0 +1,376 @@
+// Layouts on a real X server, signed on against the test broker as a person would: a layout
+// holding one pane of every kind the ribbon opens, saved with Layout > Save Layout and loaded
+// back with Layout > Load Layout, brings back every pane of it where it stood, at its size,
+// with its caption, and the main window as it was; the same at the next start from the layout
+// stored at exit. And the layout shipped for ae01, placed where Load Layout opens, opens every
+// pane it names. The file dialogs are answered with the file a person would type.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common_api/comm_data.h"
+#include "config_store/config_data.h"
+#include "mfc/docking/dockable_pane.h"
+#include "torvi/torvi_messages.h"
+#include "price_alarm/price_alert_dock_pane.h"
+#include "terminal_on_screen.h"
+#include "testsupport/pump_for_testing.h"
+#include "testsupport/temp_folder_for_testing.h"
+#include "torvi/file_settings_store.h"
+#include "torvi/mainfrm.h"
+#include "torvi/torvi.h"
+#include "win32/code_page.h"
+#include "win32/message_box.h"
+#include "win32/modal_responder.h"
+#include "win32/path_map.h"
+#include "win32/system_metrics.h"
+#include "win32/ui_test_hooks.h"
+#include "win32/window.h"
+
+namespace torvi_test {
+namespace {
+
+constexpr UINT kSaveLayout = 44448;
+constexpr UINT kLoadLayout = 44449;
+
+// One pane of every kind the ribbon opens, by the command its element sends: order history;
+// advanced, quick, ladder and cover-call order; preview margin; market and options price; the
+// five-level, long and advanced depth and the depth order; system message; ticker data and
+// view; a K-line chart of one period; price alert; server status; the account balance of the
+// Client Account drop-down.
+constexpr UINT kRibbonPanes[] = {32884, 32885, 32139, 44962, 44601, 32914, 32893, 32894, 32887, 32892,
+                                 30545, 44795, 32888, 32896, 44006, 30546, 44623, 32926, 32917};
+
+// A pane as a person sees it: its kind, its number, where its window stands and its caption.
+struct ShownPane {
+  std::string kind;
+  CRect place;
+  CString caption;
+  bool operator==(const ShownPane& other) const {
+    return kind == other.kind && ::EqualRect(&place, &other.place) && caption == other.caption;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const ShownPane& pane) {
+  return out << pane.kind << " (" << pane.place.left << "," << pane.place.top << "," << pane.place.right << ","
+             << pane.place.bottom << ") \"" << win32::Utf16ToUtf8(pane.caption.GetString()) << "\"";
+}
+
+std::map<UINT, ShownPane> ShownPanes(CMainFrame& frame) {
+  std::map<UINT, ShownPane> shown;
+  for (CDockablePane* pane : frame.GetVisiblePanesWithCharts()) {
+    CWnd* holder = pane->GetParent();
+    ShownPane entry{pane->GetRuntimeClass()->m_lpszClassName, CRect(), CString()};
+    if (holder != nullptr) {
+      holder->GetWindowRect(&entry.place);
+      holder->GetWindowText(entry.caption);
+    }
+    shown[static_cast<UINT>(pane->GetDlgCtrlID())] = entry;
+  }
+  return shown;
+}
+
+class LayoutRoundTripTest : public TerminalOnScreenTest {
+ protected:
+  explicit LayoutRoundTripTest(User user = User::kSecondTrader) : TerminalOnScreenTest(user) {
+    // The layout commands and the program's panes, as the program has them.
+    hooks_ = ProgramModuleHooks();
+    scoped_hooks_.reset();
+    scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
+  }
+
+  // A layout command with its file dialog answered by `file`; the texts of the boxes it shows.
+  std::vector<std::u16string> RunWithFile(UINT command, const std::string& file) {
+    std::vector<std::u16string> boxes;
+    win32::testing::ScopedModalResponder respond([&](const win32::ModalRequest& request) {
+      if (request.kind == win32::ModalKind::kMessageBox) {
+        boxes.push_back(request.text);
+        return win32::ModalReply::End(IDOK);
+      }
+      return win32::ModalReply::File(win32::Utf8ToUtf16(file));
+    });
+    ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, command, 0);
+    win32::PumpUntilIdleForTesting();
+    return boxes;
+  }
+
+  // Loads `file` and waits for the panes it holds: they close at once and come back three
+  // seconds later.
+  void LoadAndWait(const std::string& file, const std::map<UINT, ShownPane>& expected) {
+    EXPECT_TRUE(RunWithFile(kLoadLayout, file).empty()) << "a box about the layout";
+    EXPECT_TRUE(testsupport::PumpUntil([&] {
+      std::map<UINT, ShownPane> now = ShownPanes(*Frame());
+      return std::all_of(expected.begin(), expected.end(),
+                         [&](const auto& entry) { return now.count(entry.first) == 1; });
+    })) << "the layout's panes never came back";
+    Settle();
+  }
+
+  // The screen as a person sees it, for a person to look at.
+  void SaveScreen(const std::string& name) {
+    const std::string path = testing::TempDir() + name + ".png";
+    ASSERT_TRUE(screen_.Capture(0, 0, screen_.width(), screen_.height()).SavePng(path));
+    std::printf("%s: %s\n", name.c_str(), path.c_str());
+  }
+
+  // The caption bar of each of `panes` on the screen, the pane brought forward from the
+  // Windows menu's command first, so that none covers another's.
+  std::map<UINT, testsupport::XScreenImage> CaptionBars(const std::map<UINT, ShownPane>& panes) {
+    std::map<UINT, testsupport::XScreenImage> bars;
+    for (const auto& [id, pane] : panes) {
+      ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, id, 0);
+      Settle();
+      CRect bar = pane.place;
+      bar.bottom = bar.top + ::GetSystemMetrics(SM_CYCAPTION);
+      bar.IntersectRect(bar, CRect(0, 0, screen_.width(), screen_.height()));
+      if (!bar.IsRectEmpty()) bars[id] = Shot(bar);
+    }
+    return bars;
+  }
+
+  // The seed's price alerts run, and running alerts keep the program open: they are stopped
+  // before it closes.
+  void StopPriceAlerts() {
+    if (auto* alerts = dynamic_cast<CPriceAlertDockPane*>(Frame()->FindPaneByID(44623))) alerts->StopAllRunningItem();
+  }
+};
+
+TEST_F(LayoutRoundTripTest, ALayoutOfEveryRibbonPaneComesBackAsItWasSavedThroughTheMenuAndAtTheNextStart) {
+  ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+  ASSERT_TRUE(Start());
+  win32::PumpUntilIdleForTesting();
+  for (UINT command : kRibbonPanes) {
+    const std::size_t before = ShownPanes(*Frame()).size();
+    ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, command, 0);
+    win32::PumpUntilIdleForTesting();
+    EXPECT_EQ(ShownPanes(*Frame()).size(), before + 1) << "command " << command << " opened no pane";
+  }
+  Settle();
+  const std::map<UINT, ShownPane> saved = ShownPanes(*Frame());
+  CRect main_window;
+  Frame()->GetWindowRect(&main_window);
+  // The panes are shown, each with its caption, on the screen.
+  for (const auto& [id, pane] : saved) EXPECT_FALSE(pane.caption.IsEmpty()) << id << ": " << pane;
+  const std::map<UINT, testsupport::XScreenImage> bars = CaptionBars(saved);
+  const std::size_t windows = screen_.MappedWindows().size();
+  SaveScreen("layout_saved");
+
+  const std::string file = win32::UserDocumentsFolder() + "/every pane.ws";
+  EXPECT_TRUE(RunWithFile(kSaveLayout, file).empty()) << "a box about the save";
+  ASSERT_TRUE(std::filesystem::exists(file));
+  // The person moves on: panes closed and others opened, then the layout loaded.
+  ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, 44438, 0);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_NE(ShownPanes(*Frame()), saved);
+  LoadAndWait(file, saved);
+  SaveScreen("layout_loaded");
+
+  EXPECT_EQ(ShownPanes(*Frame()), saved) << "the panes, their places, sizes and captions";
+  EXPECT_EQ(screen_.MappedWindows().size(), windows) << "a window shows that was not there (an account list?)";
+  CRect after;
+  Frame()->GetWindowRect(&after);
+  EXPECT_TRUE(::EqualRect(&after, &main_window)) << "the main window keeps its place and size: " << after.Width()
+                                                << "x" << after.Height() << " for " << main_window.Width() << "x"
+                                                << main_window.Height();
+  // On the screen each pane's caption bar is where it was, as it was.
+  const std::map<UINT, testsupport::XScreenImage> loaded_bars = CaptionBars(saved);
+  for (const auto& [id, bar] : bars) {
+    ASSERT_EQ(loaded_bars.count(id), 1u) << id;
+    EXPECT_EQ(DifferingPixels(bar, loaded_bars.at(id)), 0) << "the caption bar of " << saved.at(id);
+  }
+
+  // Exit stores the same layout, and the next start brings it back.
+  StopPriceAlerts();
+  g_bExitWithoutAsking = TRUE;
+  CloseAndRun();
+  EndApplication();
+  g_bExitWithoutAsking = FALSE;
+  dialogs_.clear();
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return ShownPanes(*Frame()).size() >= saved.size(); }));
+  Settle();
+  SaveScreen("layout_next_start");
+  StopPriceAlerts();
+  std::map<UINT, ShownPane> restarted = ShownPanes(*Frame());
+  for (const auto& [id, pane] : saved) {
+    ASSERT_EQ(restarted.count(id), 1u) << "missing at the next start: " << id << " " << pane;
+    EXPECT_EQ(restarted.at(id).kind, pane.kind) << id;
+    EXPECT_EQ(restarted.at(id).place.Size(), pane.place.Size()) << "the size of " << pane;
+    EXPECT_FALSE(restarted.at(id).caption.IsEmpty()) << id << ": " << restarted.at(id);
+  }
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
+
+TEST_F(LayoutRoundTripTest, ALayoutFileThatCannotBeReadWhenItIsAppliedIsLeftAsItIsAndThePersonIsTold) {
+  ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+  ASSERT_TRUE(Start());
+  win32::PumpUntilIdleForTesting();
+  const std::string file = win32::UserDocumentsFolder() + "/mine.ws";
+  EXPECT_TRUE(RunWithFile(kSaveLayout, file).empty());
+  const std::string saved = testsupport::ReadTextFile(file);
+  ASSERT_FALSE(saved.empty());
+
+  // The file passes the check, then is cut short before the layout is applied.
+  EXPECT_TRUE(RunWithFile(kLoadLayout, file).empty());
+  testsupport::WriteTextFile(file, saved.substr(0, saved.size() / 2));
+  std::vector<std::u16string> boxes;
+  {
+    win32::testing::ScopedModalResponder respond([&](const win32::ModalRequest& request) {
+      boxes.push_back(request.text);
+      return win32::ModalReply::End(IDOK);
+    });
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return !boxes.empty(); })) << "nothing told the person";
+  }
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], u"Layout文件损坏或与当前程序版本不兼容,无法加载.");
+  EXPECT_EQ(testsupport::ReadTextFile(file), saved.substr(0, saved.size() / 2))
+      << "the file was written over";
+
+  // Gone altogether: the box names the file and why.
+  testsupport::WriteTextFile(file, saved);
+  EXPECT_TRUE(RunWithFile(kLoadLayout, file).empty());
+  std::filesystem::remove(file);
+  boxes.clear();
+  {
+    win32::testing::ScopedModalResponder respond([&](const win32::ModalRequest& request) {
+      boxes.push_back(request.text);
+      return win32::ModalReply::End(IDOK);
+    });
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return !boxes.empty(); })) << "nothing told the person";
+  }
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find(win32::Utf8ToUtf16(file)), std::u16string::npos) << win32::Utf16ToUtf8(boxes[0]);
+  EXPECT_NE(boxes[0].find(u"No such file"), std::u16string::npos) << win32::Utf16ToUtf8(boxes[0]);
+  EXPECT_FALSE(std::filesystem::exists(file)) << "nothing was written in its place";
+
+  // A save that cannot write says so, with the path and the reason.
+  const std::string folder = win32::UserDocumentsFolder() + "/locked";
+  std::filesystem::create_directory(folder);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const std::string denied = folder + "/layout.ws";
+  const std::vector<std::u16string> save_boxes = RunWithFile(kSaveLayout, denied);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  if (::geteuid() != 0) {
+    ASSERT_EQ(save_boxes.size(), 1u);
+    EXPECT_NE(save_boxes[0].find(win32::Utf8ToUtf16(denied)), std::u16string::npos);
+    EXPECT_NE(save_boxes[0].find(u"Permission denied"), std::u16string::npos) << win32::Utf16ToUtf8(save_boxes[0]);
+  }
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
+
+TEST_F(LayoutRoundTripTest, FloatingWindowsLeavesEachPaneWhereItStoodBelowTheRibbonStrip) {
+  ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+  CConfigData::GetInstance()->SetUIStyle(1);
+  ASSERT_TRUE(Start());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(Frame()->IsMDIMode());
+  for (UINT command : {32884u, 32887u, 44962u}) ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, command, 0);
+  win32::PumpUntilIdleForTesting();
+  // The person puts the windows side by side, the client account pane among them.
+  const auto panes = [&] {
+    std::vector<CDockablePane*> all = Frame()->GetVisiblePanesWithCharts();
+    if (Frame()->GetClientAccountPane() != nullptr) all.push_back(Frame()->GetClientAccountPane());
+    return all;
+  };
+  std::map<UINT, CRect> stood;
+  int left = 0;
+  for (CDockablePane* pane : panes()) {
+    pane->GetParent()->SetWindowPos(nullptr, left, 10 + left / 8, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    left += 120;
+  }
+  Settle();
+  for (CDockablePane* pane : panes()) pane->GetParent()->GetWindowRect(&stood[static_cast<UINT>(pane->GetDlgCtrlID())]);
+  ASSERT_GE(stood.size(), 4u);
+  SaveScreen("floating_before");
+
+  ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, ID_SWITCH_TO_FLOATING, 0);
+  Settle();
+  SaveScreen("floating_after");
+  ASSERT_FALSE(Frame()->IsMDIMode());
+  CRect strip;
+  Frame()->GetWindowRect(&strip);
+  std::set<std::pair<LONG, LONG>> corners;
+  for (CDockablePane* pane : panes()) {
+    const UINT id = static_cast<UINT>(pane->GetDlgCtrlID());
+    ASSERT_EQ(stood.count(id), 1u) << id;
+    CRect floating;
+    pane->GetParent()->GetWindowRect(&floating);
+    EXPECT_EQ(floating.TopLeft(), stood.at(id).TopLeft()) << "pane " << id << " moved";
+    corners.insert({floating.left, floating.top});
+    EXPECT_GE(floating.top, strip.bottom) << "pane " << id << " covers the ribbon strip";
+  }
+  EXPECT_EQ(corners.size(), stood.size()) << "panes stacked in one place";
+  CConfigData::GetInstance()->SetUIStyle(0);
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
+
+class Ae01LayoutTest : public LayoutRoundTripTest, public testing::WithParamInterface<int> {
+ protected:
+  Ae01LayoutTest() : LayoutRoundTripTest(User::kAccountExecutive) {
+    UseLanguage(GetParam());
+    // The executive picks the first of the accounts the sign-on lists.
+    dialog_answer_ = [this](const win32::ModalRequest& request) {
+      if (request.kind == win32::ModalKind::kWindow && request.window != nullptr && !signed_on_) {
+        ::PostMessageW(request.window, WM_COMMAND, IDOK, 0);
+        return win32::ModalReply::Drive();
+      }
+      return win32::ModalReply::End(IDCANCEL);
+    };
+  }
+  bool signed_on_ = false;
+};
+
+TEST_P(Ae01LayoutTest, TheShippedLayoutLoadedAsAe01OpensEveryPaneItNames) {
+  ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+  ASSERT_TRUE(Start());
+  win32::PumpUntilIdleForTesting();
+  signed_on_ = true;
+  // Where scripts/run puts it, for the login as the terminal sends it.
+  const std::string file = win32::UserDocumentsFolder() + "/ae01.ws";
+  std::string error;
+  const logon_rsp& logon = CCommData::GetInstance()->GetUserLogin();
+  const std::string login(logon.LogonID, strnlen(logon.LogonID, sizeof(logon.LogonID)));
+  ASSERT_TRUE(torvi::PlaceSeedLayout(win32::Utf8ToUtf16(TORVI_AE01_LAYOUT), login, win32::Utf8ToUtf16(file), &error))
+      << error;
+  const std::map<UINT, std::string> named = {
+      {32902, "CMarginCallMonitor"}, {32919, "COnlineOpenPositionPane"},  {32897, "CAuditTrailPane"},
+      {32898, "CCompanyPosition"},   {32927, "TorviSystemStatusPane"},    {32899, "CTitleMaster"},
+      {32901, "CTeamsHierarchy"},    {32906, "CReportGeneratorPane"},     {32907, "CReportSchedulePane"},
+      {32908, "CAECashVoucherTabDockPane"}, {32915, "AESpiltOrderTabPane"}, {32925, "CMMStatsTabDockPane"}};
+  std::map<UINT, ShownPane> expected;
+  for (const auto& [id, kind] : named) expected[id] = ShownPane{kind, CRect(), CString()};
+  LoadAndWait(file, expected);
+  SaveScreen(GetParam() == 0 ? "ae01_layout_en" : "ae01_layout_zh_CN");
+  const std::map<UINT, ShownPane> shown = ShownPanes(*Frame());
+  for (const auto& [id, kind] : named) {
+    ASSERT_EQ(shown.count(id), 1u) << kind << " did not open";
+    EXPECT_EQ(shown.at(id).kind, kind);
+    EXPECT_FALSE(shown.at(id).caption.IsEmpty()) << kind << " has no caption";
+    EXPECT_GT(shown.at(id).place.Width(), 200) << shown.at(id);
+  }
+  EXPECT_EQ(shown.size(), named.size()) << "the file names these panes and no other";
+  if (GetParam() == 0) {
+    EXPECT_EQ(shown.at(32902).caption, CString(u"Margin Call Monitor"));
+  } else {
+    EXPECT_EQ(shown.at(32902).caption, CString(u"追缴保证金监控"));
+  }
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Ae01LayoutTest, testing::Values(0, 2));
+
+}  // namespace
+}  // namespace torvi_test
