@@ -281,6 +281,26 @@ TEST_F(BlockFile, DamagedFilesLoadNothingAndEndTheirWalks) {
   }
 }
 
+TEST_F(BlockFile, AChainLeadingBackIsReadOnceWithinTheBlocksTheFileHolds) {
+  {
+    CTSKFile file;
+    ASSERT_TRUE(file.Open(path_));
+    ASSERT_EQ(Store(file, u"600000", 1, 1), 1u);  // one block, half used
+  }
+  const std::string bytes = folder_.Read("shse.min");
+  std::size_t own = 0;
+  for (std::size_t s = 856; s < CTSKFile::kFirstBlock; s += 52) {
+    if (bytes[s + 8] == '6') own = s;
+  }
+  ASSERT_NE(own, 0u);
+  // The block leads to itself, and the slot counts the two records the file could hold.
+  PatchWord(Native(), CTSKFile::kFirstBlock + 16, CTSKFile::kFirstBlock);
+  PatchWord(Native(), own + 44, 2);
+  CTSKFile file;
+  ASSERT_TRUE(file.Open(path_));
+  EXPECT_EQ(Load(file, u"600000"), std::vector<DWORD>{1}) << "the block is not read a second time";
+}
+
 TEST(BlockFileDamage, HeadersOfAnotherLayoutAreRefused) {
   struct Case {
     const char* what;
