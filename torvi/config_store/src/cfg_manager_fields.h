@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "config_store/port_text.h"
 #include "win32/types.h"
 
 namespace config_store {
@@ -22,17 +23,6 @@ void SetField(WCHAR (&field)[N], std::u16string_view text) {
   const std::size_t length = std::min(text.size(), N - 1);
   std::copy_n(text.data(), length, field);
   std::fill(field + length, field + N, u'\0');
-}
-
-// A port as the files may hold it: a decimal number from 0 to 65535, digits alone.
-inline bool IsPortText(std::u16string_view text) {
-  if (text.empty() || text.size() > 5) return false;
-  unsigned value = 0;
-  for (char16_t c : text) {
-    if (c < u'0' || c > u'9') return false;
-    value = value * 10 + static_cast<unsigned>(c - u'0');
-  }
-  return value <= 65535;
 }
 
 inline const char16_t* SwitchText(int value) { return value == 1 ? u"TRUE" : u"FALSE"; }
