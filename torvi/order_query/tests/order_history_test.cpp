@@ -25,6 +25,7 @@
 #include "shared_controls/order_details_seam.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
+#include "testsupport/refused_export_for_testing.h"
 #include "ui/panes/pane_messages.h"
 #include "win32/modal_responder.h"
 
@@ -336,6 +337,18 @@ TEST_F(HistoryPaneTest, DoubleClickingTheFirstRowAfterSortingOpensThatRowsOrder)
   Settle();
   EXPECT_THAT(shown, ElementsAre("D1 A1 1 1"));
   SetOrderDetailsOpener(nullptr);
+}
+
+TEST_F(HistoryPaneTest, AnExportToAFileThatCannotBeCreatedIsTold) {
+  Privileges(1);
+  OpenHistory();
+  Reply({HistoryRecord("R1", "FIO", 8, 1000, 0)});
+  testsupport::RefusedExportForTesting refused(COrderHistoryView::kExportCommand);
+  CRect cell;
+  HistoryView().GetList().GetCellRect(0, 1, LVIR_BOUNDS, cell);
+  win32::ClickForTesting(HistoryView().GetList().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+  Settle();
+  EXPECT_TRUE(refused.ToldOnce());
 }
 
 TEST_F(HistoryPaneTest, TheMenuExportsTheRowsAsShownWithoutTheirCommasAndNoMenuBelowTheRows) {

@@ -21,6 +21,7 @@
 #include "margin_call_view.h"
 #include "mfc/string_conversion.h"
 #include "monitoring_pane_fixture.h"
+#include "testsupport/refused_export_for_testing.h"
 #include "testsupport/rights_for_testing.h"
 #include "testsupport/ink_for_testing.h"
 #include "torviapi/api_handles.h"
@@ -244,6 +245,14 @@ TEST_F(MarginCallMonitorTest, TheExportWritesThePartsOfTheThreeViewsWithTheirOwn
   std::remove(TestFile("csv").c_str());
   Menu(CMarginCallMonitor::kExportCommand, "");
   EXPECT_FALSE(std::ifstream(TestFile("csv")).good());
+}
+
+TEST_F(MarginCallMonitorTest, AnExportToAFileThatCannotBeCreatedIsTold) {
+  LoadBoth();
+  testsupport::RefusedExportForTesting refused(CMarginCallMonitor::kExportCommand);
+  pane_->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane_->GetSafeHwnd()), MAKELPARAM(10, 10));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(refused.ToldOnce());
 }
 
 TEST_F(MarginCallMonitorTest, TheReportIsOfferedWithRight51AndFilesTheAccountsRightClickedInOneView) {

@@ -12,7 +12,6 @@
 #include "config_store/config_data.h"
 #include "mfc/common_dialogs.h"
 #include "mfc/data_exchange.h"
-#include "mfc/file.h"
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
 #include "module/child_order_ids.h"
@@ -21,6 +20,7 @@
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/panes/pane_messages.h"
+#include "ui/widgets/export_file.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/cursor.h"
 #include "win32/listview.h"
@@ -263,10 +263,7 @@ void SplitOrderAppHistroy::OnExportCsv() {
   CFileDialog dialog(FALSE, u"csv", u"SplitOrderHistory", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                      u"Comma Separated Values (*.CSV)|*.csv; |All   Files   (*.*)|*.*||", this);
   if (dialog.DoModal() != IDOK) return;
-  const std::string bytes = split_fields::Narrow(MakeCsvText());
-  CFile file(dialog.GetPathName().GetString(), CFile::modeCreate | CFile::modeWrite);
-  file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-  file.Close();
+  WriteExportFile(this, dialog.GetPathName(), split_fields::Narrow(MakeCsvText()));
 }
 
 void SplitOrderAppHistroy::SetLang(int) {
