@@ -126,6 +126,18 @@ std::string SymbolsFaultCommand(ControlRequest& request) {
   return Error(request, "expected none, truncated-file or failed-transfer");
 }
 
+std::string CutSymbolList(ControlRequest& request) {
+  const std::string value = Trimmed(request.arguments);
+  if (value == "off") {
+    request.context.faults().cut_symbol_list_after_bytes = 0;
+    return request.name + ": the symbol list is sent whole";
+  }
+  int bytes = 0;
+  if (!ReadNumber(request, &bytes) || bytes <= 0) return Error(request, "expected a number of bytes above 0, or off");
+  request.context.faults().cut_symbol_list_after_bytes = static_cast<std::size_t>(bytes);
+  return request.name + ": the next symbol list breaks off after " + value + " bytes of its stream";
+}
+
 std::string ClockError(ControlRequest& request) {
   bool on = false;
   if (!ReadSwitch(request, &on)) return Error(request, "expected on or off");
@@ -244,6 +256,10 @@ constexpr CommandEntry kCommands[] = {
     {"symbols-fault", "none|truncated-file|failed-transfer",
      "break the symbol list that LOAD_ALL_SYMBOLS_LIST sends: cut symbols.dat short or its archive",
      &SymbolsFaultCommand},
+    {"cut-symbol-list", "<bytes>|off",
+     "cut the connection of the next symbol list whose archive is sent after that many bytes of\n"
+     "        its stream, leaving LOAD_ALL_SYMBOLS_LIST unanswered",
+     &CutSymbolList},
     {"clock-error", "on|off", "answer the \"Clock\" query with an error", &ClockError},
     {"clock", "real|<text>", "answer the \"Clock\" query with the text (YYYYMMDDhhmmssmmm) or the real clock",
      &SetClock},

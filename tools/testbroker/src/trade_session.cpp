@@ -184,6 +184,10 @@ void TradeSession::SendStream(unsigned char option, const std::string& payload) 
   output_.SendStream(option, payload);
 }
 
+void TradeSession::SendStreamCut(unsigned char option, const std::vector<std::string>& payloads, std::size_t bytes) {
+  output_.SendStreamCut(option, payloads, bytes);
+}
+
 void TradeSession::Send(const std::string& xml) {
   LogSent(peer_, xml);
   output_.SendXml(xml);
