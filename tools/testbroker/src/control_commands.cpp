@@ -362,7 +362,10 @@ std::string RunControlCommand(const std::string& line, BrokerContext& context, C
   for (const CommandEntry& entry : kCommands) {
     if (name != entry.name) continue;
     ControlRequest request{name, rest, context, connections};
-    return entry.run(request);
+    std::string answer = entry.run(request);
+    // A command may have changed the book (booked, filled or released orders).
+    context.KeepBook();
+    return answer;
   }
   return "error: unknown command " + name + " (help lists them)";
 }

@@ -48,6 +48,7 @@ void TradeSession::OnDocument(const std::string& xml) {
     OnLogoff(message);
   } else if (message.type == "APIReq" && state_ == State::kLoggedOn) {
     OnRequest(message);
+    context_.KeepBook();
   } else if (message.type == "APIReq" && state_ != State::kAwaitingLogonRequest &&
              state_ != State::kLoggedOff) {
     OnLogonStep(message);
