@@ -153,7 +153,7 @@ int BrokerModel::CreateOrder(const NewOrder& request, std::string* order_no,
   order.price = price;
   order.qty = request.qty;
   order.request_by = request.request_by;
-  order.input_time = TimeStampText();
+  order.input_time = request.input_time.empty() ? TimeStampText() : request.input_time;
   order.fill_part = request.fill_part;
   order.waits = request.waits;
   order.terms = request.terms;

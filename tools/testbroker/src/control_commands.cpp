@@ -312,6 +312,10 @@ constexpr CommandEntry kCommands[] = {
      "the next new order fills at most n at each moment it crosses the market", &FillNextOrderInParts},
     {"add-symbol", "<code> <symbol>",
      "list a copy of the symbol under the new code (one the terminal's symbol database lacks)", &AddSymbol},
+    {"book-orders", "<account> <symbol> buy|sell <price> <qty> <count>",
+     "book count orders of the account's own user at once, of one side, price and quantity, with\n"
+     "        one entry time, and push them (a price that crosses the market fills them)",
+     &BookOrders},
     {"push-ignored-order", "<order-no>",
      "push the order as it stands with FillType 10 to the sessions registered for its account",
      &PushIgnoredOrder},

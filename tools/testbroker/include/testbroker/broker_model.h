@@ -237,6 +237,9 @@ struct NewOrder {
   // Fills in parts of this quantity; 0 for whole.
   int fill_part = 0;
   OrderEntryFields entry;
+  // When not empty, its entry time in place of the clock's (YYYYMMDDhhmmss): orders booked
+  // together share one.
+  std::string input_time;
 };
 
 // What an amendment changes: 1 the quantity, 2 the price, 3 both, 4 the status (to_status 3
