@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "broker_fixture_for_testing.h"
 #include "testbroker/book_file.h"
-#include "testbroker/broker_server.h"
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "torviapi/requests/order_entry_requests.h"
@@ -159,24 +157,11 @@ TEST_F(BookFileTest, ABookFileThatCannotBeReadStopsTheBrokerAndStaysAsItWas) {
        "<BOOK NextOrder=\"3\" NextTrade=\"2\"><ORDER OrderNo=\"TB00000001\" Account=\"A1\" Qty=\"two\"/></BOOK>",
        "a number that does not read"},
   };
-  testbroker::BrokerOptions options = kept_;
-  options.trade_port = 0;
-  options.data_feed_port = 0;
-  options.market_data_port = 0;
-  options.download_port = 0;
-  options.certificate_file = testsupport::BrokerCertificatesForTesting().chain;
-  options.key_file = testsupport::BrokerCertificatesForTesting().key;
   std::filesystem::create_directories(kept_.state_folder);
   for (const auto& input : kCases) {
     SCOPED_TRACE(input.name);
     WriteTextFile(BookFile(), input.text);
-    std::string problem;
-    try {
-      testbroker::BrokerServer server(seed(), options);
-      ADD_FAILURE() << "the broker was made";
-    } catch (const std::runtime_error& failure) {
-      problem = failure.what();
-    }
+    const std::string problem = RefusedStart(seed(), kept_);
     EXPECT_NE(std::string::npos, problem.find(BookFile())) << problem;
     EXPECT_NE(std::string::npos, problem.find(input.problem)) << problem;
     EXPECT_EQ(input.text, ReadTextFile(BookFile()));

@@ -28,18 +28,6 @@ int Occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
-int ReceivedByBroker(const std::string& log_text, const std::string& part) {
-  const std::string text = "\n" + log_text;
-  int count = 0;
-  for (std::size_t start = text.find("\n["); start != std::string::npos;) {
-    const std::size_t end = text.find("\n[", start + 1);
-    const std::string entry = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (entry.find(" <- ") != std::string::npos && entry.find(part) != std::string::npos) ++count;
-    start = end;
-  }
-  return count;
-}
-
 BrokerSessionTest::BrokerSessionTest() {
   for (const char* login : {testsupport::kTrader, testsupport::kFirstLogonUser, testsupport::kLatinUser,
                             testsupport::kChineseUser}) {

@@ -21,9 +21,6 @@
 bool AllServersConnected(const ServerConnectStatus& status);
 ServerConnectStatus::ServerStatus StatusOf(const ServerConnectStatus& status, ServerConnectStatus::ServerType type);
 int Occurrences(const std::string& text, const std::string& part);
-// How many requests the broker received whose log entry holds `part`. Each entry begins a
-// line with "["; the broker's receipts hold " <- ".
-int ReceivedByBroker(const std::string& log_text, const std::string& part);
 
 class BrokerSessionTest : public ::testing::Test {
  protected:

@@ -65,6 +65,20 @@ void CollectErrorNumber(std::vector<int>* into, const boost::shared_ptr<CAPITrai
   into->push_back(answer && answer->m_pRspError ? answer->m_pRspError->ErrNo : 0);
 }
 
+// How many requests the broker received whose log entry holds `part`. Each entry begins a
+// line with "["; the broker's receipts hold " <- ".
+int ReceivedByBroker(const std::string& log_text, const std::string& part) {
+  const std::string text = "\n" + log_text;
+  int count = 0;
+  for (std::size_t start = text.find("\n["); start != std::string::npos;) {
+    const std::size_t end = text.find("\n[", start + 1);
+    const std::string entry = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (entry.find(" <- ") != std::string::npos && entry.find(part) != std::string::npos) ++count;
+    start = end;
+  }
+  return count;
+}
+
 // The sign-on's account list put to the user.
 bool AsksForAnAccount(const testsupport::LoginEventRecorderForTesting::Call& call) {
   return call.name == "xml step" && call.text.find("API=\"E_ACCOUNT_LIST\"") != std::string::npos;

@@ -80,8 +80,8 @@ class UnansweredRequestTest : public BrokerSessionTest {
   bool TradeIs(ServerConnectStatus::ServerStatus wanted) {
     return PumpUntil([&] { return StatusOf(status(), ServerConnectStatus::SERVER_TRADE) == wanted; });
   }
-  // The broker's receipts of requests whose text holds `part`.
-  int Received(const std::string& part) const { return ReceivedByBroker(log_.Text(), part); }
+  // The broker's receipts of requests of `api`.
+  int Received(const std::string& api) const { return log_.CountBrokerRequests(api); }
 
   testsupport::LogCaptureForTesting log_;
 };
@@ -90,7 +90,7 @@ TEST_F(UnansweredRequestTest, ARequestWhileTheSessionIsNotLoggedOnFailsAtOnceAsN
   broker_.server().RunControlLine("refuse-trade-connections on");
   broker_.server().DropConnections();
   ASSERT_TRUE(TradeIs(ServerConnectStatus::STATUS_DISCONNECTED));
-  const int asked = Received("<CLIENT_ORDERS_LISTUNFILL");
+  const int asked = Received("CLIENT_ORDERS_LISTUNFILL");
 
   Outcome order;
   order.Send(CAPI_client_order_requestcreate_field::CreateInstance(WorkingBuy()));
@@ -107,8 +107,8 @@ TEST_F(UnansweredRequestTest, ARequestWhileTheSessionIsNotLoggedOnFailsAtOnceAsN
   const auto* rows = testsupport::ReplyOf<tagCLIENT_ORDER_LISTHISTORY_RSP>(listed);
   ASSERT_NE(nullptr, rows);
   EXPECT_EQ(0, rows->TotalItem);
-  EXPECT_EQ(0, Received("<CLIENT_ORDER_REQUESTCREATE"));
-  EXPECT_EQ(asked + 1, Received("<CLIENT_ORDERS_LISTUNFILL"));
+  EXPECT_EQ(0, Received("CLIENT_ORDER_REQUESTCREATE"));
+  EXPECT_EQ(asked + 1, Received("CLIENT_ORDERS_LISTUNFILL"));
   EXPECT_EQ(std::vector<int>{kReplyErrNotSent}, order.errors()) << "answered once";
 }
 
@@ -124,8 +124,8 @@ TEST_F(UnansweredRequestTest, RequestsInFlightAtACutFailAsLostAndNoOrderIsSentAg
   auto fill_list = CAPI_client_orders_listfill_field::CreateInstance();
   testsupport::PutText(fill_list->GetData().AccountID, "A1");
   fills.Send(fill_list);
-  ASSERT_TRUE(PumpUntil([&] { return Received("<CLIENT_ORDERS_LISTFILL") == 1; }));
-  ASSERT_EQ(1, Received("<CLIENT_ORDER_REQUESTCREATE"));
+  ASSERT_TRUE(PumpUntil([&] { return Received("CLIENT_ORDERS_LISTFILL") == 1; }));
+  ASSERT_EQ(1, Received("CLIENT_ORDER_REQUESTCREATE"));
   FlushUi();
   EXPECT_FALSE(order.Answered());
 
@@ -142,8 +142,8 @@ TEST_F(UnansweredRequestTest, RequestsInFlightAtACutFailAsLostAndNoOrderIsSentAg
   ASSERT_NE(nullptr, rows);
   ASSERT_EQ(1, rows->TotalItem) << "the order the broker booked";
   EXPECT_EQ(2, rows->Items[0].Qty);
-  EXPECT_EQ(1, Received("<CLIENT_ORDER_REQUESTCREATE")) << "not sent again";
-  EXPECT_EQ(1, Received("<CLIENT_ORDERS_LISTFILL"));
+  EXPECT_EQ(1, Received("CLIENT_ORDER_REQUESTCREATE")) << "not sent again";
+  EXPECT_EQ(1, Received("CLIENT_ORDERS_LISTFILL"));
   EXPECT_EQ(1u, order.errors().size());
 }
 
