@@ -81,6 +81,8 @@ class LadderBrokerTest : public kit_testing::UiTest {
     pane_ = nullptr;
     if (host_.GetSafeHwnd() != nullptr) host_.DestroyWindow();
     module_.reset();
+    // What the sign-on gave the cache (the symbol search list among it) is no later test's.
+    CCommData::GetInstance()->ClearSignOnData();
     kit_testing::UiTest::TearDown();
   }
 
