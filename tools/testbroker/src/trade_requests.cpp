@@ -443,6 +443,8 @@ const SeedAccount* RequestedAccount(TradeRequest& request) {
   return nullptr;
 }
 
+SeedAccount* ChangedAccount(TradeRequest& request) { return const_cast<SeedAccount*>(RequestedAccount(request)); }
+
 bool OwnsOrHandles(TradeRequest& request, const std::string& account) {
   if (request.session.OwnsAccount(account)) return true;
   const SeedUser* user = request.context.seed().FindUser(request.session.logon_id());
