@@ -148,6 +148,14 @@ class Connection : public ConnectionBase,
 
   void SendBytes(const std::string& bytes) override { Queue(bytes); }
 
+  void SendStreamCut(unsigned char option, const std::vector<std::string>& payloads, std::size_t bytes) override {
+    std::string stream;
+    for (const std::string& payload : payloads) stream += Frame(static_cast<korvane_common::PacketOption>(option), payload);
+    LOG(INFO) << peer_ << " a stream of " << stream.size() << " bytes is cut after " << std::min(bytes, stream.size());
+    Queue(stream.substr(0, bytes));
+    Close();
+  }
+
   void Close() override {
     closing_ = true;
     if (!writing_ && delayed_.empty()) CloseNow();

@@ -16,6 +16,10 @@
 #include "config_store/file_database.h"
 #include "loaded_module_test.h"
 #include "loader/post_logon_loader.h"
+#include "testsupport/handle_answer_for_testing.h"
+#include "torviapi/api_handles.h"
+#include "torviapi/error_rsp.h"
+#include "torviapi/reply_records.h"
 #include "testsupport/symbol_database_for_testing.h"
 #include "win32/code_page.h"
 #include "win32/crt_time.h"
@@ -228,6 +232,42 @@ TEST_F(PostLogonLoaderTest, ABrokenSymbolListKeepsTheOldDatabaseOrFailsWithoutOn
     }
     module_.reset();
     broker_.Stop();
+  }
+}
+
+// The connection cut inside the symbol archive's stream (about 6300 bytes in two frames): in
+// the first frame's header, in its data and in the last frame. The list the sign-on waits for
+// fails as lost and tells the sign-on nothing (no failure, no error box); the logon after the
+// reconnect loads again and the sign-on completes with the new symbols. A list asked for
+// afterwards and cut as well is answered with the loss.
+TEST_F(PostLogonLoaderTest, ACutInsideTheSymbolArchiveLoadsTheListAgainAfterTheReconnect) {
+  for (int bytes : {100, 3000, 6200}) {
+    SCOPED_TRACE(bytes);
+    broker_.Start();
+    started_ = true;
+    CFileDataBase::GetInstance()->ReOpenSymbolsDetailsDBFile();
+    const int asked = Received("<LOAD_ALL_SYMBOLS_LIST ");
+    ASSERT_EQ(0u, Control("cut-symbol-list " + std::to_string(bytes)).find("cut-symbol-list: the next symbol list"));
+    ASSERT_TRUE(SignOnTo(kStateComplete));
+    Settle();
+    // Inside the archive's stream: the broker names the point it cut at only when the stream is longer.
+    EXPECT_NE(std::string::npos, log_.Text().find("bytes is cut after " + std::to_string(bytes) + "\n"));
+    EXPECT_EQ(asked + 2, Received("<LOAD_ALL_SYMBOLS_LIST "));
+    EXPECT_EQ(0, CountOf(kStateFailed));
+    EXPECT_EQ(0, module_->main_window().CountOf(kWmApiError));
+    EXPECT_EQ(broker_.seed().symbol_version, CFileDataBase::GetInstance()->GetVersion());
+    EXPECT_EQ(broker_.seed().symbols.size(), CachedSymbols());
+
+    Control("cut-symbol-list " + std::to_string(bytes));
+    auto stale = CAPI_load_all_symbols_list_field::CreateInstance();
+    stale->m_data.DateTime = -1;
+    auto answered = testsupport::Answered(stale);
+    ASSERT_TRUE(answered) << "the list was never answered";
+    ASSERT_NE(nullptr, answered->m_pRspError);
+    EXPECT_EQ(kReplyErrConnectionLost, answered->m_pRspError->ErrNo);
+    module_.reset();
+    broker_.Stop();
+    started_ = false;
   }
 }
 

@@ -33,6 +33,7 @@
 #include "torviapi/replies/symbol_system_replies.h"
 #include "torviapi/replies/system_user_replies.h"
 #include "torviapi/replies/team_title_user_replies.h"
+#include "torviapi/reply_records.h"
 #include "torviapi/server_file_folder.h"
 #include "torviapi/trade_push_records.h"
 #include "win32/crt_time.h"
@@ -104,6 +105,11 @@ std::optional<__time64_t> ClockTime(const char* text) {
   return time;
 }
 
+bool IsConnectionFailure(const boost::shared_ptr<CAPITrait>& handle) {
+  const error_rsp* error = handle ? handle->m_pRspError : nullptr;
+  return error && (error->ErrNo == kReplyErrNotSent || error->ErrNo == kReplyErrConnectionLost);
+}
+
 }  // namespace
 
 CPostLogonLoader* CPostLogonLoader::GetInstance() {
@@ -122,6 +128,9 @@ void CPostLogonLoader::SetAccountID(const std::string& account_id) {
 void CPostLogonLoader::Send(std::uint64_t run, boost::shared_ptr<CAPITrait> handle, ReplyFunction reply) {
   handle->m_pVistor = this;
   handle->m_fnCallback = [this, run, reply](const boost::shared_ptr<CAPITrait>& answered, Reply*) {
+    // A request the lost connection left unanswered tells nothing of the list: the logon
+    // after the reconnect runs the loading again and asks anew.
+    if (IsConnectionFailure(answered)) return;
     if (readiness_.Current(run)) (this->*reply)(run, answered);
   };
   handle->Request();
