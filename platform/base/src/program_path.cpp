@@ -7,7 +7,9 @@
 
 namespace base::internal {
 
-std::string ProgramFilePath() {
+namespace {
+
+std::string ReadProgramFilePath() {
   char buffer[PATH_MAX];
   ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer));
   if (length <= 0 || static_cast<size_t>(length) >= sizeof(buffer))
@@ -18,6 +20,14 @@ std::string ProgramFilePath() {
   if (path.ends_with(kDeleted))
     path.resize(path.size() - kDeleted.size());
   return path;
+}
+
+}  // namespace
+
+std::string ProgramFilePath() {
+  // Read once: the program's files are asked for by name often (pictures, libraries).
+  static const std::string* const path = new std::string(ReadProgramFilePath());
+  return *path;
 }
 
 }  // namespace base::internal
