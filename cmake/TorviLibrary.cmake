@@ -27,6 +27,9 @@
 #   server and pixels read from its screen (testsupport/x_display_for_testing.h, whose
 #   library gives the program its main). One CTest test, labelled xdisplay and with the
 #   program's name (ctest -L xdisplay).
+# Every CTest test requires the fixture build_tree (TORVI_BUILD_TREE_FIXTURE), so that the
+# check that the suite wrote nothing in the build tree (cmake/build_tree_check) runs after
+# all of them; a test registered by other means takes the property too.
 #
 # Unity batches: the C++ sources of each target (TORVI_UNITY_BATCH_SIZE at a time, in path
 # order) are compiled as one translation unit, which more than halves the build's time.
@@ -41,6 +44,8 @@
 # Sources with compile options, definitions or include folders of their own stay out too; so
 # must a source that defines a macro its headers read before including them (NDEBUG, say),
 # which would reach every source after it in the batch.
+
+set(TORVI_BUILD_TREE_FIXTURE build_tree)
 
 # Replaces the target's sources from the source tree by batches in the build tree, written
 # only when they change. A batch includes its sources by their paths in the checkout, so
@@ -229,7 +234,8 @@ function(torvi_add_tests lib)
     gtest_discover_tests(${_exe}
       WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin"
       DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${_exe})
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${_exe}
+                 FIXTURES_REQUIRED ${TORVI_BUILD_TREE_FIXTURE})
     return()
   endif()
   if(NOT ARG_SHARDS)
@@ -244,7 +250,7 @@ function(torvi_add_tests lib)
     # first, so that no long one is left to run alone at the end.
     set_tests_properties("${_test}" PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${_shard}"
-      LABELS ${_exe} COST ${ARG_SHARDS})
+      LABELS ${_exe} COST ${ARG_SHARDS} FIXTURES_REQUIRED ${TORVI_BUILD_TREE_FIXTURE})
   endforeach()
 endfunction()
 
@@ -265,7 +271,7 @@ function(torvi_add_xdisplay_tests lib)
   # One process runs all of the program's tests, as long as a long program's shard or
   # longer: without run times yet it starts with those, not last.
   set_tests_properties("${_exe}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb"
-    LABELS "xdisplay;${_exe}" COST 4)
+    LABELS "xdisplay;${_exe}" COST 4 FIXTURES_REQUIRED ${TORVI_BUILD_TREE_FIXTURE})
 endfunction()
 
 # add_subdirectory for each folder that has a CMakeLists.txt yet, so that the tree can

@@ -16,11 +16,13 @@
 #include "base/virtual_time_for_testing.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "mfc/doc_template.h"
 #include "mfc/string_conversion.h"
 #include "order_query/order_history_dock_pane.h"
 #include "order_query/order_history_document.h"
 #include "order_query/order_history_list_mode.h"
 #include "order_query/order_history_view.h"
+#include "order_query/order_query_exports.h"
 #include "order_query_pane_fixture.h"
 #include "shared_controls/order_details_seam.h"
 #include "testsupport/ink_for_testing.h"
@@ -168,6 +170,32 @@ TEST(OrderHistoryRequestTest, TheMarketScopeFollowsTheAccountsProductClasses) {
                         Case{0, 0, 2, "HKF"}, Case{0, 0, 0, ""}}) {
     EXPECT_STREQ(COrderHistoryView::ExchangeFor(c.gfio, c.fio, c.eo), c.exchange) << c.gfio << c.fio << c.eo;
   }
+}
+
+using DocTemplateTest = OrderQueryTest;
+
+// The application that templates were added to deletes them when it ends; a later one of the
+// process that adds none is never handed them: its order history view gets a template of its
+// own.
+TEST_F(DocTemplateTest, AnEndedApplicationsTemplatesAreNeverALaterApplications) {
+  {
+    CWinAppEx earlier;
+    earlier.AddDocTemplate(InitOrderQuerytDocTemp());
+    earlier.AddDocTemplate(InitOrderHistoryDoctemp());
+  }
+  EXPECT_EQ(DeleteOrderQuerytDocTemp(), 0) << "the library keeps none of the ended application's";
+  CWinAppEx later;
+  auto* frame = new CFrameWnd;
+  ASSERT_TRUE(frame->Create(nullptr, u"Later", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1100, 400)));
+  CView* view = CreateOrderHistoryView(frame);
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->GetDocument(), nullptr);
+  CDocTemplate* made = view->GetDocument()->GetDocTemplate();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->GetResourceID(), 7027u);
+  frame->DestroyWindow();
+  Settle();
+  EXPECT_EQ(DeleteOrderHistoryDoctemp(), 1) << "the one the later view made";
 }
 
 class HistoryPaneTest : public PaneTest {
