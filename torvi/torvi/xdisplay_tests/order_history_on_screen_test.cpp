@@ -27,7 +27,11 @@ constexpr UINT kOrderHistoryCommand = 32884;
 class OrderHistoryOnScreenTest : public TerminalOnScreenTest {
  protected:
   OrderHistoryOnScreenTest() {
-    hooks_.panes.order_history = ProgramModuleHooks().panes.order_history;
+    const TorviModuleHooks program = ProgramModuleHooks();
+    hooks_.panes.order_history = program.panes.order_history;
+    // The pane's document template is the application's, as the program registers it.
+    hooks_.register_document_templates = program.register_document_templates;
+    hooks_.delete_account_templates = program.delete_account_templates;
     scoped_hooks_.reset();
     scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
     // A futures order of B1 nine days back, beside the seed's options order of two days.
