@@ -21,12 +21,13 @@
 #   TORVI_TEST_EACH_ALONE on, every test is a CTest test and a process of its own instead
 #   (ctest -R <Suite.Test>), which shows a test that leans on another's leftovers. Each
 #   test is labelled with its program's name (ctest -L korvane_tests).
-# torvi_add_xdisplay_tests(<library> [DIR <folder>] [LINKS <extra deps>...])
+# torvi_add_xdisplay_tests(<library> [DIR <folder>] [LINKS <extra deps>...] [SHARDS <n>])
 #   Builds <library>_xdisplay_tests from xdisplay_tests/*.cpp: tests of what a person sees,
 #   on an X server of the program's own (Xvfb) with the xcb platform, input through the
 #   server and pixels read from its screen (testsupport/x_display_for_testing.h, whose
-#   library gives the program its main). One CTest test, labelled xdisplay and with the
-#   program's name (ctest -L xdisplay).
+#   library gives the program its main). One CTest test <library>_xdisplay_tests, or with
+#   SHARDS <n> processes named as torvi_add_tests names them, each on an X server of its
+#   own; labelled xdisplay and with the program's name (ctest -L xdisplay).
 # Every CTest test requires the fixture build_tree (TORVI_BUILD_TREE_FIXTURE), so that the
 # check that the suite wrote nothing in the build tree (cmake/build_tree_check) runs after
 # all of them; a test registered by other means takes the property too.
@@ -241,16 +242,27 @@ function(torvi_add_tests lib)
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)
   endif()
-  math(EXPR _last "${ARG_SHARDS} - 1")
+  # A fresh build folder has no run times yet: the shards of the long programs start
+  # first, so that no long one is left to run alone at the end.
+  _torvi_add_shards(${_exe} ${ARG_SHARDS} ${ARG_SHARDS} offscreen "${_exe}")
+endfunction()
+
+# CTest tests `exe`:<i>/<shards>, each running every shards-th test of the program
+# (GoogleTest's sharding) on the Qt platform `platform`; with NAME_ALONE after the labels,
+# a program of one shard is the test `exe`.
+function(_torvi_add_shards exe shards cost platform labels)
+  set(_name_alone "${ARGN}")
+  math(EXPR _last "${shards} - 1")
   foreach(_shard RANGE ${_last})
     math(EXPR _number "${_shard} + 1")
-    set(_test "${_exe}:${_number}/${ARG_SHARDS}")
-    add_test(NAME "${_test}" COMMAND ${_exe} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
-    # A fresh build folder has no run times yet: the shards of the long programs start
-    # first, so that no long one is left to run alone at the end.
+    set(_test "${exe}:${_number}/${shards}")
+    if(shards EQUAL 1 AND _name_alone)
+      set(_test "${exe}")
+    endif()
+    add_test(NAME "${_test}" COMMAND ${exe} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
     set_tests_properties("${_test}" PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${_shard}"
-      LABELS ${_exe} COST ${ARG_SHARDS} FIXTURES_REQUIRED ${TORVI_BUILD_TREE_FIXTURE})
+      ENVIRONMENT "QT_QPA_PLATFORM=${platform};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${_shard}"
+      LABELS "${labels}" COST ${cost} FIXTURES_REQUIRED ${TORVI_BUILD_TREE_FIXTURE})
   endforeach()
 endfunction()
 
@@ -258,7 +270,7 @@ function(torvi_add_xdisplay_tests lib)
   if(NOT TORVI_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "DIR" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;SHARDS" "LINKS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
@@ -267,11 +279,12 @@ function(torvi_add_xdisplay_tests lib)
   if(NOT TARGET ${_exe})
     return()
   endif()
-  add_test(NAME "${_exe}" COMMAND ${_exe} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
-  # One process runs all of the program's tests, as long as a long program's shard or
-  # longer: without run times yet it starts with those, not last.
-  set_tests_properties("${_exe}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb"
-    LABELS "xdisplay;${_exe}" COST 4 FIXTURES_REQUIRED ${TORVI_BUILD_TREE_FIXTURE})
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  # Each shard starts an X server and the program's windows, as long as a long program's
+  # shard or longer: without run times yet it starts with those, not last.
+  _torvi_add_shards(${_exe} ${ARG_SHARDS} 4 xcb "xdisplay;${_exe}" NAME_ALONE)
 endfunction()
 
 # add_subdirectory for each folder that has a CMakeLists.txt yet, so that the tree can

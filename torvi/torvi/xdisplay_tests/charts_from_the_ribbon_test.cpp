@@ -41,7 +41,9 @@
 #include "ui/grid/grid_torvi_list.h"
 #include "ui_calls.h"
 #include "win32/code_page.h"
+#include "win32/cursor.h"
 #include "win32/menu.h"
+#include "win32/message_queue.h"
 #include "win32/window.h"
 
 namespace torvi_xdisplay_test {
@@ -199,6 +201,18 @@ class ChartsFromTheRibbonTest : public TorviAppTest, public ::testing::WithParam
     std::printf("%s: %s\n", what.c_str(), path.c_str());
   }
   void SavePicture(HWND window, const std::string& what) { SavePicture(WindowRect(window), what); }
+  // Moves the mouse and waits until the UI thread has handled the move (no input left in its
+  // queue). Otherwise this thread runs ahead of a loaded UI thread: it sees the pop-up of a
+  // trade the mouse has long left, which the UI thread hides once it comes to the later moves.
+  bool MoveAndWait(int x, int y) {
+    screen().MoveTo(x, y);
+    screen().Sync();
+    return WaitFor([&] {
+      POINT at{};
+      ::GetCursorPos(&at);
+      return at.x == x && at.y == y && HIWORD(::GetQueueStatus(QS_INPUT)) == 0;
+    });
+  }
   void ClickAt(POINT at, unsigned button = 1) {
     screen().Click(at.x, at.y, button);
     screen().Sync();
@@ -335,8 +349,7 @@ class ChartsFromTheRibbonTest : public TorviAppTest, public ::testing::WithParam
     bool shown = false;
     for (int sweep = 0; sweep < 30 && !shown; ++sweep) {
       for (int x = chart.right - 57; x > chart.left + 2 && !shown; --x) {
-        screen().MoveTo(x, chart.top + 40);
-        screen().Sync();
+        ASSERT_TRUE(MoveAndWait(x, chart.top + 40)) << "the UI thread never took the move to " << x;
         shown = Read<bool>([&] {
           CTickerInfoDLG* tip = view->GetInfoDlg();
           return tip != nullptr && ::IsWindowVisible(tip->GetSafeHwnd());

@@ -71,14 +71,7 @@ class MarketMakerPanelTest : public order_ticket_test::SignedOnTest {
     if (host_.GetSafeHwnd() != nullptr) host_.DestroyWindow();
   }
   void* Visitor() { return static_cast<IConditionPanel*>(panel_.get()); }
-  bool Settled() {
-    const bool done = testsupport::PumpUntil([&] {
-      CAPITraitManage* manage = CAPITraitManage::GetInstance();
-      return manage->GetPendingCountForTesting(Visitor()) == 0 && manage->GetDeliveryCountForTesting(Visitor()) == 0;
-    });
-    win32::PumpUntilIdleForTesting();
-    return done;
-  }
+  ::testing::AssertionResult Settled() { return module_->SettleAnswers(Visitor()); }
   CComboBox& Strategies() { return *static_cast<CComboBox*>(panel_->GetDlgItem(kMmStrategyList)); }
   std::vector<CString> Choices() {
     std::vector<CString> texts;
