@@ -107,9 +107,10 @@ inline void ChangeAll(const std::vector<std::string>& symbols, int round) {
   }
 }
 
-// One tab: its model and grid, the grid's rows wired to the model as the list pane wires them.
+// One tab: its model and grid, the grid's rows wired to the model as the list pane wires them;
+// its symbols are the `rows` from index x rows on.
 struct Tab {
-  Tab(CWnd& parent, int index, bool visible) {
+  Tab(CWnd& parent, int index, bool visible, int rows = kRowsPerTab) {
     grid.Create(WS_CHILD | (visible ? WS_VISIBLE : 0) | LVS_REPORT | LVS_SHOWSELALWAYS,
                 CRect(0, 0, kWidth, kHeight), &parent, 0xE900 + index);
     grid.SetExtendedStyle(grid.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
@@ -133,7 +134,7 @@ struct Tab {
     model.SetCellTextCallback([this](const CQuoteBoardModel::Row& row, int column, const CString& text) {
       grid.QueueCellText(row, column, text);
     });
-    for (int i = 0; i < kRowsPerTab; ++i) model.AddSymbol(Detail(SymbolName(index * kRowsPerTab + i)), -2);
+    for (int i = 0; i < rows; ++i) model.AddSymbol(Detail(SymbolName(index * rows + i)), -2);
   }
   ~Tab() {
     model.UnregisterAll();
