@@ -169,6 +169,10 @@ void BindInPlace(sqlite3_stmt* statement, int index, std::string_view text) {
 }
 
 void BindWide(sqlite3_stmt* statement, int index, const WCHAR* field, size_t width, std::string& utf8) {
+  // Most symbols have no name in one language or the other: an empty text, not a NULL.
+  char16_t first = u'\0';
+  if (width != 0) std::memcpy(&first, field, sizeof(first));
+  if (first == u'\0') return BindInPlace(statement, index, std::string_view("", 0));
   utf8 = win32::Utf16ToUtf8(config_store::WideText(field, width));
   BindInPlace(statement, index, utf8);
 }
