@@ -65,6 +65,14 @@ void CGridListCtrlEx::FitAllColumns(BOOL bForce) {
     RestoreAfterFit(saved);
     SetRedraw(TRUE);
   } else {
+    const FitView view{firstRow, lastRow, count, dc.GetCurrentFont() ? dc.GetCurrentFont()->m_hObject : nullptr};
+    const bool measured = !m_bCellsChangedSinceFit && !m_bCallbackTexts && !(GetStyle() & LVS_OWNERDATA) &&
+                          view == m_LastFitView && m_LastFitWidths == m_MaxColsWidth;
+    if (measured) {
+      dc.SelectObject(previous);
+      Invalidate();
+      return;
+    }
     int changed = 0;
     for (int nCol = 0; nCol < count; ++nCol) {
       const int widest = MeasureWidestText(dc, nCol, firstRow, lastRow);
@@ -82,6 +90,9 @@ void CGridListCtrlEx::FitAllColumns(BOOL bForce) {
       RestoreAfterFit(saved);
       SetRedraw(TRUE);
     }
+    m_LastFitView = view;
+    m_LastFitWidths = m_MaxColsWidth;
+    m_bCellsChangedSinceFit = false;
   }
   dc.SelectObject(previous);
   Invalidate();

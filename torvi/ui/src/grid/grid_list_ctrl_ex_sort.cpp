@@ -49,7 +49,9 @@ BOOL CGridListCtrlEx::OnHeaderClick(NMHDR* pNMHDR, LRESULT* /*pResult*/) {
 }
 
 LRESULT CGridListCtrlEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETFONT) m_bCellsChangedSinceFit = true;
   if (message < LVM_FIRST || message >= LVM_FIRST + 0x100) return CListCtrl::WindowProc(message, wParam, lParam);
+  NoteCellChange(message, lParam);
   const bool nested = m_nListMessageDepth > 0;
   ++m_nListMessageDepth;
   LRESULT result = 0;
@@ -63,6 +65,34 @@ LRESULT CGridListCtrlEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
   --m_nListMessageDepth;
   if (m_pSortMemory) m_pSortMemory->Note(message, wParam, lParam, result, nested);
   return result;
+}
+
+void CGridListCtrlEx::NoteCellChange(UINT message, LPARAM lParam) {
+  const auto* item = reinterpret_cast<const LVITEMW*>(lParam);
+  switch (message) {
+    case LVM_SETITEMW:
+    case LVM_INSERTITEMW:
+      if (item == nullptr || (item->mask & LVIF_TEXT) == 0) {
+        m_bCellsChangedSinceFit = m_bCellsChangedSinceFit || message == LVM_INSERTITEMW;
+        return;
+      }
+      [[fallthrough]];
+    case LVM_SETITEMTEXTW:
+      if (item != nullptr && item->pszText == LPSTR_TEXTCALLBACKW) m_bCallbackTexts = true;
+      m_bCellsChangedSinceFit = true;
+      return;
+    case LVM_DELETEITEM:
+    case LVM_DELETEALLITEMS:
+    case LVM_SORTITEMS:
+    case LVM_SORTITEMSEX:
+    case LVM_SETITEMCOUNT:
+    case LVM_INSERTCOLUMNW:
+    case LVM_DELETECOLUMN:
+      m_bCellsChangedSinceFit = true;
+      return;
+    default:
+      return;
+  }
 }
 
 int CALLBACK CGridListCtrlEx::RankFunc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort) {

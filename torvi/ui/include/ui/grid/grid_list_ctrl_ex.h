@@ -335,11 +335,28 @@ class CGridListCtrlEx : public CListCtrl {
   int MeasureWidestText(CDC& dc, int nCol, int firstRow, int lastRow);
   void ShrinkForFit(CRect& saved, bool keepHeight);
   void RestoreAfterFit(const CRect& saved);
+  // Marks what a list message changes of the cells a fit measures.
+  void NoteCellChange(UINT message, LPARAM lParam);
   // Reorders the rows to `order` (the old row of each new place).
   void ApplyRowOrder(const std::vector<int>& order);
   static int CALLBACK RankFunc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
 
   std::unique_ptr<CGridSortMemory> m_pSortMemory;
+  // What the last unforced fit measured: the rows in view, the columns and the font, and
+  // the widest texts as it left them. Until a cell's text or a row changes, or any of
+  // these does, a fit measures nothing again: no text can have grown.
+  struct FitView {
+    int firstRow = -1;
+    int lastRow = -1;
+    int columns = -1;
+    HGDIOBJ font = nullptr;
+    bool operator==(const FitView&) const = default;
+  };
+  FitView m_LastFitView;
+  std::vector<int> m_LastFitWidths;
+  bool m_bCellsChangedSinceFit = true;
+  // Set once a cell took a text the parent supplies, which changes without a message.
+  bool m_bCallbackTexts = false;
   // List messages being handled, so that a row change inside another is known as one.
   int m_nListMessageDepth = 0;
   static int CALLBACK MoveFunc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
