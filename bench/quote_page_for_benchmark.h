@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,31 @@ struct Tab {
   CQuoteBoardModel model;
   CQuoteBoardList grid;
 };
+
+// Dispatches this thread's messages until `done` is posted to it, within `patience`; adds the
+// time spent on them to `busy`. False when it did not come.
+inline bool PumpUntilPosted(UINT done, std::chrono::steady_clock::duration patience,
+                            std::chrono::steady_clock::duration& busy) {
+  using Clock = std::chrono::steady_clock;
+  const auto give_up = Clock::now() + patience;
+  while (Clock::now() < give_up) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1000, QS_ALLINPUT);
+    const auto woke = Clock::now();
+    bool arrived = false;
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == done) {
+        arrived = true;
+        continue;
+      }
+      ::TranslateMessage(&message);
+      ::DispatchMessageW(&message);
+    }
+    busy += Clock::now() - woke;
+    if (arrived) return true;
+  }
+  return false;
+}
 
 inline CWnd* MakeParent() {
   auto* parent = new CWnd;

@@ -109,33 +109,9 @@ class PassThread {
   std::thread thread_;
 };
 
-// Dispatches this thread's messages until kPassDone arrives; answers the time spent on them,
-// or a negative time when no pass came.
-double PumpUntilPassDone() {
-  double busy = 0;
-  const auto give_up = Clock::now() + std::chrono::seconds(20);
-  while (Clock::now() < give_up) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1000, QS_ALLINPUT);
-    const auto woke = Clock::now();
-    bool done = false;
-    MSG message;
-    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == kPassDone) {
-        done = true;
-        continue;
-      }
-      ::TranslateMessage(&message);
-      ::DispatchMessageW(&message);
-    }
-    busy += std::chrono::duration<double>(Clock::now() - woke).count();
-    if (done) return busy;
-  }
-  return -1;
-}
-
 // The UI thread's work once a pass's cells are written, a function of its own, kept out of
 // line so that instruction counts can be taken of it alone (valgrind --tool=callgrind
-// --toggle-collect='*PassThrough*' --toggle-collect='*OnFlushCellTexts*').
+// --toggle-collect='*PassThrough*').
 [[gnu::noinline]] void PassThroughSortFitAndPaint(Tab& tab, PageCanvasForBenchmark& canvas) {
   SortByLast(tab);
   tab.grid.FitAllColumns(FALSE);
@@ -176,11 +152,12 @@ void BM_QuoteTabPass(benchmark::State& state) {
       next = (next + 1) % rows;
     }
     pass.Start();
-    const double cells = PumpUntilPassDone();
-    if (cells < 0) {
+    Clock::duration writing{};
+    if (!PumpUntilPosted(kPassDone, std::chrono::seconds(20), writing)) {
       state.SkipWithError("no refresh pass arrived");
       break;
     }
+    const double cells = std::chrono::duration<double>(writing).count();
     const auto start = Clock::now();
     PassThroughSortFitAndPaint(tab, canvas);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();

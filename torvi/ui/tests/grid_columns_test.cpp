@@ -125,18 +125,6 @@ TEST_F(GridColumnsTest, FittingFollowsTheFitColumnsPreferenceUnlessForced) {
   EXPECT_GT(grid_.GetColumnWidth(1), fitted);
 }
 
-// Counts the cell texts a fit reads.
-class TextReadCountingGrid : public CGridListCtrlEx {
- public:
-  int reads = 0;
-
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == LVM_GETITEMTEXTW) ++reads;
-    return CGridListCtrlEx::WindowProc(message, wParam, lParam);
-  }
-};
-
 // An unforced fit measures the texts in view again only once a cell's text, a row, the rows
 // in view or the widths it left have changed: until then no text can have grown.
 TEST_F(GridColumnsTest, AFitMeasuresAgainOnlyWhatCouldHaveGrown) {

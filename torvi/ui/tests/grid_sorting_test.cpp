@@ -80,19 +80,6 @@ TEST_F(GridSortingTest, AnOwnerDataGridShowsNoArrowAndItsParentGetsTheClick) {
   EXPECT_THAT(host_.column_clicks, ElementsAre(1, 1));
 }
 
-// Counts the key texts a sort reads.
-class CountingGrid : public CGridListCtrlEx {
- public:
-  int key_column = -1;
-  int key_reads = 0;
-
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == LVM_GETITEMTEXTW && reinterpret_cast<const LVITEMW*>(lParam)->iSubItem == key_column) ++key_reads;
-    return CGridListCtrlEx::WindowProc(message, wParam, lParam);
-  }
-};
-
 // The order a whole stable sort by the column trait gives the rows as they stand now, as
 // the ids of column 1; keys compare as the sort reads them, at most 255 code units.
 std::vector<CString> StableSortedIds(CGridListCtrlEx& grid, int nCol, bool ascending) {
@@ -185,7 +172,7 @@ TEST_F(GridSortingTest, EveryReSortGivesTheOrderOfAWholeStableSort) {
 
 TEST_F(GridSortingTest, AReSortReadsTheKeysOfTheChangedRowsAlone) {
   grid_.DestroyWindow();
-  CountingGrid grid;
+  TextReadCountingGrid grid;
   CreateGrid(grid);
   AddColumns(grid, {u"Id", u"Key"});
   for (int i = 0; i < 100; ++i) {
@@ -196,30 +183,30 @@ TEST_F(GridSortingTest, AReSortReadsTheKeysOfTheChangedRowsAlone) {
     AddRows(grid, {{id, key}});
   }
   static_cast<CGridColumnTraitText*>(grid.GetColumnTrait(2))->SetSortFormatNumber(TRUE);
-  grid.key_column = 2;
+  grid.column = 2;
   ASSERT_TRUE(grid.SortColumn(2, true));
-  EXPECT_EQ(grid.key_reads, 100);
+  EXPECT_EQ(grid.reads, 100);
 
   grid.SetItemText(5, 2, u"7");
   grid.SetItemText(70, 2, u"-1");
   grid.SetItemText(99, 2, u"49");
   grid.SetItemText(12, 1, u"renamed");
   const std::vector<CString> expected = StableSortedIds(grid, 2, true);
-  grid.key_reads = 0;
+  grid.reads = 0;
   ASSERT_TRUE(grid.SortColumn(2, true));
-  EXPECT_EQ(grid.key_reads, 3);
+  EXPECT_EQ(grid.reads, 3);
   EXPECT_EQ(ColumnTexts(grid, 1), expected);
   EXPECT_EQ(grid.GetItemText(0, 2), CString(u"-1"));
 
   // Nothing changed: nothing is read and nothing moves.
-  grid.key_reads = 0;
+  grid.reads = 0;
   ASSERT_TRUE(grid.SortColumn(2, true));
-  EXPECT_EQ(grid.key_reads, 0);
+  EXPECT_EQ(grid.reads, 0);
   EXPECT_EQ(ColumnTexts(grid, 1), expected);
 
   // The other direction is a whole sort.
   ASSERT_TRUE(grid.SortColumn(2, false));
-  EXPECT_EQ(grid.key_reads, 100);
+  EXPECT_EQ(grid.reads, 100);
   grid.DestroyWindow();
 }
 

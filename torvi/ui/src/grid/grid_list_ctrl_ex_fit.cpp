@@ -18,8 +18,14 @@ bool CGridListCtrlEx::SkipFit(BOOL bForce) const {
 
 int CGridListCtrlEx::MeasureWidestText(CDC& dc, int nCol, int firstRow, int lastRow) {
   int widest = 0;
+  // Cell texts are short: read into a buffer here, and again whole only when one fills it.
+  WCHAR text[256];
   for (int nRow = firstRow; nRow < lastRow; ++nRow) {
-    widest = std::max(widest, static_cast<int>(dc.GetTextExtent(GetItemText(nRow, nCol)).cx));
+    text[0] = u'\0';
+    const int length = GetItemText(nRow, nCol, text, 256);
+    const CSize extent = length < 255 ? dc.GetTextExtent(text, std::max(length, 0))
+                                      : dc.GetTextExtent(GetItemText(nRow, nCol));
+    widest = std::max(widest, static_cast<int>(extent.cx));
   }
   return widest;
 }

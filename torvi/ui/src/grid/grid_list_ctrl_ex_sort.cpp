@@ -8,6 +8,7 @@
 // before it, and among rows of an equal key by the place it had, which is the order a whole
 // stable sort of the current rows gives.
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 #include "grid/grid_sort_memory.h"
@@ -150,12 +151,20 @@ bool CGridListCtrlEx::SortColumn(int nCol, bool bAscending) {
     break;
   }
   std::stable_sort(placed.begin(), placed.end(), [&](int a, int b) { return order.Less(a, b); });
-  // The kept rows are in order; each placed row goes after those that sort before it.
+  // The kept rows are in order; each placed row goes after those that sort before it, found
+  // by halving when few rows are placed and by walking on when many are.
   std::vector<int> rows;
   rows.reserve(static_cast<size_t>(count));
   auto next = kept.begin();
+  const bool halve = placed.size() * static_cast<size_t>(std::bit_width(kept.size() + 1)) < kept.size();
   for (const int row : placed) {
-    const auto end = std::partition_point(next, kept.end(), [&](int other) { return order.Before(other, row); });
+    const auto before = [&](int other) { return order.Before(other, row); };
+    auto end = next;
+    if (halve) {
+      end = std::partition_point(next, kept.end(), before);
+    } else {
+      while (end != kept.end() && before(*end)) ++end;
+    }
     rows.insert(rows.end(), next, end);
     rows.push_back(row);
     next = end;
