@@ -178,12 +178,13 @@ BOOL CRSI::Calculate(double* pValue, int nIndex, int nDays, BOOL /*bIncremental*
   const kdata_t* bars = m_pKData->GetData();
   const auto at = [&](int i) { return field != nullptr ? double{bars[i].*field} : m_pKData->MaindataAt(i); };
   double rise = 0, fall = 0, before = at(nIndex - nDays);
-  // Both sums take every bar, one of them a zero, so that no branch hangs on the prices.
   for (int i = nIndex - nDays + 1; i <= nIndex; ++i) {
     const double now = at(i);
-    const bool up = now > before;
-    rise += up ? now - before : 0.0;
-    fall += up ? 0.0 : before - now;
+    if (now > before) {
+      rise += now - before;
+    } else {
+      fall += before - now;
+    }
     before = now;
   }
   if (pValue != nullptr) *pValue = rise + fall < kTiny ? 100 : rise * 100 / (rise + fall);
