@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -126,6 +128,42 @@ TEST_F(PostLogonLoaderTest, WithoutAVersionTheFileIsImportedAndAMatchingVersionN
   EXPECT_TRUE(std::filesystem::exists(SymbolFilePath()));
   EXPECT_EQ(broker_.seed().symbol_version, CFileDataBase::GetInstance()->GetVersion());
   EXPECT_EQ(broker_.seed().symbols.size(), CachedSymbols());
+}
+
+// The database and the cache take a file's records in its order, the cache on a worker of
+// its own: of two records of one symbol the database keeps the first row and the cache the
+// later record, and every other symbol is in both.
+TEST_F(PostLogonLoaderTest, AFilesRepeatedSymbolKeepsItsFirstRowAndCachesItsLaterRecord) {
+  std::vector<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP> records(400);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    std::snprintf(records[i].Symbol, sizeof(records[i].Symbol), "DUP%03zu", i);
+    std::strcpy(records[i].Exchange, "HKF");
+    std::strcpy(records[i].Class, "FIRST");
+  }
+  tagEXCHANGE_SYMBOLDETAILS_LIST_RSP later = records[7];
+  std::strcpy(later.Class, "LATER");
+  records.push_back(later);
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "repeated-symbols.dat";
+  {
+    std::ofstream out(file, std::ios::binary);
+    const std::int32_t header[5] = {20240131, 0, static_cast<std::int32_t>(records.size()), 1355, 0};
+    out.write(reinterpret_cast<const char*>(header), sizeof(header));
+    for (const auto& record : records) out.write(record.Symbol, 1355);
+  }
+  ASSERT_TRUE(CPostLogonLoader::GetInstance()->ImportSymbolsFile(CString(file.u16string().c_str())));
+  std::vector<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP> rows;
+  CFileDataBase::GetInstance()->GetSymbolsBySql("SELECT * FROM SymbolsDetails WHERE Symbol = ?", {"DUP007"}, rows);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_STREQ(rows[0].Class, "FIRST");
+  for (const char* symbol : {"DUP007", "DUP000", "DUP399"}) {
+    const auto cached = CCommData::GetInstance()->GetSymboldetailDB(symbol);
+    ASSERT_TRUE(cached) << symbol;
+    EXPECT_STREQ(cached->Class, std::string(symbol) == "DUP007" ? "LATER" : "FIRST") << symbol;
+  }
+  rows.clear();
+  CFileDataBase::GetInstance()->GetSymbolsBySql("SELECT * FROM SymbolsDetails", {}, rows);
+  EXPECT_EQ(rows.size(), 400u);
+  std::filesystem::remove(file);
 }
 
 // Local time of the parts, daylight saving decided by the C library.

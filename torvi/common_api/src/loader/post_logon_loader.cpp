@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <boost/bind/bind.hpp>
+#include <tbb/task_group.h>
 
 #include "base/logging.h"
 #include "broadcasts.h"
@@ -349,12 +350,22 @@ bool CPostLogonLoader::ImportSymbolsFile(const CString& path) {
   database->BeginTrans();
   database->UpdateVersion(file.version());
   CCommData* cache = CCommData::GetInstance();
+  // The cache takes its copies meanwhile on a worker, in the file's order as before, so that
+  // of two records of one symbol the later is kept; the database takes its rows here.
+  tbb::task_group cache_fill;
+  cache_fill.run([&file, cache] {
+    tagEXCHANGE_SYMBOLDETAILS_LIST_RSP record;
+    for (int i = 0; i < file.count(); ++i) {
+      file.Read(i, &record);
+      cache->AddToSymbolDetailTempMap(FieldText(record.Symbol), &record);
+    }
+  });
   tagEXCHANGE_SYMBOLDETAILS_LIST_RSP record;
   for (int i = 0; i < file.count(); ++i) {
     file.Read(i, &record);
     database->BindValue(&record);
-    cache->AddToSymbolDetailTempMap(FieldText(record.Symbol), &record);
   }
+  cache_fill.wait();
   database->EndTrans();
   database->FinalizeBindingValueForInsert();
   return true;
