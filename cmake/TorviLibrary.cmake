@@ -31,8 +31,10 @@
 # Unity batches: the C++ sources of each target (TORVI_UNITY_BATCH_SIZE at a time, in path
 # order) are compiled as one translation unit, which more than halves the build's time.
 # cmake/compile builds a batch whose sources clash (two define one file-local name, say) in
-# parts, so no code needs care; but a clash costs the batch's time twice over, and the build
-# says which source clashes in a "note:" line: rename what it shares with a source before it.
+# parts and says which source clashes in a "note:" line: rename what it shares with a source
+# before it. A clash costs the batch's time twice over, and every build pays it again, as the
+# failed batch is never cached; so scripts/test's build (TORVI_UNITY_CLASH_ERROR) fails on one,
+# which a change that adds or moves sources can bring about in any batch after them.
 # Give file-local functions names of their own as well: two sources' overloads of one name
 # (different parameters) do not clash, but a call in the later source may pick the other's.
 # To keep sources out all the same, one line after the torvi_add_* call:
