@@ -144,8 +144,6 @@ TEST_F(PaneBrokerTest, TriggerOrdersFromThePanelsReachTheBrokerAndItsTriggerList
   EXPECT_EQ("3", reply.answer.children().back().Get("TriggerAskSpread"));
 }
 
-}  // namespace
-
 TEST_F(PaneBrokerTest, AStrategyMarketMakingOrderReachesTheBrokerWithItsLegs) {
   CCommData::GetInstance()->SetMMOrderType(1);
   SelectKind(9);
@@ -188,3 +186,5 @@ TEST_F(PaneBrokerTest, AStrategyMarketMakingOrderReachesTheBrokerWithItsLegs) {
   }
   EXPECT_EQ(0, ApiErrors());
 }
+
+}  // namespace
