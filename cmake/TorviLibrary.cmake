@@ -109,7 +109,11 @@ function(_torvi_unity target)
     endif()
   endforeach()
   # The batch's includes are found from the top of the checkout.
-  set_source_files_properties(${_batches} PROPERTIES COMPILE_OPTIONS "-iquote;${CMAKE_SOURCE_DIR}")
+  # g++ takes every source of a batch for a header, and so warns of each class of a source
+  # whose members' types are in that source's unnamed namespace (-Wsubobject-linkage), as if
+  # other files included it: a batch includes each source once, and only it.
+  set_source_files_properties(${_batches} PROPERTIES COMPILE_OPTIONS
+                              "-iquote;${CMAKE_SOURCE_DIR};$<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>")
   set_property(TARGET ${target} PROPERTY SOURCES ${_kept} ${_batches})
 endfunction()
 
@@ -129,6 +133,9 @@ endfunction()
 # largest of the tree, then compile in less than half the time. The code under test keeps both.
 function(_torvi_test_code target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-g1>)
+  # GoogleTest's assertions end in an if whose else their own blocker keeps off an enclosing
+  # if, yet g++ suggests braces for every `if (c) EXPECT_...` (-Wdangling-else).
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-dangling-else>)
   if(TORVI_FUZZ)
     target_compile_options(${target} PRIVATE -O0 -fno-sanitize=fuzzer-no-link)
   endif()
