@@ -129,15 +129,15 @@ endfunction()
 # time, since GoogleTest's and GMock's templates make most of the debug information.
 #
 # In the clang build of the suite and the fuzz targets (TORVI_FUZZ) test code is not
-# optimised and carries none of libFuzzer's coverage, which nothing fuzzes: its batches, the
-# largest of the tree, then compile in less than half the time. The code under test keeps both.
+# optimised: its batches, the largest of the tree, then compile in less than half the time.
+# The code under test is.
 function(_torvi_test_code target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-g1>)
   # GoogleTest's assertions end in an if whose else their own blocker keeps off an enclosing
   # if, yet g++ suggests braces for every `if (c) EXPECT_...` (-Wdangling-else).
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-dangling-else>)
   if(TORVI_FUZZ)
-    target_compile_options(${target} PRIVATE -O0 -fno-sanitize=fuzzer-no-link)
+    target_compile_options(${target} PRIVATE -O0)
   endif()
 endfunction()
 
