@@ -35,8 +35,10 @@
 # Unity batches: the C++ sources of each target (TORVI_UNITY_BATCH_SIZE at a time, in path
 # order) are compiled as one translation unit, which more than halves the build's time.
 # cmake/compile builds a batch whose sources clash (two define one file-local name, say) in
-# parts, so no code needs care; but a clash costs the batch's time twice over, and the build
-# says which source clashes in a "note:" line: rename what it shares with a source before it.
+# parts and says which source clashes in a "note:" line: rename what it shares with a source
+# before it. A clash costs the batch's time twice over, and every build pays it again, as the
+# failed batch is never cached; so scripts/test's build (TORVI_UNITY_CLASH_ERROR) fails on one,
+# which a change that adds or moves sources can bring about in any batch after them.
 # Give file-local functions names of their own as well: two sources' overloads of one name
 # (different parameters) do not clash, but a call in the later source may pick the other's.
 # To keep sources out all the same, one line after the torvi_add_* call:
@@ -113,7 +115,11 @@ function(_torvi_unity target)
     endif()
   endforeach()
   # The batch's includes are found from the top of the checkout.
-  set_source_files_properties(${_batches} PROPERTIES COMPILE_OPTIONS "-iquote;${CMAKE_SOURCE_DIR}")
+  # g++ takes every source of a batch for a header, and so warns of each class of a source
+  # whose members' types are in that source's unnamed namespace (-Wsubobject-linkage), as if
+  # other files included it: a batch includes each source once, and only it.
+  set_source_files_properties(${_batches} PROPERTIES COMPILE_OPTIONS
+                              "-iquote;${CMAKE_SOURCE_DIR};$<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>")
   set_property(TARGET ${target} PROPERTY SOURCES ${_kept} ${_batches})
 endfunction()
 
@@ -129,12 +135,15 @@ endfunction()
 # time, since GoogleTest's and GMock's templates make most of the debug information.
 #
 # In the clang build of the suite and the fuzz targets (TORVI_FUZZ) test code is not
-# optimised and carries none of libFuzzer's coverage, which nothing fuzzes: its batches, the
-# largest of the tree, then compile in less than half the time. The code under test keeps both.
+# optimised: its batches, the largest of the tree, then compile in less than half the time.
+# The code under test is.
 function(_torvi_test_code target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-g1>)
+  # GoogleTest's assertions end in an if whose else their own blocker keeps off an enclosing
+  # if, yet g++ suggests braces for every `if (c) EXPECT_...` (-Wdangling-else).
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-dangling-else>)
   if(TORVI_FUZZ)
-    target_compile_options(${target} PRIVATE -O0 -fno-sanitize=fuzzer-no-link)
+    target_compile_options(${target} PRIVATE -O0)
   endif()
 endfunction()
 

@@ -64,7 +64,7 @@ Error MapServerError(const std::string& error_number);
 // MESSAGE; a deeper one ends the logon. The server's answers nest a few levels.
 constexpr int kMaxLogonReplyDepth = 256;
 
-class AuthenticationClientSessionImpl : private ChunkConsumer {
+class AuthenticationClientSessionImpl final : private ChunkConsumer {
  public:
   // The numbers are those the "DoConnect Error:" line writes.
   enum State : int {

@@ -351,7 +351,7 @@ tcp::acceptor Bind(boost::asio::io_context& io, std::uint16_t port, const char* 
 
 }  // namespace
 
-class BrokerServer::Impl : public ConnectionControl {
+class BrokerServer::Impl final : public ConnectionControl {
  public:
   Impl(const SeedData& seed, const BrokerOptions& options)
       : options_(options),

@@ -351,7 +351,7 @@ TEST_F(OrderListsTest, OnlyAnOwnOrderThatEndedUnfilledIsAcknowledged) {
   const std::string cancelled = Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
   EXPECT_EQ("1", Cancel(cancelled).answer.Get("RetStatus"));
   const std::string working = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
-  auto ack = [this](TradeClientForTesting& client, const std::string& account, const std::string& order_no) {
+  auto ack = [](TradeClientForTesting& client, const std::string& account, const std::string& order_no) {
     ClientOrderUnFillRequestAckField request;
     testsupport::PutText(request.AccountID, account);
     testsupport::PutText(request.OrderNo, order_no);

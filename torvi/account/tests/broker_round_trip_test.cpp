@@ -419,7 +419,8 @@ TEST_F(BrokerRoundTripTest, TheFilledListAcknowledgesAFillAndExportsTheBrokersFi
   {
     win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
       if (request.kind == win32::ModalKind::kSaveFile) return win32::ModalReply::File(std::u16string(path.begin(), path.end()));
-      return win32::ModalReply::End(request.kind == win32::ModalKind::kPopupMenu ? CListPanelDownView::kFillOrderDetailsCommand : 0);
+      const int details = static_cast<int>(CListPanelDownView::kFillOrderDetailsCommand);
+      return win32::ModalReply::End(request.kind == win32::ModalKind::kPopupMenu ? details : 0);
     });
     CRect cell;
     filled->GetGrid().GetCellRect(0, CListPanelDownView::kSymbolColumn, LVIR_BOUNDS, cell);

@@ -631,7 +631,7 @@ TEST_F(FillDetailsExportTest, TheMenuOpensDetailsAndTheSplitGoesThroughTheSeam) 
   SetSplitOrderOpener([&split](const CString& order_no) { split.push_back(order_no.GetString()); });
   {
     ScopedModalResponder responder([](const ModalRequest& request) {
-      return ModalReply::End(request.kind == ModalKind::kPopupMenu ? CListPanelDownView::kDetailsCommand : 0);
+      return ModalReply::End(request.kind == ModalKind::kPopupMenu ? static_cast<int>(CListPanelDownView::kDetailsCommand) : 0);
     });
     CRect cell;
     view_->GetGrid().GetCellRect(0, CListPanelDownView::kSymbolColumn, LVIR_BOUNDS, cell);

@@ -285,7 +285,7 @@ TEST_F(LoginDialogTest, ASecondLoginClickOrEnterCancelsTheSignOnClearsThePasswor
       fields_enabled = Enabled(dialog, kUserList) && Enabled(dialog, kPasswordEdit);
     });
     steps.Then([dialog] { SignOnWith(dialog, u"pw"); });
-    steps.Then([dialog] { win32::KeyPressForTesting(VK_RETURN); });
+    steps.Then([] { win32::KeyPressForTesting(VK_RETURN); });
     steps.Then([&, dialog] {
       password_after_cancel += ItemText(dialog, kPasswordEdit);
       Click(dialog, kExitButton);

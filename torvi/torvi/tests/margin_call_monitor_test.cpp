@@ -320,7 +320,7 @@ TEST_F(MarginCallMonitorTest, F5InAnyViewReloadsAndTheHeadingsFollowTheLanguage)
   for (int row = 0; row < 3; ++row) {
     const int load = pane_->GetMode().GetLoad();
     // The key as the program's message loop hands it on: up from the list to the pane.
-    MSG key{List(row).GetSafeHwnd(), WM_KEYDOWN, VK_F5, 0};
+    MSG key{List(row).GetSafeHwnd(), WM_KEYDOWN, VK_F5, 0, 0, {}};
     CWnd::WalkPreTranslateTree(frame_->GetSafeHwnd(), &key);
     win32::PumpUntilIdleForTesting();
     EXPECT_EQ(pane_->GetMode().GetLoad(), load + 1) << row;

@@ -231,15 +231,15 @@ struct NewOrder {
   std::string request_by;
   // A trigger or market-making order, which the market never fills.
   bool waits = false;
-  OrderTerms terms;
+  OrderTerms terms{};
   // Rejected at once for this reason, when not empty.
-  std::string reject_reason;
+  std::string reject_reason{};
   // Fills in parts of this quantity; 0 for whole.
   int fill_part = 0;
-  OrderEntryFields entry;
+  OrderEntryFields entry{};
   // When not empty, its entry time in place of the clock's (YYYYMMDDhhmmss): orders booked
   // together share one.
-  std::string input_time;
+  std::string input_time{};
 };
 
 // What an amendment changes: 1 the quantity, 2 the price, 3 both, 4 the status (to_status 3
@@ -252,7 +252,7 @@ struct OrderAmendment {
   std::string to_price;
   int to_status = 0;
   // The terms it changes (they change with the quantity and the price, also when held).
-  OrderTerms terms;
+  OrderTerms terms{};
 };
 
 class BrokerModel {

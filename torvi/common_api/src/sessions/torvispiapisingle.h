@@ -31,7 +31,7 @@
 
 class CWnd;
 
-class CTorviSpiAPISingle : public CTorviSpi, public korvane::net::AuthenticationClientSession::Delegate {
+class CTorviSpiAPISingle final : public CTorviSpi, public korvane::net::AuthenticationClientSession::Delegate {
  public:
   using LogonCompleteFunction = boost::function<void(const std::string& session_code,
                                                      const std::string& account_id)>;

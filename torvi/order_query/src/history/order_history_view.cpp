@@ -38,7 +38,7 @@ using boost::placeholders::_3;
 namespace {
 
 constexpr UINT kHeadingsText = 7088;
-constexpr UINT kDetailsItem = 7066;
+constexpr UINT kHistoryDetailsItem = 7066;
 constexpr UINT kExportItem = 7087;
 constexpr long long kSixDays = 518400;
 constexpr int kButtonShift = 160;
@@ -331,7 +331,7 @@ void COrderHistoryView::OnRClickList(NMHDR* header, LRESULT* result) {
   if (click->iItem < 0) return;
   CMenu menu;
   menu.CreatePopupMenu();
-  menu.AppendMenu(MF_STRING, kDetailsCommand, order_query::LoadOrderQueryString(kDetailsItem));
+  menu.AppendMenu(MF_STRING, kDetailsCommand, order_query::LoadOrderQueryString(kHistoryDetailsItem));
   menu.AppendMenu(MF_STRING, kExportCommand, order_query::LoadOrderQueryString(kExportItem));
   for (UINT command : {kDetailsCommand, kExportCommand}) {
     menu.SetMenuItemBitmaps(command, MF_BYCOMMAND, &m_bmpMenu, &m_bmpMenu);

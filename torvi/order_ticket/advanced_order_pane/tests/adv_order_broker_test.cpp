@@ -215,8 +215,6 @@ TEST_F(PaneBrokerTest, AnOrderTheConnectionCannotCarryIsReportedNotSentOrLost) {
   EXPECT_EQ(1, Sent("CLIENT_ORDER_REQUESTCREATE")) << "not sent again by itself";
 }
 
-}  // namespace
-
 TEST_F(PaneBrokerTest, AStrategyMarketMakingOrderReachesTheBrokerWithItsLegs) {
   CCommData::GetInstance()->SetMMOrderType(1);
   SelectKind(9);
@@ -259,3 +257,5 @@ TEST_F(PaneBrokerTest, AStrategyMarketMakingOrderReachesTheBrokerWithItsLegs) {
   }
   EXPECT_EQ(0, ApiErrors());
 }
+
+}  // namespace

@@ -62,7 +62,7 @@ class CMsgBok : public CBaseDlg {
 
   BYTE m_bKeep;
   int m_nWidth = 229;
-  int m_nHeight = 101;
+  [[maybe_unused]] int m_nHeight = 101;
   CString m_strTitle;
   CString m_strBody;
   int m_nErrorNo = kNoErrorNumber;
