@@ -39,6 +39,7 @@
 #include "torvi/mainfrm.h"
 #include "torvi/pane_table.h"
 #include "ui/grid/grid_torvi_list.h"
+#include "screen_texts.h"
 #include "ui_calls.h"
 #include "win32/code_page.h"
 #include "win32/cursor.h"
@@ -95,16 +96,6 @@ constexpr std::uint32_t kFallingCandle = 0xFF0000;
 // The depth panes' price cells: bids, and the long depth's asks.
 constexpr std::uint32_t kBidCell = 0x99CCFF;
 constexpr std::uint32_t kAskCell = 0xFFC0CB;
-
-std::string Narrow(const CString& text) {
-  return win32::Utf16ToUtf8(std::u16string(text.GetString(), static_cast<std::size_t>(text.GetLength())));
-}
-
-CString LanguageText(UINT id) {
-  WCHAR text[CResMgr::kResStringBufferChars] = {};
-  CResMgr::GetInstance()->LoadResString(id, text);
-  return CString(text);
-}
 
 // A whole price as the panes show it, its thousands grouped.
 std::string Grouped(double price) {
