@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -33,12 +32,6 @@ using testsupport::MakeClosure;
 using testsupport::PumpUntil;
 
 constexpr char kSymbol[] = "HSIF4";
-
-// The connections of the market-data port that the broker accepted, by its log.
-int AcceptedMarketDataConnections(const std::string& log) {
-  const std::regex accepted("market-data#[0-9]+ [^ ]+ accepted");
-  return static_cast<int>(std::distance(std::sregex_iterator(log.begin(), log.end(), accepted), std::sregex_iterator()));
-}
 
 class SecondarySessionsTest : public BrokerSessionTest {
  protected:
