@@ -1,8 +1,5 @@
 #include "broker_session_fixture.h"
 
-#include <iterator>
-#include <regex>
-
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "testsupport/context_delegate_for_testing.h"
@@ -29,11 +26,6 @@ int Occurrences(const std::string& text, const std::string& part) {
   int count = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
   return count;
-}
-
-int AcceptedMarketDataConnections(const std::string& log) {
-  const std::regex accepted("market-data#[0-9]+ [^ ]+ accepted");
-  return static_cast<int>(std::distance(std::sregex_iterator(log.begin(), log.end(), accepted), std::sregex_iterator()));
 }
 
 BrokerSessionTest::BrokerSessionTest() {

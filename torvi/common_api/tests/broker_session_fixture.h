@@ -21,8 +21,6 @@
 bool AllServersConnected(const ServerConnectStatus& status);
 ServerConnectStatus::ServerStatus StatusOf(const ServerConnectStatus& status, ServerConnectStatus::ServerType type);
 int Occurrences(const std::string& text, const std::string& part);
-// The connections of the market-data port that the broker accepted, by its log.
-int AcceptedMarketDataConnections(const std::string& log);
 
 class BrokerSessionTest : public ::testing::Test {
  protected:

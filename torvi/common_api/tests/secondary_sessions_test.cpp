@@ -124,7 +124,7 @@ TEST_F(SecondarySessionsTest, TheReportSessionIsAnsweredUnderTheTradeLogonsCode)
   testsupport::LogCaptureForTesting log;
   Start();
   ASSERT_TRUE(SignOn());
-  ASSERT_TRUE(PumpUntil([&] { return AcceptedMarketDataConnections(log.Text()) == 2; }));
+  ASSERT_TRUE(PumpUntil([&] { return log.CountBrokerAccepted("market-data") == 2; }));
   delegate()->GetReportApiPtr()->api_request_report_class_list();
   EXPECT_TRUE(log.WaitForText("Monthly Reports"));
   EXPECT_EQ(0, Occurrences(log.Text(), "without the code of a live logon")) << log.Text();
@@ -138,7 +138,7 @@ TEST_F(SecondarySessionsTest, BehindTheProxyTheDataFeedAndKLineSessionsUseItAndT
   ASSERT_TRUE(module_->LogOnTo(7));
   ASSERT_TRUE(PumpUntil([&] { return AllServersConnected(status()); }));
   // Both sessions of the market-data port have been accepted.
-  ASSERT_TRUE(PumpUntil([&] { return AcceptedMarketDataConnections(log.Text()) == 2; }));
+  ASSERT_TRUE(PumpUntil([&] { return log.CountBrokerAccepted("market-data") == 2; }));
 
   std::vector<std::string> ports;
   testbroker::Socks5Proxy::Request request;

@@ -173,7 +173,7 @@ class UnansweredFeedRequestTest : public BrokerSessionTest {
     ASSERT_TRUE(SignOn());
     ASSERT_TRUE(PumpUntil([&] { return AllServersConnected(status()); }));
     // The report session has no status of its own: both market-data connections are up.
-    ASSERT_TRUE(PumpUntil([&] { return AcceptedMarketDataConnections(log_.Text()) == 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return log_.CountBrokerAccepted("market-data") == 2; }));
   }
   bool Is(ServerConnectStatus::ServerType server, ServerConnectStatus::ServerStatus wanted) {
     return PumpUntil([&] { return StatusOf(status(), server) == wanted; });

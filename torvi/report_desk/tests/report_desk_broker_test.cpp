@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -431,12 +429,6 @@ TEST_F(ReportDeskBrokerTest, TheOpenScheduleListsTheGeneratorsTaskAndItsReportAn
   EXPECT_EQ(listed.reports[0].second.Left(9), CString(u"A1,Y/Yes,"));
 }
 
-// The connections of the market-data port that the broker accepted, by its log.
-int AcceptedMarketDataConnections(const std::string& log) {
-  const std::regex accepted("market-data#[0-9]+ [^ ]+ accepted");
-  return static_cast<int>(std::distance(std::sregex_iterator(log.begin(), log.end(), accepted), std::sregex_iterator()));
-}
-
 // The broker sends R0001's file but holds its answer, and the report connection is cut: the
 // download fails as lost, its row goes back to DOWNLOAD rather than stay DOWNLOADING, and the
 // main frame is told; once the session is back, a click fetches the file and makes it AVAILABLE.
@@ -465,7 +457,7 @@ TEST_F(ReportDeskBrokerTest, ADownloadTheCutLeavesUnansweredGoesBackToDownloadAn
   click_state();
   ASSERT_TRUE(state_is(u"DOWNLOADING"));
   ASSERT_TRUE(testsupport::PumpUntil([&] { return log.CountBrokerRequests("REQUEST_DWONLOAD_REPORT_PDF") == 1; }));
-  const int before = AcceptedMarketDataConnections(log.Text());
+  const int before = log.CountBrokerAccepted("market-data");
   broker_.server().RunControlLine("drop-market-data");
   ASSERT_TRUE(state_is(u"DOWNLOAD")) << "the row waits for ever";
   EXPECT_EQ(available_->PendingDownloadsForTesting(), 0u);
@@ -486,7 +478,7 @@ TEST_F(ReportDeskBrokerTest, ADownloadTheCutLeavesUnansweredGoesBackToDownloadAn
   available_->SetLang(0);
 
   broker_.server().RunControlLine("hold-answers off");
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return AcceptedMarketDataConnections(log.Text()) == before + 2; }))
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return log.CountBrokerAccepted("market-data") == before + 2; }))
       << "the K-line and report sessions are back";
   click_state();
   ASSERT_TRUE(state_is(u"AVAILABLE")) << "fetched again on the new connection";
