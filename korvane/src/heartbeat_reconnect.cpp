@@ -86,7 +86,7 @@ void AuthenticationClientSessionImpl::OnConnectionError() {
     // No connection follows, whose start would tell the decode thread that this one is
     // over: a boundary of its own does, so that what it left unanswered is told.
     decode_.HandOverBoundary();
-    FinishSending();
+    unanswered_.Finish();
     io_.Stop();
     return;
   }

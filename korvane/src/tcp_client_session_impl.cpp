@@ -11,6 +11,7 @@
 #include "korvane/session_configuration.h"
 #include "session_connect.h"
 #include "torviapi/reference_id.h"
+#include "unanswered_requests.h"
 
 namespace korvane {
 namespace net {
@@ -45,6 +46,9 @@ TcpClientSessionImpl::TcpClientSessionImpl(SessionConfiguration* configuration,
       reconnect_timer_(io_.context()),
       connect_timer_(io_.context()),
       state_word_(Word(0, STATE_DISCONNECTED)),
+      unanswered_([this](Error code, const std::vector<int>& references) {
+        delegate_->HandleUnanswered(code, references);
+      }),
       codec_(std::make_unique<PacketCodec>()),
       decode_(this) {
   io_.Start();
@@ -91,14 +95,20 @@ void TcpClientSessionImpl::SendXml(const char* xml) {
     NET_LOG(ERROR) << Prefix() << "Invalid xml";
     return;
   }
-  io_.Post([this, document] { DoSendXml(document); });
+  const int reference = RequestReferenceOfDocument(*document);
+  if (!unanswered_.HandOver(reference, [&] { io_.Post([this, document, reference] { DoSendXml(document, reference); }); }))
+    NET_LOG(WARNING) << Prefix() << "closed, dropped: " << RedactXmlForLog(document->GetDoc());
 }
 
-void TcpClientSessionImpl::SendStream(const char* data, unsigned int length,
-                                      korvane_common::PacketOption option) {
+void TcpClientSessionImpl::SendStream(const char* data, unsigned int length, korvane_common::PacketOption option,
+                                      int reference) {
   Packet packet = boost::make_shared<common::MessageBuffer>();
-  if (!PacketCodec::EncodePacket(data, length, option, packet)) return;
-  io_.Post([this, packet] { DoSendStream(packet); });
+  if (!PacketCodec::EncodePacket(data, length, option, packet)) {
+    unanswered_.TellNotSent(reference);
+    return;
+  }
+  if (!unanswered_.HandOver(reference, [&] { io_.Post([this, packet, reference] { DoSendStream(packet, reference); }); }))
+    NET_LOG(WARNING) << Prefix() << "closed, a stream of " << packet->size << " bytes is dropped";
 }
 
 // State -------------------------------------------------------------------------------
@@ -223,11 +233,15 @@ void TcpClientSessionImpl::OnHeartBeatTimer(const boost::system::error_code& err
 
 // Sending (I/O thread) ------------------------------------------------------------------
 
-void TcpClientSessionImpl::DoSendXml(const std::shared_ptr<CMarkup>& document) {
+// A caller waiting for the answer of a document or stream that is dropped hears at once that
+// none will come.
+void TcpClientSessionImpl::DoSendXml(const std::shared_ptr<CMarkup>& document, int reference) {
+  unanswered_.Take(reference);
   if (state() != STATE_CONNECTED) {
     NET_LOG(WARNING) << Prefix() << "The socket isn't connect :"
                      << "\n"
                      << RedactXmlForLog(document->GetDoc());
+    unanswered_.TellNotSent(reference);
     return;
   }
   document->ResetPos();
@@ -237,21 +251,33 @@ void TcpClientSessionImpl::DoSendXml(const std::shared_ptr<CMarkup>& document) {
   }
   if (session_code_.empty()) {
     NET_LOG(WARNING) << Prefix() << "invalid session_code!";
+    unanswered_.TellNotSent(reference);
     return;
   }
   document->SetChildAttrib("Session", session_code_);
   const std::string xml = document->GetDoc();
   NET_LOG(INFO) << Prefix() << RedactXmlForLog(xml);
-  DoSend(FrameXml(xml));
+  SendAwaitingAnswer(FrameXml(xml), reference);
 }
 
-void TcpClientSessionImpl::DoSendStream(const Packet& packet) {
+void TcpClientSessionImpl::DoSendStream(const Packet& packet, int reference) {
+  unanswered_.Take(reference);
   // Only the session's own verification may go out before the connection is usable.
   if (state() != STATE_CONNECTED) {
     NET_LOG(WARNING) << Prefix() << "The socket isn't connect :" << " a stream of "
                      << packet->size << " bytes is dropped";
+    unanswered_.TellNotSent(reference);
     return;
   }
+  SendAwaitingAnswer(packet, reference);
+}
+
+void TcpClientSessionImpl::SendAwaitingAnswer(const Packet& packet, int reference) {
+  if (!packet) {
+    unanswered_.TellNotSent(reference);
+    return;
+  }
+  unanswered_.Sent(reference);
   DoSend(packet);
 }
 
@@ -339,17 +365,32 @@ void TcpClientSessionImpl::DoDisconnect() {
   SetState(STATE_DISCONNECTED);
   session_code_.clear();
   if (socket_) CloseSocket();
+  EndRequests();
   io_.Stop();
   NET_LOG(INFO) << Prefix() << "Stop io_service.";
 }
 
 void TcpClientSessionImpl::OnIoException(const std::exception& exception) {
   NET_LOG(ERROR) << Prefix() << "catch io_service exception :" << exception.what();
+  EndRequests();
+}
+
+void TcpClientSessionImpl::EndRequests() {
+  // No connection follows whose start would tell the decode thread that this one is over:
+  // a boundary of its own does, so that what it left unanswered is told once what it brought
+  // has been handed on. The session's owner drops it with answers outstanding, as a new
+  // logon does, and nothing else would answer them.
+  decode_.HandOverBoundary();
+  unanswered_.Finish();
 }
 
 // Decoding and dispatch (decode thread) -------------------------------------------------
 
 void TcpClientSessionImpl::BeginConnection() {
+  // Everything the last connection brought has been dispatched: what it left unanswered
+  // stays so.
+  if (const std::size_t lost = unanswered_.TellLost())
+    NET_LOG(WARNING) << Prefix() << lost << " request(s) unanswered when the connection was lost";
   ++decoding_attempt_;
   codec_ = std::make_unique<PacketCodec>();
   verified_ = false;
@@ -381,6 +422,7 @@ void TcpClientSessionImpl::DispatchPacket(const common::MessageBuffer& packet) {
     return;
   }
   if (delegate_->EnableSessionVerify() && !verified_) return;
+  unanswered_.Answered(delegate_->ReferenceOfStream(packet.data.get(), packet.size, option));
   delegate_->HandleReadStream(packet.data.get(), packet.size, option);
 }
 
@@ -400,7 +442,7 @@ void TcpClientSessionImpl::ProcessXml(const std::string& text) {
   const std::string_view type = document.GetAttribView("Type");
   // Handed on parsed, so that the API object need not parse it again.
   if (!delegate_->EnableSessionVerify()) {
-    delegate_->HandleReadDocument(text, document);
+    HandOnReply(text, document);
     return;
   }
   if (!verified_) {
@@ -415,7 +457,12 @@ void TcpClientSessionImpl::ProcessXml(const std::string& text) {
     ProcessHeartBeatReply(&document);
     return;
   }
-  delegate_->HandleReadDocument(text, document);
+  HandOnReply(text, document);
+}
+
+void TcpClientSessionImpl::HandOnReply(const std::string& text, CMarkup& message) {
+  unanswered_.Answered(RequestReference(message.GetAttribView("Reference")));
+  delegate_->HandleReadDocument(text, message);
 }
 
 void TcpClientSessionImpl::ProcessSessionVerifyReply(CMarkup* document) {
@@ -500,9 +547,9 @@ void TcpClientSession::Disconnect() { impl_->Disconnect(); }
 
 void TcpClientSession::SendXml(const char* xml) { impl_->SendXml(xml); }
 
-void TcpClientSession::SendStream(const char* data, unsigned int length,
-                                  korvane_common::PacketOption option) {
-  impl_->SendStream(data, length, option);
+void TcpClientSession::SendStream(const char* data, unsigned int length, korvane_common::PacketOption option,
+                                  int reference) {
+  impl_->SendStream(data, length, option, reference);
 }
 
 }  // namespace net

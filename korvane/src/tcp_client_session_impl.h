@@ -11,7 +11,9 @@
 //                every connection attempt, so the decoder is only ever replaced on the
 //                thread that uses it;
 //   shared       the state word (state and attempt number, changed together atomically),
-//                the heartbeat-ok flag and the log prefix (replaced whole under a lock).
+//                the heartbeat-ok flag and the log prefix (replaced whole under a lock);
+//   unanswered   the callers' requests on their way to the I/O thread and those sent and
+//                not answered yet, under locks of their own (unanswered_requests.h).
 #ifndef KORVANE_TCP_CLIENT_SESSION_IMPL_H_
 #define KORVANE_TCP_CLIENT_SESSION_IMPL_H_
 
@@ -32,6 +34,7 @@
 #include "korvane/tcp_client_session.h"
 #include "markup/markup.h"
 #include "torviapi/received_document.h"
+#include "unanswered_requests.h"
 
 namespace korvane {
 namespace net {
@@ -58,7 +61,7 @@ class TcpClientSessionImpl final : private ChunkConsumer {
   void Connect(const std::string& session_code);
   void Disconnect();
   void SendXml(const char* xml);
-  void SendStream(const char* data, unsigned int length, korvane_common::PacketOption option);
+  void SendStream(const char* data, unsigned int length, korvane_common::PacketOption option, int reference);
 
  private:
   friend class TcpClientSessionForTesting;
@@ -83,9 +86,11 @@ class TcpClientSessionImpl final : private ChunkConsumer {
   void OnRead(const boost::system::error_code& error, std::size_t bytes);
   void StartHeartBeat();
   void OnHeartBeatTimer(const boost::system::error_code& error);
-  void DoSendXml(const std::shared_ptr<CMarkup>& document);
+  void DoSendXml(const std::shared_ptr<CMarkup>& document, int reference);
   // A caller's stream: dropped unless the session is Connected.
-  void DoSendStream(const Packet& packet);
+  void DoSendStream(const Packet& packet, int reference);
+  // A caller's framed request, which awaits its answer under `reference` once it leaves.
+  void SendAwaitingAnswer(const Packet& packet, int reference);
   void DoSend(const Packet& packet);
   void WriteInFlight();
   void OnWrite(const boost::system::error_code& error);
@@ -94,12 +99,16 @@ class TcpClientSessionImpl final : private ChunkConsumer {
   void CloseAfterDecodeFailure(std::uint32_t attempt);
   void DoDisconnect();
   void OnIoException(const std::exception& exception);
+  // The I/O thread ends: every request taken or sent that is still unanswered is told.
+  void EndRequests();
 
   // Decode thread.
   void BeginConnection() override;
   void ConsumeChunk(const char* data, std::uint32_t count) override;
   void DispatchPacket(const common::MessageBuffer& packet);
   void ProcessXml(const std::string& text);
+  // A reply for the delegate: what it answers is answered.
+  void HandOnReply(const std::string& text, CMarkup& message);
   void ProcessSessionVerifyReply(CMarkup* document);
   void ProcessHeartBeatReply(CMarkup* document);
 
@@ -137,6 +146,8 @@ class TcpClientSessionImpl final : private ChunkConsumer {
   std::atomic<bool> heartbeat_ok_{true};
   mutable std::mutex prefix_lock_;
   std::string prefix_;
+
+  UnansweredRequests unanswered_;
 
   std::unique_ptr<PacketCodec> codec_;
   CReceivedDocument received_;

@@ -3,6 +3,7 @@
 #define KORVANE_TESTS_RECORDING_DELEGATE_FOR_TESTING_H_
 
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -15,10 +16,10 @@ namespace korvane_test {
 
 class RecordingDelegate : public korvane::net::TcpClientSession::Delegate {
  public:
-  enum class Kind { kConnect, kReadXml, kReadStream, kError, kDisconnect };
+  enum class Kind { kConnect, kReadXml, kReadStream, kError, kDisconnect, kUnanswered };
   struct Event {
     Kind kind;
-    // The XML, or the stream's bytes.
+    // The XML, the stream's bytes, or the unanswered references joined by ",".
     std::string text;
     korvane_common::PacketOption option = korvane_common::PACKET_OPTION_UNCOMPRESSED;
     korvane::net::Error code = korvane::net::OK;
@@ -88,6 +89,16 @@ class RecordingDelegate : public korvane::net::TcpClientSession::Delegate {
     return true;
   }
   bool EnableSessionVerify() const override { return role_ == Role::kDataFeed; }
+  void HandleUnanswered(korvane::net::Error code, const std::vector<int>& references) override {
+    std::string text;
+    for (int reference : references) text += (text.empty() ? "" : ",") + std::to_string(reference);
+    Record({Kind::kUnanswered, text, korvane_common::PACKET_OPTION_UNCOMPRESSED, code});
+  }
+  // A stream "answer <n>" answers request n.
+  int ReferenceOfStream(const char* data, unsigned int length, korvane_common::PacketOption) const override {
+    const std::string text(data, length);
+    return text.rfind("answer ", 0) == 0 ? std::atoi(text.c_str() + 7) : 0;
+  }
 
  private:
   void Record(Event event) {

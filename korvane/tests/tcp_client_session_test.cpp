@@ -78,11 +78,18 @@ class TcpClientSessionTest : public ::testing::Test {
     session_->Connect(kSessionCode);
   }
 
+  // The next connection, once the session has asked to verify its code.
+  std::shared_ptr<PeerConnection> AcceptAskedToVerify(ReceivedMessage* verify = nullptr) {
+    std::shared_ptr<PeerConnection> peer = server_.Accept();
+    ReceivedMessage message;
+    if (!peer || !peer->ReadMessage("SessionVerifyReq", verify ? verify : &message)) return nullptr;
+    return peer;
+  }
+
   // The next connection, once its session code is verified and the delegate knows.
   std::shared_ptr<PeerConnection> AcceptVerified() {
-    std::shared_ptr<PeerConnection> peer = server_.Accept();
-    ReceivedMessage verify;
-    if (!peer || !peer->ReadMessage("SessionVerifyReq", &verify)) return nullptr;
+    std::shared_ptr<PeerConnection> peer = AcceptAskedToVerify();
+    if (!peer) return nullptr;
     peer->SendFrame(kXml, VerifyReply("1"));
     if (!delegate_->WaitFor(Kind::kConnect)) return nullptr;
     return peer;
@@ -111,10 +118,9 @@ class TcpClientSessionTest : public ::testing::Test {
 
 TEST_F(TcpClientSessionTest, VerifiesItsSessionCodeBeforeAnyTraffic) {
   Start(Role::kDataFeed);
-  std::shared_ptr<PeerConnection> peer = server_.Accept();
-  ASSERT_TRUE(peer);
   ReceivedMessage verify;
-  ASSERT_TRUE(peer->ReadMessage("SessionVerifyReq", &verify));
+  std::shared_ptr<PeerConnection> peer = AcceptAskedToVerify(&verify);
+  ASSERT_TRUE(peer);
   EXPECT_EQ(kXml, verify.option);
   EXPECT_EQ(kSessionCode, verify.session);
   EXPECT_TRUE(IsPositiveNumber(verify.reference)) << verify.reference;
@@ -433,6 +439,75 @@ TEST_F(TcpClientSessionTest, AReadFailureDuringAWriteClosesOnceTheWriteEnds) {
   ASSERT_TRUE(peer->ReadPacket(&packet));
   EXPECT_EQ(payload, std::string(packet->data.get(), packet->size));
   EXPECT_TRUE(server_.Accept());
+}
+
+// A caller's request with the reference its answer will carry.
+std::string RequestAwaitingAnswer(int reference) {
+  return Request("APIReq", "Reference=\"" + std::to_string(reference) + "\"");
+}
+
+// What the session cannot send is told at once as not sent: a document or a stream before the
+// verification, and a request after the session ended; a document nobody waits for is not.
+TEST_F(TcpClientSessionTest, ARequestTheSessionCannotSendIsToldNotSentAtOnce) {
+  Start(Role::kDataFeed);
+  ASSERT_TRUE(AcceptAskedToVerify());
+  session_->SendXml(Request("DFReq").c_str());
+  session_->SendXml(RequestAwaitingAnswer(71).c_str());
+  session_->SendStream("early", 5, kKLine, 72);
+  RecordingDelegate::Event event;
+  for (const char* reference : {"71", "72"}) {
+    ASSERT_TRUE(delegate_->WaitFor(Kind::kUnanswered, &event));
+    EXPECT_EQ(korvane::net::ERR_SOCKET_NOT_CONNECTED, event.code);
+    EXPECT_EQ(reference, event.text);
+  }
+
+  session_->Disconnect();
+  ASSERT_TRUE(log_.WaitForMessage(Prefix() + "Stop io_service."));
+  session_->SendXml(RequestAwaitingAnswer(73).c_str());
+  ASSERT_TRUE(delegate_->WaitFor(Kind::kUnanswered, &event));
+  EXPECT_EQ(korvane::net::ERR_SOCKET_NOT_CONNECTED, event.code);
+  EXPECT_EQ("73", event.text);
+  EXPECT_EQ(3, delegate_->Count(Kind::kUnanswered)) << "the subscription waits for no answer";
+}
+
+// The requests sent over a connection that is lost before their answers come are told once, as
+// the next connection starts, and are not sent again; the answered ones, by document or by
+// stream, are not told. The requests of a session its owner drops are told as it ends.
+TEST_F(TcpClientSessionTest, RequestsUnansweredWhenTheConnectionEndsAreToldOnceAndNotSentAgain) {
+  Start(Role::kDataFeed);
+  std::shared_ptr<PeerConnection> first = AcceptVerified();
+  ASSERT_TRUE(first);
+  session_->SendXml(RequestAwaitingAnswer(81).c_str());
+  session_->SendStream("kline", 5, kKLine, 82);
+  session_->SendXml(RequestAwaitingAnswer(83).c_str());
+  session_->SendXml(RequestAwaitingAnswer(84).c_str());
+  Packet packet;
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(first->ReadPacket(&packet));
+  first->SendFrame(kXml, "<TASKREPLY><MESSAGE Type=\"APIReqReply\" Reference=\"81\"><ANSWER/></MESSAGE></TASKREPLY>");
+  first->SendFrame(kKLine, "answer 82");
+  ASSERT_TRUE(delegate_->WaitFor(Kind::kReadXml));
+  ASSERT_TRUE(delegate_->WaitFor(Kind::kReadStream));
+  EXPECT_EQ(0, delegate_->Count(Kind::kUnanswered)) << "nothing is told while the connection is up";
+  first->Close();
+
+  std::shared_ptr<PeerConnection> second = AcceptAskedToVerify();
+  ASSERT_TRUE(second);
+  RecordingDelegate::Event event;
+  ASSERT_TRUE(delegate_->WaitFor(Kind::kUnanswered, &event));
+  EXPECT_EQ(korvane::net::ERR_CONNECTION_FAILED, event.code);
+  EXPECT_EQ("83,84", event.text);
+  second->SendFrame(kXml, VerifyReply("1"));
+  ASSERT_TRUE(delegate_->WaitFor(Kind::kConnect));
+  session_->SendXml(RequestAwaitingAnswer(85).c_str());
+  ReceivedMessage next;
+  ASSERT_TRUE(second->ReadMessage("APIReq", &next));
+  EXPECT_EQ("85", next.reference) << "nothing of the lost connection was sent again";
+
+  session_.reset();
+  ASSERT_TRUE(delegate_->WaitFor(Kind::kUnanswered, &event));
+  EXPECT_EQ(korvane::net::ERR_CONNECTION_FAILED, event.code);
+  EXPECT_EQ("85", event.text);
+  EXPECT_EQ(2, delegate_->Count(Kind::kUnanswered));
 }
 
 TEST_F(TcpClientSessionTest, CallsOutOfOrderAreLoggedAndIgnored) {

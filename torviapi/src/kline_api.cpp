@@ -1,6 +1,7 @@
 #include "torviapi/kline_api.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -64,6 +65,15 @@ void CTorviKLineApi::HandleReadStream(const char* data,
                                       unsigned int length,
                                       korvane_common::PacketOption /*option*/) {
   impl_->HandleReadStream(data, length);
+}
+
+// static
+int CTorviKLineApi::ReferenceOf(const char* data, unsigned int length) {
+  if (!data || length < kKLineRecordSize)
+    return 0;
+  std::int32_t reference = 0;
+  std::memcpy(&reference, data + offsetof(_RVK_Request_KLine, ReferenceNo), sizeof(reference));
+  return reference;
 }
 
 void CTorviKLineApi::Impl::OnRspKLine(_ReferenceNoType* rsp, error_rsp* error) {

@@ -9,15 +9,16 @@
 //
 // Threads: the operations below may be called from any thread but the session's own two;
 // they hand their work to the session's I/O thread and return. The delegate is called on
-// the I/O thread or the decode thread (see Delegate); it must return without waiting for
-// the session and must not destroy it. Calling order: construct, Bind, Connect; SendXml
-// and SendStream once HandleConnect has been called; Disconnect or destroy. A session that
-// has disconnected cannot connect again.
+// the I/O thread or the decode thread (HandleUnanswered also on a caller's, see Delegate);
+// it must return without waiting for the session and must not destroy it. Calling order:
+// construct, Bind, Connect; SendXml and SendStream once HandleConnect has been called;
+// Disconnect or destroy. A session that has disconnected cannot connect again.
 #ifndef KORVANE_TCP_CLIENT_SESSION_H_
 #define KORVANE_TCP_CLIENT_SESSION_H_
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "korvane/net_errors.h"
 #include "korvane/packet_option.h"
@@ -62,6 +63,21 @@ class TcpClientSession {
     // True makes the session verify its session code at every connection and hold
     // traffic back until the server accepts it. I/O and decode threads.
     virtual bool EnableSessionVerify() const = 0;
+    // Callers' requests that no answer will reach, by their reference numbers (a
+    // document's MESSAGE "Reference", a stream's SendStream argument; 0 and unreadable
+    // ones are not told). ERR_SOCKET_NOT_CONNECTED: one request, not sent, since the
+    // session was not connected (I/O thread; once the session has ended, the caller's
+    // thread of SendXml or SendStream). ERR_CONNECTION_FAILED: the requests sent over a
+    // connection that was lost or closed before their answers came, told once everything
+    // received over it has been handed on: when the next connection attempt starts, or as
+    // the session ends (decode thread).
+    virtual void HandleUnanswered(Error /*code*/, const std::vector<int>& /*references*/) {}
+    // The reference of the request that a received binary message answers; 0 for none.
+    // Decode thread, before HandleReadStream.
+    virtual int ReferenceOfStream(const char* /*data*/, unsigned int /*length*/,
+                                  korvane_common::PacketOption /*option*/) const {
+      return 0;
+    }
 
    protected:
     ~Delegate() = default;
@@ -84,14 +100,15 @@ class TcpClientSession {
   void Connect(const std::string& session_code);
   void Disconnect();
   // Sends a TASK/MESSAGE document with the session code as its "Session" attribute. A
-  // document that does not parse, or arrives while the session is not connected, is
-  // logged and dropped.
+  // document that does not parse is logged and dropped; one that arrives while the session
+  // is not connected is logged, dropped and told to HandleUnanswered.
   void SendXml(const char* xml);
-  // Sends a copy of the bytes framed with `option`. Bytes that arrive while the session is
-  // not connected (a connection being made again, a proxy handshake or verification under
-  // way included) are logged and dropped: the server must not see them before the
+  // Sends a copy of the bytes framed with `option`; a request whose answer is awaited gives
+  // its `reference` (0 for none). Bytes that arrive while the session is not connected (a
+  // connection being made again, a proxy handshake or verification under way included) are
+  // logged, dropped and told to HandleUnanswered: the server must not see them before the
   // verification.
-  void SendStream(const char* data, unsigned int length, korvane_common::PacketOption option);
+  void SendStream(const char* data, unsigned int length, korvane_common::PacketOption option, int reference = 0);
 
  private:
   std::unique_ptr<TcpClientSessionImpl> impl_;

@@ -70,8 +70,8 @@ class ConnectionBase {
  public:
   virtual ~ConnectionBase() = default;
   virtual void Drop() = 0;
-  // The port whose control commands and faults reach the connection; none for the
-  // market-data port's.
+  // The port whose control commands and faults reach the connection; none for a data-feed
+  // port connection not sorted yet.
   virtual std::optional<BrokerPort> port() const = 0;
 };
 
@@ -124,7 +124,7 @@ class Connection : public ConnectionBase,
     if constexpr (std::is_same_v<Session, TradeSession>) {
       return BrokerPort::kTrade;
     } else if constexpr (std::is_same_v<Session, MarketDataSession>) {
-      return std::nullopt;
+      return BrokerPort::kMarketData;
     } else {
       return BrokerPort::kDataFeed;
     }
@@ -531,10 +531,20 @@ class BrokerServer::Impl final : public ConnectionControl {
     });
   }
 
+  // True, with the socket closed, while new connections of the data-feed and market-data
+  // ports are switched off.
+  bool RefusedFeedConnection(const char* port, tcp::socket& socket) {
+    if (!context_.faults().refuse_feed_connections) return false;
+    LOG(INFO) << PeerName(port, socket) << " refused: new feed connections are switched off";
+    boost::system::error_code ignored;
+    socket.close(ignored);
+    return true;
+  }
+
   void AcceptDataFeed() {
     data_feed_acceptor_.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
       if (error || stopping_) return;
-      SortDataFeedConnection(std::move(socket));
+      if (!RefusedFeedConnection("data-feed", socket)) SortDataFeedConnection(std::move(socket));
       AcceptDataFeed();
     });
   }
@@ -561,6 +571,10 @@ class BrokerServer::Impl final : public ConnectionControl {
   void AcceptMarketData() {
     market_data_acceptor_.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
       if (error || stopping_) return;
+      if (RefusedFeedConnection("market-data", socket)) {
+        AcceptMarketData();
+        return;
+      }
       const std::string peer = PeerName("market-data", socket);
       LOG(INFO) << peer << " accepted";
       Keep(std::make_shared<Connection<tcp::socket, MarketDataSession>>(ServerCore{io_, context_, options_},

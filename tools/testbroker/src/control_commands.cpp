@@ -102,6 +102,14 @@ std::string RefuseTradeConnections(ControlRequest& request) {
   return request.name + ": " + (on ? "new trade connections are closed at once" : "trade connections accepted");
 }
 
+std::string RefuseFeedConnections(ControlRequest& request) {
+  bool on = false;
+  if (!ReadSwitch(request, &on)) return Error(request, "expected on or off");
+  request.context.faults().refuse_feed_connections = on;
+  return request.name + ": " +
+         (on ? "new data-feed and market-data connections are closed at once" : "feed connections accepted");
+}
+
 std::string HoldAmendments(ControlRequest& request) {
   bool on = false;
   if (!ReadSwitch(request, &on)) return Error(request, "expected on or off");
@@ -173,6 +181,12 @@ std::string DropDataFeed(ControlRequest& request) {
   if (!Trimmed(request.arguments).empty()) return Error(request, "takes no arguments");
   request.connections.DropConnections(BrokerPort::kDataFeed);
   return request.name + ": every data-feed connection dropped";
+}
+
+std::string DropMarketData(ControlRequest& request) {
+  if (!Trimmed(request.arguments).empty()) return Error(request, "takes no arguments");
+  request.connections.DropConnections(BrokerPort::kMarketData);
+  return request.name + ": every market-data connection dropped";
 }
 
 std::string CreditCheck(ControlRequest& request) {
@@ -251,6 +265,9 @@ constexpr CommandEntry kCommands[] = {
      &PushFeed},
     {"refuse-trade-connections", "on|off", "close new trade connections as soon as they are accepted",
      &RefuseTradeConnections},
+    {"refuse-feed-connections", "on|off",
+     "close new data-feed (upgrade ones too) and market-data connections as soon as they are accepted",
+     &RefuseFeedConnections},
     {"hold-amendments", "on|off", "leave accepted amendments pending (Amending); off applies them",
      &HoldAmendments},
     {"symbols-fault", "none|truncated-file|failed-transfer",
@@ -278,6 +295,8 @@ constexpr CommandEntry kCommands[] = {
      "        sessions registered for exchange states",
      &ExchangeStatus},
     {"drop-data-feed", "", "drop every data-feed connection now; the trade connections stay", &DropDataFeed},
+    {"drop-market-data", "", "drop every market-data connection (K-line and report) now; the others stay",
+     &DropMarketData},
     {"hold-order-lists", "on|off",
      "hold the answers of CLIENT_ORDERS_LISTUNFILL, CLIENT_ORDERS_LISTFILL,\n"
      "        CLIENT_TRIGGER_ORDERS_LIST and the AE's AE_ORDERS_LISTUNFILL, AE_ORDERS_LISTFILL and\n"
@@ -285,7 +304,8 @@ constexpr CommandEntry kCommands[] = {
      &HoldOrderLists},
     {"hold-answers", "<step>...|off",
      "hold the answers (errors too) to the requests of those step names (e.g. CLIENT_NOTICE_LIST,\n"
-     "        or a report message such as REPORT_TASK_UPDATE),\n"
+     "        a report message such as REPORT_TASK_UPDATE, or a price request such as\n"
+     "        CLIENT_SYMBOL_QUERYPRICE),\n"
      "        made when asked; off sends them in the order asked",
      &HoldAnswers},
     {"report-result-zero", "<step>",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "base/logging.h"
 #include "testbroker/broker_clock.h"
@@ -302,7 +303,10 @@ DataFeedSession::DataFeedSession(BrokerContext& context, SessionOutput& output, 
   context_.Attach(this);
 }
 
-DataFeedSession::~DataFeedSession() { context_.Detach(this); }
+DataFeedSession::~DataFeedSession() {
+  context_.Detach(this);
+  context_.held_answers().Forget(this);
+}
 
 void DataFeedSession::OnDocument(const std::string& xml) {
   LogReceived(peer_, xml);
@@ -418,6 +422,13 @@ void DataFeedSession::SendPush(const AnswerElement& push) {
 }
 
 void DataFeedSession::Reply(const char* type, const IncomingMessage& message, const AnswerElement& answer) {
+  // The hold-answers switch holds the answers of the price requests it names too.
+  if (std::string_view(type) == kApiReply && context_.faults().held_answer_steps.count(message.step) != 0) {
+    context_.held_answers().Hold(this, [this, type, message, answer] {
+      Send(ReplyDocument(type, message.session, message.reference, answer));
+    });
+    return;
+  }
   Send(ReplyDocument(type, message.session, message.reference, answer));
 }
 

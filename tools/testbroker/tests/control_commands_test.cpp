@@ -86,6 +86,8 @@ TEST_F(ControlCommandsTest, LinesThatDoNothingSayWhy) {
       {"hold-amendments maybe", "error: hold-amendments: expected on or off"},
       {"refuse-trade-connections on now", "error: refuse-trade-connections: expected on or off"},
       {"drop-data-feed everything", "error: drop-data-feed: takes no arguments"},
+      {"drop-market-data now", "error: drop-market-data: takes no arguments"},
+      {"refuse-feed-connections", "error: refuse-feed-connections: expected on or off"},
       {"force-pin-answer 1", "error: force-pin-answer: expected 0 or 9"},
       {"rename-next-verification now", "error: rename-next-verification: takes no arguments"},
       {"push-trade trader01", "error: push-trade: expected a login or a connection"},
@@ -107,7 +109,8 @@ TEST_F(ControlCommandsTest, HelpAndTheUsageListEveryCommand) {
   const std::string usage = testbroker::BrokerUsage();
   for (const char* command :
        {"push-trade", "push-feed", "refuse-trade-connections", "hold-amendments", "force-pin-answer",
-        "rename-next-verification", "exchange-status", "drop-data-feed", "help"}) {
+        "rename-next-verification", "exchange-status", "drop-data-feed", "drop-market-data",
+        "refuse-feed-connections", "help"}) {
     SCOPED_TRACE(command);
     EXPECT_NE(std::string::npos, help.find(std::string("\n  ") + command)) << help;
     EXPECT_NE(std::string::npos, usage.find(std::string("\n  ") + command)) << usage;

@@ -1,7 +1,8 @@
 // The fault injection switches against the terminal's own sessions: a dropped connection
 // and a malformed frame each lead to a reconnect and a fresh logon, a delayed reply still
 // arrives in order, the drop timer ends connections of every port, refused trade
-// connections leave the logged-on session alone, and the data feed drops alone.
+// connections leave the logged-on session alone, the data feed and the market-data port drop
+// alone, and refused feed connections leave the trade port served.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 
 #include "broker_fixture_for_testing.h"
 #include "korvane/net_errors.h"
+#include "market_data_clients_for_testing.h"
 #include "raw_connection_for_testing.h"
 #include "torviapi/df_requests.h"
 #include "torviapi/requests/margin_notice_requests.h"
@@ -189,6 +191,43 @@ TEST_F(FaultsTest, TheDataFeedDropTimerEndsFeedConnectionsOnly) {
   ASSERT_TRUE(feed->WaitFor(FeedEvent::kError, nullptr, &cursor));
   // The trade connection is older than the timer by now, and still up.
   ExpectTradeSessionUndisturbed(*trader);
+}
+
+TEST_F(FaultsTest, DroppingTheMarketDataPortLeavesTheDataFeedAndTradeSessionsUp) {
+  std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
+  ASSERT_TRUE(trader);
+  std::string code;
+  ASSERT_TRUE(trader->WaitForSessionCode(&code));
+  std::size_t cursor = 0;
+  std::unique_ptr<DataFeedClientForTesting> feed = ConnectFeed(*trader, &cursor);
+  ASSERT_TRUE(feed);
+  ReportClient report(market_data_port(), code);
+  ASSERT_TRUE(report.WaitForConnect());
+  EXPECT_EQ("drop-market-data: every market-data connection dropped", server().RunControlLine("drop-market-data"));
+  ASSERT_TRUE(report.events().WaitFor([](const FeedEvent& e) { return e.kind == FeedEvent::kError; }));
+  ExpectTradeSessionUndisturbed(*trader);
+  tagCLIENT_SYMBOL_QUERYPRICE query;
+  std::strncpy(query.Symbol, "HSIF4", sizeof(query.Symbol) - 1);
+  FeedEvent reply;
+  ASSERT_TRUE(feed->WaitForReply(feed->api()->Req_client_symbol_queryprice(&query), &reply));
+  for (const FeedEvent& event : feed->events().Snapshot()) EXPECT_NE(FeedEvent::kError, event.kind);
+}
+
+TEST_F(FaultsTest, RefusedFeedConnectionsAreClosedAtOnceUntilSwitchedBack) {
+  std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
+  ASSERT_TRUE(trader);
+  EXPECT_EQ("refuse-feed-connections: new data-feed and market-data connections are closed at once",
+            server().RunControlLine("refuse-feed-connections on"));
+  for (const std::string& port : {data_feed_port(), market_data_port()}) {
+    SCOPED_TRACE(port);
+    RawConnection raw(port, false);
+    ASSERT_TRUE(raw.connected());
+    EXPECT_TRUE(raw.WaitForClose());
+  }
+  ExpectTradeSessionUndisturbed(*trader);
+  EXPECT_EQ("refuse-feed-connections: feed connections accepted", server().RunControlLine("refuse-feed-connections off"));
+  std::size_t cursor = 0;
+  EXPECT_TRUE(ConnectFeed(*trader, &cursor));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "testsupport/log_capture_for_testing.h"
 
 #include <condition_variable>
+#include <iterator>
 #include <mutex>
+#include <regex>
 
 #include "base/logging.h"
 #include "testsupport/event_log_for_testing.h"
@@ -67,6 +69,12 @@ int LogCaptureForTesting::CountBrokerRequests(const std::string& api, const std:
     count += HoldsElement(entry, api) && entry.find(part) != std::string::npos;
   }
   return count;
+}
+
+int LogCaptureForTesting::CountBrokerAccepted(const std::string& port) const {
+  const std::string text = Text();
+  const std::regex accepted(port + "#[0-9]+ [^ ]+ accepted");
+  return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), accepted), std::sregex_iterator()));
 }
 
 }  // namespace testsupport

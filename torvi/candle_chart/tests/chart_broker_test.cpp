@@ -1,6 +1,7 @@
 // The chart against the local test broker, signed on through the client module's own
 // sessions: its history and intraday requests go through the real context API and K-line
-// session, and the bars it shows are the broker's.
+// session, and the bars it shows are the broker's; a request the cut leaves unanswered ends
+// in the empty chart.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +10,9 @@
 #include <vector>
 
 #include "chart_test_support.h"
+#include "common_api/server_connect_status.h"
+#include "config_store/config_data.h"
+#include "config_store/res_mgr.h"
 #include "testbroker/kline_history.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/client_module_for_testing.h"
@@ -21,6 +25,7 @@
 #include "torviapi/reg_symbol_info_warp.h"
 #include "torviapi/df_push_records.h"
 #include "trend_lib/base/trv_time.h"
+#include "win32/ui_test_hooks.h"
 
 namespace chart_testing {
 namespace {
@@ -221,6 +226,46 @@ TEST_F(ChartBrokerTest, AMinuteChartShowsTheSessionsHoursAndATradeOfTheMinuteUnd
   EXPECT_FLOAT_EQ(minutes.ElementAt(count - 1).close, static_cast<float>(tick.price));
   EXPECT_FLOAT_EQ(minutes.ElementAt(count - 1).high, static_cast<float>(tick.price));
   EXPECT_FLOAT_EQ(minutes.ElementAt(count - 1).volume, volume + 3);
+}
+
+// The K-line server takes the history request and never answers, until the market-data
+// connection is cut: the request then fails, and the chart leaves its loading state for the
+// empty chart's notice rather than wait for ever. Nothing is asked again by itself; the next
+// period the person picks is asked for on the new connection.
+TEST_F(ChartBrokerTest, AHistoryRequestTheCutLeavesUnansweredEndsInTheEmptyChart) {
+  ASSERT_NO_FATAL_FAILURE(Start(testbroker::KLineFault::kNoAnswer));
+  Show(u"HSIF4", CKData::ktypeDay);
+  ASSERT_TRUE(log_.WaitForText("K-line request left unanswered"));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(graph().GetFeedState(), 2) << "the history is asked for";
+
+  broker_.server().RunControlLine("drop-market-data");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return graph().GetFeedState() != 2; })) << "the chart waits for ever";
+  EXPECT_EQ(graph().GetShownKData().GetSize(), 0);
+  EXPECT_EQ(feed_->requests.size(), 1u) << "nothing is asked again by itself";
+  for (const int language : {0, 2}) {
+    CConfigData::GetInstance()->SetLangue(language);
+    CResMgr::GetInstance()->SwitchLang(language);
+    ::InvalidateRect(host_.GetSafeHwnd(), nullptr, TRUE);
+    win32::PumpUntilIdleForTesting();
+    WritePicture(host_.GetSafeHwnd(), std::string("cut_history_") + (language == 0 ? "en" : "zh_CN"));
+  }
+  CConfigData::GetInstance()->SetLangue(0);
+  CResMgr::GetInstance()->SwitchLang(0);
+
+  ServerConnectStatus& status = *module_->delegate()->GetServerConnectStatus();
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    for (const auto& entry : status.GetServerStatusList()) {
+      if (entry.type == ServerConnectStatus::SERVER_MARKET_DATA) return entry.status == ServerConnectStatus::STATUS_CONNECTED;
+    }
+    return false;
+  }));
+  ::SendMessage(host_.GetSafeHwnd(), WM_COMMAND, 12334, 0);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return log_.Text().find("K-line request left unanswered") !=
+                                                      log_.Text().rfind("K-line request left unanswered"); }))
+      << "the five-minute history is asked for on the new connection";
+  ASSERT_EQ(feed_->requests.size(), 2u);
+  EXPECT_EQ(feed_->requests[1], "HSIF4 3 20261212-20261214");
 }
 
 }  // namespace

@@ -3,10 +3,6 @@
 // as PNG files (also to $TORVI_TEST_PICTURES when set) and checked for ink where it belongs.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "chart_test_support.h"
@@ -24,16 +20,6 @@ namespace chart_testing {
 namespace {
 
 using namespace candle_chart;
-
-void Write(HWND window, const std::string& name) {
-  const std::string path =
-      ::testing::TempDir() + "candle_chart_" + name + "_" + std::to_string(getpid()) + ".png";
-  ASSERT_TRUE(win32::RenderWindowToPngForTesting(window, path));
-  std::printf("%s: %s\n", name.c_str(), path.c_str());
-  if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
-    EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, std::string(kept) + "/candle_chart_" + name + ".png"));
-  }
-}
 
 // The pixels of the rectangle that are not the colour.
 int NotOf(const win32::WindowImageForTesting& image, const CRect& rect, COLORREF colour) {
@@ -72,7 +58,7 @@ TEST_P(ChartPicturesTest, TheLiveChartWithTwoPanesAndTheCrossHair) {
   win32::PumpUntilIdleForTesting();
   // The cross-hair is drawn into each frame while the mouse is over the chart.
   ::InvalidateRect(host(), nullptr, FALSE);
-  Write(host(), Name("live"));
+  WritePicture(host(), Name("live"));
   const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(host());
   const CRect main = graph().GetMainRect();
   // Candles in the main panel, lines in both panes, labels on the scale and the time axis.
@@ -93,7 +79,7 @@ TEST_P(ChartPicturesTest, TheEmptyChartNotice) {
   SetSymbol(u"HSIF4", CKData::ktypeDay);
   feed_.Answer(0, Result(7, "HSIF4", {}));
   ::InvalidateRect(host(), nullptr, TRUE);
-  Write(host(), Name("empty"));
+  WritePicture(host(), Name("empty"));
   const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(host());
   EXPECT_GT(NotOf(image, CRect(20, 20, 300, 36), image.PixelAt(10, 10)), 30) << "the notice's text";
 }
@@ -105,7 +91,7 @@ bool g_menu_written = false;
 // The chart under its open menu once the mouse is on the menu: no cross-hair is left on it.
 void CALLBACK WriteChartUnderMenu(HWND host, UINT, UINT_PTR id, DWORD) {
   ::KillTimer(host, id);
-  Write(host, g_menu_name + "_chart");
+  WritePicture(host, g_menu_name + "_chart");
   win32::KeyPressForTesting(VK_ESCAPE);
   win32::KeyPressForTesting(VK_ESCAPE);
 }
@@ -114,7 +100,7 @@ void CALLBACK WriteOpenMenu(HWND host, UINT, UINT_PTR id, DWORD) {
   ::KillTimer(host, id);
   HWND menu = OpenMenuOrEscape();
   if (menu == nullptr) return;
-  Write(menu, g_menu_name);
+  WritePicture(menu, g_menu_name);
   g_menu_written = true;
   // The mouse goes onto the menu; the chart is written after its leave was handled.
   win32::MouseMoveForTesting(menu, POINT{20, 8});

@@ -1,6 +1,9 @@
 #include "chart_test_support.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "config_store/config_folder_for_testing.h"
@@ -146,6 +149,16 @@ std::vector<double> ChartTest::Closes() {
   CKData& kdata = graph().GetShownKData();
   for (int i = 0; i < kdata.GetSize(); ++i) closes.push_back(kdata.ElementAt(i).close);
   return closes;
+}
+
+void WritePicture(HWND window, const std::string& name) {
+  const std::string path =
+      ::testing::TempDir() + "candle_chart_" + name + "_" + std::to_string(getpid()) + ".png";
+  ASSERT_TRUE(win32::RenderWindowToPngForTesting(window, path));
+  std::printf("%s: %s\n", name.c_str(), path.c_str());
+  if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, std::string(kept) + "/candle_chart_" + name + ".png"));
+  }
 }
 
 }  // namespace chart_testing

@@ -93,4 +93,8 @@ class ChartTest : public kit_testing::UiTest {
   std::unique_ptr<TestModule> module_;
 };
 
+// Writes the window as a PNG in the test's folder (also to $TORVI_TEST_PICTURES when set),
+// named candle_chart_<name>.
+void WritePicture(HWND window, const std::string& name);
+
 }  // namespace chart_testing

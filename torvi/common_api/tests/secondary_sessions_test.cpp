@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -33,12 +32,6 @@ using testsupport::MakeClosure;
 using testsupport::PumpUntil;
 
 constexpr char kSymbol[] = "HSIF4";
-
-// The connections of the market-data port that the broker accepted, by its log.
-int AcceptedMarketDataConnections(const std::string& log) {
-  const std::regex accepted("market-data#[0-9]+ [^ ]+ accepted");
-  return static_cast<int>(std::distance(std::sregex_iterator(log.begin(), log.end(), accepted), std::sregex_iterator()));
-}
 
 class SecondarySessionsTest : public BrokerSessionTest {
  protected:
@@ -131,7 +124,7 @@ TEST_F(SecondarySessionsTest, TheReportSessionIsAnsweredUnderTheTradeLogonsCode)
   testsupport::LogCaptureForTesting log;
   Start();
   ASSERT_TRUE(SignOn());
-  ASSERT_TRUE(PumpUntil([&] { return AcceptedMarketDataConnections(log.Text()) == 2; }));
+  ASSERT_TRUE(PumpUntil([&] { return log.CountBrokerAccepted("market-data") == 2; }));
   delegate()->GetReportApiPtr()->api_request_report_class_list();
   EXPECT_TRUE(log.WaitForText("Monthly Reports"));
   EXPECT_EQ(0, Occurrences(log.Text(), "without the code of a live logon")) << log.Text();
@@ -145,7 +138,7 @@ TEST_F(SecondarySessionsTest, BehindTheProxyTheDataFeedAndKLineSessionsUseItAndT
   ASSERT_TRUE(module_->LogOnTo(7));
   ASSERT_TRUE(PumpUntil([&] { return AllServersConnected(status()); }));
   // Both sessions of the market-data port have been accepted.
-  ASSERT_TRUE(PumpUntil([&] { return AcceptedMarketDataConnections(log.Text()) == 2; }));
+  ASSERT_TRUE(PumpUntil([&] { return log.CountBrokerAccepted("market-data") == 2; }));
 
   std::vector<std::string> ports;
   testbroker::Socks5Proxy::Request request;

@@ -27,6 +27,7 @@
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/order_list_replies.h"
 #include "torviapi/requests/order_list_requests.h"
+#include "win32/code_page.h"
 #include "win32/ui_test_hooks.h"
 
 namespace {
@@ -158,6 +159,89 @@ TEST_F(LadderBrokerTest, BothOrdersOfOneSecondAreCancelledOrAmendedAtTheBroker) 
     return (first == "5 2 2" && second == "4 1 1") || (first == "4 1 1" && second == "5 2 2");
   })) << testing::PrintToString(BrokerWorking());
   EXPECT_EQ("4 1 1", StateOf(BrokerWorking(), "TB00000005")) << "another price";
+}
+
+// Signed on, the sign-on's symbol search lists the account's symbols as the person types into
+// the ladder's box, and closes its list again on the way, as the text is erased or has no hits.
+// Those closings are the search's, not the person's: the typing goes on in the box, and Enter
+// loads the typed symbol with the broker's prices. An erased box the person leaves gets the
+// ladder's symbol back.
+TEST_F(LadderBrokerTest, ASymbolTypedIntoTheBoxLoadsOnEnterWithTheSignOnsSearchList) {
+  ASSERT_TRUE(OpenLadder(0));
+  ladder_testing::SymbolBox box(*pane_);
+  ASSERT_TRUE(box.TypeInto(u"HH"));
+  ASSERT_TRUE(box.Dropped()) << "the search lists the sign-on's symbols";
+
+  const auto type_on = [](std::u16string_view text) {
+    for (char16_t c : text) {
+      win32::TypeTextForTesting(std::u16string(1, c));
+      ladder_testing::PumpThroughPreTranslate();
+    }
+  };
+  const struct {
+    const char* how;
+    const char16_t* typed;
+    bool over_the_text;
+    // Typed first: the search finds nothing for it, and its list is closed.
+    const char16_t* without_hits;
+  } kTypings[] = {
+      {"erased key by key, then typed", u"HHIF4", false, nullptr},
+      {"typed over the whole text", u"MHIF4", true, nullptr},
+      // The search list holds no option.
+      {"an option typed through a text without hits", u"TCH300C4", false, u"TCH3"},
+  };
+  for (const auto& typing : kTypings) {
+    SCOPED_TRACE(typing.how);
+    const std::u16string typed = typing.typed;
+    const std::string symbol = win32::Utf16ToUtf8(typed);
+    if (typing.over_the_text) {
+      win32::ClickForTesting(box.Edit(), POINT{5, 5});
+      ladder_testing::PumpThroughPreTranslate();
+      ladder_testing::SymbolBox::Press(VK_END);
+      win32::KeyDownForTesting(VK_SHIFT);
+      ladder_testing::SymbolBox::Press(VK_HOME);
+      win32::KeyUpForTesting(VK_SHIFT);
+      type_on(typed);
+      ASSERT_TRUE(box.HasFocus());
+    } else if (typing.without_hits != nullptr) {
+      const std::u16string first = typing.without_hits;
+      ASSERT_TRUE(box.TypeInto(first));
+      EXPECT_FALSE(box.Dropped()) << "the search found something";
+      type_on(std::u16string_view(typed).substr(first.size()));
+      ASSERT_TRUE(box.HasFocus());
+    } else {
+      ASSERT_TRUE(box.TypeInto(typed));
+    }
+    ASSERT_EQ(box.Text(), symbol) << "the typing is the person's to finish";
+    ASSERT_NE(pane_->GetSymbol(), symbol) << "typing alone loads nothing";
+    ladder_testing::SymbolBox::Press(VK_RETURN);
+    EXPECT_EQ(pane_->GetSymbol(), symbol);
+    EXPECT_EQ(box.Text(), symbol);
+    EXPECT_FALSE(box.Dropped());
+    EXPECT_TRUE(box.LadderHasFocus()) << "the loaded ladder takes the keys";
+    const double close = broker_.seed().FindSymbol(symbol)->close;
+    EXPECT_TRUE(testsupport::PumpUntil([&] {
+      ladder_testing::PumpThroughPreTranslate();
+      return pane_->Column().FindRow(close) >= 0;
+    })) << "the ladder shows the broker's prices of " << symbol;
+  }
+  for (const int language : {0, 2}) {
+    CConfigData::GetInstance()->SetLangue(language);
+    CResMgr::GetInstance()->SwitchLang(language);
+    pane_->SetLang(language);
+    ladder_testing::PumpThroughPreTranslate();
+    EXPECT_TRUE(ladder_testing::KeepPicture(pane_->GetSafeHwnd(),
+                                            std::string("ladder_typed_symbol_") + (language == 0 ? "en" : "zh_CN")));
+  }
+  CConfigData::GetInstance()->SetLangue(0);
+  CResMgr::GetInstance()->SwitchLang(0);
+  pane_->SetLang(0);
+
+  ASSERT_TRUE(box.TypeInto(u""));
+  win32::ClickForTesting(pane_->GetDlgItem(8149)->GetSafeHwnd(), POINT{5, 5});
+  ladder_testing::PumpThroughPreTranslate();
+  EXPECT_EQ(box.Text(), "TCH300C4") << "an erased box the person leaves gets the symbol back";
+  EXPECT_EQ(pane_->GetSymbol(), "TCH300C4");
 }
 
 }  // namespace

@@ -46,39 +46,14 @@ class LadderSymbolBoxTest : public kit_testing::UiTest {
 
   // Keys reach the pane as the application's loop hands them over.
   static void Pump() { ladder_testing::PumpThroughPreTranslate(); }
-  static void Press(UINT key) {
-    win32::KeyPressForTesting(key);
-    Pump();
-  }
+  static void Press(UINT key) { ladder_testing::SymbolBox::Press(key); }
 
   CWnd* Box() { return pane_->GetDlgItem(kSymbolBox); }
-  HWND BoxEdit() { return ::GetWindow(Box()->GetSafeHwnd(), GW_CHILD); }
-  std::string BoxText() {
-    CString text;
-    Box()->GetWindowText(text);
-    return win32::Utf16ToUtf8(text.GetString());
-  }
-  bool BoxDropped() { return ::SendMessageW(Box()->GetSafeHwnd(), CB_GETDROPPEDSTATE, 0, 0) != 0; }
-  bool FocusInBox() {
-    const HWND focus = ::GetFocus();
-    return focus != nullptr && (focus == Box()->GetSafeHwnd() || ::GetParent(focus) == Box()->GetSafeHwnd());
-  }
-  bool FocusOnList() { return ::GetFocus() == pane_->GetList()->GetSafeHwnd(); }
-
-  // Clicks into the box's edit, empties it with Backspace and types `text` key by key.
-  void TypeIntoBox(const std::u16string& text) {
-    const HWND edit = BoxEdit();
-    ASSERT_NE(edit, nullptr);
-    win32::ClickForTesting(edit, POINT{5, 5});
-    Pump();
-    ASSERT_TRUE(FocusInBox());
-    Press(VK_END);
-    for (int i = 0; i < 12; ++i) Press(VK_BACK);
-    for (char16_t c : text) {
-      win32::TypeTextForTesting(std::u16string(1, c));
-      Pump();
-    }
-  }
+  std::string BoxText() { return ladder_testing::SymbolBox(*pane_).Text(); }
+  bool BoxDropped() { return ladder_testing::SymbolBox(*pane_).Dropped(); }
+  bool FocusInBox() { return ladder_testing::SymbolBox(*pane_).HasFocus(); }
+  bool FocusOnList() { return ladder_testing::SymbolBox(*pane_).LadderHasFocus(); }
+  void TypeIntoBox(const std::u16string& text) { ASSERT_TRUE(ladder_testing::SymbolBox(*pane_).TypeInto(text)); }
   std::vector<std::string> OrderListRequests() {
     return environment_.Sent({"CLIENT_ORDERS_LISTUNFILL"});
   }

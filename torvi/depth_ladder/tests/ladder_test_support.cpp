@@ -13,6 +13,8 @@
 
 #include "common_api/comm_data.h"
 #include "common_api/order_display_status.h"
+#include "depth_ladder/ladder_order_dock_pane.h"
+#include "depth_ladder/ladder_order_list.h"
 #include "testsupport/pump_for_testing.h"
 #include "torviapi/df_push_records.h"
 #include "torviapi/price_cache_depth.h"
@@ -98,6 +100,52 @@ void PutHsiMarket(const char* stamp) {
     depth->Levels[level] = {17249.0 - level, 17251.0 + level, 10 + level, 30 + level};
   }
   CSymbolPriceDepth::GetInstance()->UpdatePriceDepth(depth);
+}
+
+namespace {
+
+constexpr int kSymbolBox = 8224;
+
+}  // namespace
+
+void SymbolBox::Press(UINT key) {
+  win32::KeyPressForTesting(key);
+  PumpThroughPreTranslate();
+}
+
+HWND SymbolBox::Box() const { return pane_.GetDlgItem(kSymbolBox)->GetSafeHwnd(); }
+
+HWND SymbolBox::Edit() const { return ::GetWindow(Box(), GW_CHILD); }
+
+std::string SymbolBox::Text() const {
+  CString text;
+  pane_.GetDlgItem(kSymbolBox)->GetWindowText(text);
+  return win32::Utf16ToUtf8(text.GetString());
+}
+
+bool SymbolBox::Dropped() const { return ::SendMessageW(Box(), CB_GETDROPPEDSTATE, 0, 0) != 0; }
+
+bool SymbolBox::HasFocus() const {
+  const HWND focus = ::GetFocus();
+  return focus != nullptr && (focus == Box() || ::GetParent(focus) == Box());
+}
+
+bool SymbolBox::LadderHasFocus() const { return ::GetFocus() == pane_.GetList()->GetSafeHwnd(); }
+
+::testing::AssertionResult SymbolBox::TypeInto(const std::u16string& text) {
+  const HWND edit = Edit();
+  if (edit == nullptr) return ::testing::AssertionFailure() << "the box has no edit";
+  win32::ClickForTesting(edit, POINT{5, 5});
+  PumpThroughPreTranslate();
+  if (!HasFocus()) return ::testing::AssertionFailure() << "the click left the focus elsewhere";
+  Press(VK_END);
+  for (int i = 0; i < 12; ++i) Press(VK_BACK);
+  for (char16_t c : text) {
+    win32::TypeTextForTesting(std::u16string(1, c));
+    PumpThroughPreTranslate();
+  }
+  if (!HasFocus()) return ::testing::AssertionFailure() << "the typing lost the focus, the box shows " << Text();
+  return ::testing::AssertionSuccess();
 }
 
 bool KeepPicture(HWND window, const std::string& name) {

@@ -4,6 +4,8 @@
 #ifndef DEPTH_LADDER_TESTS_LADDER_TEST_SUPPORT_H_
 #define DEPTH_LADDER_TESTS_LADDER_TEST_SUPPORT_H_
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,6 +18,8 @@
 #include "testsupport/terminal_environment_for_testing.h"
 #include "torviapi/torvi_api.h"
 #include "win32/types.h"
+
+class CLadderOrderDockPane;
 
 namespace ladder_testing {
 
@@ -65,6 +69,26 @@ void PumpThroughPreTranslate();
 // HSIF4's prices (close 17250, last 17252, high 17260, low 17240, open 17245) and five bids
 // from 17249 and asks from 17251 with `stamp`, put in the caches.
 void PutHsiMarket(const char* stamp);
+
+// The ladder's symbol box as a person uses it, keys and clicks reaching the pane as the
+// application's loop hands them over (PumpThroughPreTranslate).
+class SymbolBox {
+ public:
+  explicit SymbolBox(CLadderOrderDockPane& pane) : pane_(pane) {}
+
+  static void Press(UINT key);
+  HWND Box() const;
+  HWND Edit() const;
+  std::string Text() const;
+  bool Dropped() const;
+  bool HasFocus() const;
+  bool LadderHasFocus() const;
+  // Clicks into the box's edit, empties it with Backspace and types `text` key by key.
+  ::testing::AssertionResult TypeInto(const std::u16string& text);
+
+ private:
+  CLadderOrderDockPane& pane_;
+};
 
 // Writes `window`'s picture as `name`.png into the test's temporary folder (and prints its
 // path) and, when TORVI_TEST_PICTURES names a folder, there too; false when a write failed.

@@ -2,16 +2,21 @@
 // on as trader01: the available reports' parameter panel names a selected report's
 // parameters as the broker does, the generator renames a report, creates a task and adds its
 // report with its values, and the schedule's task information and parameters dialogs move
-// that task and change a list value, which the broker's lists then show.
+// that task and change a list value, which the broker's lists then show; a download whose
+// answer the cut of the report connection takes goes back to DOWNLOAD and is fetched again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <boost/bind/bind.hpp>
 
+#include "common_api/module_messages.h"
+#include "config_store/config_data.h"
 #include "config_store/config_folder_for_testing.h"
+#include "config_store/installation_folder.h"
 #include "config_store/res_mgr.h"
 #include "kit_testing/ui_test_host.h"
 #include "mfc/afxcontrolbars.h"
@@ -35,9 +40,12 @@
 #include "report_dialog_fixture.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/client_module_for_testing.h"
+#include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "torviapi/api_handles.h"
+#include "torviapi/reply_records.h"
+#include "torviapi/report_api.h"
 #include "torviapi/report_records.h"
 #include "ui/widget_module.h"
 #include "win32/listview.h"
@@ -98,6 +106,23 @@ class ReportDeskBrokerTest : public kit_testing::UiTest {
     module_.reset();
     config_store::SetConfigFolderForTesting(CString());
     kit_testing::UiTest::TearDown();
+  }
+
+  // A print of trader01's position report, <number>.pdf, handed to the available reports
+  // pane as the generator hands it over.
+  static void HandOverPositionReport(const char16_t* number, std::vector<int> params = {},
+                                     const char16_t* values = u"") {
+    auto* record = new AvailableReportData;
+    record->ReportNo = number;
+    record->FileName = CString(number) + u".pdf";
+    record->Category = u"Daily Reports";
+    record->ReportName = u"Position Report";
+    record->CreatedBy = u"trader01";
+    record->CreatedTime = u"20240131093000";
+    record->ParamIDs = std::move(params);
+    record->ParamValues = values;
+    report_desk::HandOverAvailableReport(record);
+    win32::PumpUntilIdleForTesting();
   }
 
   template <class Pane>
@@ -221,17 +246,7 @@ TEST_F(ReportDeskBrokerTest, ASelectedReportShowsItsParameterLinesWithTheBrokers
   auto* panel = dynamic_cast<CAvailableReportParamDlg*>(available_->GetParamPanelForTesting());
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return panel->LabelForTesting(7) != nullptr; }));
-  auto* record = new AvailableReportData;
-  record->ReportNo = u"R0009";
-  record->FileName = u"R0009.pdf";
-  record->Category = u"Daily Reports";
-  record->ReportName = u"Position Report";
-  record->CreatedBy = u"trader01";
-  record->CreatedTime = u"20240131093000";
-  record->ParamIDs = {1, 7, 9, 6};
-  record->ParamValues = u"A1,Yes,x,end of day";
-  report_desk::HandOverAvailableReport(record);
-  win32::PumpUntilIdleForTesting();
+  HandOverPositionReport(u"R0009", {1, 7, 9, 6}, u"A1,Yes,x,end of day");
   CAvailableReportList& list = available_->GetListForTesting();
   ASSERT_EQ(list.GetItemCount(), 1);
   CRect cell;
@@ -414,5 +429,62 @@ TEST_F(ReportDeskBrokerTest, TheOpenScheduleListsTheGeneratorsTaskAndItsReportAn
   EXPECT_EQ(listed.reports[0].second.Left(9), CString(u"A1,Y/Yes,"));
 }
 
+// The broker sends R0001's file but holds its answer, and the report connection is cut: the
+// download fails as lost, its row goes back to DOWNLOAD rather than stay DOWNLOADING, and the
+// main frame is told; once the session is back, a click fetches the file and makes it AVAILABLE.
+TEST_F(ReportDeskBrokerTest, ADownloadTheCutLeavesUnansweredGoesBackToDownloadAndIsFetchedAgain) {
+  testsupport::LogCaptureForTesting log;
+  // The library gives the report API its folder once a process, which an earlier test's
+  // module may have taken: this module's is given it here.
+  module_->delegate()->GetReportApiPtr()->set_download_report_file_directory(
+      (config_store::InstallationFolder() + u"Reports").GetString());
+  available_ = Dock(dynamic_cast<CAvailableReportsPane*>(RUNTIME_CLASS(CAvailableReportsPane)->CreateObject()),
+                    u"AVAILABLE REPORT", CBRS_BOTTOM, 32910);
+  HandOverPositionReport(u"R0001");
+  CAvailableReportList& list = available_->GetListForTesting();
+  ASSERT_EQ(list.GetItemCount(), 1);
+  const auto click_state = [&] {
+    CRect cell;
+    ASSERT_TRUE(list.GetCellRect(0, CAvailableReportsPane::kStateColumn, LVIR_BOUNDS, cell));
+    win32::ClickForTesting(list.GetSafeHwnd(), cell.CenterPoint());
+    win32::PumpUntilIdleForTesting();
+  };
+  const auto state_is = [&](const char16_t* state) {
+    return testsupport::PumpUntil([&] { return list.GetItemText(0, CAvailableReportsPane::kStateColumn) == state; });
+  };
+
+  broker_.server().RunControlLine("hold-answers REQUEST_DWONLOAD_REPORT_PDF");
+  click_state();
+  ASSERT_TRUE(state_is(u"DOWNLOADING"));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return log.CountBrokerRequests("REQUEST_DWONLOAD_REPORT_PDF") == 1; }));
+  const int before = log.CountBrokerAccepted("market-data");
+  broker_.server().RunControlLine("drop-market-data");
+  ASSERT_TRUE(state_is(u"DOWNLOAD")) << "the row waits for ever";
+  EXPECT_EQ(available_->PendingDownloadsForTesting(), 0u);
+  const auto& messages = module_->main_window().messages();
+  const int lost = static_cast<int>(std::count_if(messages.begin(), messages.end(), [](const auto& message) {
+    return message.message == kWmApiError && static_cast<int>(message.wparam) == kReplyErrConnectionLost;
+  }));
+  EXPECT_EQ(lost, 1) << "the main frame's box says the connection was lost";
+  for (const int language : {0, 2}) {
+    CConfigData::GetInstance()->SetLangue(language);
+    CResMgr::GetInstance()->SwitchLang(language);
+    available_->SetLang(language);
+    available_->Invalidate();
+    WriteReportPicture(*available_, std::string("download_cut_") + (language == 0 ? "en" : "zh_CN"));
+  }
+  CConfigData::GetInstance()->SetLangue(0);
+  CResMgr::GetInstance()->SwitchLang(0);
+  available_->SetLang(0);
+
+  broker_.server().RunControlLine("hold-answers off");
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return log.CountBrokerAccepted("market-data") == before + 2; }))
+      << "the K-line and report sessions are back";
+  click_state();
+  ASSERT_TRUE(state_is(u"AVAILABLE")) << "fetched again on the new connection";
+  EXPECT_EQ(log.CountBrokerRequests("REQUEST_DWONLOAD_REPORT_PDF"), 2);
+}
+
 }  // namespace
 }  // namespace report_desk_testing
+

@@ -148,7 +148,7 @@ CString ReportDialogTest::TextOf(CWnd& dialog, int id) {
   return text;
 }
 
-void ReportDialogTest::Picture(CWnd& wnd, const std::string& name, const std::vector<CRect>& inked) {
+void WriteReportPicture(CWnd& wnd, const std::string& name, const std::vector<CRect>& inked) {
   win32::PumpUntilIdleForTesting();
   const auto image = win32::RenderWindowToImageForTesting(wnd.GetSafeHwnd());
   for (const CRect& rect : inked) {

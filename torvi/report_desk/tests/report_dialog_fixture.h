@@ -28,6 +28,10 @@ struct report_settings_item_t;
 
 namespace report_desk_testing {
 
+// Renders `wnd`, checks there is ink in each of `inked` (window coordinates), writes the PNG
+// report_<name> (also to $TORVI_TEST_PICTURES when set).
+void WriteReportPicture(CWnd& wnd, const std::string& name, const std::vector<CRect>& inked = {});
+
 struct SettingRow {
   int id;
   const char* name;
@@ -81,8 +85,10 @@ class ReportDialogTest : public kit_testing::UiTest {
   void Type(CWnd& dialog, int id, const std::u16string& text);
   // Switches the language of the texts (0 English, 2 simplified Chinese).
   void SwitchLanguage(int language);
-  // Renders `wnd`, checks there is ink in each of `inked` (window coordinates), writes the PNG.
-  void Picture(CWnd& wnd, const std::string& name, const std::vector<CRect>& inked);
+  // WriteReportPicture.
+  void Picture(CWnd& wnd, const std::string& name, const std::vector<CRect>& inked) {
+    WriteReportPicture(wnd, name, inked);
+  }
   // The rectangle of control `id` in `dialog`'s window coordinates.
   static CRect PlaceOf(CWnd& dialog, int id);
   static CString TextOf(CWnd& dialog, int id);

@@ -1,8 +1,8 @@
 // The symbol search of the extended combo box, typed as a person types: the cached symbols
 // whose code holds the text in any letter case, in the search's order and at most the
 // maximum of them, the list dropped; the completion of mode 2 and Backspace, which is not
-// completed; a text without hits, which closes the list and completes nothing; and the
-// dropped list drawn.
+// completed; a text without hits, which closes the list and completes nothing, a closing the
+// host does not hear of; and the dropped list drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -190,6 +190,37 @@ TEST_F(ComboSymbolSearchTest, TextWithoutHitsKeepsTheListButClosesItAndCompletes
   Type(u"9");
   EXPECT_EQ(EditText(), "WY9") << "the typed character replaced the tail and stays";
   EXPECT_EQ(EditSelection(), (std::pair{3, 3}));
+}
+
+// The lists the search closes, on a text without hits and on an erased one, are not closed by
+// the person: the host hears neither CBN_SELENDCANCEL nor CBN_CLOSEUP of them, or it would take
+// the typing for done. It hears both of the list the person closes.
+TEST_F(ComboSymbolSearchTest, AListTheSearchClosesIsNoCloseUpForTheHost) {
+  combo_.SetMode(1);
+  const auto press = [](UINT key) {
+    win32::KeyPressForTesting(key);
+    Pump();
+  };
+  Type(u"wy");
+  ASSERT_TRUE(combo_.GetDroppedState());
+  Type(u"9");
+  ASSERT_FALSE(combo_.GetDroppedState()) << "nothing holds wy9";
+  press(VK_BACK);
+  ASSERT_TRUE(combo_.GetDroppedState());
+  press(VK_BACK);
+  press(VK_BACK);
+  ASSERT_EQ(EditText(), "");
+  ASSERT_FALSE(combo_.GetDroppedState()) << "an erased text lists nothing";
+  EXPECT_EQ(host_.CountOf(CBN_SELENDCANCEL), 0);
+  EXPECT_EQ(host_.CountOf(CBN_CLOSEUP), 0);
+
+  Type(u"w");
+  ASSERT_TRUE(combo_.GetDroppedState());
+  press(VK_ESCAPE);
+  EXPECT_FALSE(combo_.GetDroppedState());
+  EXPECT_EQ(host_.CountOf(CBN_SELENDCANCEL), 1);
+  EXPECT_EQ(host_.CountOf(CBN_CLOSEUP), 1);
+  EXPECT_EQ(EditText(), "w");
 }
 
 TEST_F(ComboSymbolSearchTest, ModeTwoCompletesWithTheFirstHitAndBackspaceIsNotCompleted) {

@@ -43,6 +43,10 @@ class CTorviKLineApi {
   // of an unaccepted K type, or arriving before a transport is registered are dropped.
   void HandleReadStream(const char* data, unsigned int length, korvane_common::PacketOption option);
 
+  // The reference number a request's record, or a reply's header, carries in its first
+  // field: what a transport awaits an answer under. 0 for fewer than the record's 48 bytes.
+  static int ReferenceOf(const char* data, unsigned int length);
+
  protected:
   explicit CTorviKLineApi(Impl* impl);
   ~CTorviKLineApi();

@@ -2,7 +2,8 @@
 // market-data session and registered on CTorviKLineApi.
 //
 // SendStream is called on the thread that queries (the REQUEST thread) and must drop the
-// packet while no session exists. The three slots after it keep the interface's shape for
+// packet while no session exists, failing its request (CTorviKLineApi::ReferenceOf) as one
+// that was not sent. The three slots after it keep the interface's shape for
 // the session object; the API never calls them.
 #ifndef TORVIAPI_KLINE_SPI_H_
 #define TORVIAPI_KLINE_SPI_H_

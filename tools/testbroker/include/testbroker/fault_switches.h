@@ -23,6 +23,8 @@ struct FaultSwitches {
 
   // New trade connections are closed as soon as they are accepted.
   bool refuse_trade_connections = false;
+  // So are new connections of the data-feed (upgrade ones too) and market-data ports.
+  bool refuse_feed_connections = false;
   // The symbol list sent after logon is broken so.
   SymbolsFault symbols_fault = SymbolsFault::kNone;
   // One-shot: the next symbol list whose archive is sent breaks off after this many bytes of

@@ -19,8 +19,8 @@ namespace testbroker {
 
 class BrokerContext;
 
-// The ports whose sessions a command reaches.
-enum class BrokerPort { kTrade, kDataFeed };
+// The ports whose sessions a command reaches; pushes go to the trade and data-feed ones.
+enum class BrokerPort { kTrade, kDataFeed, kMarketData };
 
 // Who a push on command goes to.
 struct PushTarget {

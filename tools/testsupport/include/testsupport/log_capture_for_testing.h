@@ -23,6 +23,9 @@ class LogCaptureForTesting {
   // How many requests of `api` the broker's traffic log shows coming in ("<API ...", each
   // entry from its " <- " to the next line that begins a log entry) that hold `part`.
   int CountBrokerRequests(const std::string& api, const std::string& part = "") const;
+  // How many connections of `port` ("trade", "data-feed", "market-data") the broker's log
+  // shows it accepted.
+  int CountBrokerAccepted(const std::string& port) const;
 };
 
 }  // namespace testsupport

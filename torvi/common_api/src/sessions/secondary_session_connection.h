@@ -39,11 +39,14 @@ class SecondarySessionConnection {
   // Drops the session: its callbacks stop, then its threads end. Nothing without one.
   void Shutdown();
 
-  // Runs `call` on the session under the session lock, when there is one.
+  // Runs `call` on the session under the session lock, when there is one; false when
+  // there is none.
   template <class Call>
-  void WithSession(Call call) {
+  bool WithSession(Call call) {
     std::lock_guard<std::mutex> hold(session_lock_);
-    if (session_) call(*session_);
+    if (!session_) return false;
+    call(*session_);
+    return true;
   }
   // Whether a callback comes from the current session (and not from one being dropped).
   bool Delivering() const { return delivering_.load(); }

@@ -2,6 +2,7 @@
 
 #include "common_api/comm_data.h"
 #include "common_api/server_connect_status.h"
+#include "sessions/request_failures.h"
 
 CTorviMdApiSingle::CTorviMdApiSingle()
     : api_(CTorviKLineApi::CreateObject()),
@@ -25,8 +26,19 @@ void CTorviMdApiSingle::ConnectMdServer(const std::string& session_code) {
 void CTorviMdApiSingle::ShutdownSocket() { connection_.Shutdown(); }
 
 void CTorviMdApiSingle::SendStream(const char* data, std::uint32_t length, korvane_common::PacketOption option) {
-  connection_.WithSession(
-      [&](korvane::net::TcpClientSession& session) { session.SendStream(data, length, option); });
+  const int reference = CTorviKLineApi::ReferenceOf(data, length);
+  if (!connection_.WithSession(
+          [&](korvane::net::TcpClientSession& session) { session.SendStream(data, length, option, reference); }))
+    common_api::FailUnanswered(korvane::net::ERR_SOCKET_NOT_CONNECTED, {reference});
+}
+
+// Also from a session being dropped.
+void CTorviMdApiSingle::HandleUnanswered(korvane::net::Error code, const std::vector<int>& references) {
+  common_api::FailUnanswered(code, references);
+}
+
+int CTorviMdApiSingle::ReferenceOfStream(const char* data, unsigned int length, korvane_common::PacketOption) const {
+  return CTorviKLineApi::ReferenceOf(data, length);
 }
 
 void CTorviMdApiSingle::MarkServer(bool connected) {

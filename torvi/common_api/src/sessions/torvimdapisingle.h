@@ -1,7 +1,9 @@
 // CTorviMdApiSingle: the market-data (K-line) session, which joins the K-line API object
 // (CTorviKLineApi) to a plain TCP session that proves the trade logon's session code. The
 // API's fixed-width requests go out as binary packets and the answers come back to it as
-// they arrived; the session shows the market-data server connected or disconnected.
+// they arrived; the session shows the market-data server connected or disconnected. A
+// request that the session cannot send, or whose connection ends before its answer, fails
+// as the server's error would (request_failures.h).
 //
 // Threads: ConnectMdServer and ShutdownSocket on the REQUEST thread; SendStream from the
 // querying thread; the session's callbacks on its own threads. The API object lives as
@@ -11,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "korvane/tcp_client_session.h"
 #include "sessions/secondary_session_connection.h"
@@ -42,6 +45,8 @@ class CTorviMdApiSingle final : public CTorviKLineSpi, public korvane::net::TcpC
   void HandleDisconnect() override;
   bool HackMessageOption(korvane_common::PacketOption, korvane_common::PacketOption*) const override { return false; }
   bool EnableSessionVerify() const override { return true; }
+  void HandleUnanswered(korvane::net::Error code, const std::vector<int>& references) override;
+  int ReferenceOfStream(const char* data, unsigned int length, korvane_common::PacketOption option) const override;
 
  private:
   void MarkServer(bool connected);

@@ -1,6 +1,5 @@
 #include "sessions/torvispiapisingle.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -18,6 +17,7 @@
 #include "mfc/wnd.h"
 #include "seams/pending_parts.h"
 #include "sessions/logon_refusal.h"
+#include "sessions/request_failures.h"
 #include "sign_on/login_event.h"
 #include "torviapi/api_trait_manage.h"
 #include "torviapi/broadcast_manage.h"
@@ -28,7 +28,6 @@
 #include "torviapi/logon_records.h"
 #include "torviapi/new_symbols_list_rsp.h"
 #include "torviapi/replies/symbol_reference_replies.h"
-#include "torviapi/reply_records.h"
 #include "torviapi/trade_push_records.h"
 #include "win32/code_page.h"
 #include "win32/message_queue.h"
@@ -162,12 +161,7 @@ void CTorviSpiAPISingle::SendXml(const std::string& xml) {
     session.SendXml(xml.c_str());
     handed_on = true;
   });
-  if (handed_on) return;
-  // No session to carry it (none built yet, or the last one dropped): its caller hears so.
-  CMarkup document;
-  if (!document.SetDoc(xml) || !document.FindElem("TASK") || !document.FindChildElem("MESSAGE")) return;
-  const int reference = std::atoi(document.GetChildAttrib("Reference").c_str());
-  if (reference > 0) HandleUnanswered(korvane::net::ERR_SOCKET_NOT_CONNECTED, {reference});
+  if (!handed_on) common_api::FailUnsentDocument(xml);
 }
 
 void CTorviSpiAPISingle::Disconnect() {
@@ -264,16 +258,9 @@ void CTorviSpiAPISingle::HandleDisconnect(korvane::net::Error code) {
       FROM_HERE, base::Bind(&CTorviSpiAPISingle::HandleReconnectTimeout, base::Unretained(this)));
 }
 
-// Also from a session being dropped: reference numbers are the process's, so its requests'
-// failures reach no request of the next session.
+// Also from a session being dropped.
 void CTorviSpiAPISingle::HandleUnanswered(korvane::net::Error code, const std::vector<int>& references) {
-  if (code == korvane::net::ERR_SOCKET_NOT_CONNECTED) {
-    CAPITraitManage::GetInstance()->FailAPIReq(references, kReplyErrNotSent,
-                                               "Not sent: the trade session is not logged on");
-  } else {
-    CAPITraitManage::GetInstance()->FailAPIReq(references, kReplyErrConnectionLost,
-                                               "The connection was lost before the answer came");
-  }
+  common_api::FailUnanswered(code, references);
 }
 
 // The API's callbacks ----------------------------------------------------------------------

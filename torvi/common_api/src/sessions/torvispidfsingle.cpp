@@ -5,6 +5,7 @@
 #include "common_api/module_messages.h"
 #include "common_api/server_connect_status.h"
 #include "mfc/wnd.h"
+#include "sessions/request_failures.h"
 #include "sessions/secondary_session_links.h"
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/context_api_delegate.h"
@@ -35,7 +36,8 @@ void CTorviDFSpiSingle::Release() {
 }
 
 void CTorviDFSpiSingle::SendXml(const std::string& xml) {
-  connection_.WithSession([&xml](korvane::net::TcpClientSession& session) { session.SendXml(xml.c_str()); });
+  if (!connection_.WithSession([&xml](korvane::net::TcpClientSession& session) { session.SendXml(xml.c_str()); }))
+    common_api::FailUnsentDocument(xml);
 }
 
 void CTorviDFSpiSingle::OnRspHandle(_ReferenceNoType* rsp, error_rsp* error) { common_api::DeliverReply(rsp, error); }
@@ -67,6 +69,11 @@ void CTorviDFSpiSingle::HandleReadStream(const char*, unsigned int length, korva
 void CTorviDFSpiSingle::HandleError(korvane::net::Error) {
   if (connection_.Delivering())
     PostServerStatusChange(ServerConnectStatus::SERVER_DATA_FEED, ServerConnectStatus::STATUS_DISCONNECTED);
+}
+
+// Also from a session being dropped.
+void CTorviDFSpiSingle::HandleUnanswered(korvane::net::Error code, const std::vector<int>& references) {
+  common_api::FailUnanswered(code, references);
 }
 
 void CTorviDFSpiSingle::HandleDisconnect() {

@@ -5,7 +5,10 @@
 // Each accepted connection, the first and every one after a lost line, sends every price
 // subscription of every pane again (ReRegisterDF), tells the net-event window (3126) and
 // shows the data feed as connected; a refused code or a lost line shows it disconnected.
-// Binary packets carry nothing for the data feed: they are dropped and logged.
+// A request that the session cannot send, or whose connection ends before its answer,
+// fails as the server's error would (request_failures.h); the subscriptions are not
+// requests and wait for the next connection. Binary packets carry nothing for the data
+// feed: they are dropped and logged.
 //
 // Threads: ConnectServer and ShutdownSocket on the REQUEST thread, Release on the UI thread
 // after the threads have stopped; SendXml and the net-event window from any thread; the
@@ -15,6 +18,7 @@
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 #include "korvane/tcp_client_session.h"
 #include "sessions/secondary_session_connection.h"
@@ -59,6 +63,7 @@ class CTorviDFSpiSingle final : public CTorviDFSpi, public korvane::net::TcpClie
   void HandleDisconnect() override;
   bool HackMessageOption(korvane_common::PacketOption, korvane_common::PacketOption*) const override { return false; }
   bool EnableSessionVerify() const override { return true; }
+  void HandleUnanswered(korvane::net::Error code, const std::vector<int>& references) override;
 
  private:
   CTorviDFApi* api_;

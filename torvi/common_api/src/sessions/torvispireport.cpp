@@ -1,6 +1,7 @@
 #include "sessions/torvispireport.h"
 
 #include "common_api/comm_data.h"
+#include "sessions/request_failures.h"
 #include "sessions/secondary_session_links.h"
 
 CTorviSpiReport::CTorviSpiReport()
@@ -40,7 +41,13 @@ int CTorviSpiReport::RequestDisconnect() {
 }
 
 void CTorviSpiReport::SendXml(const std::string& xml) {
-  connection_.WithSession([&xml](korvane::net::TcpClientSession& session) { session.SendXml(xml.c_str()); });
+  if (!connection_.WithSession([&xml](korvane::net::TcpClientSession& session) { session.SendXml(xml.c_str()); }))
+    common_api::FailUnsentDocument(xml);
+}
+
+// Also from a session being dropped.
+void CTorviSpiReport::HandleUnanswered(korvane::net::Error code, const std::vector<int>& references) {
+  common_api::FailUnanswered(code, references);
 }
 
 void CTorviSpiReport::OnRspHandle(_ReferenceNoType* rsp, error_rsp* error) { common_api::DeliverReply(rsp, error); }

@@ -2,7 +2,9 @@
 // to a plain TCP session on the market-data server's address. It does not prove the
 // session code (the report server takes the code each document carries), never uses the
 // proxy, and reads the server's option-2 packets as XML; report files arrive as binary
-// packets. Its connection is not shown in the server status list.
+// packets. Its connection is not shown in the server status list. A request that the
+// session cannot send, or whose connection ends before its answer, fails as the server's
+// error would (request_failures.h).
 //
 // Threads: Connect and ShutdownSocket on the REQUEST thread, Release on the UI thread after
 // the threads have stopped; SendXml from any thread; the session's callbacks on its own.
@@ -11,6 +13,7 @@
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 #include "korvane/tcp_client_session.h"
 #include "sessions/secondary_session_connection.h"
@@ -53,6 +56,7 @@ class CTorviSpiReport final : public CTorviReportSpi, public korvane::net::TcpCl
   // Option 2 is read as XML (9); every other option as it came.
   bool HackMessageOption(korvane_common::PacketOption option, korvane_common::PacketOption* effective) const override;
   bool EnableSessionVerify() const override { return false; }
+  void HandleUnanswered(korvane::net::Error code, const std::vector<int>& references) override;
 
  private:
   CTorviReportApi* api_;

@@ -13,6 +13,7 @@
 #include "config_store/config_data.h"
 #include "module/order_ticket_module.h"
 #include "order_ticket/adv_order_client_strategy.h"
+#include "order_ticket/msg_bok.h"
 #include "order_ticket/price_text.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
@@ -226,11 +227,16 @@ void CADVOrderDlg::OnQueryPriceReply(const boost::shared_ptr<CAPITrait>& handle,
                                      boost::function<void()>* closure) {
   if (const error_rsp* error = handle->m_pRspError) {
     const int number = error->ErrNo;
+    // A query the data feed could not carry says nothing of the symbol: it stays, without a
+    // reference price. The server's refusal empties it.
+    const bool symbol_refused = !CMsgBok::IsConnectionError(number);
     if (closure != nullptr) {
-      *closure = [this, symbol] {
-        m_strSymbol.Empty();
-        m_SymbolEdit.SetWindowText(u"");
-        m_SymbolEdit.SetFocus();
+      *closure = [this, symbol, symbol_refused] {
+        if (symbol_refused) {
+          m_strSymbol.Empty();
+          m_SymbolEdit.SetWindowText(u"");
+          m_SymbolEdit.SetFocus();
+        }
         OnReferencePrice(DBL_MAX, symbol);
       };
     }

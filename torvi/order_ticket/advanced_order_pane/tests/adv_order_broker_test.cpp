@@ -215,6 +215,33 @@ TEST_F(PaneBrokerTest, AnOrderTheConnectionCannotCarryIsReportedNotSentOrLost) {
   EXPECT_EQ(1, Sent("CLIENT_ORDER_REQUESTCREATE")) << "not sent again by itself";
 }
 
+// The data feed cannot be reached when the person gives the pane a symbol: the reference
+// price query fails as not sent, the main frame is told, and the symbol stays, without a
+// reference price, so that the order can still go to the trade server.
+TEST_F(PaneBrokerTest, AReferencePriceTheDataFeedCannotCarryLeavesTheSymbol) {
+  ServerConnectStatus* status = module_->delegate()->GetServerConnectStatus();
+  const auto feed_is = [status](ServerConnectStatus::ServerStatus wanted) {
+    return testsupport::PumpUntil([&] {
+      for (const auto& entry : status->GetServerStatusList()) {
+        if (entry.type == ServerConnectStatus::SERVER_DATA_FEED) return entry.status == wanted;
+      }
+      return false;
+    });
+  };
+  broker_.server().RunControlLine("refuse-feed-connections on");
+  broker_.server().RunControlLine("drop-data-feed");
+  ASSERT_TRUE(feed_is(ServerConnectStatus::STATUS_DISCONNECTED));
+
+  pane_->SetAccountSymbolPrice(u"A1", u"HSIF4", 15000);
+  ASSERT_EQ(kReplyErrNotSent, WaitForApiErrors(1));
+  win32::PumpUntilIdleForTesting();
+  CString symbol;
+  pane_->GetDlgItem(adv_order_ids::kSymbolEdit)->GetWindowText(symbol);
+  EXPECT_EQ(CString(u"HSIF4"), symbol) << "the symbol was taken for a refused one";
+  broker_.server().RunControlLine("refuse-feed-connections off");
+  ASSERT_TRUE(feed_is(ServerConnectStatus::STATUS_CONNECTED));
+}
+
 TEST_F(PaneBrokerTest, AStrategyMarketMakingOrderReachesTheBrokerWithItsLegs) {
   CCommData::GetInstance()->SetMMOrderType(1);
   SelectKind(9);

@@ -13,7 +13,9 @@
 //     contains it (any letter case), shortest and nearest first, lists at most
 //     SetMaxSymbolListCount of them and drops the list; mode 2 also completes the text with
 //     the first hit, its added tail selected (Delete and Backspace are not completed). A
-//     text without hits leaves the list as it was but closes it, and completes nothing.
+//     text without hits leaves the list as it was but closes it, and completes nothing. A
+//     list the search closes is not closed by the person: the host hears neither its
+//     CBN_SELENDCANCEL nor its CBN_CLOSEUP, so that it does not take the typing as done.
 // The combo must be subclassed (not created by itself) for the drop list's tooltips and
 // fitting. UI thread.
 #pragma once
@@ -130,6 +132,7 @@ class CComboBoxExt : public CComboBox {
   HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   BOOL OnDropdown();
   BOOL OnSelendok();
+  BOOL OnSelendcancel();
   BOOL OnSelchange();
   BOOL OnCloseup();
   BOOL OnEditchange();
@@ -167,6 +170,8 @@ class CComboBoxExt : public CComboBox {
   bool m_bFilterOutOptions = false;
   // Whether the latest search found any symbol.
   bool m_bSymbolsFound = false;
+  // Set while the search closes the list itself.
+  bool m_bClosingForSearch = false;
 };
 
 // The order of the symbol search's hits: shorter codes first; then by the year and month

@@ -20,6 +20,7 @@ BEGIN_MESSAGE_MAP(CComboBoxExt, CComboBox)
   ON_WM_CTLCOLOR()
   ON_CONTROL_REFLECT_EX(CBN_DROPDOWN, &CComboBoxExt::OnDropdown)
   ON_CONTROL_REFLECT_EX(CBN_SELENDOK, &CComboBoxExt::OnSelendok)
+  ON_CONTROL_REFLECT_EX(CBN_SELENDCANCEL, &CComboBoxExt::OnSelendcancel)
   ON_CONTROL_REFLECT_EX(CBN_SELCHANGE, &CComboBoxExt::OnSelchange)
   ON_CONTROL_REFLECT_EX(CBN_CLOSEUP, &CComboBoxExt::OnCloseup)
   ON_CONTROL_REFLECT_EX(CBN_EDITCHANGE, &CComboBoxExt::OnEditchange)
@@ -292,6 +293,9 @@ BOOL CComboBoxExt::OnSelendok() {
   return FALSE;
 }
 
+// True keeps the notification from the host.
+BOOL CComboBoxExt::OnSelendcancel() { return m_bClosingForSearch; }
+
 BOOL CComboBoxExt::OnSelchange() {
   if (GetDroppedState()) {
     m_nEditSelStart = 0;
@@ -314,7 +318,7 @@ BOOL CComboBoxExt::OnCloseup() {
     }
   }
   m_nEditChanged = 0;
-  return FALSE;
+  return m_bClosingForSearch;
 }
 
 LRESULT CComboBoxExt::OnPostCloseup(WPARAM, LPARAM) {

@@ -138,7 +138,11 @@ BOOL CComboBoxExt::OnEditchange() {
   // complete, or the typed text would be lost.
   if (GetCount() == 0 || m_strText.IsEmpty() || !m_bSymbolsFound) {
     if (GetDroppedState()) {
+      // What is typed closes the list, not the person: the host would take its close-up
+      // for the end of the typing, load the text or put its symbol back, and take the focus.
+      m_bClosingForSearch = true;
       ShowDropDown(FALSE);
+      m_bClosingForSearch = false;
     } else {
       RestoreRecords();
     }
