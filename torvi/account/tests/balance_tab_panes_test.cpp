@@ -213,6 +213,15 @@ int Picture(CWnd& window, const std::string& name) {
   return testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height));
 }
 
+// The ink a tasks pane shows above its first group: none, as a pane held by a tab shows no
+// caption of its own (its caption is only its window text).
+int InkAboveTheGroups(CMFCTasksPane& pane) {
+  const CMFCTasksPaneTaskGroup* first = pane.GetTaskGroup(0);
+  if (first == nullptr) return -1;
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(pane.GetSafeHwnd());
+  return testsupport::InkInForTesting(image, CRect(0, 0, image.width, first->m_rect.top));
+}
+
 TEST_F(BalanceTabPanesTest, PicturesOfTheBalanceAndDeltaPanesInEnglishAndSimplifiedChinese) {
   Cache("P1", 1 | 2);
   // The currencies' names, as the sign-on's currency list gives them.
@@ -248,6 +257,7 @@ TEST_F(BalanceTabPanesTest, PicturesOfTheBalanceAndDeltaPanesInEnglishAndSimplif
     Pump();
     ASSERT_EQ(6, futures->GetGrid(CGlobalFuturesTaskPane::kCashBalance).GetColumnCount()) << "three currencies";
     EXPECT_GT(Picture(balance, std::string("balance_tab_pane") + suffix), 0);
+    EXPECT_EQ(0, InkAboveTheGroups(*futures)) << "the tabs lead straight to the first group";
     // The delta pane is pictured alone, not under the balance pane.
     balance.DestroyWindow();
     panes_.clear();
@@ -259,6 +269,7 @@ TEST_F(BalanceTabPanesTest, PicturesOfTheBalanceAndDeltaPanesInEnglishAndSimplif
     delta.GetHKFDeltaPane()->OnDeltaResult({{u"HSI", u"12.50", 0}, {u"HHI", u"-3.25", 0}, {u"MHI", u"0.75", 2}});
     Pump();
     EXPECT_GT(Picture(delta, std::string("delta_tab_pane") + suffix), 0);
+    EXPECT_EQ(0, InkAboveTheGroups(*delta.GetHKFDeltaPane()));
     for (CWnd* pane : panes_) pane->DestroyWindow();
     panes_.clear();
     Pump();

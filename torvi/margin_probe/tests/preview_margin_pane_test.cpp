@@ -37,6 +37,7 @@
 #include "torviapi/torvi_api.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/widget_module.h"
+#include "win32/code_page.h"
 #include "win32/message_queue.h"
 #include "win32/modal_responder.h"
 #include "win32/registry.h"
@@ -463,6 +464,34 @@ TEST_F(PreviewMarginPaneTest, TheHeadingsAndLabelsFollowTheLanguage) {
   Answer(sent_.at(0), margin_test::PositionReply({{"HSIH4", 0, 1, 2, 17250, "20240314"}}));
   win32::PumpUntilIdleForTesting();
   WritePicture(*view, "positions_zh_CN");
+}
+
+TEST_F(PreviewMarginPaneTest, TheLabelsShowTheirWholeTextsOnOneLineInEitherLanguage) {
+  // The labels in their bold font: each text, measured in the font the label shows it in,
+  // fits the label's width, so no word of it wraps out of sight and no colon is cut.
+  const int labels[] = {17006, 17007, 17008, 17028, 17011};
+  for (const int language : {0, 1, 2}) {
+    SCOPED_TRACE(language);
+    CConfigData::GetInstance()->SetLangue(language);
+    CResMgr::GetInstance()->SwitchLang(language);
+    pane_->SendMessage(WM_PANE_SETLANG, static_cast<WPARAM>(language), 0);
+    win32::PumpUntilIdleForTesting();
+    for (const int id : labels) {
+      CWnd* label = pane_->GetDlgItem(id);
+      ASSERT_NE(label, nullptr) << id;
+      CString text;
+      label->GetWindowText(text);
+      CRect client;
+      label->GetClientRect(&client);
+      CClientDC dc(label);
+      CFont* old = dc.SelectObject(label->GetFont());
+      const CSize extent = dc.GetTextExtent(text);
+      dc.SelectObject(old);
+      EXPECT_LE(extent.cx, client.Width()) << id << " \"" << win32::Utf16ToUtf8(text.GetString()) << "\" is cut";
+    }
+    WritePicture(*pane_, language == 0 ? "labels_en" : language == 1 ? "labels_zh_TW" : "labels_zh_CN");
+  }
+  EXPECT_EQ(Text(17007), CString(u"保证金要求:"));
 }
 
 class NoMarketPaneTest : public PreviewMarginPaneTest {

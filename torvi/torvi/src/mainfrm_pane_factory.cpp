@@ -49,6 +49,21 @@ CString RegistrySection() {
   return app != nullptr ? app->GetRegSectionPath() : CString();
 }
 
+// A floating pane's frame opens inside the work area: a place that would take its right or
+// bottom edge past it (a wide chart at a quarter of a small screen) moves it back, so that
+// its caption and caption buttons are within a person's reach.
+void KeepFloatingFrameInWorkArea(CBasePane& pane) {
+  CPaneFrameWnd* frame = pane.GetParentMiniFrame(TRUE);
+  RECT work{};
+  if (frame == nullptr || !frame->GetSafeHwnd() || !::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return;
+  CRect place;
+  frame->GetWindowRect(&place);
+  const LONG left = std::max<LONG>(std::min<LONG>(place.left, work.right - place.Width()), work.left);
+  const LONG top = std::max<LONG>(std::min<LONG>(place.top, work.bottom - place.Height()), work.top);
+  if (left == place.left && top == place.top) return;
+  frame->SetWindowPos(nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // A pane object that never became a window is freed here; one with a window frees itself
 // when the window goes.
 void DiscardPane(CWnd* pane) {
@@ -172,6 +187,7 @@ CBasePane* CMainFrame::CreatePaneByClass(CRuntimeClass* pane_class, UINT first_i
                                                  id >= torvi::kAdvPriceDepthPanes.first_id &&
                                                  id <= torvi::kAdvPriceDepthPanes.last_id),
                       DM_UNKNOWN, false);
+  KeepFloatingFrameInWorkArea(*pane);
   if (m_bMDIMode) {
     static_cast<CDockablePane*>(pane)->ConvertToTabbedDocument(TRUE);
   } else {
@@ -246,6 +262,7 @@ CDockablePane* CMainFrame::MakeChartPane(CRuntimeClass* pane_class, UINT id, UIN
   pane->GetClientRect(&place);
   place.OffsetRect(screen.cx / 4, screen.cy / 4);
   pane->FloatPane(place, DM_UNKNOWN, true);
+  KeepFloatingFrameInWorkArea(*pane);
   return pane;
 }
 

@@ -31,6 +31,7 @@
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "torvi/mainfrm.h"
+#include "torvi/torvi_messages.h"
 #include "torviapi/price_cache_profit_loss.h"
 #include "win32/code_page.h"
 #include "win32/modal_responder.h"
@@ -258,12 +259,28 @@ TEST_F(SecondTraderBalanceTabPanesEndToEndTest, TheCurrencyColumnsOfTheDemoAccou
       EXPECT_TRUE(win32::RenderWindowToPngForTesting(tabs->GetSafeHwnd(), std::string(kept) + "/" + file));
     }
   };
+  // The tabs' labels, as the person reads them.
+  const auto tab_labels = [&tabs] {
+    std::string shown;
+    CMFCTabCtrl& tab_row = tabs->GetTabCtrl();
+    for (int tab = 0; tab < tab_row.GetTabsNum(); ++tab) {
+      CString label;
+      tab_row.GetTabLabel(tab, label);
+      label.Trim();
+      shown += (shown.empty() ? "" : "|") + Utf8(label);
+    }
+    return shown;
+  };
   EXPECT_EQ("HK Dollar|Renminbi|US Dollar", headings());
+  EXPECT_EQ("HK Futures|Stock Options", tab_labels());
   picture("en");
   CConfigData::GetInstance()->SetLangue(2);
   CResMgr::GetInstance()->SwitchLang(2);
-  futures.SendMessage(CGlobalFuturesTaskPane::kLanguageMessage, 2, 0);
+  // The language change as the main frame sends it to the panes: the tab pane relabels its
+  // tabs and passes it on to its task panes.
+  tabs->SendMessage(WM_SET_LANG, 2, 0);
   EXPECT_EQ("港元|人民币|美元", headings());
+  EXPECT_EQ("港期|股票期权", tab_labels());
   picture("zh_CN");
   CConfigData::GetInstance()->SetLangue(0);
   CResMgr::GetInstance()->SwitchLang(0);

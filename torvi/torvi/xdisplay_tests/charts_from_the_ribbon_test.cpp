@@ -78,9 +78,10 @@ constexpr UINT kKLineSelectSymbol = 12330;
 constexpr UINT kTickSelectSymbol = 12608;
 constexpr UINT kAdvancedDepthInsertSymbol = 1009;
 constexpr UINT kLongDepthFirstSymbol = 900;
-// The "INSERT SYMBOL" box's edit and its INSERT button.
+// The "INSERT SYMBOL" box's edit, its INSERT button and its title.
 constexpr int kInsertSymbolEdit = 2306;
 constexpr int kInsertSymbolInsert = 2307;
+constexpr int kInsertSymbolTitle = 2310;
 // The period's caption texts, 1 minute first.
 constexpr UINT kFirstPeriodText = 12385;
 // The long depth's Bid and Ask columns; the advanced depth's BPrice and APrice, its best ask
@@ -158,6 +159,12 @@ class ChartsFromTheRibbonTest : public TorviAppTest, public ::testing::WithParam
     })) << "no pane " << id;
     if (pane != nullptr) {
       EXPECT_TRUE(Mapped(Root(pane))) << "pane " << id << " is not on the screen";
+      // Whole on the screen, its caption buttons within reach.
+      const RECT place = WindowRect(Root(pane));
+      EXPECT_TRUE(place.left >= 0 && place.top >= 0 && place.right <= screen().width() &&
+                  place.bottom <= screen().height())
+          << "pane " << id << " at " << place.left << "," << place.top << "-" << place.right << "," << place.bottom
+          << " runs off the " << screen().width() << "x" << screen().height() << " screen";
     }
     return pane;
   }
@@ -479,6 +486,23 @@ class ChartsFromTheRibbonTest : public TorviAppTest, public ::testing::WithParam
     ChooseCommand(kAdvancedDepthInsertSymbol, "the advanced depth's Insert Symbol");
     HWND box = NextDialog<CInsertSymbolDlg>("the INSERT SYMBOL box");
     ASSERT_NE(box, nullptr);
+    // The box opens over the middle of the main window, which owns it, as the framework
+    // centres a dialog whose template gives no place; the desktop lists it by its title.
+    const RECT shown = WindowRect(box);
+    const RECT owner = WindowRect(Read<HWND>([&] { return ::GetWindow(box, GW_OWNER); }));
+    EXPECT_NEAR((shown.left + shown.right) / 2, (owner.left + owner.right) / 2, 1)
+        << "the box at " << shown.left << "," << shown.top;
+    const std::string title = Read<std::string>([&] {
+      WCHAR text[64] = {};
+      ::GetDlgItemTextW(box, kInsertSymbolTitle, text, 63);
+      return win32::Utf16ToUtf8(text);
+    });
+    EXPECT_FALSE(title.empty());
+    XShownWindow listed;
+    ASSERT_TRUE(screen().WaitForWindow(
+        [&](const XShownWindow& w) { return w.x == shown.left && w.y == shown.top; }, &listed));
+    EXPECT_TRUE(screen().WaitUntil([&] { return screen().TextProperty(listed.id, "_NET_WM_NAME") == title; }))
+        << "listed as \"" << screen().TextProperty(listed.id, "_NET_WM_NAME") << "\"";
     TypeInto(box, kInsertSymbolEdit, kSymbol);
     ClickAt(Centre(Read<HWND>([&] { return ::GetDlgItem(box, kInsertSymbolInsert); })));
     const testbroker::DepthLevel best = walk_->Depth(*walk_->Find(kSymbol)).front();

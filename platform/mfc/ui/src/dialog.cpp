@@ -73,6 +73,14 @@ const TorviDialogTemplate* CDialog::FindTemplate(HINSTANCE* module) const {
   return win32::FindDialogTemplate(*module, m_lpszTemplateName);
 }
 
+BOOL CDialog::CheckAutoCenter() {
+  HINSTANCE module = nullptr;
+  const TorviDialogTemplate* dialog_template = FindTemplate(&module);
+  if (dialog_template == nullptr) return TRUE;
+  return (dialog_template->style & (DS_CENTER | DS_CENTERMOUSE | DS_ABSALIGN)) == 0 && dialog_template->x == 0 &&
+         dialog_template->y == 0;
+}
+
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
   return Create(MAKEINTRESOURCEW(nIDTemplate), pParentWnd);
 }

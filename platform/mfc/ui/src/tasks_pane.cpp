@@ -163,8 +163,9 @@ BOOL CMFCTasksPane::CollapseGroup(int nGroup, BOOL bCollapse) {
 
 void CMFCTasksPane::SetCaption(LPCWSTR lpszName) {
   m_strCaption = lpszName != nullptr ? lpszName : u"";
-  if (GetSafeHwnd() == nullptr) return;
-  RecalcLayout();
+  // The caption is the pane's window text: the docking caption, or the floating frame's
+  // title, shows it; the task area holds only the groups.
+  if (GetSafeHwnd() != nullptr) SetWindowText(m_strCaption);
 }
 
 void CMFCTasksPane::EnableNavigationToolbar(BOOL bEnable, UINT, CSize, CSize) {
@@ -176,9 +177,7 @@ void CMFCTasksPane::RecalcLayout(BOOL bRedraw) {
   if (GetSafeHwnd() == nullptr) return;
   CRect client;
   GetClientRect(&client);
-  int y = client.top;
-  m_rectCaption = m_strCaption.IsEmpty() ? CRect() : CRect(client.left, y, client.right, y + m_nRowHeight);
-  y = m_rectCaption.bottom + m_nVertMargin;
+  int y = client.top + m_nVertMargin;
   const int left = client.left + m_nHorzMargin;
   const int right = std::max(left, static_cast<int>(client.right) - m_nHorzMargin);
   for (INT_PTR g = 0; g < m_lstTaskGroups.GetSize(); ++g) {
@@ -216,13 +215,6 @@ void CMFCTasksPane::OnPaint() {
   look->OnFillTasksPaneBackground(&paint, client);
   CFont* old = paint.SelectObject(&afxGlobalData.fontRegular);
   paint.SetBkMode(TRANSPARENT);
-  if (!m_rectCaption.IsRectEmpty()) {
-    CRect caption = m_rectCaption;
-    paint.FillSolidRect(&caption, look->GetLookColors().clrCaption);
-    caption.DeflateRect(m_nGroupCaptionHorzOffset, 0);
-    paint.SetTextColor(look->GetLookColors().clrText);
-    paint.DrawText(m_strCaption, &caption, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
-  }
   for (INT_PTR g = 0; g < m_lstTaskGroups.GetSize(); ++g) {
     CMFCTasksPaneTaskGroup* group = m_lstTaskGroups[g];
     look->OnFillTasksGroupInterior(&paint, group->m_rectGroup);

@@ -131,9 +131,35 @@ BOOL AfxUnhookWindowCreate() {
   return TRUE;
 }
 
+namespace {
+
+// After WM_INITDIALOG, as the framework does: a pop-up that the message left hidden where
+// it was made, modal (its owner disabled) or unowned, and that asks for it, is centred on
+// its owner. A dialog that showed or moved itself keeps its place.
+void CentreAfterInitDialog(CWnd* pWnd, const CRect& before, DWORD style_before) {
+  if ((style_before & WS_VISIBLE) != 0 || !::IsWindow(pWnd->m_hWnd)) return;
+  if ((pWnd->GetStyle() & (WS_VISIBLE | WS_CHILD)) != 0) return;
+  CRect after;
+  pWnd->GetWindowRect(&after);
+  if (after.TopLeft() != before.TopLeft()) return;
+  HWND owner = ::GetWindow(pWnd->m_hWnd, GW_OWNER);
+  if (owner != nullptr && ::IsWindowEnabled(owner)) return;
+  if (!pWnd->CheckAutoCenter()) return;
+  pWnd->CenterWindow();
+}
+
+}  // namespace
+
 LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
   CurrentMessageScope scope(MSG{hWnd, nMsg, wParam, lParam, 0, {0, 0}});
+  CRect before;
+  DWORD style_before = 0;
+  if (nMsg == WM_INITDIALOG) {
+    ::GetWindowRect(hWnd, &before);
+    style_before = static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_STYLE));
+  }
   const LRESULT result = pWnd->WindowProc(nMsg, wParam, lParam);
+  if (nMsg == WM_INITDIALOG) CentreAfterInitDialog(pWnd, before, style_before);
   return result;
 }
 
@@ -651,7 +677,13 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
   HWND center = AfxSafeHwnd(pAlternateOwner);
   const bool child = (GetStyle() & WS_CHILD) != 0;
   if (center == nullptr) center = child ? ::GetParent(m_hWnd) : ::GetWindow(m_hWnd, GW_OWNER);
+  // A pop-up is not centred on a window a person cannot see.
+  if (!child && center != nullptr &&
+      ((::GetWindowLongW(center, GWL_STYLE) & WS_VISIBLE) == 0 || ::IsIconic(center))) {
+    center = nullptr;
+  }
   CRect area(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  if (!child && center == nullptr) ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
   if (center != nullptr) ::GetWindowRect(center, &area);
   CRect window;
   GetWindowRect(&window);
@@ -668,6 +700,8 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
   }
   SetWindowPos(nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+BOOL CWnd::CheckAutoCenter() { return TRUE; }
 
 void CWnd::BringWindowToTop() { ::BringWindowToTop(m_hWnd); }
 BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const {

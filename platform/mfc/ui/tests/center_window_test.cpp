@@ -1,5 +1,5 @@
-// CWnd::CenterWindow: a pop-up centres over its owner (or the screen) and stays whole
-// inside the work area; a child centres in its parent.
+// CWnd::CenterWindow: a pop-up centres over its shown owner (or the work area) and stays
+// whole inside the work area; a child centres in its parent.
 #include <gmock/gmock.h>
 
 #include "mfc_test_support.h"
@@ -27,7 +27,7 @@ TEST_F(CenterWindowTest, APopupCentresOverItsOwnerInsideTheWorkArea) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CWnd owner;
-    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP, c.owner, nullptr, 0));
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP | WS_VISIBLE, c.owner, nullptr, 0));
     CWnd popup;
     ASSERT_TRUE(popup.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP | WS_CAPTION,
                                CRect(0, 0, 300, 150), &owner, 0));

@@ -97,5 +97,33 @@ TEST_F(TasksPaneTest, DockedInItsFrameThePaneLaysItsGroupsOutBelowItsCaption) {
   EXPECT_EQ(ChildRect(grid.GetSafeHwnd()).left, first.left);
 }
 
+TEST_F(TasksPaneTest, WithoutAGripperTheCaptionIsOnlyTheWindowTextAndTheGroupsStartAtTheTop) {
+  // As a tab control holds a pane: a plain child window, no gripper.
+  CWnd tab;
+  ASSERT_TRUE(tab.CreateEx(0, AfxRegisterWndClass(0), u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 240), &host, 3202));
+  CMFCTasksPane tabbed;
+  ASSERT_TRUE(tabbed.Create(u"Balances", &tab, CRect(0, 0, 300, 240), FALSE, kPane + 1, WS_CHILD | WS_VISIBLE));
+  tabbed.SetCaption(u"GlobalFutures");
+  const int group = tabbed.AddGroup(0, u"CASH BALANCE");
+  win32::PumpUntilIdleForTesting();
+  CString text;
+  tabbed.GetWindowText(text);
+  EXPECT_EQ(text, CString(u"GlobalFutures"));
+  EXPECT_EQ(tabbed.GetCaption(), CString(u"GlobalFutures"));
+  const CRect caption = tabbed.GetTaskGroup(group)->m_rect;
+  EXPECT_EQ(caption.top, 12) << "the first group right below the pane's margin";
+  // Nothing is drawn above the group: every pixel there is the pane's background.
+  const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(tabbed.GetSafeHwnd());
+  ASSERT_GT(image.width, 0);
+  const COLORREF background = image.PixelAt(0, 0);
+  int other = 0;
+  for (int y = 0; y < caption.top; ++y) {
+    for (int x = 0; x < image.width; ++x) other += image.PixelAt(x, y) != background;
+  }
+  EXPECT_EQ(other, 0) << "a caption drawn in the pane's client area";
+  tabbed.DestroyWindow();
+  tab.DestroyWindow();
+}
+
 }  // namespace
 }  // namespace mfc_test

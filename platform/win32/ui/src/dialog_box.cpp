@@ -136,18 +136,23 @@ HWND FirstTabStop(HWND dialog) {
   return nullptr;
 }
 
-POINT PopupOrigin(HWND owner, const RECT& window, DWORD style) {
-  RECT area{0, 0, 0, 0};
-  if (owner != nullptr) {
-    GetWindowRect(owner, &area);
-  } else {
-    area = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  }
+// The work area of the owner's monitor, or of the primary one without an owner.
+RECT WorkAreaOf(HWND owner) {
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  HMONITOR monitor = owner != nullptr ? MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST)
+                                      : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+  if (monitor != nullptr && GetMonitorInfoW(monitor, &info)) return info.rcWork;
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  return work;
+}
+
+POINT PopupOrigin(HWND owner, const RECT& window, DWORD style, const RECT& work) {
   if ((style & DS_CENTER) != 0) {
     const int width = window.right - window.left;
     const int height = window.bottom - window.top;
-    return POINT{area.left + (area.right - area.left - width) / 2,
-                 area.top + (area.bottom - area.top - height) / 2};
+    return POINT{work.left + (work.right - work.left - width) / 2, work.top + (work.bottom - work.top - height) / 2};
   }
   POINT origin{0, 0};
   if (owner != nullptr) ClientToScreen(owner, &origin);
@@ -264,11 +269,10 @@ HWND CreateDialogIndirectParamW(HINSTANCE instance, const TorviDialogTemplate* d
   if ((style & WS_CHILD) == 0) {
     // The dialog's window is this thread's to make: a first one is placed on the display.
     win32::internal::ClaimFirstWindowThread();
-    POINT origin = PopupOrigin(OwnerOf(parent), window, style);
+    const RECT work = WorkAreaOf(OwnerOf(parent));
+    POINT origin = PopupOrigin(OwnerOf(parent), window, style, work);
     // The whole dialog inside the work area, its caption first, as the dialog manager
-    // places it: centred over a tall owner it would start above the screen.
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    // places it: placed by its template past an owner's edge it would leave the screen.
     const LONG width = window.right - window.left;
     const LONG height = window.bottom - window.top;
     origin.x = std::max<LONG>(std::min<LONG>(origin.x, work.right - width), work.left);

@@ -12,4 +12,10 @@ namespace win32::internal {
 // display takes the relation off a window it maps.
 void ShowDisplayOwner(QWidget* widget, QWidget* owner);
 
+// A window without text (a combo box's drop list, a captionless pop-up) has no title on the
+// display either: Qt's X display would list it under the program's name. Call after each
+// title the widget took and once its X window exists (after it was first shown); a widget
+// without one yet is left alone.
+void ShowDisplayUntitled(QWidget* widget);
+
 }  // namespace win32::internal

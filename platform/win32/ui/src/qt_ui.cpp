@@ -184,7 +184,10 @@ bool LabelsOf(HWND handle, WidgetLabels* labels) {
 
 void ApplyLabels(WindowWidget* widget, const WidgetLabels& labels) {
   const QString title = QString::fromUtf16(labels.title.data(), static_cast<qsizetype>(labels.title.size()));
-  if (widget->windowTitle() != title) widget->setWindowTitle(title);
+  if (widget->windowTitle() != title) {
+    widget->setWindowTitle(title);
+    ShowDisplayUntitled(widget);
+  }
   if (labels.icon == widget->shown_icon()) return;
   widget->set_shown_icon(labels.icon);
   const std::shared_ptr<const IconObject> icon = labels.icon ? FindIcon(labels.icon) : nullptr;
@@ -330,7 +333,10 @@ void SyncWindowWidget(HWND handle) {
                       std::max<LONG>(rect.bottom - rect.top, 1));
   if (visible) {
     const bool mapped = !widget->isVisible();
+    const bool created = widget->testAttribute(Qt::WA_WState_Created);
     widget->show();
+    // The X window made by this show took its title from Qt.
+    if (!created) ShowDisplayUntitled(widget);
     SyncDisplayOwner(handle, widget, mapped);
     if (mapped) SyncDisplayOwnerOfOwned(handle);
     ShowMaximisedState(widget, maximized);

@@ -1,7 +1,7 @@
 // Top-level windows on a real X server as a task bar and a window switcher list them: each
 // with its own text as its title (_NET_WM_NAME and WM_NAME, following SetWindowText), the
 // program's name as its class (WM_CLASS), and an icon (_NET_WM_ICON): its class's, or, for
-// a window with none, the application's.
+// a window with none, the application's. A window without text is listed with no title.
 #include <gmock/gmock.h>
 
 #include <errno.h>
@@ -12,6 +12,7 @@
 #include "window_test_support.h"
 #include "win32/bitmap.h"
 #include "win32/brush.h"
+#include "win32/controls.h"
 #include "win32/dc.h"
 #include "win32/dc_draw.h"
 #include "win32/gdi_icon.h"
@@ -120,6 +121,37 @@ TEST_F(WindowLabelsTest, EachWindowIsListedWithItsOwnTitleTheProgramsClassAndAnI
     EXPECT_TRUE(PumpUntil(screen_, [&] { return screen_.PropertyItems(id, "_NET_WM_ICON") > 2; }))
         << "an icon for window " << id;
   }
+}
+
+TEST_F(WindowLabelsTest, AWindowWithoutTextIsListedWithNoTitleNotWithTheProgramsName) {
+  // A combo box's drop list, as a person drops it.
+  HWND host = Make(kPlainClass, u"Orders", 40);
+  HWND combo = CreateWindowExW(0, WC_COMBOBOXW, u"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 10, 10, 120, 120, host,
+                               nullptr, nullptr, nullptr);
+  ASSERT_NE(combo, nullptr);
+  for (const char16_t* item : {u"TODAY", u"GTC", u"GTD"}) SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+  ASSERT_NE(Shown(host), 0u);
+  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+  const unsigned long list = Shown(info.hwndList);
+  // A captionless pop-up without text, and a window whose text was taken away.
+  HWND popup = Make(kPlainClass, u"", 300, WS_POPUP);
+  HWND cleared = Make(kPlainClass, u"Quotes", 560);
+  const unsigned long popup_id = Shown(popup);
+  const unsigned long cleared_id = Shown(cleared);
+  ASSERT_NE(list, 0u);
+  ASSERT_NE(popup_id, 0u);
+  ASSERT_NE(cleared_id, 0u);
+  ASSERT_TRUE(TitleBecomes(cleared_id, "_NET_WM_NAME", "Quotes"));
+  SetWindowTextW(cleared, u"");
+  for (const unsigned long id : {list, popup_id, cleared_id}) {
+    SCOPED_TRACE(id);
+    EXPECT_TRUE(TitleBecomes(id, "_NET_WM_NAME", "")) << "listed as \"" << screen_.TextProperty(id, "_NET_WM_NAME") << "\"";
+    EXPECT_EQ(screen_.TextProperty(id, "WM_NAME"), "");
+  }
+  SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
 }
 
 // Whether the X window's icon holds a pixel of `argb` (after the width and height of each size).

@@ -25,6 +25,8 @@ constexpr TorviStringTableEntry kStrings[] = {
 #include "module/margin_probe_texts.inc"
 };
 
+// The labels are as wide as their texts in the bold labels' font, in every language: "TOTAL:"
+// up to its value, "MARGIN REQUIREMENT:" and "OPTIONS VALUE：" up to the results' column.
 constexpr TorviDialogControl kPaneControls[] = {
     {TDK_RADIOBUTTON, kFuturesRadio, u"HKF FUTURES", 3, 3, 59, 10},
     {TDK_RADIOBUTTON, kStockOptionsRadio, u"HKF STK OPTIONS", 64, 3, 75, 10},
@@ -35,14 +37,14 @@ constexpr TorviDialogControl kPaneControls[] = {
      u"SysListView32"},
     {.kind = TDK_GROUPBOX, .id = kLeftPanel, .x = 0, .y = 80, .cx = 164, .cy = 100, .removeStyle = WS_VISIBLE},
     {.kind = TDK_GROUPBOX, .id = kRightPanel, .x = 167, .y = 80, .cx = 245, .cy = 100, .removeStyle = WS_VISIBLE},
-    {TDK_LTEXT, kTotalLabel, u"TOTAL:", 5, 90, 25, 8},
+    {TDK_LTEXT, kTotalLabel, u"TOTAL:", 5, 90, 28, 8},
     {TDK_LTEXT, kTotalValue, u"Value", 33, 90, 27, 8},
     {TDK_PUSHBUTTON, kClearButton, u"CLEAR", 66, 86, 29, 12},
     {TDK_PUSHBUTTON, kPreviewButton, u"PREVIEW", 97, 86, 34, 12},
-    {TDK_LTEXT, kMarginLabel, u"MARGIN REQUIREMENT:", 5, 108, 80, 8},
+    {TDK_LTEXT, kMarginLabel, u"MARGIN REQUIREMENT:", 5, 108, 92, 8},
     {TDK_LTEXT, kHkdLabel, u"HKD:", 5, 122, 50, 8},
     {TDK_LTEXT, kMarginResult, u"Static", 84, 123, 73, 9},
-    {TDK_LTEXT, kOptionsLabel, u"OPTIONS VALUE\uFF1A", 5, 138, 66, 8},
+    {TDK_LTEXT, kOptionsLabel, u"OPTIONS VALUE\uFF1A", 5, 138, 72, 8},
     {TDK_LTEXT, kOptionsResult, u"Static", 84, 138, 73, 8},
     {TDK_PUSHBUTTON, kShowPosButton, u"&SHOW POS", 108, 162, 50, 15},
     {TDK_LTEXT, kAccountLabel, u"ACCOUNT ID:", 170, 89, 50, 11},

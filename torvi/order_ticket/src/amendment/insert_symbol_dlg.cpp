@@ -11,6 +11,7 @@
 #include "module/order_ticket_module.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "order_ticket/picker_exports.h"
+#include "ui/widgets/title_caption.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/gdi.h"
@@ -60,6 +61,7 @@ BOOL CInsertSymbolDlg::OnInitDialog() {
   m_fontTitle.CreatePointFont(kTitleTenthPoints, u"Arial");
   if (CWnd* title = GetDlgItem(kInsertSymbolTitle)) title->SetFont(&m_fontTitle);
   order_amendment::ApplyLanguageTexts(this, true);
+  SetCaptionFromTitle(*this, kInsertSymbolTitle);
   return TRUE;
 }
 

@@ -49,6 +49,9 @@ class CDialog : public CWnd {
   void EndDialog(int nResult);
 
   virtual BOOL OnInitDialog();
+  // Only a template that gives no place of its own: x and y 0, and none of DS_CENTER,
+  // DS_CENTERMOUSE and DS_ABSALIGN.
+  BOOL CheckAutoCenter() override;
   virtual void OnOK();
   virtual void OnCancel();
   BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -6,7 +6,9 @@
 // docks in (else its owner or parent); a task without a command does nothing. Windows
 // added without bAutoDestroyWindow stay their creator's; the pane owns its groups and
 // tasks. The pane is a dockable pane: its frame or a tab places it, and it lays its groups
-// out in its client area below the page caption (SetCaption). UI thread.
+// out in its client area. Its caption (SetCaption) is its window text, which shows where a
+// dockable pane's text shows (its gripper's caption, a floating frame's title), not in the
+// client area: a pane made without a gripper inside a tab shows none. UI thread.
 #pragma once
 
 #include "mfc/array.h"
@@ -126,5 +128,4 @@ class CMFCTasksPane : public CDockablePane {
   CArray<CMFCTasksPaneTaskGroup*, CMFCTasksPaneTaskGroup*> m_lstTaskGroups;
   CString m_strCaption;
   BOOL m_bUseNavigationToolbar = TRUE;
-  CRect m_rectCaption;
 };

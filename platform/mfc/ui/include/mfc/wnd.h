@@ -202,8 +202,12 @@ class CWnd : public CCmdTarget {
   void ScreenToClient(LPRECT lpRect) const;
   void MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const;
   void MapWindowPoints(CWnd* pwndTo, LPPOINT lpPoint, UINT nCount) const;
-  // Centres the window on `pAlternateOwner`, else its owner or parent, else the screen.
+  // Centres the window on `pAlternateOwner`, else its owner or parent (a hidden or minimised
+  // one counts as none), else the work area; a pop-up stays inside the work area.
   void CenterWindow(CWnd* pAlternateOwner = nullptr);
+  // Whether a pop-up that WM_INITDIALOG left hidden and unmoved, and whose owner is disabled
+  // (a modal one) or who has none, is centred once that message was handled; TRUE here.
+  virtual BOOL CheckAutoCenter();
   void BringWindowToTop();
   BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const;
   BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl);

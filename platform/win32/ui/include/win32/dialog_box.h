@@ -14,8 +14,9 @@
 // control's, and gets WM_SETFONT too. A control that cannot be made fails the dialog,
 // unless DS_NOFAILCREATE. Last, WM_INITDIALOG goes to the dialog procedure (wParam the
 // first control with WS_TABSTOP); TRUE sets the focus there. A popup's place is relative
-// to its owner's client area (the screen without owner); DS_CENTER centres it on the
-// owner (or the screen). WS_VISIBLE shows the dialog at the end.
+// to its owner's client area (the screen without owner); DS_CENTER centres it in the work
+// area of the owner's monitor (without owner, the primary one's), as the dialog manager does;
+// either way it is then moved inside that work area. WS_VISIBLE shows the dialog at the end.
 //
 // The dialog procedure sees every message from WM_NCCREATE on (before DefDlgProc's own
 // handling). It answers non-zero for a message it handled, putting the result in
