@@ -10,12 +10,6 @@
 namespace win32::internal {
 namespace {
 
-xcb_connection_t* DisplayConnection() {
-  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 ? x11->connection() : nullptr;
-}
-
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
   const xcb_intern_atom_cookie_t cookie =
       xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
@@ -26,6 +20,12 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
 }
 
 }  // namespace
+
+xcb_connection_t* DisplayConnection() {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
 
 void ShowDisplayOwner(QWidget* widget, QWidget* owner) {
   xcb_connection_t* connection = DisplayConnection();

@@ -5,8 +5,12 @@
 #pragma once
 
 class QWidget;
+struct xcb_connection_t;
 
 namespace win32::internal {
+
+// The program's connection to its X display; null off an X display.
+xcb_connection_t* DisplayConnection();
 
 // `owner` null: the widget belongs over no window. Call after the widget was shown: an X
 // display takes the relation off a window it maps.

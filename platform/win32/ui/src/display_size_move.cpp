@@ -10,19 +10,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "display_owner.h"
+
 namespace win32::internal {
 namespace {
 
 // How often the server is asked for the button while the window manager drags.
 constexpr int kButtonPollMs = 15;
 constexpr uint32_t kMoveResizeCancel = 11;
-
-xcb_connection_t* DisplayConnection() {
-  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  if (!app) return nullptr;
-  auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
 
 xcb_window_t RootOf(xcb_connection_t* connection) {
   const xcb_setup_t* setup = xcb_get_setup(connection);

@@ -22,7 +22,7 @@ boost::shared_ptr<const SymbolDetail> DetailOf(const Record& record) {
 
 // The columns of the option-chain table, in order.
 enum ChainColumn { kStatusFlag, kStrikePrice, kSymbol, kExchange, kDecInPremium, kTicksPerPoint, kTickSize, kExpiryDate };
-constexpr int kChainColumns = 8;
+constexpr int kChainColumnCount = 8;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void SymbolDetailFromDBProvider::GetOptionSymbolDetailsByDate(
 bool SymbolDetailFromDBProvider::GetOptionSymbolDetailsByDateHelper(
     std::vector<std::string> table, int rows, int columns,
     std::vector<boost::shared_ptr<const SymbolDetail>>* details) const {
-  if (!details || rows < 1 || columns < kChainColumns) return false;
+  if (!details || rows < 1 || columns < kChainColumnCount) return false;
   if (table.size() < static_cast<std::size_t>(rows + 1) * static_cast<std::size_t>(columns)) return false;
   details->clear();
   Record record;
