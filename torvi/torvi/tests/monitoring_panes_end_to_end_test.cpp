@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "audit_trail_pane.h"
+#include "base/wall_clock_for_testing.h"
 #include "company_position.h"
 #include "margin_call_list_ctrl.h"
 #include "margin_call_monitor.h"
@@ -296,6 +297,16 @@ TEST_F(MonitoringEndToEndTest, TheCompanyPositionBroughtBackFromTheStoredPaneLis
 }
 
 TEST_F(MonitoringEndToEndTest, TheAuditTrailListsTheSecondTradersOrderCreatedAmendedAndCancelled) {
+  // The pane's log date starts two hours before it was made, which is yesterday in the day's
+  // first two hours: the day's clock stands at ten in the morning, so that the date it
+  // offers is the day the broker logs the orders whenever the test runs.
+  base::Time::Exploded today{};
+  base::Time::Now().LocalExplode(&today);
+  today.hour = 10;
+  today.minute = 0;
+  today.second = 0;
+  today.millisecond = 0;
+  base::WallClockForTesting clock(base::Time::FromLocalExploded(today));
   StartWithStoredPanes({{RUNTIME_CLASS(CAuditTrailPane), kAuditTrailId}});
   auto* trail = PaneOf<CAuditTrailPane>(kAuditTrailId);
   ASSERT_NE(trail, nullptr) << "the audit trail from the stored pane list";
