@@ -28,6 +28,7 @@
 #include "win32/input.h"
 #include "win32/listview.h"
 #include "win32/message_queue.h"
+#include "win32/system_metrics.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 
@@ -87,12 +88,29 @@ class ClientPickerTest : public ::testing::Test {
 };
 
 TEST_F(ClientPickerTest, TheAnchorTakesTheBottomRightCornerButNeverMovesItUpOrLeft) {
+  // Without an anchor the picker does not move itself, so it opens centred on its owner (here
+  // it has none: the work area), as a modal dialog whose template gives no place does.
   RECT placed{};
+  RECT area{};
+  // The top its template gives it: the owner's client area, else the work area's.
+  LONG template_top = 0;
   Select(nullptr, [&](HWND window, kit_testing::IdleSteps& steps) {
     placed = WindowRect(window);
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    template_top = area.top;
+    if (HWND owner = ::GetWindow(window, GW_OWNER)) {
+      area = WindowRect(owner);
+      POINT client{0, 0};
+      ::ClientToScreen(owner, &client);
+      template_top = client.y;
+    }
     steps.Then([window] { ClickButton(window, kSelClientCancel); });
   });
   ASSERT_GT(placed.right, placed.left);
+  const int width = placed.right - placed.left;
+  const int height = placed.bottom - placed.top;
+  EXPECT_EQ(placed.left, area.left + (area.right - area.left - width) / 2);
+  EXPECT_EQ(placed.top, area.top + (area.bottom - area.top - height) / 2);
 
   int further[2] = {static_cast<int>(placed.right) + 60, static_cast<int>(placed.bottom) + 40};
   RECT anchored{};
@@ -102,9 +120,11 @@ TEST_F(ClientPickerTest, TheAnchorTakesTheBottomRightCornerButNeverMovesItUpOrLe
   });
   EXPECT_EQ(further[0], anchored.right);
   EXPECT_EQ(further[1], anchored.bottom);
-  EXPECT_EQ(placed.right - placed.left, anchored.right - anchored.left);
+  EXPECT_EQ(width, anchored.right - anchored.left);
 
-  int nearer[2] = {static_cast<int>(placed.right) - 60, static_cast<int>(placed.bottom) - 40};
+  // An anchor left of and above the picker's own corner moves it nowhere: it is centred as
+  // without one.
+  int nearer[2] = {1, 1};
   RECT kept{};
   Select(nearer, [&](HWND window, kit_testing::IdleSteps& steps) {
     kept = WindowRect(window);
@@ -113,14 +133,17 @@ TEST_F(ClientPickerTest, TheAnchorTakesTheBottomRightCornerButNeverMovesItUpOrLe
   EXPECT_EQ(placed.left, kept.left);
   EXPECT_EQ(placed.top, kept.top);
 
-  int right_only[2] = {static_cast<int>(placed.right) + 30, static_cast<int>(placed.bottom) - 40};
+  // Right of its corner but above it: it moves right only, its top staying where its
+  // template puts it.
+  int right_only[2] = {static_cast<int>(placed.right) + 30, 1};
   RECT moved{};
   Select(right_only, [&](HWND window, kit_testing::IdleSteps& steps) {
     moved = WindowRect(window);
     steps.Then([window] { ClickButton(window, kSelClientCancel); });
   });
   EXPECT_EQ(right_only[0], moved.right);
-  EXPECT_EQ(placed.top, moved.top);
+  EXPECT_EQ(template_top, moved.top);
+  EXPECT_EQ(height, moved.bottom - moved.top);
 }
 
 TEST_F(ClientPickerTest, AChosenRowAnswersItsAccountAndEnglishName) {
