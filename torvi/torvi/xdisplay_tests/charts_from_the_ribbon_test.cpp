@@ -9,49 +9,34 @@
 // the terminal's loops; each pane is written as a PNG in the test's language.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <cstdio>
 #include <functional>
-#include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "candle/kchart_panes.h"
-#include "config_store/res_mgr.h"
 #include "depth_ladder/adv_price_depth_pane.h"
 #include "depth_ladder/long_price_depth_pane.h"
-#include "mfc/ribbon/ribbon_bar.h"
-#include "mfc/ribbon/ribbon_base_element.h"
 #include "order_ticket/insert_symbol_dlg.h"
 #include "quoteboard/kchart_view.h"
 #include "quoteboard/tick_dock_pane.h"
 #include "quoteboard/tick_view.h"
 #include "quoteboard/ticker_info_dlg.h"
-#include "shared_controls/syb_sel_dlg.h"
-#include "testbroker/broker_options.h"
+#include "person_at_the_terminal.h"
 #include "testbroker/price_walk.h"
-#include "testsupport/pump_for_testing.h"
-#include "testsupport/torvi_app_fixture.h"
 #include "testsupport/x_display_for_testing.h"
 #include "torvi/mainfrm.h"
 #include "torvi/pane_table.h"
 #include "ui/grid/grid_torvi_list.h"
-#include "ui_calls.h"
 #include "win32/code_page.h"
-#include "win32/menu.h"
 #include "win32/window.h"
 
 namespace torvi_xdisplay_test {
 namespace {
 
-using std::chrono::minutes;
-using testsupport::XScreenForTesting;
 using testsupport::XScreenImage;
 using testsupport::XShownWindow;
-using torvi_test::TorviAppTest;
+using torvi::LanguageText;
 
 constexpr char kSymbol[] = "HSIF4";
 
@@ -94,218 +79,14 @@ constexpr std::uint32_t kFallingCandle = 0xFF0000;
 constexpr std::uint32_t kBidCell = 0x99CCFF;
 constexpr std::uint32_t kAskCell = 0xFFC0CB;
 
-std::string Narrow(const CString& text) {
-  return win32::Utf16ToUtf8(std::u16string(text.GetString(), static_cast<std::size_t>(text.GetLength())));
-}
-
-CString LanguageText(UINT id) {
-  WCHAR text[CResMgr::kResStringBufferChars] = {};
-  CResMgr::GetInstance()->LoadResString(id, text);
-  return CString(text);
-}
-
-// A whole price as the panes show it, its thousands grouped.
-std::string Grouped(double price) {
-  std::string digits = std::to_string(static_cast<long long>(price));
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
-}
-
-std::string LanguageName(int language) { return language == 0 ? "en" : language == 1 ? "zh_TW" : "zh_CN"; }
-
-class ChartsFromTheRibbonTest : public TorviAppTest, public ::testing::WithParamInterface<int> {
+class ChartsFromTheRibbonTest : public PersonAtTheTerminalTest, public ::testing::WithParamInterface<int> {
  protected:
-  ChartsFromTheRibbonTest() {
-    hooks_ = ProgramModuleHooks();
-    scoped_hooks_.reset();
-    scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
-    CConfigData::GetInstance()->SetUIStyle(0);
-    UseLanguage(GetParam());
-    // The market moves only when the test steps it, in step with the walk beside it.
-    testbroker::BrokerOptions options;
-    options.price_rate = 0;
-    random_seed_ = options.random_seed;
-    broker_.Start(options);
-    walk_ = std::make_unique<testbroker::PriceWalk>(broker_.seed(), random_seed_);
-    // The menus and dialogs after the sign-on are the person's: each loop runs, its menu or
-    // window kept for the person to find.
-    dialog_answer_ = [this](const win32::ModalRequest& request) {
-      if (request.menu != nullptr) menus_.push_back(request.menu);
-      if (request.window != nullptr) windows_.push_back(request.window);
-      return win32::ModalReply::Drive();
-    };
-  }
-  ~ChartsFromTheRibbonTest() override { SetKChartViewMaker({}); }
+  ChartsFromTheRibbonTest() : PersonAtTheTerminalTest(User::kSecondTrader, GetParam(), "ribbon_") {}
 
-  // --- What the person reads, on the UI thread.
-  template <typename T>
-  T Read(const std::function<T()>& read) {
-    return ui_->Read<T>(read);
-  }
-  bool WaitFor(const std::function<bool()>& holds) {
-    return screen().WaitUntil([&] { return Read<bool>(holds); });
-  }
-  RECT WindowRect(HWND window) {
-    return Read<RECT>([&] {
-      RECT rect{};
-      ::GetWindowRect(window, &rect);
-      return rect;
-    });
-  }
-  HWND Root(CWnd* pane) {
-    return Read<HWND>([&] { return ::GetAncestor(pane->GetSafeHwnd(), GA_ROOT); });
-  }
-  // The pane the ribbon made with the number `id`, once its window shows.
-  template <typename Pane>
-  Pane* PaneOf(UINT id) {
-    Pane* pane = nullptr;
-    EXPECT_TRUE(WaitFor([&] {
-      pane = dynamic_cast<Pane*>(Frame()->FindPaneByID(id));
-      return pane != nullptr && ::IsWindowVisible(::GetAncestor(pane->GetSafeHwnd(), GA_ROOT));
-    })) << "no pane " << id;
-    if (pane != nullptr) {
-      EXPECT_TRUE(Mapped(Root(pane))) << "pane " << id << " is not on the screen";
-    }
-    return pane;
-  }
-
-  // --- What the person sees and does, on their own thread.
-  XScreenForTesting& screen() { return *screen_; }
-
-  // Whether the screen has a top-level window where `window` is.
-  bool Mapped(HWND window) {
-    return screen().WaitUntil([&] {
-      const RECT rect = WindowRect(window);
-      for (const XShownWindow& shown : screen().MappedWindows()) {
-        if (shown.x == rect.left && shown.y == rect.top && shown.width == rect.right - rect.left &&
-            shown.height == rect.bottom - rect.top) {
-          return true;
-        }
-      }
-      return false;
-    });
-  }
-  XScreenImage Shot(const RECT& rect) {
-    const int left = std::max<int>(0, rect.left);
-    const int top = std::max<int>(0, rect.top);
-    const int right = std::min<int>(screen().width(), rect.right);
-    const int bottom = std::min<int>(screen().height(), rect.bottom);
-    return screen().Capture(left, top, std::max(0, right - left), std::max(0, bottom - top));
-  }
-  void SavePicture(const RECT& rect, const std::string& what) {
-    screen().Sync();
-    const std::string path = ::testing::TempDir() + "ribbon_" + what + "_" + LanguageName(GetParam()) + ".png";
-    EXPECT_TRUE(Shot(rect).SavePng(path));
-    std::printf("%s: %s\n", what.c_str(), path.c_str());
-  }
-  void SavePicture(HWND window, const std::string& what) { SavePicture(WindowRect(window), what); }
-  void ClickAt(POINT at, unsigned button = 1) {
-    screen().Click(at.x, at.y, button);
-    screen().Sync();
-  }
-  POINT Centre(HWND window) {
-    const RECT rect = WindowRect(window);
-    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-  }
-  // Clicks the ribbon's element, as it shows on the ribbon's View tab.
-  void ClickRibbon(UINT id) {
-    const POINT at = Read<POINT>([&] {
-      CMFCRibbonBar& bar = Frame()->GetRibbonBar();
-      CMFCRibbonBaseElement* element = bar.FindByID(id, FALSE);
-      if (element == nullptr) return POINT{-1, -1};
-      CPoint centre = element->GetRect().CenterPoint();
-      bar.ClientToScreen(&centre);
-      return POINT{centre.x, centre.y};
-    });
-    ASSERT_GE(at.x, 0) << "the ribbon has no element " << id;
-    ClickAt(at);
-  }
-  // Chooses the line of the menu that just opened for which `matches` holds (the line's
-  // command and text), with the keys as a person can: Down to it, then Return.
-  void ChooseFromMenu(const std::function<bool(UINT, const std::u16string&)>& matches, const std::string& what) {
-    HMENU menu = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
-      if (menus_.size() <= menus_seen_) return false;
-      menu = menus_.back();
-      HWND shown = ::FindWindowW(u"#32768", nullptr);
-      return shown != nullptr && ::IsWindowVisible(shown);
-    })) << "no menu for " << what;
-    menus_seen_ = Read<std::size_t>([&] { return menus_.size(); });
-    ASSERT_TRUE(Mapped(Read<HWND>([] { return ::FindWindowW(u"#32768", nullptr); }))) << "the menu is not on the screen";
-    // Down goes to the next line that is not a separator, the first from none.
-    const int downs = Read<int>([&] {
-      int lines = 0;
-      for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
-        if ((::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR) != 0) continue;
-        ++lines;
-        WCHAR text[128] = {};
-        ::GetMenuStringW(menu, static_cast<UINT>(i), text, 127, MF_BYPOSITION);
-        if (matches(::GetMenuItemID(menu, i), text)) return lines;
-      }
-      return 0;
-    });
-    ASSERT_GT(downs, 0) << "the menu has no line for " << what;
-    for (int i = 0; i < downs; ++i) screen().PressKey("Down");
-    screen().PressKey("Return");
-    ASSERT_TRUE(WaitFor([] { return ::FindWindowW(u"#32768", nullptr) == nullptr; })) << "the menu stayed open";
-  }
-  void ChooseCommand(UINT command, const std::string& what) {
-    ChooseFromMenu([command](UINT id, const std::u16string&) { return id == command; }, what);
-  }
-  // The modal window of the class that opened after those seen.
-  template <typename Dialog>
-  HWND NextDialog(const std::string& what) {
-    HWND found = nullptr;
-    EXPECT_TRUE(WaitFor([&] {
-      for (std::size_t i = windows_seen_; i < windows_.size(); ++i) {
-        if (dynamic_cast<Dialog*>(CWnd::FromHandlePermanent(windows_[i])) != nullptr &&
-            ::IsWindowVisible(windows_[i])) {
-          found = windows_[i];
-          windows_seen_ = i + 1;
-          return true;
-        }
-      }
-      return false;
-    })) << "no " << what;
-    if (found != nullptr) {
-      EXPECT_TRUE(Mapped(found)) << what << " is not on the screen";
-    }
-    return found;
-  }
-  // Clicks into the edit and types `text`, key by key.
-  void TypeInto(HWND dialog, int id, const std::string& text) {
-    HWND edit = Read<HWND>([&] { return ::GetDlgItem(dialog, id); });
-    ClickAt(Centre(edit));
-    ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == edit; })) << "the edit " << id << " took the keyboard";
-    screen().TypeText(text);
-    EXPECT_TRUE(WaitFor([&] {
-      WCHAR typed[64] = {};
-      ::GetWindowTextW(edit, typed, 63);
-      return win32::Utf16ToUtf8(typed) == text;
-    })) << "typed into " << id;
-  }
-  // The chart's "Select Symbol" from its menu, and the symbol typed into its symbol bar.
   void SelectSymbolInChart(HWND view, UINT select_symbol, const std::string& what) {
-    ClickAt(Centre(view), 3);
-    ChooseCommand(select_symbol, what + "'s Select Symbol");
-    HWND bar = NextDialog<CSybSelDlg>(what + "'s symbol bar");
-    ASSERT_NE(bar, nullptr);
-    TypeInto(bar, CSybSelDlg::IDC_SYMBOL_EDIT, kSymbol);
-    ClickAt(Centre(Read<HWND>([&] { return ::GetDlgItem(bar, CSybSelDlg::IDC_CONFIRM); })));
-    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(bar); })) << "the symbol bar stayed";
+    PersonAtTheTerminalTest::SelectSymbolInChart(view, select_symbol, kSymbol, what);
   }
-  // Steps the broker's market, and the walk beside it, until the symbol has traded.
-  void StepUntilTraded() {
-    for (int step = 0; step < 100; ++step) {
-      const double last = walk_->Find(kSymbol)->last;
-      broker_.server().StepPrices();
-      walk_->Step();
-      if (walk_->Find(kSymbol)->last != last) return;
-    }
-    ADD_FAILURE() << "the market never moved " << kSymbol;
-  }
-  // How many of the pixels inside `window` on the screen are `colour`.
-  int ShownPixels(HWND window, std::uint32_t colour) { return Shot(WindowRect(window)).Count(colour); }
+  void StepUntilTraded() { PersonAtTheTerminalTest::StepUntilTraded(kSymbol); }
 
   // --- The panes, one after another.
   void TickChart() {
@@ -493,55 +274,23 @@ class ChartsFromTheRibbonTest : public TorviAppTest, public ::testing::WithParam
     SavePicture(Root(pane), "advanced_depth");
   }
 
-  std::unique_ptr<UiCalls> ui_;
-  std::unique_ptr<XScreenForTesting> screen_;
-  std::uint64_t random_seed_ = 0;
-  std::unique_ptr<testbroker::PriceWalk> walk_;
-  // The menus and windows of the loops after the sign-on, on the UI thread; and how many of
-  // them the person has dealt with.
-  std::vector<HMENU> menus_;
-  std::vector<HWND> windows_;
-  std::size_t menus_seen_ = 0;
-  std::size_t windows_seen_ = 0;
 };
 
 TEST_P(ChartsFromTheRibbonTest, EachPaneTakesItsSymbolFromThePersonAndShowsTheBrokersData) {
-  ASSERT_TRUE(Start());
-  ASSERT_NE(Frame(), nullptr);
-  win32::PumpUntilIdleForTesting();
-  ui_ = std::make_unique<UiCalls>();
-  std::atomic<bool> done{false};
-  std::thread person([&] {
-    screen_ = std::make_unique<XScreenForTesting>();
-    if (!screen_->connected()) {
-      ADD_FAILURE() << "no connection to " << testsupport::TestDisplayName();
-    } else {
-      const std::vector<std::pair<const char*, std::function<void()>>> panes = {
-          {"Ticker View", [this] { TickChart(); }},
-          {"KChart", [this] { KChart(); }},
-          {"Advanced KChart", [this] { AdvancedKChart(); }},
-          {"Long Price Depth", [this] { LongDepth(); }},
-          {"Advanced Price Depth", [this] { AdvancedDepth(); }},
-      };
-      for (const auto& [what, open] : panes) {
-        SCOPED_TRACE(what);
-        open();
-        if (::testing::Test::HasFailure()) {
-          const std::string path = ::testing::TempDir() + "ribbon_failure_" + LanguageName(GetParam()) + ".png";
-          screen().Capture(0, 0, screen().width(), screen().height()).SavePng(path);
-          std::printf("The screen: %s\n", path.c_str());
-          break;
-        }
-      }
+  RunSession([this] {
+    const std::vector<std::pair<const char*, std::function<void()>>> panes = {
+        {"Ticker View", [this] { TickChart(); }},
+        {"KChart", [this] { KChart(); }},
+        {"Advanced KChart", [this] { AdvancedKChart(); }},
+        {"Long Price Depth", [this] { LongDepth(); }},
+        {"Advanced Price Depth", [this] { AdvancedDepth(); }},
+    };
+    for (const auto& [what, open] : panes) {
+      SCOPED_TRACE(what);
+      open();
+      if (::testing::Test::HasFailure()) break;
     }
-    screen_.reset();
-    done = true;
   });
-  EXPECT_TRUE(testsupport::PumpUntil([&] { return done.load(); }, minutes(10))) << "the person's session ended";
-  person.join();
-  ui_.reset();
-  EXPECT_EQ(CloseAndRun(), 0);
-  EndApplication();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ChartsFromTheRibbonTest, ::testing::Values(0, 2),

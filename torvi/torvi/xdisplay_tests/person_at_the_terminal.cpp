@@ -1,0 +1,249 @@
+#include "person_at_the_terminal.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "candle/kchart_panes.h"
+#include "mfc/ribbon/ribbon_bar.h"
+#include "mfc/ribbon/ribbon_base_element.h"
+#include "mfc/ribbon/ribbon_category.h"
+#include "shared_controls/syb_sel_dlg.h"
+#include "testbroker/broker_options.h"
+#include "testsupport/pump_for_testing.h"
+#include "win32/code_page.h"
+#include "win32/input.h"
+#include "win32/menu.h"
+#include "win32/ui_test_hooks.h"
+
+namespace torvi_xdisplay_test {
+
+using testsupport::XScreenForTesting;
+using testsupport::XScreenImage;
+using testsupport::XShownWindow;
+
+std::string Narrow(const CString& text) {
+  return win32::Utf16ToUtf8(std::u16string(text.GetString(), static_cast<std::size_t>(text.GetLength())));
+}
+
+std::string Grouped(double price) {
+  std::string digits = std::to_string(static_cast<long long>(price));
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+  return digits;
+}
+
+std::string LanguageName(int language) { return language == 0 ? "en" : language == 1 ? "zh_TW" : "zh_CN"; }
+
+void ClickRibbonElement(UiCalls& ui, XScreenForTesting& screen, CMainFrame& frame, UINT id) {
+  const POINT tab = ui.Read<POINT>([&] {
+    CMFCRibbonBar& ribbon = frame.GetRibbonBar();
+    for (int i = 0; i < ribbon.GetCategoryCount(); ++i) {
+      CMFCRibbonCategory* category = ribbon.GetCategory(i);
+      if (category->FindByID(id, FALSE) == nullptr) continue;
+      POINT centre = category->GetTabRect().CenterPoint();
+      ::ClientToScreen(ribbon.GetSafeHwnd(), &centre);
+      return centre;
+    }
+    return POINT{-1, -1};
+  });
+  ASSERT_GE(tab.x, 0) << "no category holds " << id;
+  screen.Click(tab.x, tab.y);
+  POINT at{-1, -1};
+  ASSERT_TRUE(screen.WaitUntil([&] {
+    return ui.Read<bool>([&] {
+      CMFCRibbonBar& ribbon = frame.GetRibbonBar();
+      CMFCRibbonBaseElement* element = ribbon.FindByID(id, TRUE);
+      if (element == nullptr || element->GetRect().IsRectEmpty()) return false;
+      at = element->GetRect().CenterPoint();
+      ::ClientToScreen(ribbon.GetSafeHwnd(), &at);
+      return true;
+    });
+  })) << "the ribbon shows " << id;
+  screen.Click(at.x, at.y);
+  screen.Sync();
+}
+
+PersonAtTheTerminalTest::PersonAtTheTerminalTest(User user, int language, std::string picture_prefix)
+    : TorviAppTest(Device::kRegistered, user), language_(language), picture_prefix_(std::move(picture_prefix)) {
+  hooks_ = ProgramModuleHooks();
+  scoped_hooks_.reset();
+  scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
+  CConfigData::GetInstance()->SetUIStyle(0);
+  UseLanguage(language);
+  // The market moves only when the test steps it, in step with the walk beside it.
+  testbroker::BrokerOptions options;
+  options.price_rate = 0;
+  broker_.Start(options);
+  walk_ = std::make_unique<testbroker::PriceWalk>(broker_.seed(), options.random_seed);
+  dialog_answer_ = [this](const win32::ModalRequest& request) {
+    if (request.menu != nullptr) menus_.push_back(request.menu);
+    if (request.window != nullptr) windows_.push_back(request.window);
+    return win32::ModalReply::Drive();
+  };
+}
+
+PersonAtTheTerminalTest::~PersonAtTheTerminalTest() { SetKChartViewMaker({}); }
+
+void PersonAtTheTerminalTest::RunSession(const std::function<void()>& session) {
+  ASSERT_TRUE(Start());
+  ASSERT_NE(Frame(), nullptr);
+  win32::PumpUntilIdleForTesting();
+  ui_ = std::make_unique<UiCalls>();
+  std::atomic<bool> done{false};
+  std::thread person([&] {
+    screen_ = std::make_unique<XScreenForTesting>();
+    if (!screen_->connected()) {
+      ADD_FAILURE() << "no connection to " << testsupport::TestDisplayName();
+    } else {
+      session();
+      if (::testing::Test::HasFailure()) {
+        const std::string path = ::testing::TempDir() + picture_prefix_ + "failure_" + LanguageName(language_) + ".png";
+        screen().Capture(0, 0, screen().width(), screen().height()).SavePng(path);
+        std::printf("The screen: %s\n", path.c_str());
+      }
+    }
+    screen_.reset();
+    done = true;
+  });
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return done.load(); }, std::chrono::minutes(10)))
+      << "the person's session ended";
+  person.join();
+  ui_.reset();
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
+
+bool PersonAtTheTerminalTest::WaitFor(const std::function<bool()>& holds) {
+  return screen().WaitUntil([&] { return Read<bool>(holds); });
+}
+
+RECT PersonAtTheTerminalTest::WindowRect(HWND window) {
+  return Read<RECT>([&] {
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    return rect;
+  });
+}
+
+HWND PersonAtTheTerminalTest::Root(CWnd* pane) {
+  return Read<HWND>([&] { return ::GetAncestor(pane->GetSafeHwnd(), GA_ROOT); });
+}
+
+bool PersonAtTheTerminalTest::Mapped(HWND window) {
+  return screen().WaitUntil([&] {
+    const RECT rect = WindowRect(window);
+    for (const XShownWindow& shown : screen().MappedWindows()) {
+      if (shown.x == rect.left && shown.y == rect.top && shown.width == rect.right - rect.left &&
+          shown.height == rect.bottom - rect.top) {
+        return true;
+      }
+    }
+    return false;
+  });
+}
+
+XScreenImage PersonAtTheTerminalTest::Shot(const RECT& rect) {
+  const int left = std::max<int>(0, rect.left);
+  const int top = std::max<int>(0, rect.top);
+  const int right = std::min<int>(screen().width(), rect.right);
+  const int bottom = std::min<int>(screen().height(), rect.bottom);
+  return screen().Capture(left, top, std::max(0, right - left), std::max(0, bottom - top));
+}
+
+void PersonAtTheTerminalTest::SavePicture(const RECT& rect, const std::string& what) {
+  screen().Sync();
+  const std::string file = picture_prefix_ + what + "_" + LanguageName(language_) + ".png";
+  const XScreenImage shot = Shot(rect);
+  EXPECT_TRUE(shot.SavePng(::testing::TempDir() + file)) << file;
+  if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) shot.SavePng(std::string(kept) + "/" + file);
+  std::printf("%s: %s%s\n", what.c_str(), ::testing::TempDir().c_str(), file.c_str());
+}
+
+void PersonAtTheTerminalTest::SavePicture(HWND window, const std::string& what) {
+  SavePicture(WindowRect(window), what);
+}
+
+void PersonAtTheTerminalTest::ClickAt(POINT at, unsigned button) {
+  screen().Click(at.x, at.y, button);
+  screen().Sync();
+}
+
+POINT PersonAtTheTerminalTest::Centre(HWND window) {
+  const RECT rect = WindowRect(window);
+  return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void PersonAtTheTerminalTest::ChooseFromMenu(const std::function<bool(UINT, const std::u16string&)>& matches,
+                                             const std::string& what) {
+  HMENU menu = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    if (menus_.size() <= menus_seen_) return false;
+    menu = menus_.back();
+    HWND shown = ::FindWindowW(u"#32768", nullptr);
+    return shown != nullptr && ::IsWindowVisible(shown);
+  })) << "no menu for " << what;
+  menus_seen_ = Read<std::size_t>([&] { return menus_.size(); });
+  ASSERT_TRUE(Mapped(Read<HWND>([] { return ::FindWindowW(u"#32768", nullptr); }))) << "the menu is not on the screen";
+  // Down goes to the next line that is not a separator, the first from none.
+  const int downs = Read<int>([&] {
+    int lines = 0;
+    for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+      if ((::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR) != 0) continue;
+      ++lines;
+      WCHAR text[128] = {};
+      ::GetMenuStringW(menu, static_cast<UINT>(i), text, 127, MF_BYPOSITION);
+      if (matches(::GetMenuItemID(menu, i), text)) return lines;
+    }
+    return 0;
+  });
+  ASSERT_GT(downs, 0) << "the menu has no line for " << what;
+  for (int i = 0; i < downs; ++i) screen().PressKey("Down");
+  screen().PressKey("Return");
+  ASSERT_TRUE(WaitFor([] { return ::FindWindowW(u"#32768", nullptr) == nullptr; })) << "the menu stayed open";
+}
+
+void PersonAtTheTerminalTest::ChooseCommand(UINT command, const std::string& what) {
+  ChooseFromMenu([command](UINT id, const std::u16string&) { return id == command; }, what);
+}
+
+void PersonAtTheTerminalTest::TypeInto(HWND dialog, int id, const std::string& text) {
+  HWND edit = Read<HWND>([&] { return ::GetDlgItem(dialog, id); });
+  ClickAt(Centre(edit));
+  ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == edit; })) << "the edit " << id << " took the keyboard";
+  screen().TypeText(text);
+  EXPECT_TRUE(WaitFor([&] {
+    WCHAR typed[64] = {};
+    ::GetWindowTextW(edit, typed, 63);
+    return win32::Utf16ToUtf8(typed) == text;
+  })) << "typed into " << id;
+}
+
+void PersonAtTheTerminalTest::SelectSymbolInChart(HWND view, UINT select_symbol, const std::string& symbol,
+                                                  const std::string& what) {
+  ClickAt(Centre(view), 3);
+  ChooseCommand(select_symbol, what + "'s Select Symbol");
+  HWND bar = NextDialog<CSybSelDlg>(what + "'s symbol bar");
+  ASSERT_NE(bar, nullptr);
+  TypeInto(bar, CSybSelDlg::IDC_SYMBOL_EDIT, symbol);
+  ClickAt(Centre(Read<HWND>([&] { return ::GetDlgItem(bar, CSybSelDlg::IDC_CONFIRM); })));
+  EXPECT_TRUE(WaitFor([&] { return !::IsWindow(bar); })) << "the symbol bar stayed";
+}
+
+void PersonAtTheTerminalTest::StepUntilTraded(const std::string& symbol) {
+  for (int step = 0; step < 100; ++step) {
+    const double last = walk_->Find(symbol)->last;
+    broker_.server().StepPrices();
+    walk_->Step();
+    if (walk_->Find(symbol)->last != last) return;
+  }
+  ADD_FAILURE() << "the market never moved " << symbol;
+}
+
+int PersonAtTheTerminalTest::ShownPixels(HWND window, std::uint32_t colour) {
+  return Shot(WindowRect(window)).Count(colour);
+}
+
+}  // namespace torvi_xdisplay_test
