@@ -11,6 +11,7 @@
 #include "mfc/ribbon/ribbon_bar.h"
 #include "mfc/ribbon/ribbon_base_element.h"
 #include "mfc/ribbon/ribbon_category.h"
+#include "order_ticket/insert_symbol_dlg.h"
 #include "shared_controls/syb_sel_dlg.h"
 #include "testbroker/broker_options.h"
 #include "testsupport/pump_for_testing.h"
@@ -24,6 +25,14 @@ namespace torvi_xdisplay_test {
 using testsupport::XScreenForTesting;
 using testsupport::XScreenImage;
 using testsupport::XShownWindow;
+
+namespace {
+
+// The "INSERT SYMBOL" box's edit and its INSERT button.
+constexpr int kInsertSymbolEdit = 2306;
+constexpr int kInsertSymbolInsert = 2307;
+
+}  // namespace
 
 std::string Narrow(const CString& text) {
   return win32::Utf16ToUtf8(std::u16string(text.GetString(), static_cast<std::size_t>(text.GetLength())));
@@ -230,6 +239,17 @@ void PersonAtTheTerminalTest::SelectSymbolInChart(HWND view, UINT select_symbol,
   TypeInto(bar, CSybSelDlg::IDC_SYMBOL_EDIT, symbol);
   ClickAt(Centre(Read<HWND>([&] { return ::GetDlgItem(bar, CSybSelDlg::IDC_CONFIRM); })));
   EXPECT_TRUE(WaitFor([&] { return !::IsWindow(bar); })) << "the symbol bar stayed";
+}
+
+void PersonAtTheTerminalTest::InsertSymbolThroughMenu(HWND list, UINT command, const std::string& symbol,
+                                                      const std::string& what) {
+  ClickAt(Centre(list), 3);
+  ChooseCommand(command, what + "'s Insert Symbol");
+  HWND box = NextDialog<CInsertSymbolDlg>("the INSERT SYMBOL box of " + what);
+  ASSERT_NE(box, nullptr);
+  TypeInto(box, kInsertSymbolEdit, symbol);
+  ClickAt(Centre(Read<HWND>([&] { return ::GetDlgItem(box, kInsertSymbolInsert); })));
+  EXPECT_TRUE(WaitFor([&] { return !::IsWindow(box) || !::IsWindowVisible(box); })) << "the INSERT SYMBOL box stayed";
 }
 
 void PersonAtTheTerminalTest::StepUntilTraded(const std::string& symbol) {

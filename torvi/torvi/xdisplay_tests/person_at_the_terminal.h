@@ -106,6 +106,9 @@ class PersonAtTheTerminalTest : public torvi_test::TorviAppTest {
   void TypeInto(HWND dialog, int id, const std::string& text);
   // The chart's "Select Symbol" from its menu, and the symbol typed into its symbol bar.
   void SelectSymbolInChart(HWND view, UINT select_symbol, const std::string& symbol, const std::string& what);
+  // The right-click menu of `list`, its "Insert Symbol" line `command`, and the symbol typed
+  // into the INSERT SYMBOL box it opens and inserted.
+  void InsertSymbolThroughMenu(HWND list, UINT command, const std::string& symbol, const std::string& what);
   // Steps the broker's market, and the walk beside it, until the symbol has traded.
   void StepUntilTraded(const std::string& symbol);
   // How many of the pixels inside `window` on the screen are `colour`.
