@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -107,9 +108,10 @@ inline void ChangeAll(const std::vector<std::string>& symbols, int round) {
   }
 }
 
-// One tab: its model and grid, the grid's rows wired to the model as the list pane wires them.
+// One tab: its model and grid, the grid's rows wired to the model as the list pane wires them;
+// its symbols are the `rows` from index x rows on.
 struct Tab {
-  Tab(CWnd& parent, int index, bool visible) {
+  Tab(CWnd& parent, int index, bool visible, int rows = kRowsPerTab) {
     grid.Create(WS_CHILD | (visible ? WS_VISIBLE : 0) | LVS_REPORT | LVS_SHOWSELALWAYS,
                 CRect(0, 0, kWidth, kHeight), &parent, 0xE900 + index);
     grid.SetExtendedStyle(grid.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
@@ -133,7 +135,7 @@ struct Tab {
     model.SetCellTextCallback([this](const CQuoteBoardModel::Row& row, int column, const CString& text) {
       grid.QueueCellText(row, column, text);
     });
-    for (int i = 0; i < kRowsPerTab; ++i) model.AddSymbol(Detail(SymbolName(index * kRowsPerTab + i)), -2);
+    for (int i = 0; i < rows; ++i) model.AddSymbol(Detail(SymbolName(index * rows + i)), -2);
   }
   ~Tab() {
     model.UnregisterAll();
@@ -152,6 +154,31 @@ struct Tab {
   CQuoteBoardModel model;
   CQuoteBoardList grid;
 };
+
+// Dispatches this thread's messages until `done` is posted to it, within `patience`; adds the
+// time spent on them to `busy`. False when it did not come.
+inline bool PumpUntilPosted(UINT done, std::chrono::steady_clock::duration patience,
+                            std::chrono::steady_clock::duration& busy) {
+  using Clock = std::chrono::steady_clock;
+  const auto give_up = Clock::now() + patience;
+  while (Clock::now() < give_up) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1000, QS_ALLINPUT);
+    const auto woke = Clock::now();
+    bool arrived = false;
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == done) {
+        arrived = true;
+        continue;
+      }
+      ::TranslateMessage(&message);
+      ::DispatchMessageW(&message);
+    }
+    busy += Clock::now() - woke;
+    if (arrived) return true;
+  }
+  return false;
+}
 
 inline CWnd* MakeParent() {
   auto* parent = new CWnd;

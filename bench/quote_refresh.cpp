@@ -187,29 +187,6 @@ class RefreshThread {
   std::thread thread_;
 };
 
-// Dispatches this thread's messages until a kPassDone arrives; adds the time spent on them.
-bool PumpUntilPassDone(Clock::duration& busy) {
-  const auto give_up = Clock::now() + 20 * kRefreshPeriod;
-  while (Clock::now() < give_up) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1000, QS_ALLINPUT);
-    const auto woke = Clock::now();
-    bool done = false;
-    MSG message;
-    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == kPassDone) {
-        done = true;
-        continue;
-      }
-      ::TranslateMessage(&message);
-      ::DispatchMessageW(&message);
-    }
-    busy += Clock::now() - woke;
-    if (done) return true;
-  }
-  return false;
-}
-
-
 void BM_RefreshAndPaintUnderLoad(benchmark::State& state) {
   testsupport::RecordingDelegateForTesting delegate;
   std::unique_ptr<CWnd> parent(MakeParent());
@@ -232,7 +209,7 @@ void BM_RefreshAndPaintUnderLoad(benchmark::State& state) {
   const long long pushes_before = feeder.pushes();
   const auto run_start = Clock::now();
   for (auto _ : state) {
-    if (!PumpUntilPassDone(busy)) {
+    if (!PumpUntilPosted(kPassDone, 20 * kRefreshPeriod, busy)) {
       state.SkipWithError("no refresh pass arrived");
       break;
     }

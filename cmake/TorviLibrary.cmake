@@ -21,18 +21,24 @@
 #   TORVI_TEST_EACH_ALONE on, every test is a CTest test and a process of its own instead
 #   (ctest -R <Suite.Test>), which shows a test that leans on another's leftovers. Each
 #   test is labelled with its program's name (ctest -L korvane_tests).
-# torvi_add_xdisplay_tests(<library> [DIR <folder>] [LINKS <extra deps>...])
+# torvi_add_xdisplay_tests(<library> [DIR <folder>] [LINKS <extra deps>...] [SHARDS <n>])
 #   Builds <library>_xdisplay_tests from xdisplay_tests/*.cpp: tests of what a person sees,
 #   on an X server of the program's own (Xvfb) with the xcb platform, input through the
 #   server and pixels read from its screen (testsupport/x_display_for_testing.h, whose
-#   library gives the program its main). One CTest test, labelled xdisplay and with the
-#   program's name (ctest -L xdisplay).
+#   library gives the program its main). One CTest test <library>_xdisplay_tests, or with
+#   SHARDS <n> processes named as torvi_add_tests names them, each on an X server of its
+#   own; labelled xdisplay and with the program's name (ctest -L xdisplay).
+# Every CTest test requires the fixture build_tree (TORVI_BUILD_TREE_FIXTURE), so that the
+# check that the suite wrote nothing in the build tree (cmake/build_tree_check) runs after
+# all of them; a test registered by other means takes the property too.
 #
 # Unity batches: the C++ sources of each target (TORVI_UNITY_BATCH_SIZE at a time, in path
 # order) are compiled as one translation unit, which more than halves the build's time.
 # cmake/compile builds a batch whose sources clash (two define one file-local name, say) in
-# parts, so no code needs care; but a clash costs the batch's time twice over, and the build
-# says which source clashes in a "note:" line: rename what it shares with a source before it.
+# parts and says which source clashes in a "note:" line: rename what it shares with a source
+# before it. A clash costs the batch's time twice over, and every build pays it again, as the
+# failed batch is never cached; so scripts/test's build (TORVI_UNITY_CLASH_ERROR) fails on one,
+# which a change that adds or moves sources can bring about in any batch after them.
 # Give file-local functions names of their own as well: two sources' overloads of one name
 # (different parameters) do not clash, but a call in the later source may pick the other's.
 # To keep sources out all the same, one line after the torvi_add_* call:
@@ -41,6 +47,8 @@
 # Sources with compile options, definitions or include folders of their own stay out too; so
 # must a source that defines a macro its headers read before including them (NDEBUG, say),
 # which would reach every source after it in the batch.
+
+set(TORVI_BUILD_TREE_FIXTURE build_tree)
 
 # Replaces the target's sources from the source tree by batches in the build tree, written
 # only when they change. A batch includes its sources by their paths in the checkout, so
@@ -107,7 +115,11 @@ function(_torvi_unity target)
     endif()
   endforeach()
   # The batch's includes are found from the top of the checkout.
-  set_source_files_properties(${_batches} PROPERTIES COMPILE_OPTIONS "-iquote;${CMAKE_SOURCE_DIR}")
+  # g++ takes every source of a batch for a header, and so warns of each class of a source
+  # whose members' types are in that source's unnamed namespace (-Wsubobject-linkage), as if
+  # other files included it: a batch includes each source once, and only it.
+  set_source_files_properties(${_batches} PROPERTIES COMPILE_OPTIONS
+                              "-iquote;${CMAKE_SOURCE_DIR};$<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>")
   set_property(TARGET ${target} PROPERTY SOURCES ${_kept} ${_batches})
 endfunction()
 
@@ -123,12 +135,15 @@ endfunction()
 # time, since GoogleTest's and GMock's templates make most of the debug information.
 #
 # In the clang build of the suite and the fuzz targets (TORVI_FUZZ) test code is not
-# optimised and carries none of libFuzzer's coverage, which nothing fuzzes: its batches, the
-# largest of the tree, then compile in less than half the time. The code under test keeps both.
+# optimised: its batches, the largest of the tree, then compile in less than half the time.
+# The code under test is.
 function(_torvi_test_code target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-g1>)
+  # GoogleTest's assertions end in an if whose else their own blocker keeps off an enclosing
+  # if, yet g++ suggests braces for every `if (c) EXPECT_...` (-Wdangling-else).
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-dangling-else>)
   if(TORVI_FUZZ)
-    target_compile_options(${target} PRIVATE -O0 -fno-sanitize=fuzzer-no-link)
+    target_compile_options(${target} PRIVATE -O0)
   endif()
 endfunction()
 
@@ -229,22 +244,34 @@ function(torvi_add_tests lib)
     gtest_discover_tests(${_exe}
       WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin"
       DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${_exe})
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${_exe}
+                 FIXTURES_REQUIRED ${TORVI_BUILD_TREE_FIXTURE})
     return()
   endif()
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)
   endif()
-  math(EXPR _last "${ARG_SHARDS} - 1")
+  # A fresh build folder has no run times yet: the shards of the long programs start
+  # first, so that no long one is left to run alone at the end.
+  _torvi_add_shards(${_exe} ${ARG_SHARDS} ${ARG_SHARDS} offscreen "${_exe}")
+endfunction()
+
+# CTest tests `exe`:<i>/<shards>, each running every shards-th test of the program
+# (GoogleTest's sharding) on the Qt platform `platform`; with NAME_ALONE after the labels,
+# a program of one shard is the test `exe`.
+function(_torvi_add_shards exe shards cost platform labels)
+  set(_name_alone "${ARGN}")
+  math(EXPR _last "${shards} - 1")
   foreach(_shard RANGE ${_last})
     math(EXPR _number "${_shard} + 1")
-    set(_test "${_exe}:${_number}/${ARG_SHARDS}")
-    add_test(NAME "${_test}" COMMAND ${_exe} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
-    # A fresh build folder has no run times yet: the shards of the long programs start
-    # first, so that no long one is left to run alone at the end.
+    set(_test "${exe}:${_number}/${shards}")
+    if(shards EQUAL 1 AND _name_alone)
+      set(_test "${exe}")
+    endif()
+    add_test(NAME "${_test}" COMMAND ${exe} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
     set_tests_properties("${_test}" PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${_shard}"
-      LABELS ${_exe} COST ${ARG_SHARDS})
+      ENVIRONMENT "QT_QPA_PLATFORM=${platform};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${_shard}"
+      LABELS "${labels}" COST ${cost} FIXTURES_REQUIRED ${TORVI_BUILD_TREE_FIXTURE})
   endforeach()
 endfunction()
 
@@ -252,7 +279,7 @@ function(torvi_add_xdisplay_tests lib)
   if(NOT TORVI_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "DIR" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;SHARDS" "LINKS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
@@ -261,11 +288,12 @@ function(torvi_add_xdisplay_tests lib)
   if(NOT TARGET ${_exe})
     return()
   endif()
-  add_test(NAME "${_exe}" COMMAND ${_exe} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
-  # One process runs all of the program's tests, as long as a long program's shard or
-  # longer: without run times yet it starts with those, not last.
-  set_tests_properties("${_exe}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb"
-    LABELS "xdisplay;${_exe}" COST 4)
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  # Each shard starts an X server and the program's windows, as long as a long program's
+  # shard or longer: without run times yet it starts with those, not last.
+  _torvi_add_shards(${_exe} ${ARG_SHARDS} 4 xcb "xdisplay;${_exe}" NAME_ALONE)
 endfunction()
 
 # add_subdirectory for each folder that has a CMakeLists.txt yet, so that the tree can

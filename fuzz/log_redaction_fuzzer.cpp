@@ -28,7 +28,7 @@ bool IsSecret(std::string_view name) {
   for (std::string_view secret :
        {"Password", "Pwd", "NewPassword", "NewEncryptPwd", "e2Rnd", "e2Rnd_Old", "eRND", "eRnd",
         "eSESS", "PIN", "Pin", "Old_PIN", "PhoneInPin", "PATTERN", "Response", "SMSCode",
-        "SecurityCode", "EmailConfig_Password", "RegistrationID", "TorviKey"}) {
+        "SecurityCode", "EmailConfig_Password", "RegistrationID", "TorviKey", "IDNo", "MobileNo"}) {
     if (SameIgnoringCase(name, secret)) return true;
   }
   return EndsWithIgnoringCase(name, "Password") || EndsWithIgnoringCase(name, "Pwd");

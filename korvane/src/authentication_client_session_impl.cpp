@@ -1,6 +1,8 @@
 #include "authentication_client_session_impl.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ssl.hpp>
@@ -23,6 +25,14 @@ using boost::asio::ip::tcp;
 constexpr std::chrono::seconds kClosingTimeout{2};
 // Received documents are logged in lines of at most this many characters.
 constexpr std::size_t kLogPartLength = 20000;
+
+// The reference number a MESSAGE's "Reference" text gives; 0 for none or a text that is
+// not one.
+int ReferenceOf(std::string_view text) {
+  int reference = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), reference);
+  return error == std::errc() && end == text.data() + text.size() && reference > 0 ? reference : 0;
+}
 
 bool IsXmlOption(korvane_common::PacketOption option) {
   return option == korvane_common::PACKET_OPTION_UNCOMPRESSED ||
@@ -85,7 +95,19 @@ void AuthenticationClientSessionImpl::SendXml(const char* xml) {
     NET_LOG(ERROR) << Prefix() << "Invalid xml";
     return;
   }
-  io_.Post([this, document] { DoSendXml(document); });
+  const int reference = document->FindElem("TASK") && document->FindChildElem("MESSAGE")
+                            ? ReferenceOf(document->GetChildAttrib("Reference"))
+                            : 0;
+  {
+    std::lock_guard<std::mutex> hold(send_lock_);
+    if (!sending_finished_) {
+      if (reference != 0) queued_sends_.insert(reference);
+      io_.Post([this, document, reference] { DoSendXml(document, reference); });
+      return;
+    }
+  }
+  NET_LOG(WARNING) << Prefix() << "closed, dropped: " << RedactXmlForLog(document->GetDoc());
+  TellNotSent(reference);
 }
 
 // Connecting (I/O thread) ---------------------------------------------------------------
@@ -221,7 +243,12 @@ void AuthenticationClientSessionImpl::OnRead(const boost::system::error_code& er
 
 // Sending (I/O thread) ------------------------------------------------------------------
 
-void AuthenticationClientSessionImpl::DoSendXml(const std::shared_ptr<CMarkup>& document) {
+void AuthenticationClientSessionImpl::DoSendXml(const std::shared_ptr<CMarkup>& document, int reference) {
+  if (reference != 0) {
+    std::lock_guard<std::mutex> hold(send_lock_);
+    const auto queued = queued_sends_.find(reference);
+    if (queued != queued_sends_.end()) queued_sends_.erase(queued);
+  }
   document->ResetPos();
   if (!document->FindElem("TASK") || !document->FindChildElem("MESSAGE")) {
     NET_LOG(ERROR) << Prefix() << "Invalid xml: " << RedactXmlForLog(document->GetDoc());
@@ -234,20 +261,47 @@ void AuthenticationClientSessionImpl::DoSendXml(const std::shared_ptr<CMarkup>& 
   }
   if (session_code.empty()) {
     NET_LOG(WARNING) << Prefix() << "invalid session_code!";
+    TellNotSent(reference);
     return;
   }
   // While a logon after a reconnect is under way every reply goes to the logon
   // conversation, which would take the error answering a caller's document for the logon's
   // own and end the session. Callers send once logged on, after a reconnect as before the
   // first logon; the data feed's re-registration after the new logon sends theirs again.
+  // A caller waiting for the answer hears at once that none will come.
   if (state() != STATE_LOGGED_ON) {
     NET_LOG(WARNING) << Prefix() << "not logged on, dropped: " << RedactXmlForLog(document->GetDoc());
+    TellNotSent(reference);
     return;
   }
   document->SetChildAttrib("Session", session_code);
   const std::string xml = document->GetDoc();
   NET_LOG(INFO) << Prefix() << RedactXmlForLog(xml);
-  DoSend(FrameXml(xml));
+  Packet packet = FrameXml(xml);
+  if (!packet) {
+    TellNotSent(reference);
+    return;
+  }
+  // Kept before it leaves, so that its answer always finds it.
+  if (reference != 0) {
+    std::lock_guard<std::mutex> hold(unanswered_lock_);
+    unanswered_.insert(reference);
+  }
+  DoSend(packet);
+}
+
+void AuthenticationClientSessionImpl::TellNotSent(int reference) {
+  if (reference != 0) delegate_->HandleUnanswered(ERR_SOCKET_NOT_CONNECTED, {reference});
+}
+
+void AuthenticationClientSessionImpl::FinishSending() {
+  std::multiset<int> never_taken;
+  {
+    std::lock_guard<std::mutex> hold(send_lock_);
+    sending_finished_ = true;
+    never_taken.swap(queued_sends_);
+  }
+  for (int reference : never_taken) TellNotSent(reference);
 }
 
 void AuthenticationClientSessionImpl::DoSend(const Packet& packet) {
@@ -339,6 +393,7 @@ void AuthenticationClientSessionImpl::OnDisconnectDone(Error code, bool from_shu
   if (from_shutdown) closing_timer_.cancel();
   if (stream_) CloseStream();
   if (logged_on_.load()) delegate_->HandleDisconnect(code);
+  FinishSending();
   io_.Stop();
 }
 
@@ -362,6 +417,9 @@ void AuthenticationClientSessionImpl::OnIoException(const std::exception& except
 // Decoding and dispatch (decode thread) -------------------------------------------------
 
 void AuthenticationClientSessionImpl::BeginConnection() {
+  // Everything the last connection brought has been dispatched: what it left unanswered
+  // stays so.
+  TellUnansweredOfLostConnection();
   ++decoding_attempt_;
   codec_ = std::make_unique<PacketCodec>();
   skipping_to_next_connection_ = false;
@@ -429,8 +487,27 @@ void AuthenticationClientSessionImpl::ProcessXml(const std::string& text) {
     DispatchLogonReply(document, text);
     return;
   }
+  ForgetAnswered(document);
   // Handed on parsed, so that the trading API need not parse it again.
   delegate_->HandleReadDocument(text, document);
+}
+
+void AuthenticationClientSessionImpl::ForgetAnswered(const CMarkup& message) {
+  const int reference = ReferenceOf(message.GetAttribView("Reference"));
+  if (reference == 0) return;
+  std::lock_guard<std::mutex> hold(unanswered_lock_);
+  unanswered_.erase(reference);
+}
+
+void AuthenticationClientSessionImpl::TellUnansweredOfLostConnection() {
+  std::set<int> lost;
+  {
+    std::lock_guard<std::mutex> hold(unanswered_lock_);
+    lost.swap(unanswered_);
+  }
+  if (lost.empty()) return;
+  NET_LOG(WARNING) << Prefix() << lost.size() << " request(s) unanswered when the connection was lost";
+  delegate_->HandleUnanswered(ERR_CONNECTION_FAILED, std::vector<int>(lost.begin(), lost.end()));
 }
 
 void AuthenticationClientSessionImpl::ReceiveForTesting(const char* data, std::uint32_t count) {

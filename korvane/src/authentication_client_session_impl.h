@@ -13,6 +13,12 @@
 //                  elsewhere through its atomic copy) and the log prefix's replacement;
 //   decode thread  the codec and the connection it decodes for: both start afresh at the
 //                  boundary the I/O thread hands over at each connection attempt;
+//   unanswered lock    the references of the callers' documents sent over the connection
+//                  and not answered yet: added by the I/O thread as they leave, taken
+//                  away by the decode thread as their answers come and when the
+//                  connection they went over is over;
+//   send lock      the callers' documents on their way to the I/O thread, and whether it
+//                  still takes any;
 //   conversation lock  the bound values, the session code and the logon texts, shared by
 //                  the decode thread (the conversation), the callers (the user step,
 //                  SendXml) and the I/O thread (connecting, losing the connection). The
@@ -33,6 +39,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,7 +64,7 @@ Error MapServerError(const std::string& error_number);
 // MESSAGE; a deeper one ends the logon. The server's answers nest a few levels.
 constexpr int kMaxLogonReplyDepth = 256;
 
-class AuthenticationClientSessionImpl : private ChunkConsumer {
+class AuthenticationClientSessionImpl final : private ChunkConsumer {
  public:
   // The numbers are those the "DoConnect Error:" line writes.
   enum State : int {
@@ -110,7 +117,12 @@ class AuthenticationClientSessionImpl : private ChunkConsumer {
   void OnHandshake(const boost::system::error_code& error);
   void StartRead();
   void OnRead(const boost::system::error_code& error, std::size_t bytes);
-  void DoSendXml(const std::shared_ptr<CMarkup>& document);
+  void DoSendXml(const std::shared_ptr<CMarkup>& document, int reference);
+  // A caller's document that was not sent: told to the delegate.
+  void TellNotSent(int reference);
+  // The I/O thread is about to end: the documents handed to it that it will never take are
+  // told, and so is every later one, at once.
+  void FinishSending();
   void DoSend(const Packet& packet);
   void WriteInFlight();
   void OnWrite(const boost::system::error_code& error);
@@ -125,6 +137,10 @@ class AuthenticationClientSessionImpl : private ChunkConsumer {
   void BeginConnection() override;
   void ConsumeChunk(const char* data, std::uint32_t count) override;
   void DispatchPacket(const common::MessageBuffer& packet);
+  // The caller's document that `message` (a MESSAGE of a reply) answers is answered.
+  void ForgetAnswered(const CMarkup& message);
+  // The documents still unanswered when their connection was given up: told to the delegate.
+  void TellUnansweredOfLostConnection();
   void ProcessXml(const std::string& text);
   void LogReceivedXml(const std::string& text);
 
@@ -256,6 +272,15 @@ class AuthenticationClientSessionImpl : private ChunkConsumer {
 
   mutable std::mutex prefix_lock_;
   std::string prefix_;
+
+  std::mutex unanswered_lock_;
+  std::set<int> unanswered_;
+
+  // Callers' documents handed to the I/O thread and not taken by it yet, by reference; and
+  // whether it takes none any more.
+  std::mutex send_lock_;
+  std::multiset<int> queued_sends_;
+  bool sending_finished_ = false;
 
   // Decode thread.
   std::unique_ptr<PacketCodec> codec_;

@@ -83,6 +83,10 @@ void AuthenticationClientSessionImpl::OnConnectionError() {
     } else {
       delegate_->HandleLogon(ERR_CONNECTION_FAILED, std::string(), std::string());
     }
+    // No connection follows, whose start would tell the decode thread that this one is
+    // over: a boundary of its own does, so that what it left unanswered is told.
+    decode_.HandOverBoundary();
+    FinishSending();
     io_.Stop();
     return;
   }

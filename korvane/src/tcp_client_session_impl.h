@@ -38,7 +38,7 @@ namespace net {
 
 class SessionConfiguration;
 
-class TcpClientSessionImpl : private ChunkConsumer {
+class TcpClientSessionImpl final : private ChunkConsumer {
  public:
   // The numbers are those the "DoConnect Error:" line writes.
   enum State : std::uint32_t {

@@ -144,10 +144,15 @@ TEST_F(AuthenticationReconnectTest, ACallersDocumentDuringTheLogonAfterAReconnec
   std::shared_ptr<TlsPeer> second = AcceptLogonRequest();
   ASSERT_TRUE(second);
   ASSERT_TRUE(second->Play({{"SSO_REQUEST_VERIFY", RequestVerifyAnswer()}}));
-  session_->SendXml("<TASK><MESSAGE Type=\"APIReq\"><EARLY/></MESSAGE></TASK>");
+  session_->SendXml("<TASK><MESSAGE Type=\"APIReq\" Reference=\"41\"><EARLY/></MESSAGE></TASK>");
   char severity = 0;
   EXPECT_TRUE(log_.WaitForMessage("not logged on, dropped: ", &severity));
   EXPECT_EQ('W', severity);
+  // Its caller hears at once that no answer will come.
+  Event unanswered;
+  ASSERT_TRUE(delegate_.WaitFor(Kind::kUnanswered, &unanswered));
+  EXPECT_EQ(net::ERR_SOCKET_NOT_CONNECTED, unanswered.code);
+  EXPECT_EQ("41", unanswered.text);
   ASSERT_TRUE(second->Play({{"SSO_PIN_VERIFY", VerifyAnswer("SSO_PIN_VERIFY", "1")},
                             {"E_ACCOUNT_LIST", AccountList(1, "<ROW AccountID=\"A1\"/>")},
                             {"E_ACCOUNT_LOGON", AccountLogon("1")}}));
@@ -157,6 +162,71 @@ TEST_F(AuthenticationReconnectTest, ACallersDocumentDuringTheLogonAfterAReconnec
   ReceivedRequest next;
   ASSERT_TRUE(second->ReceiveSkippingHeartBeats(&next));
   EXPECT_EQ("MARKER", next.Name()) << "the early document was never sent";
+}
+
+// A caller's document with its reference, and the server's answer to one.
+std::string Request(int reference) {
+  return "<TASK><MESSAGE Type=\"APIReq\" Reference=\"" + std::to_string(reference) +
+         "\"><CLIENT_ORDER_REQUESTCREATE/></MESSAGE></TASK>";
+}
+std::string ReplyTo(int reference) {
+  return "<TASKREPLY><MESSAGE Type=\"APIReqReply\" Reference=\"" + std::to_string(reference) +
+         "\"><ANSWER API=\"CLIENT_ORDER_REQUESTCREATE\"/></MESSAGE></TASKREPLY>";
+}
+
+// The documents sent over a connection that is lost before their answers come are told once,
+// as the next connection starts; the answered one is not, and none is sent again.
+TEST_F(AuthenticationReconnectTest, DocumentsUnansweredWhenTheConnectionIsLostAreToldAndNotSentAgain) {
+  std::shared_ptr<TlsPeer> first = LogOn();
+  ASSERT_TRUE(first);
+  for (int reference : {51, 52, 53}) session_->SendXml(Request(reference).c_str());
+  ReceivedRequest received;
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(first->ReceiveSkippingHeartBeats(&received));
+  first->Send(ReplyTo(52));
+  ASSERT_TRUE(delegate_.WaitFor(Kind::kReadXml));
+  EXPECT_EQ(0, delegate_.Count(Kind::kUnanswered)) << "nothing is told while the connection is up";
+  first->Drop();
+
+  std::shared_ptr<TlsPeer> second = AcceptLogonRequest();
+  ASSERT_TRUE(second);
+  Event unanswered;
+  ASSERT_TRUE(delegate_.WaitFor(Kind::kUnanswered, &unanswered));
+  EXPECT_EQ(net::ERR_CONNECTION_FAILED, unanswered.code);
+  EXPECT_EQ("51,53", unanswered.text);
+  ASSERT_TRUE(PlayVerificationLogon(*second));
+  ASSERT_TRUE(delegate_.WaitForLogon(net::OK));
+  session_->SendXml("<TASK><MESSAGE Type=\"APIReq\"><MARKER/></MESSAGE></TASK>");
+  ASSERT_TRUE(second->ReceiveSkippingHeartBeats(&received));
+  EXPECT_EQ("MARKER", received.Name()) << "nothing of the lost connection was sent again";
+
+  // The new connection's own documents are its own: lost with it, only they are told.
+  session_->SendXml(Request(54).c_str());
+  ASSERT_TRUE(second->ReceiveSkippingHeartBeats(&received));
+  second->Drop();
+  ASSERT_TRUE(delegate_.WaitFor(Kind::kUnanswered, &unanswered));
+  EXPECT_EQ("54", unanswered.text);
+  EXPECT_EQ(2, delegate_.Count(Kind::kUnanswered));
+}
+
+TEST_F(AuthenticationReconnectTest, DocumentsUnansweredAtTheFinalCloseAreTold) {
+  configuration_.SetReconnectTimeout(0);
+  std::shared_ptr<TlsPeer> peer = LogOn();
+  ASSERT_TRUE(peer);
+  session_->SendXml(Request(61).c_str());
+  ReceivedRequest received;
+  ASSERT_TRUE(peer->ReceiveSkippingHeartBeats(&received));
+  server_.StopListening();
+  peer->Drop();
+  ASSERT_TRUE(delegate_.WaitFor(Kind::kDisconnect));
+  Event unanswered;
+  ASSERT_TRUE(delegate_.WaitFor(Kind::kUnanswered, &unanswered));
+  EXPECT_EQ(net::ERR_CONNECTION_FAILED, unanswered.code);
+  EXPECT_EQ("61", unanswered.text);
+  // A document after the final close was never sent.
+  session_->SendXml(Request(62).c_str());
+  ASSERT_TRUE(delegate_.WaitFor(Kind::kUnanswered, &unanswered));
+  EXPECT_EQ(net::ERR_SOCKET_NOT_CONNECTED, unanswered.code);
+  EXPECT_EQ("62", unanswered.text);
 }
 
 TEST_F(AuthenticationReconnectTest, EachFailedAttemptIsReportedAndRetried) {

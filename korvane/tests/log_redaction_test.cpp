@@ -36,6 +36,7 @@ TEST(LogRedactionTest, HidesEveryListedAndEveryPasswordLikeAttribute) {
       "PhoneInPin",    "PATTERN",      "Response",
       "SMSCode",       "SecurityCode", "EmailConfig_Password",
       "RegistrationID", "TorviKey",
+      "IDNo",          "MobileNo",
       "AEPassword",    "ConfirmPwd",   "password",
       "oldpwd",
   };

@@ -14,6 +14,7 @@ TEST(NetErrorsTest, EveryCodeHasItsText) {
       {0, "net::OK"},
       {-1, "net::ERR_IO_PENDING"},
       {-9, "net::ERR_UNEXPECTED"},
+      {-15, "net::ERR_SOCKET_NOT_CONNECTED"},
       {-104, "net::ERR_CONNECTION_FAILED"},
       {-107, "net::ERR_AUTHENTICATION_LOGON_PASSWORD_AND_REACH_MAX_FAIL_COUNT"},
       {-110, "net::ERR_AUTHENTICATION_UNKNOW"},

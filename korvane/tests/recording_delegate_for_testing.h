@@ -30,6 +30,8 @@ class RecordingDelegate : public korvane::net::TcpClientSession::Delegate {
   enum class Role { kDataFeed, kReport };
 
   explicit RecordingDelegate(Role role) : role_(role) {}
+  // Tests derive their own recorders from this one.
+  virtual ~RecordingDelegate() = default;
 
   // Makes HandleConnect throw, as a faulty delegate might.
   void ThrowOnConnect() { throw_on_connect_ = true; }

@@ -394,6 +394,13 @@ void RecordingAuthenticationDelegate::HandleDisconnect(korvane::net::Error code)
   Record({Kind::kDisconnect, code, std::string(), std::string(), 0});
 }
 
+void RecordingAuthenticationDelegate::HandleUnanswered(korvane::net::Error code,
+                                                       const std::vector<int>& references) {
+  std::string text;
+  for (int reference : references) text += (text.empty() ? "" : ",") + std::to_string(reference);
+  Record({Kind::kUnanswered, code, std::string(), text, 0});
+}
+
 void RecordingAuthenticationDelegate::Record(Event event) {
   {
     std::lock_guard<std::mutex> hold(lock_);

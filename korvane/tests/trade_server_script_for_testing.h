@@ -147,12 +147,12 @@ std::string HeartBeatReply(const std::string& element);
 // A delegate that records every call of the session, for tests to wait on.
 class RecordingAuthenticationDelegate : public korvane::net::AuthenticationClientSession::Delegate {
  public:
-  enum class Kind { kLogon, kReadXml, kReadStream, kError, kDisconnect };
+  enum class Kind { kLogon, kReadXml, kReadStream, kError, kDisconnect, kUnanswered };
   struct Event {
     Kind kind;
     int code = 0;
     std::string session_code;
-    // The XML, or the stream's bytes.
+    // The XML, the stream's bytes, or the unanswered references joined by ",".
     std::string text;
     unsigned int option = 0;
   };
@@ -176,6 +176,7 @@ class RecordingAuthenticationDelegate : public korvane::net::AuthenticationClien
   void HandleReadXml(const std::string& xml) override;
   void HandleError(korvane::net::Error code) override;
   void HandleDisconnect(korvane::net::Error code) override;
+  void HandleUnanswered(korvane::net::Error code, const std::vector<int>& references) override;
 
  private:
   void Record(Event event);

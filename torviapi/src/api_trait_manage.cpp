@@ -10,6 +10,7 @@
 #include "torviapi/context_api_delegate.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/reference_no_type.h"
+#include "torviapi/reply_fields.h"
 
 namespace {
 
@@ -99,6 +100,11 @@ void CAPITraitManage::OnRspAPIHelper(_ReferenceNoType* record_pointer, error_rsp
   if (match.handle)
     QueueDelivery(match);
   // An answer nobody waits for is freed here, after the lock.
+}
+
+void CAPITraitManage::FailAPIReq(const std::vector<int>& references, int error_no, const char* text) {
+  for (int reference : references)
+    OnRspAPIHelper(nullptr, MakeLocalErrorReply(reference, error_no, text).release());
 }
 
 bool CAPITraitManage::MatchLocked(int reference,

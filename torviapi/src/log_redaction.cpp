@@ -17,6 +17,9 @@ constexpr std::string_view kSecretAttributes[] = {
     "PhoneInPin", "PATTERN", "Response",    "SMSCode",       "SecurityCode", "EmailConfig_Password",
     // Device credentials the server hands out at registration; they are kept enciphered.
     "RegistrationID", "TorviKey",
+    // What proves the person at registration: the digits of the identity document and the
+    // mobile number the SMS code goes to.
+    "IDNo", "MobileNo",
 };
 constexpr std::string_view kSecretSuffixes[] = {"Password", "Pwd"};
 // The attribute that carries the session code, a bearer token of the other servers.

@@ -9,6 +9,7 @@ class InertDelegate : public ContextAPIDelegate {
  public:
   InertDelegate() = default;
   InertDelegate(const InertDelegate&) = default;
+  InertDelegate& operator=(const InertDelegate&) = default;
 
   void PostTaskToMainThread(const tracked_objects::Location&, const base::Callback<void()>&,
                             base::TimeDelta) override {}

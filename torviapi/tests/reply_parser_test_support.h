@@ -70,8 +70,9 @@ class ReplyParsersFixture : public ::testing::Test {
     if (impl_.replies.size() != before + 1 || !impl_.replies.back())
       return nullptr;
     EXPECT_FALSE(impl_.errors.back());
+    const auto& reply = *impl_.replies.back();
     R* record = dynamic_cast<R*>(impl_.replies.back().get());
-    EXPECT_NE(record, nullptr) << typeid(*impl_.replies.back()).name();
+    EXPECT_NE(record, nullptr) << typeid(reply).name();
     return record;
   }
 

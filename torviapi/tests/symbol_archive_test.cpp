@@ -165,6 +165,24 @@ TEST_F(SymbolArchiveTest, ArchivesThatMustNotBeUnpackedLeaveTheOldSymbolFile) {
   }
 }
 
+// The answer announces the file's layout: records of SymbolSize bytes from SymbolAddress on,
+// SymbolCount of them. A file that ends short of it is no symbol list and goes.
+TEST_F(SymbolArchiveTest, ASymbolFileShortOfItsAnnouncedSizeIsReportedFailed) {
+  const struct {
+    std::size_t bytes;
+    bool failed;
+  } cases[] = {{20 + 3 * 10, false}, {20 + 3 * 10 + 1, false}, {20 + 3 * 10 - 5, true}, {19, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    WriteArchive(Archive(), {{"symbols.dat", std::string(c.bytes, 'x')}});
+    auto* record =
+        Answer("ANSWER", "DateTime=\"5\" SymbolCount=\"3\" SymbolSize=\"10\" SymbolAddress=\"20\" NewSymbols=\"1\"");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(c.failed, record->Failed);
+    EXPECT_EQ(c.failed ? "<none>" : std::string(c.bytes, 'x'), ReadFile(program_ / "symbols.dat"));
+  }
+}
+
 TEST_F(SymbolArchiveTest, AMissingArchiveKeepsTheOldSymbolFileAndIsReportedFailed) {
   auto* record = Answer("ANSWER", "NewSymbols=\"1\"");
   ASSERT_TRUE(record);

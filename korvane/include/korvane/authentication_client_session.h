@@ -13,8 +13,9 @@
 // credentials are kept enciphered in the registry under the login's key (crypt_decrypt.h).
 //
 // Threads: the operations may be called from any thread but the session's own two. The
-// delegate is called on the session's I/O thread or its decode thread; it must return
-// without waiting for the session and must not destroy it. Calling order: construct,
+// delegate is called on the session's I/O thread or its decode thread (HandleUnanswered
+// also on a caller's, see there); it must return without waiting for the session and must
+// not destroy it. Calling order: construct,
 // Bind, Connect; SendXml once HandleLogon has reported 0; Disconnect; destroy. After its
 // final close a session cannot connect again: a new logon takes a new session object.
 #ifndef KORVANE_AUTHENTICATION_CLIENT_SESSION_H_
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "korvane/net_errors.h"
 #include "markup/markup.h"
@@ -75,6 +77,14 @@ class AuthenticationClientSession {
     // the connection was lost for good, or the server refused a heartbeat
     // (ERR_CONNECTION_FAILED).
     virtual void HandleDisconnect(Error code) = 0;
+    // Callers' documents that no answer will reach, by their MESSAGE "Reference" (0 and
+    // unreadable ones are not told). ERR_SOCKET_NOT_CONNECTED: one document, not sent, since
+    // the session was not logged on (I/O thread; after the final close, the caller's thread
+    // of SendXml). ERR_CONNECTION_FAILED: the documents sent
+    // over a connection that was lost before their answers came, told once everything
+    // received over it has been handed on: when the next connection attempt starts, or at
+    // the final close (decode thread). A close the caller asked for tells nothing.
+    virtual void HandleUnanswered(Error /*code*/, const std::vector<int>& /*references*/) {}
 
    protected:
     ~Delegate() = default;
@@ -97,8 +107,8 @@ class AuthenticationClientSession {
   void Connect();
   void Disconnect();
   // A TASK/MESSAGE document; the session stamps its session code into MESSAGE's "Session".
-  // Text that does not parse, or that comes while no session code is known, is logged
-  // and dropped.
+  // Text that does not parse is logged and dropped; a document that comes while the session
+  // is not logged on is logged, dropped and told to HandleUnanswered.
   void SendXml(const char* xml);
   // No heartbeat is sent from now on, and a lost connection is final.
   void StopReconnect();

@@ -16,6 +16,8 @@ enum Error : std::int32_t {
   // reaches a caller.
   ERR_IO_PENDING = -1,
   ERR_UNEXPECTED = -9,
+  // A caller's document was not sent: the session was not logged on.
+  ERR_SOCKET_NOT_CONNECTED = -15,
   // Every connection failure or loss of a session.
   ERR_CONNECTION_FAILED = -104,
   // The trade session's logon.

@@ -13,7 +13,7 @@
 #include <iomanip>
 #include <mutex>
 
-#include "program_path.h"
+#include "base/path_service.h"
 
 namespace logging {
 namespace {
@@ -40,12 +40,12 @@ LogState& State() {
   return *state;
 }
 
+// Beside the program as the path service answers it, so that a moved program's log moves too.
 std::string DefaultLogFilePath() {
-  std::string program = base::internal::ProgramFilePath();
-  size_t slash = program.rfind('/');
-  if (slash == std::string::npos)
+  base::FilePath folder;
+  if (!base::PathService::Get(base::DIR_EXE, &folder) || folder.empty())
     return "debug.log";
-  return program.substr(0, slash + 1) + "debug.log";
+  return folder.Append("debug.log").value();
 }
 
 void WriteAll(int fd, const std::string& text) {

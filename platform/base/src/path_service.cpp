@@ -50,13 +50,19 @@ std::optional<FilePath> ComputePath(int key) {
   switch (key) {
     case DIR_CURRENT:
       return CurrentDirectory();
-    case FILE_EXE:
-    case DIR_EXE: {
+    case FILE_EXE: {
       std::string program = internal::ProgramFilePath();
       if (program.empty())
         return std::nullopt;
-      FilePath exe(program);
-      return key == FILE_EXE ? exe : exe.DirName();
+      return FilePath(program);
+    }
+    case DIR_EXE: {
+      // The folder of the program as it is answered, so that a moved program (FILE_EXE
+      // overridden) takes its folder along.
+      FilePath exe;
+      if (!PathService::Get(FILE_EXE, &exe))
+        return std::nullopt;
+      return exe.DirName();
     }
     case DIR_TEMP: {
       const char* temp = getenv("TMPDIR");

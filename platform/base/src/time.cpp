@@ -21,7 +21,7 @@ TimeTicks TimeTicks::Now() {
 Time Time::Now() {
   if (internal::IsVirtualTimeInstalled())
     return Time(internal::VirtualWallNow());
-  return Time(internal::RealWallNow());
+  return Time(internal::RealWallNow() + internal::RealWallShift());
 }
 
 time_t Time::ToTimeT() const {

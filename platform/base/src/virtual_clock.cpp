@@ -16,6 +16,7 @@ std::atomic<int64_t> g_virtual_now{0};
 // The virtual wall clock is the virtual ticks plus this offset, so that one atomic read
 // of each gives a consistent pair.
 std::atomic<int64_t> g_wall_offset{0};
+std::atomic<int64_t> g_real_wall_shift{0};
 
 struct TimedWaits {
   std::mutex mutex;
@@ -40,6 +41,10 @@ int64_t RealWallNow() {
   auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
   return std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count();
 }
+
+int64_t RealWallShift() { return g_real_wall_shift.load(std::memory_order_acquire); }
+
+void SetRealWallShift(int64_t shift) { g_real_wall_shift.store(shift, std::memory_order_release); }
 
 bool IsVirtualTimeInstalled() { return g_virtual_installed.load(std::memory_order_acquire); }
 

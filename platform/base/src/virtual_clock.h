@@ -11,6 +11,9 @@ namespace base::internal {
 int64_t RealTicksNow();
 // Microseconds of the real wall clock since 1970-01-01 00:00:00 UTC.
 int64_t RealWallNow();
+// What Time::Now() adds to the real wall clock (a test's time of day; 0 otherwise).
+int64_t RealWallShift();
+void SetRealWallShift(int64_t shift);
 
 bool IsVirtualTimeInstalled();
 // Microseconds of virtual time; meaningful only while it is installed.

@@ -114,5 +114,26 @@ TEST(PathServiceTest, OverrideAndRemoveOverride) {
   EXPECT_FALSE(PathService::Override(PATH_END, FilePath("/x")));
 }
 
+// A moved program (its file overridden) takes its folder along, under an override of the
+// folder itself.
+TEST(PathServiceTest, OverridingTheProgramFileMovesItsFolder) {
+  FilePath before;
+  ASSERT_TRUE(PathService::Get(FILE_EXE, &before));
+  ASSERT_TRUE(PathService::Override(FILE_EXE, FilePath("/opt/moved/bin/base_tests")));
+  FilePath folder;
+  ASSERT_TRUE(PathService::Get(DIR_EXE, &folder));
+  EXPECT_EQ("/opt/moved/bin", folder.value());
+  ASSERT_TRUE(PathService::Override(DIR_EXE, FilePath("/opt/elsewhere")));
+  ASSERT_TRUE(PathService::Get(DIR_EXE, &folder));
+  EXPECT_EQ("/opt/elsewhere", folder.value());
+  EXPECT_TRUE(PathService::RemoveOverride(DIR_EXE));
+  ASSERT_TRUE(PathService::Get(DIR_EXE, &folder));
+  EXPECT_EQ("/opt/moved/bin", folder.value());
+  // Where the test program's main had put it.
+  ASSERT_TRUE(PathService::Override(FILE_EXE, before));
+  ASSERT_TRUE(PathService::Get(DIR_EXE, &folder));
+  EXPECT_EQ(before.DirName(), folder);
+}
+
 }  // namespace
 }  // namespace base

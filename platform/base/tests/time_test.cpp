@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "base/time.h"
+#include "base/wall_clock_for_testing.h"
 
 namespace base {
 namespace {
@@ -92,6 +93,33 @@ TEST(TimeTest, LocalExplodeRoundTripsThroughFromLocalExploded) {
   EXPECT_TRUE(Time::FromLocalExploded(bad).is_null());
   unsetenv("TZ");
   tzset();
+}
+
+// A test's time of day: Time::Now() starts at the moment given and moves on with the real
+// clock, the ticks are left alone, and the real time of day comes back at the end.
+TEST(WallClockForTestingTest, TheTimeOfDayIsTheTestsWhileTheTicksStayReal) {
+  Time::Exploded late{};
+  late.year = 2024;
+  late.month = 3;
+  late.day_of_month = 15;
+  late.hour = 23;
+  late.minute = 59;
+  late.second = 30;
+  const Time set = Time::FromLocalExploded(late);
+  const TimeTicks ticks_before = TimeTicks::Now();
+  {
+    WallClockForTesting clock(set);
+    const Time now = Time::Now();
+    EXPECT_GE(now, set);
+    EXPECT_LT(now - set, TimeDelta::FromMinutes(5));
+    Time::Exploded read{};
+    now.LocalExplode(&read);
+    EXPECT_EQ(15, read.day_of_month);
+    EXPECT_EQ(23, read.hour);
+    EXPECT_GE(TimeTicks::Now(), ticks_before);
+    EXPECT_LT(TimeTicks::Now() - ticks_before, TimeDelta::FromMinutes(5)) << "the ticks are the real clock's";
+  }
+  EXPECT_GT(Time::Now() - set, TimeDelta::FromHours(24 * 300)) << "the real time of day is back";
 }
 
 }  // namespace

@@ -74,33 +74,43 @@ Status DecodeWithIconv(const PageInfo& page, std::string_view in, bool stop_on_i
   if (descriptor == kNoIconv) return Status::kUnsupported;
   char* in_ptr = const_cast<char*>(in.data());
   std::size_t in_left = in.size();
+  // These pages never give more than one UTF-16 unit per input byte, and a byte they cannot
+  // read gives one too: the room is made once. Making it again at each such byte would fill
+  // the rest of the text's room each time, which grows with the square of the text.
+  std::size_t used = out.size();
+  out.resize(used + in_left + 8);
   while (in_left > 0) {
-    // These pages never give more than one UTF-16 unit per input byte.
-    const std::size_t start = out.size();
-    const std::size_t room = in_left + 8;
-    out.resize(start + room);
-    char* out_ptr = reinterpret_cast<char*>(out.data() + start);
-    std::size_t out_left = room * sizeof(char16_t);
+    char* out_ptr = reinterpret_cast<char*>(out.data() + used);
+    std::size_t out_left = (out.size() - used) * sizeof(char16_t);
     const std::size_t result = iconv(descriptor, &in_ptr, &in_left, &out_ptr, &out_left);
-    out.resize(start + room - out_left / sizeof(char16_t));
+    used = out.size() - out_left / sizeof(char16_t);
     if (result != kIconvFailed) break;
-    if (errno == E2BIG) continue;
+    if (errno == E2BIG) {
+      out.resize(out.size() + in_left + 8);
+      continue;
+    }
     const auto byte = static_cast<unsigned char>(*in_ptr);
     std::size_t skip = 1;
+    char16_t unit = u'?';
     if (page.id == 1252 && IsUndefinedIn1252(byte)) {
-      out.push_back(byte);
+      unit = byte;
     } else {
-      if (stop_on_invalid) return Status::kInvalidChars;
+      if (stop_on_invalid) {
+        out.resize(used);
+        return Status::kInvalidChars;
+      }
       if (IsLeadByte(page, byte) && in_left >= 2 &&
           CanBeTrailByte(static_cast<unsigned char>(in_ptr[1]))) {
         skip = 2;
       }
-      out.push_back(u'?');
     }
+    if (used == out.size()) out.resize(out.size() + in_left + 8);
+    out[used++] = unit;
     in_ptr += skip;
     in_left -= skip;
     iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
   }
+  out.resize(used);
   return Status::kOk;
 }
 
@@ -119,33 +129,42 @@ Status EncodeWithIconv(const PageInfo& page, std::u16string_view in,
   char* const in_begin = reinterpret_cast<char*>(const_cast<char16_t*>(in.data()));
   char* in_ptr = in_begin;
   std::size_t in_left = in.size() * sizeof(char16_t);
+  // At most two bytes per UTF-16 unit, a default character included: the room is made once,
+  // as in the decoding above.
+  std::size_t used = out.size();
+  out.resize(used + in_left + 8);
   while (in_left > 0) {
-    // At most two bytes per UTF-16 unit.
-    const std::size_t start = out.size();
-    const std::size_t room = in_left + 8;
-    out.resize(start + room);
-    char* out_ptr = out.data() + start;
-    std::size_t out_left = room;
+    char* out_ptr = out.data() + used;
+    std::size_t out_left = out.size() - used;
     const std::size_t result = iconv(descriptor, &in_ptr, &in_left, &out_ptr, &out_left);
-    out.resize(start + room - out_left);
+    used = out.size() - out_left;
     if (result != kIconvFailed) break;
-    if (errno == E2BIG) continue;
+    if (errno == E2BIG) {
+      out.resize(out.size() + in_left + 8);
+      continue;
+    }
     const std::size_t position = static_cast<std::size_t>(in_ptr - in_begin) / sizeof(char16_t);
     const char16_t unit = in[position];
     std::size_t skip = 1;
+    char kept = 0;
+    std::string_view written(&kept, 1);
     if (page.id == 1252 && IsUndefinedIn1252(unit)) {
-      out.push_back(static_cast<char>(unit));
+      kept = static_cast<char>(unit);
     } else {
       *used_default = true;
-      out.append(default_char);
+      written = default_char;
       if (IsHighSurrogate(unit) && position + 1 < in.size() && IsLowSurrogate(in[position + 1])) {
         skip = 2;
       }
     }
+    if (out.size() - used < written.size()) out.resize(out.size() + in_left + 8);
+    std::memcpy(out.data() + used, written.data(), written.size());
+    used += written.size();
     in_ptr += skip * sizeof(char16_t);
     in_left -= skip * sizeof(char16_t);
     iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
   }
+  out.resize(used);
   return Status::kOk;
 }
 

@@ -14,6 +14,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/base_paths.h"
+#include "base/file_path.h"
+#include "base/path_service.h"
 #include "module_registry.h"
 #include "win32/code_page.h"
 #include "win32/system_modules.h"
@@ -136,18 +139,11 @@ void* ProgramHandle() {
   return handle;
 }
 
-std::string ReadExecutablePath() {
-  std::error_code error;
-  std::string path = fs::read_symlink("/proc/self/exe", error).string();
-  // A program file replaced while it runs (the updater does this) reads as deleted.
-  constexpr std::string_view kDeleted = " (deleted)";
-  if (path.ends_with(kDeleted)) path.resize(path.size() - kDeleted.size());
-  return path;
-}
-
-const std::string& ExecutablePath() {
-  static const std::string path = ReadExecutablePath();
-  return path;
+// The program's path as the path service answers it: where a test moved the program
+// (base/path_service.h), the program is taken to lie there.
+std::string ExecutablePath() {
+  base::FilePath path;
+  return base::PathService::Get(base::FILE_EXE, &path) ? path.value() : std::string();
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
@@ -389,7 +385,7 @@ DWORD GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize) {
 namespace win32 {
 
 std::string GetProgramFolder() {
-  const std::string& path = ExecutablePath();
+  const std::string path = ExecutablePath();
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }

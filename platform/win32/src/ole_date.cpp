@@ -127,7 +127,7 @@ struct LocaleDateText {
   std::u16string pm;
 };
 
-std::u16string LocaleField(LCID locale, LCTYPE type) {
+std::u16string LocaleDateField(LCID locale, LCTYPE type) {
   WCHAR buffer[32];
   const int length = GetLocaleInfoW(locale, type, buffer, _countof(buffer));
   return length > 1 ? std::u16string(buffer, static_cast<size_t>(length - 1)) : std::u16string();
@@ -135,12 +135,12 @@ std::u16string LocaleField(LCID locale, LCTYPE type) {
 
 LocaleDateText ReadLocale(LCID locale) {
   LocaleDateText text;
-  const std::u16string order = LocaleField(locale, LOCALE_IDATE);
+  const std::u16string order = LocaleDateField(locale, LOCALE_IDATE);
   if (order == u"1") text.order = DateOrder::kDayMonthYear;
   if (order == u"2") text.order = DateOrder::kYearMonthDay;
   for (auto [type, designator] :
        {std::pair{LOCALE_S1159, &text.am}, std::pair{LOCALE_S2359, &text.pm}}) {
-    std::u16string value = LocaleField(locale, type);
+    std::u16string value = LocaleDateField(locale, type);
     for (char16_t& c : value) c = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
     if (value != u"am" && value != u"pm") *designator = value;
   }

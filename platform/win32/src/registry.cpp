@@ -15,7 +15,7 @@ namespace {
 constexpr size_t kMaxKeyName = 255;
 constexpr size_t kMaxValueName = 16383;
 
-using Kind = RegistryChange::Kind;
+using ChangeKind = RegistryChange::Kind;
 
 // An open key is its path: after another process's changes are merged in, the path
 // still names the same key, and a deleted key is simply no longer found.
@@ -149,9 +149,9 @@ LSTATUS CopyData(const std::vector<BYTE>& data, LPBYTE buffer, LPDWORD size) {
 // they would be made below `destination`.
 void CopyTreeChanges(const RegistryKey& source, const KeyPath& destination,
                      std::vector<RegistryChange>* changes) {
-  changes->push_back({Kind::kCreateKey, destination, {}, 0, {}});
+  changes->push_back({ChangeKind::kCreateKey, destination, {}, 0, {}});
   for (const auto& value : source.values) {
-    changes->push_back({Kind::kSetValue, destination, value.name, value.type, value.data});
+    changes->push_back({ChangeKind::kSetValue, destination, value.name, value.type, value.data});
   }
   for (const auto& [folded, subkey] : source.subkeys) {
     KeyPath below = destination;
@@ -181,7 +181,7 @@ LSTATUS DeleteKey(HKEY key, LPCWSTR sub_key, bool recursive) {
   if (clear_only && !recursive) return ERROR_ACCESS_DENIED;
   if (!recursive && !target->subkeys.empty()) return ERROR_ACCESS_DENIED;
   if (path.empty() && !clear_only) return ERROR_ACCESS_DENIED;
-  Record(key, {clear_only ? Kind::kClearKey : Kind::kDeleteKey, path, {}, 0, {}});
+  Record(key, {clear_only ? ChangeKind::kClearKey : ChangeKind::kDeleteKey, path, {}, 0, {}});
   // A deletion is written at once: nothing else marks a handle to a deleted key.
   store.Flush();
   return ERROR_SUCCESS;
@@ -201,7 +201,7 @@ LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR sub_key, DWORD, LPWSTR, DWORD, REGSAM,
   if (LSTATUS status = AppendSubKey(&path, View(sub_key)); status != ERROR_SUCCESS) return status;
   const bool existed = FindKey(store.Tree(), path) != nullptr;
   HKEY opened = AddOpenKey(path);
-  if (!existed) Record(opened, {Kind::kCreateKey, path, {}, 0, {}});
+  if (!existed) Record(opened, {ChangeKind::kCreateKey, path, {}, 0, {}});
   if (disposition) *disposition = existed ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
   *result = opened;
   return ERROR_SUCCESS;
@@ -266,7 +266,7 @@ LSTATUS RegSetValueExW(HKEY key, LPCWSTR value_name, DWORD, DWORD type, const BY
   KeyPath path;
   if (LSTATUS status = KeyOf(key, &found, &path); status != ERROR_SUCCESS) return status;
   std::vector<BYTE> bytes(data, data + data_size);
-  Record(key, {Kind::kSetValue, std::move(path), std::u16string(View(value_name)), type,
+  Record(key, {ChangeKind::kSetValue, std::move(path), std::u16string(View(value_name)), type,
                std::move(bytes)});
   return ERROR_SUCCESS;
 }
@@ -278,7 +278,7 @@ LSTATUS RegDeleteValueW(HKEY key, LPCWSTR value_name) {
   KeyPath path;
   if (LSTATUS status = KeyOf(key, &found, &path); status != ERROR_SUCCESS) return status;
   if (!found->FindValue(View(value_name))) return ERROR_FILE_NOT_FOUND;
-  Record(key, {Kind::kDeleteValue, std::move(path), std::u16string(View(value_name)), 0, {}});
+  Record(key, {ChangeKind::kDeleteValue, std::move(path), std::u16string(View(value_name)), 0, {}});
   return ERROR_SUCCESS;
 }
 

@@ -6,8 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "base/base_paths.h"
+#include "base/file_path.h"
+#include "base/path_service.h"
 #include "win32/code_page.h"
+#include "win32/file.h"
+#include "win32/handle.h"
 #include "win32/locale.h"
+#include "win32/path_map.h"
 #include "win32/string_table.h"
 
 namespace {
@@ -218,7 +224,12 @@ TEST_F(ModuleTest, RepeatedLookupsGiveTheSameAnswers) {
 }
 
 TEST(ModuleFileNameTest, ProgramPathUsesBackslashes) {
-  const std::string linux_path = std::filesystem::read_symlink("/proc/self/exe").string();
+  // The program as the path service names it: in a test program, its own installation's
+  // link to the file that runs (tools/test_main).
+  base::FilePath program;
+  ASSERT_TRUE(base::PathService::Get(base::FILE_EXE, &program));
+  const std::string linux_path = program.value();
+  EXPECT_TRUE(std::filesystem::equivalent(linux_path, "/proc/self/exe"));
   std::u16string expected = win32::Utf8ToUtf16(linux_path);
   for (char16_t& c : expected) c = c == u'/' ? u'\\' : c;
   EXPECT_EQ(ProgramFileName(), expected);
@@ -242,6 +253,54 @@ TEST(ModuleFileNameTest, ProgramPathUsesBackslashes) {
   EXPECT_EQ(std::u16string(buffer, library_length),
             ProgramFolder() + u"win32_test_strings.so");
   EXPECT_TRUE(FreeLibrary(library));
+}
+
+// A program moved through the path service is named where it was moved, finds its
+// libraries by name there, and what the system writes beside its program folder lands
+// beside the moved folder.
+TEST(ModuleFileNameTest, AMovedProgramIsNamedFindsItsLibrariesAndWritesBesideItsNewFolder) {
+  namespace fs = std::filesystem;
+  base::FilePath before;
+  ASSERT_TRUE(base::PathService::Get(base::FILE_EXE, &before));
+  const fs::path installation = fs::path(testing::TempDir()) / "moved installation";
+  const fs::path folder = installation / "Bin";
+  ASSERT_TRUE(fs::create_directories(folder));
+  const HMODULE library = LoadLibrary(kLibrary);
+  ASSERT_NE(library, nullptr);
+  char16_t buffer[MAX_PATH * 4];
+  const DWORD length = GetModuleFileName(library, buffer, MAX_PATH * 4);
+  fs::copy_file(win32::ToNativePath(std::u16string(buffer, length)), folder / "moved_strings.so");
+  EXPECT_TRUE(FreeLibrary(library));
+  ASSERT_TRUE(base::PathService::Override(base::FILE_EXE, base::FilePath((folder / "Moved").string())));
+
+  const std::u16string moved_folder = win32::ToWindowsPath(folder.string()) + u"\\";
+  EXPECT_EQ(ProgramFileName(), moved_folder + u"Moved");
+  EXPECT_EQ(win32::GetProgramFolder(), folder.string());
+  base::FilePath exe_folder;
+  ASSERT_TRUE(base::PathService::Get(base::DIR_EXE, &exe_folder));
+  EXPECT_EQ(exe_folder.value(), folder.string());
+  const HMODULE moved = LoadLibrary(u"moved_strings.dll");
+  ASSERT_NE(moved, nullptr) << "error " << GetLastError();
+  EXPECT_EQ(LoadText(moved, 1001), u"Hello from the library");
+  const DWORD moved_length = GetModuleFileName(moved, buffer, MAX_PATH * 4);
+  EXPECT_EQ(std::u16string(buffer, moved_length), moved_folder + u"moved_strings.so");
+  EXPECT_TRUE(FreeLibrary(moved));
+  // The way the system reaches its settings: the program's path cut after its last "\",
+  // then "..\Config".
+  const std::u16string config = ProgramFolder() + u"..\\Config";
+  ASSERT_TRUE(CreateDirectoryW(config.c_str(), nullptr));
+  const HANDLE file = CreateFileW((config + u"\\Moved.xml").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(CloseHandle(file));
+
+  ASSERT_TRUE(base::PathService::Override(base::FILE_EXE, before));
+  EXPECT_TRUE(fs::is_regular_file(installation / "Config" / "Moved.xml"));
+  EXPECT_FALSE(fs::exists(fs::path(before.value()).parent_path().parent_path() / "Config" / "Moved.xml"));
+  SetLastError(ERROR_SUCCESS);
+  EXPECT_EQ(LoadLibrary(u"moved_strings.dll"), nullptr) << "found in the moved folder only";
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+  EXPECT_EQ(ProgramFileName(), win32::ToWindowsPath(before.value()));
 }
 
 }  // namespace

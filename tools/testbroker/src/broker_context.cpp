@@ -6,7 +6,9 @@
 #include <system_error>
 
 #include "base/logging.h"
+#include "testbroker/book_file.h"
 #include "testbroker/device_file.h"
+#include "testbroker/state_file.h"
 
 #include "testbroker/cash_voucher_book.h"
 #include "testbroker/data_feed_session.h"
@@ -36,6 +38,13 @@ BrokerContext::BrokerContext(const SeedData& seed, const BrokerOptions& options)
   }
   std::string error;
   if (!LoadDeviceFile(DeviceFilePath(options.state_folder), &seed_, &error)) throw std::runtime_error(error);
+  KeptBook book;
+  book.model = model_.Keep();
+  if (!LoadBookFile(BookFilePath(options.state_folder), &book, &error)) throw std::runtime_error(error);
+  model_.TakeBack(book.model);
+  credit_holds_ = std::move(book.credit_holds);
+  for (auto& [login, choices] : book.order_display) order_display_[login] = std::move(choices);
+  kept_book_ = BookTextNow();
 }
 
 BrokerContext::~BrokerContext() = default;
@@ -46,6 +55,28 @@ void BrokerContext::KeepDevices() {
   if (!WriteDeviceFile(DeviceFilePath(options_.state_folder), seed_, &error)) {
     LOG(ERROR) << "the registered devices are not kept: " << error;
   }
+}
+
+void BrokerContext::KeepBook() {
+  if (options_.state_folder.empty()) return;
+  std::string text = BookTextNow();
+  if (text == kept_book_) return;
+  std::string error;
+  if (!ReplaceStateFile(BookFilePath(options_.state_folder), text, &error)) {
+    LOG(ERROR) << "the book is not kept: " << error;
+    return;
+  }
+  kept_book_ = std::move(text);
+}
+
+std::string BrokerContext::BookTextNow() const {
+  KeptBook book;
+  book.model = model_.Keep();
+  book.credit_holds = credit_holds_;
+  for (const auto& [login, choices] : order_display_) {
+    if (!choices.empty()) book.order_display[login] = choices;
+  }
+  return BookText(book);
 }
 
 void BrokerContext::AdmitSessionCode(const std::string& code, const std::string& login) {
@@ -86,6 +117,7 @@ void BrokerContext::StepPrices() {
     for (DataFeedSession* session : data_feed_sessions_) session->DeliverQuote(quote);
   }
   PublishOrderEvents(fills);
+  if (!fills.empty()) KeepBook();
   reports_->Step();
 }
 

@@ -94,6 +94,32 @@ BrokerModel::BrokerModel(const SeedData& seed, std::uint64_t random_seed, bool h
   }
 }
 
+BrokerModel::Kept BrokerModel::Keep() const {
+  Kept kept;
+  for (const auto& [number, order] : orders_) kept.orders.push_back(order);
+  for (const auto& [id, book] : accounts_) {
+    if (!book.cash_moved.empty()) kept.cash_moved[id] = book.cash_moved;
+    if (!book.positions.empty()) kept.positions[id] = book.positions;
+  }
+  kept.next_order = next_order_;
+  kept.next_trade = next_trade_;
+  return kept;
+}
+
+void BrokerModel::TakeBack(const Kept& kept) {
+  orders_.clear();
+  for (const Order& order : kept.orders) {
+    if (accounts_.count(order.account)) orders_.emplace(order.order_no, order);
+  }
+  // An account the book kept nothing of keeps what the seed opened it with.
+  for (auto& [id, book] : accounts_) {
+    if (const auto cash = kept.cash_moved.find(id); cash != kept.cash_moved.end()) book.cash_moved = cash->second;
+    if (const auto held = kept.positions.find(id); held != kept.positions.end()) book.positions = held->second;
+  }
+  next_order_ = std::max(kept.next_order, 1);
+  next_trade_ = std::max(kept.next_trade, 1);
+}
+
 void OpenLot(Position& position, PositionLot lot) {
   for (auto open = position.lots.begin(); open != position.lots.end() && lot.qty > 0;) {
     if (open->buy_sell == lot.buy_sell) {
@@ -127,7 +153,7 @@ int BrokerModel::CreateOrder(const NewOrder& request, std::string* order_no,
   order.price = price;
   order.qty = request.qty;
   order.request_by = request.request_by;
-  order.input_time = TimeStampText();
+  order.input_time = request.input_time.empty() ? TimeStampText() : request.input_time;
   order.fill_part = request.fill_part;
   order.waits = request.waits;
   order.terms = request.terms;

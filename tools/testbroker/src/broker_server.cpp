@@ -148,6 +148,14 @@ class Connection : public ConnectionBase,
 
   void SendBytes(const std::string& bytes) override { Queue(bytes); }
 
+  void SendStreamCut(unsigned char option, const std::vector<std::string>& payloads, std::size_t bytes) override {
+    std::string stream;
+    for (const std::string& payload : payloads) stream += Frame(static_cast<korvane_common::PacketOption>(option), payload);
+    LOG(INFO) << peer_ << " a stream of " << stream.size() << " bytes is cut after " << std::min(bytes, stream.size());
+    Queue(stream.substr(0, bytes));
+    Close();
+  }
+
   void Close() override {
     closing_ = true;
     if (!writing_ && delayed_.empty()) CloseNow();
@@ -343,7 +351,7 @@ tcp::acceptor Bind(boost::asio::io_context& io, std::uint16_t port, const char* 
 
 }  // namespace
 
-class BrokerServer::Impl : public ConnectionControl {
+class BrokerServer::Impl final : public ConnectionControl {
  public:
   Impl(const SeedData& seed, const BrokerOptions& options)
       : options_(options),

@@ -47,7 +47,7 @@ void PushToAccount(BrokerContext& context, const char* name, const std::string& 
   }
 }
 
-void AnswerResult(TradeRequest& request, int result) {
+void AnswerChannelResult(TradeRequest& request, int result) {
   AnswerElement answer = Single(request);
   answer.Set("Result", result);
   Answer(request, answer);
@@ -78,10 +78,10 @@ void LoginChannelDelete(TradeRequest& request) {
   std::vector<LoginChannel>& channels = ChannelRows(*account);
   const auto found = std::find_if(channels.begin(), channels.end(),
                                   [type](const LoginChannel& channel) { return channel.service_type == type; });
-  if (found == channels.end()) return AnswerResult(request, 0);
+  if (found == channels.end()) return AnswerChannelResult(request, 0);
   channels.erase(found);
   account->online_channels.erase(type);
-  AnswerResult(request, 1);
+  AnswerChannelResult(request, 1);
   PushToAccount(request.context, "ACCOUNT_LOGINCHANNEL_PUSH", account->id, type, 0);
 }
 
@@ -118,7 +118,7 @@ void ResetPasswordAndSendEmail(TradeRequest& request) {
     }
     account->password_mails.push_back({type, smtp});
   }
-  AnswerResult(request, all ? 1 : 0);
+  AnswerChannelResult(request, all ? 1 : 0);
 }
 
 }  // namespace
@@ -165,8 +165,8 @@ void ClientOnlineSignOff(TradeRequest& request) {
   SeedAccount* account = ChannelAccount(request);
   if (!account) return;
   const int type = request.message.GetInt("EServiceType", -1);
-  if (account->online_channels.erase(type) == 0) return AnswerResult(request, 0);
-  AnswerResult(request, 1);
+  if (account->online_channels.erase(type) == 0) return AnswerChannelResult(request, 0);
+  AnswerChannelResult(request, 1);
   PushToAccount(request.context, "CLIENT_ONLINE_PUSH", account->id, type, 2);
 }
 

@@ -83,10 +83,6 @@ void ClientValuesList(TradeRequest& request) {
   }
 }
 
-// The seed's account the request names, to change: the broker's own seed, which the
-// request's account lies in.
-SeedAccount* ChangedAccount(TradeRequest& request) { return const_cast<SeedAccount*>(RequestedAccount(request)); }
-
 void ClientStatusUpdate(TradeRequest& request) {
   SeedAccount* account = ChangedAccount(request);
   if (!account) return;

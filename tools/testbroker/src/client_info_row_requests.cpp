@@ -22,8 +22,6 @@ namespace {
 
 using BankAccount = SeedAccount::BankAccount;
 
-SeedAccount* ChangedAccount(TradeRequest& request) { return const_cast<SeedAccount*>(RequestedAccount(request)); }
-
 // The switched result for this request, once: true when it was answered.
 bool AnsweredBySwitch(TradeRequest& request, const char* field) {
   std::optional<int>& result = request.context.faults().next_client_change_result;

@@ -38,6 +38,7 @@ std::string FailNextAmendment(ControlRequest& request);
 std::string FailNextAnswer(ControlRequest& request);
 std::string FillNextOrderInParts(ControlRequest& request);
 std::string PushIgnoredOrder(ControlRequest& request);
+std::string BookOrders(ControlRequest& request);
 // A symbol listed after the start (symbol_commands.cpp).
 std::string AddSymbol(ControlRequest& request);
 // The accounts filed into the margin call report (margin_requests.cpp).

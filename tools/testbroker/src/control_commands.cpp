@@ -126,6 +126,18 @@ std::string SymbolsFaultCommand(ControlRequest& request) {
   return Error(request, "expected none, truncated-file or failed-transfer");
 }
 
+std::string CutSymbolList(ControlRequest& request) {
+  const std::string value = Trimmed(request.arguments);
+  if (value == "off") {
+    request.context.faults().cut_symbol_list_after_bytes = 0;
+    return request.name + ": the symbol list is sent whole";
+  }
+  int bytes = 0;
+  if (!ReadNumber(request, &bytes) || bytes <= 0) return Error(request, "expected a number of bytes above 0, or off");
+  request.context.faults().cut_symbol_list_after_bytes = static_cast<std::size_t>(bytes);
+  return request.name + ": the next symbol list breaks off after " + value + " bytes of its stream";
+}
+
 std::string ClockError(ControlRequest& request) {
   bool on = false;
   if (!ReadSwitch(request, &on)) return Error(request, "expected on or off");
@@ -244,6 +256,10 @@ constexpr CommandEntry kCommands[] = {
     {"symbols-fault", "none|truncated-file|failed-transfer",
      "break the symbol list that LOAD_ALL_SYMBOLS_LIST sends: cut symbols.dat short or its archive",
      &SymbolsFaultCommand},
+    {"cut-symbol-list", "<bytes>|off",
+     "cut the connection of the next symbol list whose archive is sent after that many bytes of\n"
+     "        its stream, leaving LOAD_ALL_SYMBOLS_LIST unanswered",
+     &CutSymbolList},
     {"clock-error", "on|off", "answer the \"Clock\" query with an error", &ClockError},
     {"clock", "real|<text>", "answer the \"Clock\" query with the text (YYYYMMDDhhmmssmmm) or the real clock",
      &SetClock},
@@ -296,6 +312,10 @@ constexpr CommandEntry kCommands[] = {
      "the next new order fills at most n at each moment it crosses the market", &FillNextOrderInParts},
     {"add-symbol", "<code> <symbol>",
      "list a copy of the symbol under the new code (one the terminal's symbol database lacks)", &AddSymbol},
+    {"book-orders", "<account> <symbol> buy|sell <price> <qty> <count>",
+     "book count orders of the account's own user at once, of one side, price and quantity, with\n"
+     "        one entry time, and push them (a price that crosses the market fills them)",
+     &BookOrders},
     {"push-ignored-order", "<order-no>",
      "push the order as it stands with FillType 10 to the sessions registered for its account",
      &PushIgnoredOrder},
@@ -346,7 +366,10 @@ std::string RunControlCommand(const std::string& line, BrokerContext& context, C
   for (const CommandEntry& entry : kCommands) {
     if (name != entry.name) continue;
     ControlRequest request{name, rest, context, connections};
-    return entry.run(request);
+    std::string answer = entry.run(request);
+    // A command may have changed the book (booked, filled or released orders).
+    context.KeepBook();
+    return answer;
   }
   return "error: unknown command " + name + " (help lists them)";
 }

@@ -56,7 +56,7 @@ ClientPackage MakeClientPackage(const BrokerOptions& options) {
   return made;
 }
 
-std::string Answer(int status, const std::string& body, std::size_t length) {
+std::string HttpAnswer(int status, const std::string& body, std::size_t length) {
   const char* reason = status == 200 ? "OK" : "Not Found";
   return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Type: application/octet-stream\r\n" +
          "Content-Length: " + std::to_string(length) + "\r\nConnection: close\r\n\r\n" + body;
@@ -146,8 +146,8 @@ class DownloadListener::Impl : public std::enable_shared_from_this<DownloadListe
       body = &served_.signature;
     }
     LOG(INFO) << "download: " << method << " " << path << (body ? " served" : " not found");
-    auto text = std::make_shared<std::string>(body ? testbroker::Answer(200, *body, body->size())
-                                                   : testbroker::Answer(404, "", 0));
+    auto text = std::make_shared<std::string>(body ? testbroker::HttpAnswer(200, *body, body->size())
+                                                   : testbroker::HttpAnswer(404, "", 0));
     const bool cut = body == &served_.package && options_.download_fault == DownloadFault::kCutDownload;
     // A cut answer promises the whole package and sends half of it.
     if (cut) text->resize(text->size() - body->size() / 2);

@@ -74,9 +74,10 @@ void ClientPositionQueryValue(TradeRequest& request) {
   AnswerElement& section = answer.AddChild("P");
   int number = 0;
   for (const Lot& lot : lots) {
+    ++number;
     section.AddChild("R")
         .Set("OfficeType", lot.office_type)
-        .Set("OrderNo", "P" + std::to_string(++number))
+        .Set("OrderNo", "P" + std::to_string(number))
         .Set("Symbol", lot.symbol)
         .Set("TradeDate", lot.trade_date)
         .Set("BuySell", lot.buy_sell)

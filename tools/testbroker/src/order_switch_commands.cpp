@@ -1,12 +1,14 @@
 // The control commands of the order switches: holding the order lists or the answers to
-// named requests, a failing filled list, the next order rejected or filled in parts, the next amendment failing, and a push
-// the terminal ignores.
+// named requests, a failing filled list, the next order rejected or filled in parts, the next amendment failing, a push
+// the terminal ignores, and orders booked together with one entry time.
+#include <algorithm>
 #include <charconv>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "control_command_kit.h"
+#include "testbroker/broker_clock.h"
 #include "testbroker/broker_context.h"
 
 namespace testbroker {
@@ -97,6 +99,49 @@ std::string FillNextOrderInParts(ControlRequest& request) {
   if (!ReadPositive(request, &part)) return Error(request, "expected a quantity");
   request.context.faults().next_fill_part = part;
   return request.name + ": the next new order fills " + std::to_string(part) + " at a time";
+}
+
+std::string BookOrders(ControlRequest& request) {
+  NewOrder order;
+  order.account = TakeWord(&request.arguments);
+  order.symbol = TakeWord(&request.arguments);
+  const std::string side = TakeWord(&request.arguments);
+  order.buy_sell = side == "buy" ? SIDE_BUY : side == "sell" ? SIDE_SELL : 0;
+  order.price = TakeWord(&request.arguments);
+  const std::string qty = TakeWord(&request.arguments);
+  const std::string count_text = TakeWord(&request.arguments);
+  int count = 0;
+  const auto read = [](const std::string& word, int* value) {
+    const auto result = std::from_chars(word.data(), word.data() + word.size(), *value);
+    return !word.empty() && result.ec == std::errc() && result.ptr == word.data() + word.size() && *value > 0;
+  };
+  if (order.buy_sell == 0 || !read(qty, &order.qty) || !read(count_text, &count) ||
+      !Trimmed(request.arguments).empty()) {
+    return Error(request, "expected <account> <symbol> buy|sell <price> <qty> <count>");
+  }
+  // Entered by the account's own user, as the terminal would, so that no list takes them for
+  // another broker's.
+  for (const SeedUser& user : request.context.seed().users) {
+    if (std::find(user.accounts.begin(), user.accounts.end(), order.account) != user.accounts.end() &&
+        request.context.seed().BrokerIdOf(user.logon_id).empty()) {
+      order.request_by = user.logon_id;
+      break;
+    }
+  }
+  order.input_time = TimeStampText();
+  std::vector<OrderEvent> events;
+  std::string numbers;
+  for (int i = 0; i < count; ++i) {
+    std::string order_no;
+    const int error = request.context.model().CreateOrder(order, &order_no, &events);
+    if (error != ORDER_OK) {
+      request.context.PublishOrderEvents(events);
+      return Error(request, "refused with " + std::to_string(error) + (numbers.empty() ? "" : " after" + numbers));
+    }
+    numbers += " " + order_no;
+  }
+  request.context.PublishOrderEvents(events);
+  return request.name + ":" + numbers + " booked at " + order.input_time;
 }
 
 std::string PushIgnoredOrder(ControlRequest& request) {

@@ -33,6 +33,8 @@ AnswerPage ListPage(TradeRequest& request, std::size_t count);
 // The account the request names, or, when it names none, the one logged on to; null (and
 // the request refused) for an account of another user.
 const SeedAccount* RequestedAccount(TradeRequest& request);
+// The same seed account, to change: the broker's own seed, which the request's account lies in.
+SeedAccount* ChangedAccount(TradeRequest& request);
 // Whether the request's AccountID is the session's own AE code: an AE's logon answers its
 // AE code where a client's answers the account, and the terminal then asks the account
 // lists of that code, which are empty for an AE rather than refused.

@@ -62,12 +62,17 @@ void LoadAllSymbolsList(TradeRequest& request) {
   const SeedData& seed = request.context.seed();
   const bool current = request.message.GetInt("DateTime", -1) == seed.symbol_version;
   if (!current) {
-    const SymbolsFault fault = request.context.faults().symbols_fault;
+    FaultSwitches& faults = request.context.faults();
     std::string file = BuildSymbolsFile(seed);
-    if (fault == SymbolsFault::kTruncatedFile) file.resize(file.size() - kSymbolRecordSize / 2);
+    if (faults.symbols_fault == SymbolsFault::kTruncatedFile) file.resize(file.size() - kSymbolRecordSize / 2);
     std::string archive = BuildSingleEntryZip(kSymbolFile, file);
-    if (fault == SymbolsFault::kFailedTransfer) archive.resize(archive.size() / 2);
-    for (const std::string& packet : FileTransferPackets(kSymbolArchive, archive)) {
+    if (faults.symbols_fault == SymbolsFault::kFailedTransfer) archive.resize(archive.size() / 2);
+    const std::vector<std::string> packets = FileTransferPackets(kSymbolArchive, archive);
+    if (const std::size_t cut = std::exchange(faults.cut_symbol_list_after_bytes, 0); cut > 0) {
+      request.session.SendStreamCut(korvane_common::PACKET_OPTION_FILE_TRANSFER, packets, cut);
+      return;
+    }
+    for (const std::string& packet : packets) {
       request.session.SendStream(korvane_common::PACKET_OPTION_FILE_TRANSFER, packet);
     }
   }
@@ -437,6 +442,8 @@ const SeedAccount* RequestedAccount(TradeRequest& request) {
   request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
   return nullptr;
 }
+
+SeedAccount* ChangedAccount(TradeRequest& request) { return const_cast<SeedAccount*>(RequestedAccount(request)); }
 
 bool OwnsOrHandles(TradeRequest& request, const std::string& account) {
   if (request.session.OwnsAccount(account)) return true;

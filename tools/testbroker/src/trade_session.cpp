@@ -48,6 +48,7 @@ void TradeSession::OnDocument(const std::string& xml) {
     OnLogoff(message);
   } else if (message.type == "APIReq" && state_ == State::kLoggedOn) {
     OnRequest(message);
+    context_.KeepBook();
   } else if (message.type == "APIReq" && state_ != State::kAwaitingLogonRequest &&
              state_ != State::kLoggedOff) {
     OnLogonStep(message);
@@ -182,6 +183,10 @@ void TradeSession::ReplyError(const IncomingMessage& message, int error_number) 
 
 void TradeSession::SendStream(unsigned char option, const std::string& payload) {
   output_.SendStream(option, payload);
+}
+
+void TradeSession::SendStreamCut(unsigned char option, const std::vector<std::string>& payloads, std::size_t bytes) {
+  output_.SendStreamCut(option, payloads, bytes);
 }
 
 void TradeSession::Send(const std::string& xml) {

@@ -1,5 +1,9 @@
 #include "broker_fixture_for_testing.h"
 
+#include <stdexcept>
+
+#include "testbroker/broker_server.h"
+
 namespace testbroker_test {
 
 BrokerTest::BrokerTest() { delegate_.set_broadcast_manager(&broadcast_); }
@@ -39,6 +43,26 @@ std::string ListedValues(const ReplyView& reply, const char* column) {
   std::string values;
   for (const auto& row : reply.answer.children()) values += (values.empty() ? "" : " ") + row.Get(column);
   return values;
+}
+
+testbroker::BrokerOptions OwnServerOptions(testbroker::BrokerOptions options) {
+  options.trade_port = 0;
+  options.data_feed_port = 0;
+  options.market_data_port = 0;
+  options.download_port = 0;
+  options.certificate_file = testsupport::BrokerCertificatesForTesting().chain;
+  options.key_file = testsupport::BrokerCertificatesForTesting().key;
+  return options;
+}
+
+std::string RefusedStart(const testbroker::SeedData& seed, const testbroker::BrokerOptions& options) {
+  try {
+    testbroker::BrokerServer server(seed, OwnServerOptions(options));
+  } catch (const std::runtime_error& failure) {
+    return failure.what();
+  }
+  ADD_FAILURE() << "the broker was made";
+  return std::string();
 }
 
 std::string ResultOrError(const ReplyView& reply) {

@@ -94,6 +94,12 @@ std::string ListedValues(const ReplyView& reply, const char* column);
 // "result R" of the answer's Result, or "error N" for an error.
 std::string ResultOrError(const ReplyView& reply);
 
+// `options` for a broker a test makes itself: its ports ephemeral, its certificate the test's.
+testbroker::BrokerOptions OwnServerOptions(testbroker::BrokerOptions options);
+// Why a broker of `seed` and OwnServerOptions(`options`) cannot be made; empty, with a test
+// failure, when it is made.
+std::string RefusedStart(const testbroker::SeedData& seed, const testbroker::BrokerOptions& options);
+
 }  // namespace testbroker_test
 
 #endif  // TESTBROKER_TESTS_BROKER_FIXTURE_FOR_TESTING_H_

@@ -81,23 +81,10 @@ TEST_F(DeviceFileTest, ADeviceFileThatCannotBeReadStopsTheBrokerAndStaysAsItWas)
        "<DEVICES><DEVICE LogonID=\"trader02\" RegistrationID=\"R\" UUID=\"U\"/></DEVICES>",
        "a device of trader02 lacks its registration ID, UUID or key"},
   };
-  testbroker::BrokerOptions options = kept_;
-  options.trade_port = 0;
-  options.data_feed_port = 0;
-  options.market_data_port = 0;
-  options.download_port = 0;
-  options.certificate_file = testsupport::BrokerCertificatesForTesting().chain;
-  options.key_file = testsupport::BrokerCertificatesForTesting().key;
   for (const auto& input : kCases) {
     SCOPED_TRACE(input.name);
     WriteTextFile(DeviceFile(), input.text);
-    std::string problem;
-    try {
-      testbroker::BrokerServer server(seed(), options);
-      ADD_FAILURE() << "the broker was made";
-    } catch (const std::runtime_error& failure) {
-      problem = failure.what();
-    }
+    const std::string problem = RefusedStart(seed(), kept_);
     EXPECT_NE(std::string::npos, problem.find(DeviceFile())) << problem;
     EXPECT_NE(std::string::npos, problem.find(input.problem)) << problem;
     EXPECT_EQ(input.text, ReadTextFile(DeviceFile()));
@@ -105,7 +92,7 @@ TEST_F(DeviceFileTest, ADeviceFileThatCannotBeReadStopsTheBrokerAndStaysAsItWas)
   // A device of a login the seed no longer holds is passed over.
   WriteTextFile(DeviceFile(), "<DEVICES><DEVICE LogonID=\"gone01\" RegistrationID=\"R\" UUID=\"U\" PublicKey=\"K\"/>"
                               "</DEVICES>");
-  EXPECT_NO_THROW(testbroker::BrokerServer(seed(), options));
+  EXPECT_NO_THROW(testbroker::BrokerServer(seed(), OwnServerOptions(kept_)));
 }
 
 }  // namespace

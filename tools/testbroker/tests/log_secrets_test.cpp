@@ -1,6 +1,7 @@
 // The broker logs every message it receives and sends, and never a secret in them: not the
-// password or its digest, the PIN ciphers, the SMS code, the registration ID, the challenge
-// answer, the device's private key or a whole session code.
+// password or its digest, the PIN ciphers, the SMS code, the user's ID digits and mobile
+// number, the registration ID, the challenge answer, the device's private key or a whole
+// session code.
 #include <gtest/gtest.h>
 
 #include "broker_fixture_for_testing.h"
@@ -27,10 +28,14 @@ TEST_F(LogSecretsTest, RegistrationAndLogonLeaveNoSecretInTheLog) {
   ASSERT_NE(std::string::npos, log.find("<- <TASK>"));
   EXPECT_NE(std::string::npos, log.find("SSO_PIN_VERIFY"));
   EXPECT_NE(std::string::npos, log.find("PIN=\"******\""));
+  EXPECT_NE(std::string::npos, log.find("IDNo=\"******\""));
+  EXPECT_NE(std::string::npos, log.find("MobileNo=\"******\""));
+  EXPECT_EQ(std::string::npos, log.find("IDNo=\"" + user.IdDigits() + "\"")) << "the ID digits";
   const std::string secrets[] = {
       kTraderPassword,
       korvane::net::DigestPassword(kTraderPassword),
       user.sms_code,
+      user.mobile_number,
       StoredCredential(kTrader, "RegistrationID"),
       StoredCredential(kTrader, "TorviKey"),
       logged_on.session_code,

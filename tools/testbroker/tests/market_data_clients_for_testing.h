@@ -31,7 +31,7 @@ struct StreamEvent {
   std::string bytes;
 };
 
-class KLineClient : public korvane::net::TcpClientSession::Delegate, public CTorviKLineSpi {
+class KLineClient final : public korvane::net::TcpClientSession::Delegate, public CTorviKLineSpi {
  public:
   KLineClient(const std::string& port, const std::string& session_code);
   ~KLineClient();
@@ -64,7 +64,7 @@ class KLineClient : public korvane::net::TcpClientSession::Delegate, public CTor
   std::unique_ptr<korvane::net::TcpClientSession> session_;
 };
 
-class ReportClient : public korvane::net::TcpClientSession::Delegate, public CTorviReportSpi {
+class ReportClient final : public korvane::net::TcpClientSession::Delegate, public CTorviReportSpi {
  public:
   ReportClient(const std::string& port, const std::string& session_code);
   ~ReportClient();

@@ -1,7 +1,8 @@
 // The order lists: an account's orders as the terminal's parsers read them, by exchange,
 // with cancelled, rejected and part-filled ones, the empty trigger list, one order's detail
 // (another user's order is unknown), and the order switches: held lists and held answers
-// of named requests, a failing filled list, a rejected order, a failing amendment, fills in parts and an ignored push.
+// of named requests, a failing filled list, a rejected order, a failing amendment, fills in parts, an ignored push and
+// orders booked with one entry time.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -315,11 +316,42 @@ TEST_F(OrderListsTest, CancelledRejectedAndPartFilledOrdersAreListedWithTheirFil
   EXPECT_EQ(cancelled + " " + rejected, Outcome(Working("A1"), "OrderNo"));
 }
 
+// Orders of one side and price that share their entry time, as the command books them: each
+// is pushed and listed working, none another broker's; wrong arguments book nothing.
+TEST_F(OrderListsTest, BookedOrdersShareOneEntryTimeAndAreListedAndPushed) {
+  const std::string price = std::to_string(static_cast<int>(close_ + 5));
+  const std::string answer = Command("book-orders A1 " + symbol_ + " sell " + price + " 1 2");
+  ASSERT_EQ(0u, answer.rfind("book-orders: TB00000001 TB00000002 booked at ", 0)) << answer;
+  const ReplyView working = Working("A1");
+  EXPECT_EQ("TB00000001 TB00000002", Outcome(working, "OrderNo")) << working.xml;
+  EXPECT_EQ("4 4", Outcome(working, "Status"));
+  EXPECT_EQ("2 2", Outcome(working, "BuySell"));
+  EXPECT_EQ(price + " " + price, Outcome(working, "Price"));
+  ASSERT_EQ(2u, working.answer.children().size());
+  const std::string time = working.answer.children()[0].Get("InputDateTime");
+  EXPECT_EQ(answer.substr(answer.size() - 14), time);
+  EXPECT_EQ(time, working.answer.children()[1].Get("InputDateTime"));
+  EXPECT_EQ(std::string(kTrader) + " " + kTrader, Outcome(working, "RequestBy"));
+  EXPECT_EQ("", Outcome(working, "OthersOrder"));
+  for (const char* order_no : {"TB00000001", "TB00000002"}) {
+    auto push = NextPush();
+    ASSERT_TRUE(push) << order_no;
+    EXPECT_STREQ(order_no, push->OrderNo);
+  }
+  for (const std::string& wrong : {"book-orders A1 " + symbol_ + " short " + price + " 1 2",
+                                   "book-orders A1 " + symbol_ + " sell " + price + " 1 0",
+                                   "book-orders A1 " + symbol_ + " sell " + price + " 1"}) {
+    EXPECT_EQ(0u, Command(wrong).rfind("error", 0)) << wrong;
+  }
+  EXPECT_EQ(0u, Command("book-orders Z9 " + symbol_ + " sell " + price + " 1 2").rfind("error", 0));
+  EXPECT_EQ(2u, Working("A1").answer.children().size());
+}
+
 TEST_F(OrderListsTest, OnlyAnOwnOrderThatEndedUnfilledIsAcknowledged) {
   const std::string cancelled = Create("A1", testbroker::SIDE_BUY, 2, close_ - 100);
   EXPECT_EQ("1", Cancel(cancelled).answer.Get("RetStatus"));
   const std::string working = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
-  auto ack = [this](TradeClientForTesting& client, const std::string& account, const std::string& order_no) {
+  auto ack = [](TradeClientForTesting& client, const std::string& account, const std::string& order_no) {
     ClientOrderUnFillRequestAckField request;
     testsupport::PutText(request.AccountID, account);
     testsupport::PutText(request.OrderNo, order_no);

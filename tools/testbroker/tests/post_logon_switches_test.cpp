@@ -133,7 +133,7 @@ TEST_F(PostLogonSwitchesTest, TheSymbolListIsCutShortOrBrokenOff) {
     const char* command;
     const char* announced;
     bool file_whole;
-  } kCases[] = {{"symbols-fault truncated-file", "", false},
+  } kCases[] = {{"symbols-fault truncated-file", "failed", false},
                 {"symbols-fault failed-transfer", "failed", false},
                 {"symbols-fault none", "", true}};
   for (const auto& c : kCases) {

@@ -41,15 +41,15 @@ std::string Sorted(const std::set<std::string>& orders) {
 
 // The filter's texts, as the request record carries them; From and Others 9 for any.
 struct Filter {
-  std::string account;
-  std::string symbol;
-  std::string handling_ae;
-  std::string request_by;
+  std::string account{};
+  std::string symbol{};
+  std::string handling_ae{};
+  std::string request_by{};
   int from = 9;
   int others = 9;
-  std::string exchange;
-  std::string symbol_class;
-  std::string account_type;
+  std::string exchange{};
+  std::string symbol_class{};
+  std::string account_type{};
 };
 
 class SuperOrderListsTest : public BrokerTest {

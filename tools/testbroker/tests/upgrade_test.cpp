@@ -262,7 +262,7 @@ TEST_F(UpgradeTest, EveryFaultSwitchActs) {
   const auto list_of = [this](UpgradeClient& client) {
     return Ask(client, testbroker::UPGRADE_FILE_LIST, UpgradeClient::VersionBody(kOldVersion));
   };
-  const auto fetch_one = [this](UpgradeClient& client, const std::string& name) {
+  const auto fetch_one = [](UpgradeClient& client, const std::string& name) {
     std::size_t from = client.events().size();
     EXPECT_TRUE(client.Request(testbroker::UPGRADE_FILE_DATA, UpgradeClient::FileBody(name, testbroker::kUpgradeVersion)));
     std::vector<UpgradeChunk> chunks;

@@ -81,11 +81,23 @@ void BrokerForTesting::Start(testbroker::BrokerOptions options) {
   options.reuse_one_time_key = true;
   server_ = std::make_unique<testbroker::BrokerServer>(seed_, options);
   server_->Start();
+  options_ = options;
+  options_.trade_port = server_->trade_port();
+  options_.data_feed_port = server_->data_feed_port();
+  options_.market_data_port = server_->market_data_port();
+  options_.download_port = server_->download_port();
 }
 
 void BrokerForTesting::Stop() {
   if (server_) server_->Stop();
   server_.reset();
+}
+
+void BrokerForTesting::Restart() {
+  ASSERT_TRUE(server_) << "no broker to restart";
+  Stop();
+  server_ = std::make_unique<testbroker::BrokerServer>(seed_, options_);
+  server_->Start();
 }
 
 void BrokerForTesting::RegisterDevice(const std::string& login) {

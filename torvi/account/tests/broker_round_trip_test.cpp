@@ -21,6 +21,7 @@
 #include "account_test_support.h"
 #include "common_api/module_exports.h"
 #include "common_api/safe_close.h"
+#include "common_api/server_connect_status.h"
 #include "config_store/config_data.h"
 #include "mfc/string_conversion.h"
 #include "order_ticket/order_ticket_exports.h"
@@ -92,9 +93,10 @@ class BrokerRoundTripTest : public ::testing::Test {
     for (testbroker::SeedAccount& account : broker_.seed().accounts) {
       if (account.id == "A1") account.information["GFIO"] = {kInformationNumbers};
     }
-    // The market moves only when a test steps it.
+    // The market moves only when a test steps it; the book outlives a restart.
     testbroker::BrokerOptions options;
     options.price_rate = 0;
+    options.state_folder = state_.Native("broker-state");
     broker_.Start(options);
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
     ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, "A1"));
@@ -259,6 +261,7 @@ class BrokerRoundTripTest : public ::testing::Test {
   }
 
   testsupport::TerminalEnvironmentForTesting environment_;
+  testsupport::TempFolderForTesting state_;
   testsupport::BrokerForTesting broker_;
   testsupport::LogCaptureForTesting log_;
   std::unique_ptr<testsupport::ClientModuleForTesting> module_;
@@ -416,7 +419,8 @@ TEST_F(BrokerRoundTripTest, TheFilledListAcknowledgesAFillAndExportsTheBrokersFi
   {
     win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
       if (request.kind == win32::ModalKind::kSaveFile) return win32::ModalReply::File(std::u16string(path.begin(), path.end()));
-      return win32::ModalReply::End(request.kind == win32::ModalKind::kPopupMenu ? CListPanelDownView::kFillOrderDetailsCommand : 0);
+      const int details = static_cast<int>(CListPanelDownView::kFillOrderDetailsCommand);
+      return win32::ModalReply::End(request.kind == win32::ModalKind::kPopupMenu ? details : 0);
     });
     CRect cell;
     filled->GetGrid().GetCellRect(0, CListPanelDownView::kSymbolColumn, LVIR_BOUNDS, cell);
@@ -468,6 +472,39 @@ TEST_F(BrokerRoundTripTest, ASwitchToTheSecondAccountDropsTheOrderOperatorsWorkA
   EXPECT_TRUE(operator_heard.empty()) << "the chain withdrew the operator's subscription";
   EXPECT_EQ(0u, document().GetLiveOrderMap().count(later));
   EXPECT_EQ(Strings{second}, NumbersOf(document().GetUnFilledList()));
+}
+
+// The broker killed and started again on its state folder: the trade session logs on again
+// by itself, and the today tab's lists, asked again as after the main frame's refresh that a
+// new logon brings, show the book as the broker kept it; a new order is numbered on.
+TEST_F(BrokerRoundTripTest, AfterTheBrokerIsKilledAndStartedAgainTheListsShowWhatItKept) {
+  ASSERT_TRUE(SwitchTo("A1", 1));
+  const std::string resting = Enter(1, 2, close_ - 100);
+  const std::string filled = Enter(1, 1, close_ * 2);
+  const std::string cancelled = Enter(2, 1, close_ + 100);
+  Cancel(cancelled);
+  const Book working = BrokerWorking();
+  const Book fills = BrokerFilled();
+  ASSERT_EQ((Book{{resting, "4 2 0"}, {cancelled, "5 1 0"}}), working);
+  ASSERT_EQ((Book{{filled, "8 0 1"}}), fills);
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return BookOf(document().GetUnFilledList()) == working && BookOf(document().GetFilledList()) == fills;
+  }));
+
+  const int logons = Sent("E_ACCOUNT_LOGON");
+  broker_.Restart();
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return Sent("E_ACCOUNT_LOGON") == logons + 1 &&
+           module_->delegate()->GetServerConnectStatus()->GetServerStatusList()[0].status ==
+               ServerConnectStatus::STATUS_CONNECTED;
+  })) << "the session did not log on again";
+  document().ChangeSubClientID("A1", 0);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return host_->today->init == 2; }));
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return BookOf(document().GetUnFilledList()) == working && BookOf(document().GetFilledList()) == fills;
+  })) << "working " << testing::PrintToString(BookOf(document().GetUnFilledList())) << ", filled "
+      << testing::PrintToString(BookOf(document().GetFilledList()));
+  EXPECT_EQ("TB00000004", Enter(1, 1, close_ - 200)) << "numbered on from the kept book";
 }
 
 TEST_F(BrokerRoundTripTest, TheAccountInformationRowsReachTheClientInformationTabWithEveryField) {

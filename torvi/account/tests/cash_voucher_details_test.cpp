@@ -19,6 +19,7 @@
 #include "common_api/account_balance_data.h"
 #include "common_api/comm_data.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/margin_query_replies.h"
 #include "torviapi/replies/system_user_replies.h"
@@ -32,11 +33,7 @@ namespace {
 using Closure = CCashVoucherCmd::Closure;
 using Data = CCashVoucherAccountDetailsDlg::Data;
 
-template <std::size_t N>
-void Put(char (&field)[N], const char* text) {
-  std::memset(field, 0, N);
-  std::strncpy(field, text, N - 1);
-}
+using testsupport::PutText;
 
 class CashVoucherDetailsTest : public CashVoucherTest {
  protected:
@@ -75,8 +72,8 @@ class CashVoucherDetailsTest : public CashVoucherTest {
     reply->TotalItem = items;
     reply->Items = items > 0 ? new tagCLIENT_MARGINVALUES_LIST_RSP::_ItemDataStream[items] : nullptr;
     if (items > 0) {
-      Put(reply->Items[0].AccountID, "A1");
-      Put(reply->Items[0].HandlingAE, "ae07");
+      PutText(reply->Items[0].AccountID, "A1");
+      PutText(reply->Items[0].HandlingAE, "ae07");
       reply->Items[0].MarginAccountType = type;
       reply->Items[0].CreditLimit = 300;
     }
@@ -103,10 +100,10 @@ class CashVoucherDetailsTest : public CashVoucherTest {
     auto* reply = new tagHANDLING_AE_LIST_RSP;
     reply->TotalItem = 2;
     reply->Items = new tagHANDLING_AE_LIST_RSP::_ItemDataStream[2];
-    Put(reply->Items[0].UserID, "AE01");
-    Put(reply->Items[0].UserName, "Chan Tai Man");
-    Put(reply->Items[1].UserID, "AE07");
-    Put(reply->Items[1].UserName, "Lee Siu Ming");
+    PutText(reply->Items[0].UserID, "AE01");
+    PutText(reply->Items[0].UserName, "Chan Tai Man");
+    PutText(reply->Items[1].UserID, "AE07");
+    PutText(reply->Items[1].UserName, "Lee Siu Ming");
     Closure closure;
     command_.OnRspHandlingAeList(Replied<CAPI_handling_ae_listField>(reply), data, &closure);
     if (closure) closure();

@@ -21,6 +21,7 @@
 #include "mfc/afxcontrolbars.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
+#include "testsupport/refused_export_for_testing.h"
 #include "torvi_core/torvi_process_thread.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
@@ -170,6 +171,17 @@ TEST_F(CashVoucherHistoryPaneTest, TheCsvHasATitleTheHeadingsAndARowALineWithout
       "Approved,A1,Alpha Ltd,Stock Options,300.00,,2024-01-02,Bank,ae01,by phone,HKD,,\r\n"
       "Approved,A1,Alpha Ltd,Global Futures,,1234.50,2024-01-02,Bank,ae01,by phone,HKD,,\r\n",
       text.str());
+}
+
+TEST_F(CashVoucherHistoryPaneTest, AFileThatCannotBeCreatedIsToldInTheBox) {
+  AnswerHistory({VoucherListItem("H1", "A1", "EO", 2, 300, 2)});
+  testsupport::RefusedExportForTesting refused(CAeCashVoucherHistoryPane::kExportCsvCommand);
+  CRect cell;
+  ASSERT_TRUE(list().GetCellRect(0, 2, LVIR_BOUNDS, cell));
+  win32::ClickForTesting(list().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(refused.ToldOnce());
+  EXPECT_EQ(1, list().GetItemCount());
 }
 
 TEST_F(CashVoucherHistoryPaneTest, OnlyAnApprovedVoucherIsCancelledAndTheListAskedForAgain) {

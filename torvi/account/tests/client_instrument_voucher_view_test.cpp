@@ -90,7 +90,7 @@ class ClientInstrumentVoucherViewTest : public DocumentTest {
     const InstrumentVoucher::ListItem item = InstrumentListRow(no, "A1", type, share, status);
     client_instrumentvoucher_list_rsp::_ItemDataStream row;
     static_assert(sizeof(row) == sizeof(item));
-    std::memcpy(&row, &item, sizeof(row));
+    std::memcpy(static_cast<void*>(&row), &item, sizeof(row));
     return row;
   }
   // A push of type 41 for A1, as its delivery runs it; how many subscribers it reached.

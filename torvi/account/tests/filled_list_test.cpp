@@ -258,10 +258,12 @@ TEST_F(FilledListTest, AnEmptyListExportsTheHeaderAndAnUnwritableFileIsNamed) {
   std::vector<std::u16string> messages;
   ScopedModalResponder responder([&](const ModalRequest& request) {
     if (request.kind == ModalKind::kSaveFile) return ModalReply::File(std::u16string(path.begin(), path.end()));
-    // The message box's text control.
+    // The message box's title and text controls.
+    WCHAR title[512] = {};
     WCHAR text[512] = {};
+    ::GetDlgItemTextW(request.window, 9010, title, 512);
     ::GetDlgItemTextW(request.window, 9012, text, 512);
-    messages.push_back(text);
+    messages.push_back(std::u16string(title) + u"\n" + text);
     return ModalReply::End(1);
   });
   EXPECT_TRUE(view_->ExportFillOrders());
@@ -541,10 +543,12 @@ class FillDetailsExportTest : public FilledListTest {
   // Runs the step with message boxes answered and their texts kept in `boxes_`.
   void Answering(const std::function<void()>& step) {
     ScopedModalResponder responder([this](const ModalRequest& request) {
-      // The message box's text control.
+      // The message box's title and text controls.
+      WCHAR title[512] = {};
       WCHAR text[512] = {};
+      ::GetDlgItemTextW(request.window, 9010, title, 512);
       ::GetDlgItemTextW(request.window, 9012, text, 512);
-      boxes_.push_back(text);
+      boxes_.push_back(std::u16string(title) + u"\n" + text);
       return ModalReply::End(IDOK);
     });
     step();
@@ -627,7 +631,7 @@ TEST_F(FillDetailsExportTest, TheMenuOpensDetailsAndTheSplitGoesThroughTheSeam) 
   SetSplitOrderOpener([&split](const CString& order_no) { split.push_back(order_no.GetString()); });
   {
     ScopedModalResponder responder([](const ModalRequest& request) {
-      return ModalReply::End(request.kind == ModalKind::kPopupMenu ? CListPanelDownView::kDetailsCommand : 0);
+      return ModalReply::End(request.kind == ModalKind::kPopupMenu ? static_cast<int>(CListPanelDownView::kDetailsCommand) : 0);
     });
     CRect cell;
     view_->GetGrid().GetCellRect(0, CListPanelDownView::kSymbolColumn, LVIR_BOUNDS, cell);

@@ -35,6 +35,7 @@ constexpr UINT kRefresh = 11583;
 constexpr UINT kAmountEdit = 1246;
 constexpr UINT kCurrencyList = 1240;
 constexpr UINT kSubmit = 1267;
+constexpr UINT kDetailsList = 1253;
 
 class FundTransferFormTest : public FundTransferPaneTest {
  protected:
@@ -171,6 +172,22 @@ TEST_F(FundTransferFormTest, ADepositIsAFundTransferVoucherAfterOnePhoneInCheck)
   EXPECT_EQ(1, Sent({"<HANDLEFUND_TRANSFER_CREATE", "VoucherType=\"11\"", "From=\"1\"", "VoucherStatus=\"1\"",
                      "AccountType=\"FIO\"", "ToAccountType=\"FIO\"", "Exchange=\"HKF\"", "Amount=\"250.00\""}));
   EXPECT_EQ(0, Sent({"<HANDLEFUND_TRANSFER_CREATE", "VoucherDate=\"2"}));
+}
+
+TEST_F(FundTransferFormTest, ThePaymentMethodGoesAsTheSourceOfTheVoucherCountedFromOne) {
+  AnswerBanks({"HKD"});
+  CCommData::GetInstance()->SetAccVlidated("B1", true);
+  Choose(pane_, kActionList, 1);
+  // Bank transfer, cheque and cash, as the box lists them.
+  for (int method = 0; method < 3; ++method) {
+    pane_->SetAvaliableBalanceVale(u"5000");
+    Choose(pane_, kDetailsList, method);
+    Type(pane_, kAmountEdit, u"250");
+    EXPECT_TRUE(Submit().empty()) << method;
+    const std::string source = "VoucherSrc=\"" + std::to_string(method + 1) + "\"";
+    EXPECT_EQ(1, Sent({"<HANDLEFUND_TRANSFER_CREATE", source})) << method;
+    pane_->EnableSubmitBtn();  // as the server's answer does
+  }
 }
 
 TEST_F(FundTransferFormTest, TheCurrencyReplyFillsTheBoxOnlyWhenItsClosureRuns) {

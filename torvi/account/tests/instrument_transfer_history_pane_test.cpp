@@ -13,6 +13,7 @@
 #include "base/virtual_time_for_testing.h"
 #include "fund_transfer_fixture.h"
 #include "testsupport/record_text_for_testing.h"
+#include "testsupport/refused_export_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "win32/listview.h"
 #include "win32/modal_responder.h"
@@ -131,6 +132,17 @@ TEST_F(InstrumentTransferHistoryPaneTest, TheCsvKeepsTenColumnsAndDropsTheCellsC
   EXPECT_EQ(0, row.rfind(",B1,Collateral,B1C,Cash,", 0)) << "the hidden client code is an empty cell: " << row;
   EXPECT_NE(std::string::npos, row.find(",TCH,100,HKG,Success\r")) << row;
   EXPECT_EQ(9, std::count(row.begin(), row.end(), ','));
+}
+
+TEST_F(InstrumentTransferHistoryPaneTest, AFileThatCannotBeCreatedIsToldAndThePaneStays) {
+  Answer({{"TCH", "7", "1", 4}});
+  testsupport::RefusedExportForTesting refused(11583);
+  CRect cell;
+  ASSERT_TRUE(list().GetCellRect(0, 2, LVIR_BOUNDS, cell));
+  win32::ClickForTesting(list().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(refused.ToldOnce());
+  EXPECT_EQ(1, list().GetItemCount());
 }
 
 TEST_F(InstrumentTransferHistoryPaneTest, RequestSendsTheDaysAndRestsTenSeconds) {

@@ -26,19 +26,19 @@ using win32::ModalRequest;
 using win32::testing::ScopedModalResponder;
 using Closure = InstrumentTransferPane::Closure;
 
-constexpr UINT kTemplate = 1656;
+constexpr UINT kInstrumentTemplate = 1656;
 constexpr UINT kFromList = 1653;
 constexpr UINT kToList = 1654;
 constexpr UINT kStockList = 1663;
 constexpr UINT kAvailableText = 1665;
 constexpr UINT kShareEdit = 11175;
-constexpr UINT kSubmit = 11191;
+constexpr UINT kInstrumentSubmit = 11191;
 
 class InstrumentTransferPaneTest : public FundTransferPaneTest {
  protected:
   void SetUp() override {
     StartPaneHost("instrument_transfer", 2);
-    pane_ = OpenPane<InstrumentTransferPane>(kTemplate);
+    pane_ = OpenPane<InstrumentTransferPane>(kInstrumentTemplate);
   }
   void TearDown() override { StopPaneHost(pane_); }
 
@@ -70,7 +70,7 @@ class InstrumentTransferPaneTest : public FundTransferPaneTest {
     closure();
   }
   int Selected(UINT id) { return static_cast<int>(::SendMessageW(Item(pane_, id), CB_GETCURSEL, 0, 0)); }
-  std::vector<std::string> Submit(INT_PTR answer) { return PressAnswering(pane_, kSubmit, answer); }
+  std::vector<std::string> Submit(INT_PTR answer) { return PressAnswering(pane_, kInstrumentSubmit, answer); }
 
   InstrumentTransferPane* pane_ = nullptr;
 };

@@ -23,7 +23,7 @@ namespace {
 
 using testsupport::PutText;
 
-PositionSummaryPtr Row(const char* symbol, int type, const char* currency, int net = 2) {
+PositionSummaryPtr SummaryRow(const char* symbol, int type, const char* currency, int net = 2) {
   tagCLIENT_MARGINPOSITION_PUSH_RSP::_ItemDataStream item{};
   PutText(item.Symbol, symbol);
   item.TicksPerPoint = 1;
@@ -89,14 +89,14 @@ TEST_F(OpenPositionSummaryTest, MarketsComeAndGoAsTabsAndEachDeliveryReplacesIts
   EXPECT_EQ(Label(0), CString(u"HK Futures"));
   EXPECT_EQ(Label(1), CString(u"Global Futures"));
 
-  All(0, "HKD", {Row("HSIF4", 0, "HKD"), Row("MHIF4", 0, "HKD")});
-  All(3, "CNY", {Row("CNHF4", 3, "CNY")});
-  All(0, "HKD", {Row("HHIF4", 0, "HKD")});
+  All(0, "HKD", {SummaryRow("HSIF4", 0, "HKD"), SummaryRow("MHIF4", 0, "HKD")});
+  All(3, "CNY", {SummaryRow("CNHF4", 3, "CNY")});
+  All(0, "HKD", {SummaryRow("HHIF4", 0, "HKD")});
   EXPECT_EQ(Symbols(pane_.GetMarketWindow(1)), "CNHF4,HHIF4") << "the CNY rows stay";
-  All(2, "USD", {Row("ESZ4", 2, "USD")});
-  All(2, "JPY", {Row("NKZ4", 2, "JPY")});
+  All(2, "USD", {SummaryRow("ESZ4", 2, "USD")});
+  All(2, "JPY", {SummaryRow("NKZ4", 2, "JPY")});
   EXPECT_EQ(Symbols(pane_.GetMarketWindow(4)), "NKZ4") << "the second global delivery alone";
-  All(1, "HKD", {Row("TCH.C", 1, "HKD")});
+  All(1, "HKD", {SummaryRow("TCH.C", 1, "HKD")});
   EXPECT_EQ(Symbols(pane_.GetMarketWindow(2)), "none") << "no stock option tab, no rows";
 
   CPositionSumaryWnd* futures = pane_.GetMarketWindow(1);
@@ -137,8 +137,8 @@ TEST_F(OpenPositionSummaryTest, PicturesInEnglishAndSimplifiedChinese) {
   testsupport::TempFolderForTesting folder;
   pane_.AddMarketTab(1);
   pane_.AddMarketTab(2);
-  All(0, "HKD", {Row("HSIF4", 0, "HKD"), Row("MHIF4", 0, "HKD", -3)});
-  All(1, "HKD", {Row("TCH.C", 1, "HKD")});
+  All(0, "HKD", {SummaryRow("HSIF4", 0, "HKD"), SummaryRow("MHIF4", 0, "HKD", -3)});
+  All(1, "HKD", {SummaryRow("TCH.C", 1, "HKD")});
   for (const int language : {0, 2}) {
     SCOPED_TRACE(language);
     UseLanguage(language);

@@ -35,15 +35,15 @@ namespace {
 
 using testsupport::PutText;
 
-struct Shares {
+struct HeldShares {
   const char* symbol_class;
   int hold;
   int cover;
 };
 
-boost::shared_ptr<CStockHoldingModel::Holdings> Holdings(const std::vector<Shares>& entries) {
+boost::shared_ptr<CStockHoldingModel::Holdings> Holdings(const std::vector<HeldShares>& entries) {
   auto holdings = boost::make_shared<CStockHoldingModel::Holdings>();
-  for (const Shares& shares : entries) {
+  for (const HeldShares& shares : entries) {
     auto holding = boost::make_shared<StockHolding>();
     holding->StockCode = CString(shares.symbol_class);
     holding->TotalQty.Format(u"%d", shares.hold);

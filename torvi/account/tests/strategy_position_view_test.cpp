@@ -12,6 +12,7 @@
 #include "cash_voucher_fixture.h"
 #include "module/account_strings.h"
 #include "strategy_fixture.h"
+#include "testsupport/refused_export_for_testing.h"
 #include "win32/listview.h"
 #include "win32/menu.h"
 #include "win32/modal_responder.h"
@@ -91,6 +92,21 @@ TEST_F(StrategyPositionViewTest, TheRowMenuGreysSplitForOneLotAndNoMenuComesBelo
   EXPECT_EQ((std::vector<std::string>{"Split Qty (greyed)", "Export to CSV"}), RightClickMenu(0));
   EXPECT_EQ((std::vector<std::string>{"Split Qty", "Export to CSV"}), RightClickMenu(1));
   EXPECT_TRUE(RightClickMenu(-1).empty());
+}
+
+TEST_F(StrategyPositionViewTest, AnExportToAFileThatCannotBeCreatedIsTold) {
+  Open();
+  Answer({{"O1", 1, 0}});
+  testsupport::RefusedExportForTesting refused(View::kExportCommand);
+  NMITEMACTIVATE click{};
+  click.hdr.hwndFrom = list().GetSafeHwnd();
+  click.hdr.idFrom = View::kList;
+  click.hdr.code = NM_RCLICK;
+  click.iItem = 0;
+  view_->SendMessage(WM_NOTIFY, View::kList, reinterpret_cast<LPARAM>(&click));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(refused.ToldOnce());
+  EXPECT_EQ(1, list().GetItemCount());
 }
 
 TEST_F(StrategyPositionViewTest, ReflushShowsOnlyTheLatestAnswerAndComesBackAfterFiveSeconds) {

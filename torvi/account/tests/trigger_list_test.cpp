@@ -29,13 +29,13 @@ Record TriggerOf(const char* order_no, int status, int trigger_type = 3) {
   return record;
 }
 
-struct MenuItem {
+struct MenuChoice {
   UINT command;
   bool enabled;
 };
 
-std::vector<MenuItem> ItemsOf(HMENU menu) {
-  std::vector<MenuItem> items;
+std::vector<MenuChoice> ChoicesOf(HMENU menu) {
+  std::vector<MenuChoice> items;
   for (int position = 0; position < ::GetMenuItemCount(menu); ++position) {
     const UINT command = ::GetMenuItemID(menu, position);
     if (command == 0 || command == static_cast<UINT>(-1)) continue;
@@ -211,16 +211,16 @@ TEST_F(TriggerListTest, CancelWithoutASelectionSaysSoAndTheMenuFollowsTheStatus)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.order);
-    std::vector<MenuItem> items;
+    std::vector<MenuChoice> items;
     ScopedModalResponder responder([&items](const ModalRequest& request) {
-      if (request.kind == ModalKind::kPopupMenu) items = ItemsOf(request.menu);
+      if (request.kind == ModalKind::kPopupMenu) items = ChoicesOf(request.menu);
       return ModalReply::End(0);
     });
     RightClick(RowOf(c.order));
     std::vector<UINT> commands;
-    for (const MenuItem& item : items) commands.push_back(item.command);
+    for (const MenuChoice& item : items) commands.push_back(item.command);
     EXPECT_EQ(c.commands, commands);
-    for (const MenuItem& item : items) {
+    for (const MenuChoice& item : items) {
       if (item.command == CTriggerListView::kCancelCommand) EXPECT_EQ(c.cancel_enabled, item.enabled);
     }
   }

@@ -19,6 +19,7 @@
 #include "config_store/config_data.h"
 #include "document_fixture.h"
 #include "shared_controls/order_cell_messages.h"
+#include "testsupport/refused_export_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "ui/grid/filters/grid_type_filter.h"
 #include "ui/grid/grid_column_trait_text.h"
@@ -444,6 +445,13 @@ TEST_F(UnfilledListTest, TheExportWritesTheVisibleColumnsWithQuotesDoubled) {
   EXPECT_EQ(0u, csv.find("\"Order No.\" ,\"Status\" ,\"Symbol\" ,")) << csv;
   EXPECT_NE(std::string::npos, csv.find("\r\n\"Q\"\"1\" ,")) << csv;
   EXPECT_EQ(std::string::npos, csv.find("\"Name\"")) << "a hidden column is left out";
+}
+
+TEST_F(UnfilledListTest, AnExportToAFileThatCannotBeCreatedIsTold) {
+  Load({OrderRecord("W1", 4)});
+  testsupport::RefusedExportForTesting refused;
+  view_->ExportUnfilledOrders();
+  EXPECT_TRUE(refused.ToldOnce());
 }
 
 TEST_F(UnfilledListTest, PngInEnglishAndTraditionalChinese) {

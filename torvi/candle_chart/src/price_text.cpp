@@ -9,8 +9,6 @@
 namespace candle_chart {
 namespace {
 
-constexpr COLORREF kScaleBack = RGB(32, 32, 32);
-
 // A label font of 8.5 points in "Arial".
 void TextInPointFont(CDC* dc, int x, int y, const CString& text) {
   CFont font;

@@ -6,6 +6,9 @@
 
 namespace candle_chart {
 
+// The background of the price scale and the chart's axes.
+inline constexpr COLORREF kScaleBack = RGB(32, 32, 32);
+
 // The module's one title font, made anew at the pixel height and selected; the font selected
 // before, or null when the font cannot be made.
 CFont* SelectTitleFont(CDC* dc, int height);

@@ -29,6 +29,9 @@ struct CursorBarTexts {
   std::u16string texts[7];
 };
 
+// Colour number `index` of the chart's colour scheme (the technical-analysis profile's).
+COLORREF ProfileColour(int index);
+
 }  // namespace candle_chart
 
 class CStockGraph : public uiLayout::CUiBase {

@@ -18,12 +18,9 @@ using namespace candle_chart;
 
 namespace {
 
-constexpr COLORREF kScaleBack = RGB(32, 32, 32);
 constexpr COLORREF kPanelTitle = RGB(230, 232, 250);
 constexpr COLORREF kFalling = RGB(255, 0, 0);
 constexpr COLORREF kRising = RGB(0, 255, 0);
-
-COLORREF ProfileColour(int index) { return AfxGetProfile().GetColor(index); }
 
 void VerticalGradient(CDC& dc, const CRect& rect) {
   if (rect.IsRectEmpty()) return;
@@ -66,6 +63,8 @@ class PaneTitleFont {
 };
 
 }  // namespace
+
+COLORREF candle_chart::ProfileColour(int index) { return AfxGetProfile().GetColor(index); }
 
 int CStockGraph::ReCreateMemDC() { return CUiBase::ReCreateMemDC(); }
 

@@ -15,8 +15,6 @@ namespace {
 
 constexpr COLORREF kVolumeBar = RGB(133, 133, 133);
 
-COLORREF ProfileColour(int index) { return AfxGetProfile().GetColor(index); }
-
 // Makes a solid pen and selects it for its scope.
 class ScopedPen {
  public:
@@ -177,7 +175,6 @@ void CStockGraph::DrawTechHSL(CDC* dc, CRect rect, CRect scaleRect, BOOL titleMo
   const CTrvDWordArray& days = m_techParams.volume.m_adwMADays;
   double min = 0, max = 0;
   if (!PrepareSubChart(dc, hsl, rect, scaleRect, 5, 2, &min, &max)) return;
-  const int bar = SelectedOrLast();
   if (titleMode) {
     CFont* previous = BeginTitle(dc, rect, CString(AfxGetSTTName(STT_HSL)), FALSE);
     DrawDayLabels(dc, rect, hsl, days, u"MV", 2, 12, 10);

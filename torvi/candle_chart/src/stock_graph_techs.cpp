@@ -13,9 +13,6 @@ using namespace candle_chart;
 namespace {
 
 constexpr COLORREF kGrid = RGB(128, 128, 128);
-constexpr COLORREF kScaleBack = RGB(32, 32, 32);
-
-COLORREF ProfileColour(int index) { return AfxGetProfile().GetColor(index); }
 
 // What a sub-chart routine of a built-in technique draws.
 enum class Drawer { kLine, kLines, kDaysLines, kMACD, kMIKE, kVolume, kCV, kHSL };

@@ -32,6 +32,7 @@
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
+#include "testsupport/refused_export_for_testing.h"
 #include "torvi_core/torvi_process_thread.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
@@ -411,6 +412,17 @@ TEST_F(SplitTabPaneTest, TheCsvDropsTheCellsCommasKeepsTheHeadingsAndReplacesALo
   EXPECT_EQ(std::count(row.begin(), row.end(), ','), 19);
   EXPECT_EQ(csv.find('x'), std::string::npos) << "nothing of the old file stays";
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4);
+}
+
+TEST_F(SplitTabPaneTest, AFileThatCannotBeCreatedIsToldAndThePaneStays) {
+  LoadTwo();
+  testsupport::RefusedExportForTesting refused(11244);
+  CRect cell;
+  ASSERT_TRUE(list().GetCellRect(0, 2, LVIR_BOUNDS, cell));
+  win32::ClickForTesting(list().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(refused.ToldOnce());
+  EXPECT_EQ(list().GetItemCount(), 2);
 }
 
 TEST_F(SplitTabPaneTest, NoMenuBesideTheRowsAndShortHeadingStrings) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,6 +18,10 @@
 #include "config_store/file_database.h"
 #include "loaded_module_test.h"
 #include "loader/post_logon_loader.h"
+#include "testsupport/handle_answer_for_testing.h"
+#include "torviapi/api_handles.h"
+#include "torviapi/error_rsp.h"
+#include "torviapi/reply_records.h"
 #include "testsupport/symbol_database_for_testing.h"
 #include "win32/code_page.h"
 #include "win32/crt_time.h"
@@ -124,6 +130,42 @@ TEST_F(PostLogonLoaderTest, WithoutAVersionTheFileIsImportedAndAMatchingVersionN
   EXPECT_EQ(broker_.seed().symbols.size(), CachedSymbols());
 }
 
+// The database and the cache take a file's records in its order, the cache on a worker of
+// its own: of two records of one symbol the database keeps the first row and the cache the
+// later record, and every other symbol is in both.
+TEST_F(PostLogonLoaderTest, AFilesRepeatedSymbolKeepsItsFirstRowAndCachesItsLaterRecord) {
+  std::vector<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP> records(400);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    std::snprintf(records[i].Symbol, sizeof(records[i].Symbol), "DUP%03zu", i);
+    std::strcpy(records[i].Exchange, "HKF");
+    std::strcpy(records[i].Class, "FIRST");
+  }
+  tagEXCHANGE_SYMBOLDETAILS_LIST_RSP later = records[7];
+  std::strcpy(later.Class, "LATER");
+  records.push_back(later);
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "repeated-symbols.dat";
+  {
+    std::ofstream out(file, std::ios::binary);
+    const std::int32_t header[5] = {20240131, 0, static_cast<std::int32_t>(records.size()), 1355, 0};
+    out.write(reinterpret_cast<const char*>(header), sizeof(header));
+    for (const auto& record : records) out.write(record.Symbol, 1355);
+  }
+  ASSERT_TRUE(CPostLogonLoader::GetInstance()->ImportSymbolsFile(CString(file.u16string().c_str())));
+  std::vector<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP> rows;
+  CFileDataBase::GetInstance()->GetSymbolsBySql("SELECT * FROM SymbolsDetails WHERE Symbol = ?", {"DUP007"}, rows);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_STREQ(rows[0].Class, "FIRST");
+  for (const char* symbol : {"DUP007", "DUP000", "DUP399"}) {
+    const auto cached = CCommData::GetInstance()->GetSymboldetailDB(symbol);
+    ASSERT_TRUE(cached) << symbol;
+    EXPECT_STREQ(cached->Class, std::string(symbol) == "DUP007" ? "LATER" : "FIRST") << symbol;
+  }
+  rows.clear();
+  CFileDataBase::GetInstance()->GetSymbolsBySql("SELECT * FROM SymbolsDetails", {}, rows);
+  EXPECT_EQ(rows.size(), 400u);
+  std::filesystem::remove(file);
+}
+
 // Local time of the parts, daylight saving decided by the C library.
 __time64_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
   return CTime(year, month, day, hour, minute, second).GetTime();
@@ -228,6 +270,42 @@ TEST_F(PostLogonLoaderTest, ABrokenSymbolListKeepsTheOldDatabaseOrFailsWithoutOn
     }
     module_.reset();
     broker_.Stop();
+  }
+}
+
+// The connection cut inside the symbol archive's stream (about 6300 bytes in two frames): in
+// the first frame's header, in its data and in the last frame. The list the sign-on waits for
+// fails as lost and tells the sign-on nothing (no failure, no error box); the logon after the
+// reconnect loads again and the sign-on completes with the new symbols. A list asked for
+// afterwards and cut as well is answered with the loss.
+TEST_F(PostLogonLoaderTest, ACutInsideTheSymbolArchiveLoadsTheListAgainAfterTheReconnect) {
+  for (int bytes : {100, 3000, 6200}) {
+    SCOPED_TRACE(bytes);
+    broker_.Start();
+    started_ = true;
+    CFileDataBase::GetInstance()->ReOpenSymbolsDetailsDBFile();
+    const int asked = Received("<LOAD_ALL_SYMBOLS_LIST ");
+    ASSERT_EQ(0u, Control("cut-symbol-list " + std::to_string(bytes)).find("cut-symbol-list: the next symbol list"));
+    ASSERT_TRUE(SignOnTo(kStateComplete));
+    Settle();
+    // Inside the archive's stream: the broker names the point it cut at only when the stream is longer.
+    EXPECT_NE(std::string::npos, log_.Text().find("bytes is cut after " + std::to_string(bytes) + "\n"));
+    EXPECT_EQ(asked + 2, Received("<LOAD_ALL_SYMBOLS_LIST "));
+    EXPECT_EQ(0, CountOf(kStateFailed));
+    EXPECT_EQ(0, module_->main_window().CountOf(kWmApiError));
+    EXPECT_EQ(broker_.seed().symbol_version, CFileDataBase::GetInstance()->GetVersion());
+    EXPECT_EQ(broker_.seed().symbols.size(), CachedSymbols());
+
+    Control("cut-symbol-list " + std::to_string(bytes));
+    auto stale = CAPI_load_all_symbols_list_field::CreateInstance();
+    stale->m_data.DateTime = -1;
+    auto answered = testsupport::Answered(stale);
+    ASSERT_TRUE(answered) << "the list was never answered";
+    ASSERT_NE(nullptr, answered->m_pRspError);
+    EXPECT_EQ(kReplyErrConnectionLost, answered->m_pRspError->ErrNo);
+    module_.reset();
+    broker_.Stop();
+    started_ = false;
   }
 }
 

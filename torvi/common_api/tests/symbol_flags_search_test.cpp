@@ -152,6 +152,18 @@ TEST_F(SymbolSearchTest, TheSearchListOfAGlobalFuturesAccountHoldsItsAllowedNhkF
   EXPECT_EQ(std::string::npos, listed.find("TCH300C4")) << listed;
 }
 
+// A new sign-on forgets the search list of the last one's account, whose markets it was.
+TEST_F(SymbolSearchTest, ANewSignOnForgetsTheLastSearchList) {
+  CCommData* data = CCommData::GetInstance();
+  data->LoadSymbolDetailIntoTempMap(database_.records());
+  LogOnWithAccountTypes(1);
+  data->PrepareListForSymbolSearch();
+  ASSERT_FALSE(SearchListOf(*data).empty());
+  data->ClearSignOnData();
+  EXPECT_TRUE(SearchListOf(*data).empty());
+  for (const Record& record : database_.records()) data->UpdateSymbolDetailCache(record.Symbol);
+}
+
 TEST_F(SymbolSearchTest, TheSearchFindsCodesInAnyCaseAndStopsSoonAfterItsLimit) {
   SymbolCache::SymbolDetailMap found;
   cache_.SymbolContains(false, "nq\\24", 100, false, found);

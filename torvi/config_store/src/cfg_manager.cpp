@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/logging.h"
 #include "cfg_manager_fields.h"
 #include "cfg_manager_file.h"
 #include "cfg_manager_lists.h"
@@ -128,9 +129,14 @@ int CCfgManager::LoadUpgradeServer(CString& host, unsigned int* port) {
     return 0;
   }
   if (xml.FindElem(u"Server")) {
+    const CString port_text = CString(xml.GetAttrib(u"MainPort")).Left(kUpgradePortChars);
+    // A port that is no port names no server to ask.
+    if (!config_store::IsPortText(port_text.str())) {
+      LOG(WARNING) << "The upgrade server's port \"" << win32::Utf16ToUtf8(port_text.str()) << "\" is no port";
+      return 0;
+    }
     host = CString(xml.GetAttrib(u"MainIP")).Left(kUpgradeHostChars);
     if (port != nullptr) {
-      const CString port_text = CString(xml.GetAttrib(u"MainPort")).Left(kUpgradePortChars);
       *port = static_cast<unsigned int>(config_store::IntOfText(win32::Utf16ToUtf8(port_text.str())));
     }
     config_store::SetField(m_NetworkInfo.ServerName, xml.GetAttrib(u"ServerName"));

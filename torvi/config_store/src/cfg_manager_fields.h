@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "config_store/port_text.h"
 #include "win32/types.h"
 
 namespace config_store {

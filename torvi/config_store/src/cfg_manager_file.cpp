@@ -1,6 +1,7 @@
 #include "cfg_manager_file.h"
 
 #include "base/logging.h"
+#include "config_store/set_aside_files.h"
 #include "win32/code_page.h"
 #include "win32/file.h"
 
@@ -20,12 +21,14 @@ void SetAside(const CString& path) {
     if (MoveFileW(path, target)) {
       LOG(WARNING) << "Unreadable configuration file kept aside as "
                    << win32::Utf16ToUtf8(target.str()) << "; its defaults are used";
+      NoteSetAsideFile(path, target);
       return;
     }
     if (GetLastError() != ERROR_ALREADY_EXISTS && GetLastError() != ERROR_FILE_EXISTS) break;
   }
   LOG(ERROR) << "Unreadable configuration file " << win32::Utf16ToUtf8(path.str())
              << " could not be renamed aside";
+  NoteSetAsideFile(path, CString());
 }
 
 }  // namespace

@@ -26,6 +26,13 @@ struct Attribute {
     u## #field, [](const Record& r, std::u16string_view) { return CString(FieldText(r.field)); }, \
         [](Record& r, std::u16string_view value) { SetField(r.field, value); }                  \
   }
+// A port that is no port ("abc", "-5") is refused as it is read: the field stays empty, as
+// for a missing attribute, and the entry is written back with the port it is then given.
+#define TORVI_PORT_ATTRIBUTE(Record, field)                                                        \
+  Attribute<Record> {                                                                              \
+    u## #field, [](const Record& r, std::u16string_view) { return CString(FieldText(r.field)); },    \
+        [](Record& r, std::u16string_view value) { SetField(r.field, IsPortText(value) ? value : u""); } \
+  }
 #define TORVI_SWITCH_ATTRIBUTE(Record, field)                                                   \
   Attribute<Record> {                                                                           \
     u## #field, [](const Record& r, std::u16string_view) { return CString(SwitchText(r.field)); }, \
@@ -36,23 +43,23 @@ struct Attribute {
 const std::array kServerAttributes = {
     TORVI_TEXT_ATTRIBUTE(sNetworkInfo, ServerName),
     TORVI_TEXT_ATTRIBUTE(sNetworkInfo, MainIP),
-    TORVI_TEXT_ATTRIBUTE(sNetworkInfo, MainPort),
+    TORVI_PORT_ATTRIBUTE(sNetworkInfo, MainPort),
     TORVI_SWITCH_ATTRIBUTE(sNetworkInfo, MainServerSSL),
     TORVI_TEXT_ATTRIBUTE(sNetworkInfo, DFIP),
-    TORVI_TEXT_ATTRIBUTE(sNetworkInfo, DFPort),
+    TORVI_PORT_ATTRIBUTE(sNetworkInfo, DFPort),
     TORVI_SWITCH_ATTRIBUTE(sNetworkInfo, DFServerSSL),
     TORVI_TEXT_ATTRIBUTE(sNetworkInfo, MDIP),
-    TORVI_TEXT_ATTRIBUTE(sNetworkInfo, MDPort),
+    TORVI_PORT_ATTRIBUTE(sNetworkInfo, MDPort),
     TORVI_SWITCH_ATTRIBUTE(sNetworkInfo, MDServerSSL),
     TORVI_TEXT_ATTRIBUTE(sNetworkInfo, ReportIP),
-    TORVI_TEXT_ATTRIBUTE(sNetworkInfo, ReportPort),
+    TORVI_PORT_ATTRIBUTE(sNetworkInfo, ReportPort),
     TORVI_SWITCH_ATTRIBUTE(sNetworkInfo, ReportServerSSL),
 };
 
 const std::array kProxyAttributes = {
     TORVI_TEXT_ATTRIBUTE(sProxySetiingInfoP, ProxyType),
     TORVI_TEXT_ATTRIBUTE(sProxySetiingInfoP, IP),
-    TORVI_TEXT_ATTRIBUTE(sProxySetiingInfoP, Port),
+    TORVI_PORT_ATTRIBUTE(sProxySetiingInfoP, Port),
     TORVI_TEXT_ATTRIBUTE(sProxySetiingInfoP, UserName),
     // A password of another user's key loads as empty; unless this record gives a new one,
     // it goes back as it was stored.
@@ -69,6 +76,7 @@ const std::array kProxyAttributes = {
 };
 
 #undef TORVI_TEXT_ATTRIBUTE
+#undef TORVI_PORT_ATTRIBUTE
 #undef TORVI_SWITCH_ATTRIBUTE
 
 // Leaves the main position on the first entry whose key is `key`; false when none is.

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "base/logging.h"
+#include "config_store/set_aside_files.h"
 #include "markup/markup.h"
 #include "mfc/ole_date_time.h"
 #include "program_folders.h"
@@ -132,12 +133,14 @@ void KeepBadFileAside(const CString& path, const std::u16string& reason) {
     if (MoveFileW(path, target)) {
       LOG(WARNING) << "Preferences file unreadable (" << win32::Utf16ToUtf8(reason)
                    << "), defaults in force; kept it as " << win32::ToNativePath(target.str());
+      config_store::NoteSetAsideFile(path, target);
       return;
     }
     if (GetFileAttributesW(target) == INVALID_FILE_ATTRIBUTES) break;
   }
   LOG(ERROR) << "Preferences file unreadable (" << win32::Utf16ToUtf8(reason)
              << ") and could not be renamed: " << win32::ToNativePath(path.str());
+  config_store::NoteSetAsideFile(path, CString());
 }
 
 }  // namespace

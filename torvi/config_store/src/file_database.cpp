@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "file_database_notice.h"
 #include "file_database_rows.h"
@@ -130,12 +132,24 @@ bool OnlyBlanksOrSemicolons(const char* text) {
   return std::string_view(text).find_first_not_of(" \t\r\n;") == std::string_view::npos;
 }
 
-// The tick size as the table keeps it: rounded to the symbol's price decimals.
+// The tick size as the table keeps it: rounded to the symbol's price decimals. A list's
+// symbols mostly share their tick and decimals, so the last answer is kept.
 double RoundedTickSize(double tick_size, int decimals) {
+  struct Rounding {
+    std::uint64_t tick_bits = 0;
+    int decimals = 0;
+    double rounded = 0;
+    bool known = false;
+  };
+  thread_local Rounding last;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &tick_size, sizeof bits);
+  if (last.known && last.tick_bits == bits && last.decimals == decimals) return last.rounded;
   const int places = std::clamp(decimals, 0, kMaxTickDecimals);
   std::string text(static_cast<size_t>(std::snprintf(nullptr, 0, "%.*f", places, tick_size)), '\0');
   std::snprintf(text.data(), text.size() + 1, "%.*f", places, tick_size);
-  return config_store::DoubleOfText(text);
+  last = {bits, decimals, config_store::DoubleOfText(text), true};
+  return last.rounded;
 }
 
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -143,34 +157,51 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
                     SQLITE_TRANSIENT);
 }
 
-void BindWide(sqlite3_stmt* statement, int index, const WCHAR* field, size_t width) {
-  BindText(statement, index, win32::Utf16ToUtf8(config_store::WideText(field, width)));
+// A record's texts are bound where they lie, not copied: the record and the converted wide
+// names outlive the statement's step, which follows the binding at once.
+struct RecordTexts {
+  std::string cname;
+  std::string tname;
+};
+
+void BindInPlace(sqlite3_stmt* statement, int index, std::string_view text) {
+  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-// Binds the record's twenty columns (Symbol to ContractTradeDate) from parameter `first`.
+void BindWide(sqlite3_stmt* statement, int index, const WCHAR* field, size_t width, std::string& utf8) {
+  // Most symbols have no name in one language or the other: an empty text, not a NULL.
+  char16_t first = u'\0';
+  if (width != 0) std::memcpy(&first, field, sizeof(first));
+  if (first == u'\0') return BindInPlace(statement, index, std::string_view("", 0));
+  utf8 = win32::Utf16ToUtf8(config_store::WideText(field, width));
+  BindInPlace(statement, index, utf8);
+}
+
+// Binds the record's twenty columns (Symbol to ContractTradeDate) from parameter `first`;
+// `texts` and the record are to be kept until the statement has stepped.
 void BindRecord(sqlite3_stmt* statement, int first,
-                const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& record) {
+                const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& record, RecordTexts& texts) {
   int i = first;
-  BindText(statement, i++, NarrowText(record.Symbol));
-  BindText(statement, i++, NarrowText(record.Class));
-  BindText(statement, i++, NarrowText(record.Exchange));
-  BindText(statement, i++, NarrowText(record.ATSCode));
-  BindText(statement, i++, NarrowText(record.Group));
+  BindInPlace(statement, i++, NarrowText(record.Symbol));
+  BindInPlace(statement, i++, NarrowText(record.Class));
+  BindInPlace(statement, i++, NarrowText(record.Exchange));
+  BindInPlace(statement, i++, NarrowText(record.ATSCode));
+  BindInPlace(statement, i++, NarrowText(record.Group));
   sqlite3_bind_double(statement, i++, record.StrikePrice);
   sqlite3_bind_double(statement, i++, record.ClosePrice);
-  BindText(statement, i++, NarrowText(record.ExpiryDate));
-  BindText(statement, i++, NarrowText(record.CCY));
-  BindText(statement, i++, NarrowText(record.StatusFlag));
+  BindInPlace(statement, i++, NarrowText(record.ExpiryDate));
+  BindInPlace(statement, i++, NarrowText(record.CCY));
+  BindInPlace(statement, i++, NarrowText(record.StatusFlag));
   sqlite3_bind_int(statement, i++, record.ContractSize);
   sqlite3_bind_int(statement, i++, record.DecInPremium);
-  BindText(statement, i++, NarrowText(record.Underlying));
-  BindWide(statement, i++, record.CName, std::extent_v<decltype(record.CName)>);
-  BindWide(statement, i++, record.Tname, std::extent_v<decltype(record.Tname)>);
-  BindText(statement, i++, NarrowText(record.EName));
+  BindInPlace(statement, i++, NarrowText(record.Underlying));
+  BindWide(statement, i++, record.CName, std::extent_v<decltype(record.CName)>, texts.cname);
+  BindWide(statement, i++, record.Tname, std::extent_v<decltype(record.Tname)>, texts.tname);
+  BindInPlace(statement, i++, NarrowText(record.EName));
   sqlite3_bind_int(statement, i++, record.TicksPerPoint);
   sqlite3_bind_double(statement, i++, RoundedTickSize(record.TickSize, record.DecInPremium));
-  BindText(statement, i++, NarrowText(record.Market));
-  BindText(statement, i++, NarrowText(record.ContractTradeDate));
+  BindInPlace(statement, i++, NarrowText(record.Market));
+  BindInPlace(statement, i++, NarrowText(record.ContractTradeDate));
 }
 
 // The push's items carry the same twenty fields as the record.
@@ -256,8 +287,10 @@ bool CFileDataBase::OpenFileDateBase() {
   Release();
   const std::string path = win32::ToNativePathUtf8(GetFilePath());
   sqlite3* db = nullptr;
-  const int rc =
-      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Every use of the connection holds lock_, so the library's own lock of it around each call
+  // (a bulk load makes two dozen calls a row) is left out.
+  const int rc = sqlite3_open_v2(path.c_str(), &db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     last_error_ = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     config_store::ShowDatabaseNotice(kOpenFailureNotice + last_error_);
@@ -288,6 +321,8 @@ bool CFileDataBase::CheckDB() {
 void CFileDataBase::Release() {
   const std::lock_guard<std::recursive_mutex> hold(lock_);
   FinalizeBindingValueForInsert();
+  sqlite3_finalize(select_item_);
+  select_item_ = nullptr;
   if (db_ == nullptr) return;
   sqlite3_close_v2(db_);
   db_ = nullptr;
@@ -398,7 +433,8 @@ void CFileDataBase::BindValue(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* record) 
   const std::lock_guard<std::recursive_mutex> hold(lock_);
   if (record == nullptr || insert_ == nullptr) return;
   sqlite3_bind_int(insert_, 1, next_row_id_++);
-  BindRecord(insert_, 2, *record);
+  RecordTexts texts;
+  BindRecord(insert_, 2, *record, texts);
   // A symbol already stored keeps its row; the load goes on with the next one.
   if (sqlite3_step(insert_) != SQLITE_DONE) KeepError();
   sqlite3_reset(insert_);
@@ -417,7 +453,8 @@ int CFileDataBase::AddItem(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* record) {
   if (record == nullptr) return 0;
   Statement statement;
   if (!Compile(kAddItem, statement.out())) return 0;
-  BindRecord(statement.get(), 1, *record);
+  RecordTexts texts;
+  BindRecord(statement.get(), 1, *record, texts);
   if (sqlite3_step(statement.get()) != SQLITE_DONE) {
     KeepError();
     return 0;
@@ -460,15 +497,17 @@ bool CFileDataBase::GetItemPtr(const std::string& symbol,
                                tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* record) {
   const std::lock_guard<std::recursive_mutex> hold(lock_);
   if (record == nullptr || !CheckDB()) return false;
-  Statement statement;
-  if (!Prepare(kSelectItem, {symbol}, statement.out())) return false;
-  const int rc = sqlite3_step(statement.get());
-  if (rc == SQLITE_ROW) {
-    config_store::FillRecord(StatementRow(statement.get()), NameSource::kStored, *record);
-    return true;
-  }
-  if (rc != SQLITE_DONE) KeepError();
-  return false;
+  // Every symbol a pane shows that the cache lacks is looked up here, again on each pass of
+  // the pane: the statement is compiled once for the connection.
+  if (select_item_ == nullptr && !Compile(kSelectItem, &select_item_)) return false;
+  sqlite3_bind_text(select_item_, 1, symbol.data(), static_cast<int>(symbol.size()), SQLITE_STATIC);
+  const int rc = sqlite3_step(select_item_);
+  const bool found = rc == SQLITE_ROW;
+  if (found) config_store::FillRecord(StatementRow(select_item_), NameSource::kStored, *record);
+  if (!found && rc != SQLITE_DONE) KeepError();
+  sqlite3_reset(select_item_);
+  sqlite3_clear_bindings(select_item_);
+  return found;
 }
 
 bool CFileDataBase::GetSymbolsBySql(const std::string& sql,

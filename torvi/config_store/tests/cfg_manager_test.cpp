@@ -11,6 +11,7 @@
 
 #include "cfg_temp_folder.h"
 #include "config_store/config_folder_for_testing.h"
+#include "config_store/set_aside_files.h"
 #include "crypt/text_cipher.h"
 #include "win32/code_page.h"
 
@@ -332,6 +333,50 @@ TEST_F(CfgManagerTest, MalformedSignOnFileFallsBackToDefaultsAndIsKeptAside) {
   reader.LoadLoginInfo();
   EXPECT_EQ(folder_.Read(std::string(kLoginFile) + ".bad"), torn);
   EXPECT_EQ(folder_.Read(std::string(kLoginFile) + ".bad2"), "<NET/>");
+}
+
+TEST_F(CfgManagerTest, AFileKeptAsideIsNotedOnceForTheNotice) {
+  config_store::TakeSetAsideFiles();
+  folder_.Write(kLoginFile, "<Login><UserE>");
+  folder_.Write(kNetworkFile, "<NET><NetWork><Server");
+  CCfgManager cfg;
+  cfg.LoadLoginInfo();
+  EXPECT_EQ(cfg.LoadNetWorkInfo(u"Demo"), 0);
+  const std::vector<config_store::SetAsideFile> noted = config_store::TakeSetAsideFiles();
+  ASSERT_EQ(noted.size(), 2u);
+  EXPECT_NE(Utf8(noted[0].path.str()).find(kLoginFile), std::string::npos) << Utf8(noted[0].path.str());
+  EXPECT_EQ(noted[0].kept_as, noted[0].path + u".bad");
+  EXPECT_EQ(noted[1].kept_as, noted[1].path + u".bad");
+  EXPECT_EQ(folder_.Read(std::string(kNetworkFile) + ".bad"), "<NET><NetWork><Server");
+  EXPECT_TRUE(config_store::TakeSetAsideFiles().empty()) << "each is told once";
+  cfg.LoadLoginInfo();
+  EXPECT_TRUE(config_store::TakeSetAsideFiles().empty()) << "the defaults' file is missing, not bad";
+}
+
+TEST_F(CfgManagerTest, PortsThatAreNoPortsAreRefusedAsTheyAreRead) {
+  folder_.Write(kNetworkFile,
+                "<NET><NetWork><Server ServerName=\"S\" MainPort=\"abc\" DFPort=\"-5\" MDPort=\"65536\" "
+                "ReportPort=\"17004\"/></NetWork>"
+                "<UpgradeServer><Server ServerName=\"Up\" MainIP=\"up.example\" MainPort=\"+7001\"/></UpgradeServer>"
+                "</NET>");
+  CCfgManager cfg;
+  ASSERT_EQ(cfg.LoadNetWorkInfo(u"S"), 1);
+  EXPECT_EQ(Text(cfg.GetNetWorkInfo().MainPort), u"");
+  EXPECT_EQ(Text(cfg.GetNetWorkInfo().DFPort), u"");
+  EXPECT_EQ(Text(cfg.GetNetWorkInfo().MDPort), u"");
+  EXPECT_EQ(Text(cfg.GetNetWorkInfo().ReportPort), u"17004");
+  CString host = u"untouched";
+  unsigned int port = 9;
+  EXPECT_EQ(cfg.LoadUpgradeServer(host, &port), 0);
+  EXPECT_EQ(host, CString(u"untouched"));
+  EXPECT_EQ(port, 9u);
+
+  folder_.Write(kProxyFile, "<NET><NetWork><Server ProxyType=\"Socks5\" IP=\"p\" Port=\"1 080\"/></NetWork></NET>");
+  ASSERT_EQ(cfg.LoadProxySettingInfo(u"Socks5"), 1);
+  EXPECT_EQ(Text(cfg.GetProxySettingInfo().Port), u"");
+  folder_.Write(kProxyFile, "<NET><NetWork><Server ProxyType=\"Socks5\" IP=\"p\" Port=\"0\"/></NetWork></NET>");
+  ASSERT_EQ(cfg.LoadProxySettingInfo(u"Socks5"), 1);
+  EXPECT_EQ(Text(cfg.GetProxySettingInfo().Port), u"0");
 }
 
 TEST_F(CfgManagerTest, ServerRecordRoundTripsAndNewServersAreAppendedInUtf8) {

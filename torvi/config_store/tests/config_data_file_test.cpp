@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "config_store/config_data.h"
+#include "config_store/set_aside_files.h"
 #include "preference_test_folder.h"
 #include "program_folders.h"
 #include "win32/code_page.h"
@@ -439,6 +440,7 @@ class MalformedFileTest : public PreferenceFileTest,
                           public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(MalformedFileTest, DefaultsStayAndTheFileIsKeptAside) {
+  config_store::TakeSetAsideFiles();
   folder_.WritePreferenceFile(GetParam().bytes);
   CConfigData data;
   data.SetLangue(2);
@@ -456,6 +458,9 @@ TEST_P(MalformedFileTest, DefaultsStayAndTheFileIsKeptAside) {
   const auto copies = BadCopies();
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(PreferenceTestFolder::ReadFile(copies[0]), GetParam().bytes);
+  const std::vector<config_store::SetAsideFile> noted = config_store::TakeSetAsideFiles();
+  ASSERT_EQ(noted.size(), 1u) << "for the notice at start";
+  EXPECT_NE(win32::Utf16ToUtf8(noted[0].kept_as.str()).find(copies[0].filename().string()), std::string::npos);
 
   data.SavePreferenceInfo();
   CConfigData reloaded;

@@ -223,6 +223,39 @@ TEST_F(FileDataBaseTest, TheDatabaseSurvivesAReopenAndReOpenEmptiesIt) {
   EXPECT_EQ(db_->GetVersion(), -1);
 }
 
+// The look-up of one symbol keeps its compiled statement: it still finds what the table
+// holds after misses, after the table is dropped and made again, and after a bulk load
+// that reused one record for every row.
+TEST_F(FileDataBaseTest, ALookUpFollowsTheTableThroughADropAndABulkLoad) {
+  const Record stored = MakeSymbol("HSIM4");
+  ASSERT_EQ(db_->AddItem(&stored), 1);
+  Record found;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(db_->GetItemPtr("HSIM4", &found));
+    ExpectSameRecord(found, AsRead(stored));
+    EXPECT_FALSE(db_->GetItemPtr("NONE", &found));
+  }
+
+  ASSERT_TRUE(db_->DropDataBaseTable(u"SymbolsDetails"));
+  ASSERT_TRUE(db_->CreateTable());
+  EXPECT_FALSE(db_->GetItemPtr("HSIM4", &found));
+  ASSERT_TRUE(db_->SetupBindingValueForInsert());
+  ASSERT_TRUE(db_->BeginTrans());
+  Record row = MakeSymbol("MHIM4");
+  db_->BindValue(&row);
+  CopyNarrow(row.Symbol, "HHIM4");
+  CopyWide(row.CName, std::extent_v<decltype(row.CName)>, u"国企指数期货");
+  db_->BindValue(&row);
+  ASSERT_TRUE(db_->EndTrans());
+  db_->FinalizeBindingValueForInsert();
+
+  ASSERT_TRUE(db_->GetItemPtr("MHIM4", &found));
+  ExpectSameRecord(found, AsRead(MakeSymbol("MHIM4")));
+  ASSERT_TRUE(db_->GetItemPtr("HHIM4", &found));
+  EXPECT_EQ(WideText(found.CName, std::extent_v<decltype(found.CName)>), u"国企指数期货");
+  EXPECT_FALSE(db_->GetItemPtr("HSIM4", &found));
+}
+
 TEST_F(FileDataBaseTest, QuotesAndSemicolonsInValuesAreData) {
   Record hostile = MakeSymbol(kHostileSymbol);
   CopyNarrow(hostile.Exchange, "X';--");

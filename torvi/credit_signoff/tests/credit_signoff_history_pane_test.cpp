@@ -39,9 +39,9 @@ namespace {
 using win32::ModalReply;
 using win32::ModalRequest;
 using win32::testing::ScopedModalResponder;
-using Pane = CCreditSignoffHistoryPane;
+using HistoryPane = CCreditSignoffHistoryPane;
 
-constexpr UINT kPaneId = 3031;
+constexpr UINT kHistoryPaneId = 3031;
 constexpr int kRequestButton = 3036;
 constexpr int kRequestByEdit = 3037;
 
@@ -53,7 +53,7 @@ class CreditSignoffHistoryPaneTest : public kit_testing::UiTest {
     pane_ = new CCreditSignoffHistoryPane;
     pane_->GetModeForTesting().SetSenderForTesting(sent_.Sender());
     ASSERT_TRUE(
-        pane_->Create(u"CREDIT APPROVAL HISTORY", &host_->frame(), WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kPaneId));
+        pane_->Create(u"CREDIT APPROVAL HISTORY", &host_->frame(), WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kHistoryPaneId));
     pane_->EnableDocking(CBRS_ALIGN_ANY);
     host_->frame().DockPane(pane_);
     host_->frame().RecalcLayout();
@@ -92,7 +92,7 @@ class CreditSignoffHistoryPaneTest : public kit_testing::UiTest {
 TEST_F(CreditSignoffHistoryPaneTest, RequestSendsTheDaysAndTheRequesterAndWaitsForTheList) {
   EXPECT_EQ(list().GetItemCount(), 0) << "nothing is asked for before REQUEST";
   EXPECT_EQ(sent_.count(), 0);
-  EXPECT_EQ(list().GetColumnHeading(Pane::kAppRejCommentColumn), CString(u"App/Rej Comment"));
+  EXPECT_EQ(list().GetColumnHeading(HistoryPane::kAppRejCommentColumn), CString(u"App/Rej Comment"));
   pane_->GetDateFromForTesting().SetTime(COleDateTime(2024, 3, 1, 15, 0, 0));
   pane_->GetDateToForTesting().SetTime(COleDateTime(2024, 3, 1, 9, 0, 0));
   pane_->GetDlgItem(kRequestByEdit)->SetWindowText(u"ae01");
@@ -109,8 +109,8 @@ TEST_F(CreditSignoffHistoryPaneTest, RequestSendsTheDaysAndTheRequesterAndWaitsF
   EXPECT_FALSE(pane_->IsRequesting());
   EXPECT_TRUE(button().IsWindowEnabled()) << "the list brings REQUEST back at once";
   ASSERT_EQ(list().GetItemCount(), 2) << "decided rows stay whatever their amount";
-  EXPECT_EQ(list().GetItemText(0, Pane::kStatusColumn), CString(u"Approved"));
-  EXPECT_EQ(list().GetItemText(1, Pane::kStatusColumn), CString(u"Rejected"));
+  EXPECT_EQ(list().GetItemText(0, HistoryPane::kStatusColumn), CString(u"Approved"));
+  EXPECT_EQ(list().GetItemText(1, HistoryPane::kStatusColumn), CString(u"Rejected"));
 
   // Two requests: the older answer arriving last is dropped; an empty one empties the grid.
   PressRequest();
@@ -122,7 +122,7 @@ TEST_F(CreditSignoffHistoryPaneTest, RequestSendsTheDaysAndTheRequesterAndWaitsF
   Answer(2, {{"H3", 4, 100, "", 11, "", "ZZCR1", 1}});
   Answer(1, {{"H4", 4, 100, "", 11, "", "ZZCR1", 1}, {"H5", 4, 100, "", 11, "", "ZZCR1", 1}});
   ASSERT_EQ(list().GetItemCount(), 1);
-  EXPECT_EQ(list().GetItemText(0, Pane::kOrderNoColumn), CString(u"H3"));
+  EXPECT_EQ(list().GetItemText(0, HistoryPane::kOrderNoColumn), CString(u"H3"));
 }
 
 TEST_F(CreditSignoffHistoryPaneTest, WithoutAnAnswerRequestComesBackAfterTenTicks) {

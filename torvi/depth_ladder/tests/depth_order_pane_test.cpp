@@ -50,7 +50,7 @@ void UseLanguage(int language) {
   CResMgr::GetInstance()->SwitchLang(language);
 }
 
-std::string Narrow(const CString& text) {
+std::string PaneNarrow(const CString& text) {
   return win32::Utf16ToUtf8(std::u16string(text.GetString(), static_cast<size_t>(text.GetLength())));
 }
 
@@ -118,7 +118,7 @@ class DepthOrderPaneTest : public kit_testing::UiTest {
     ASSERT_EQ(Row(kClose), 1500);
   }
   int Row(double price) { return pane_->Column().FindRow(price); }
-  std::string Cell(double price, int column) { return Narrow(pane_->GetCellText(Row(price), column)); }
+  std::string Cell(double price, int column) { return PaneNarrow(pane_->GetCellText(Row(price), column)); }
   void File(const std::vector<Working>& orders) {
     std::vector<COrderItem::Record> records;
     for (const Working& order : orders) {
@@ -178,11 +178,11 @@ TEST_F(DepthOrderPaneTest, ALoadedSymbolShowsItsColumnDepthMarkersAndTitle) {
   EXPECT_EQ(pane_->GetList()->GetItemCount(), 3001);
   CString title;
   pane_->GetWindowText(title);
-  EXPECT_EQ(Narrow(title), "HSIF4(Hang Seng Index Futures 202402) -- Depth Order");
+  EXPECT_EQ(PaneNarrow(title), "HSIF4(Hang Seng Index Futures 202402) -- Depth Order");
   CString shown;
   pane_->GetDlgItemText(kSymbolEdit, shown);
-  EXPECT_EQ(Narrow(shown), "HSIF4");
-  EXPECT_EQ(Narrow(pane_->GetCurrentSymbol()), "HSIF4");
+  EXPECT_EQ(PaneNarrow(shown), "HSIF4");
+  EXPECT_EQ(PaneNarrow(pane_->GetCurrentSymbol()), "HSIF4");
   struct Case {
     double price;
     int column;
@@ -224,7 +224,7 @@ TEST_F(DepthOrderPaneTest, OwnOrdersShowTheirTotalAndTheNewOnesInBrackets) {
       {17248, 2, "15(10)"}, {17253, 8, "4"}, {17247, 2, ""}, {17248, 8, ""},
   };
   for (const Case& c : cells) EXPECT_EQ(Cell(c.price, c.column), c.text) << c.price << " column " << c.column;
-  EXPECT_EQ(Narrow(CString(pane_->Book().GetBidOrderQtyFromMap(u"17,248").c_str())), "15")
+  EXPECT_EQ(PaneNarrow(CString(pane_->Book().GetBidOrderQtyFromMap(u"17,248").c_str())), "15")
       << "the price text form leaves the new orders out";
   EXPECT_EQ(Row(30000), -1) << "an order off the column counts but shows nowhere";
 
@@ -324,7 +324,7 @@ TEST_F(DepthOrderPaneTest, PresetsAddToTheQuantityAndEnterLoadsTheTypedSymbol) {
   EXPECT_EQ(pane_->m_nOrderQty, 55u);
   CString caption;
   pane_->GetDlgItemText(8121, caption);
-  EXPECT_EQ(Narrow(caption), "50");
+  EXPECT_EQ(PaneNarrow(caption), "50");
   ClickButton(8137);
   pane_->UpdateData(TRUE);
   EXPECT_EQ(pane_->m_nOrderQty, 0u);
@@ -365,7 +365,7 @@ TEST_F(DepthOrderPaneTest, StoredPresetTextsAreReadAsOutsideInput) {
   pane_->ProcessLoadOrderQtySettingFromServer(CString(u"5,10,20,50"));
   CString caption;
   pane_->GetDlgItemText(8120, caption);
-  EXPECT_EQ(Narrow(caption), "20") << "the buttons show the loaded presets";
+  EXPECT_EQ(PaneNarrow(caption), "20") << "the buttons show the loaded presets";
 }
 
 class DepthOrderSettingTest : public DepthOrderPaneTest {

@@ -141,6 +141,33 @@ TEST_F(LadderOrderBookTest, AStopLimitPriceIsColouredOnlyWhileOneIsCounted) {
   EXPECT_EQ(book_.SetBackgroundColor(4000), -1);
 }
 
+// A recount sums the orders as they stand after each change: an order filed again at
+// another price moves, one filed into the map by other means counts too, another symbol's
+// orders count once the book is for it, and fresh data starts with no quantities.
+TEST_F(LadderOrderBookTest, EachRecountSumsTheOrdersAsTheyNowStand) {
+  File({Order("1", "HSIF4", 1, 100.5, 3), Order("2", "HSIF4", 2, 101, 2), Order("3", "MHIF4", 1, 100.5, 9)});
+  File({Order("1", "HSIF4", 1, 100.25, 3)});
+  EXPECT_EQ(book_.GetBidOrderQtyFromMap(100.5), u"");
+  EXPECT_EQ(book_.GetBidOrderQtyFromMap(100.25), u"3");
+  EXPECT_EQ(book_.GetAskOrderQtyFromMap(101.0), u"2");
+
+  const std::shared_ptr<LadderSymbolData> data = column_.Data();
+  data->working_orders.emplace("4", COrderItem(Order("4", "HSIF4", 2, 101, 5), true));
+  book_.UpdateOrderQtyInMap();
+  EXPECT_EQ(book_.GetAskOrderQtyFromMap(101.0), u"7") << "an order filed by other means";
+
+  book_.SetSymbol("MHIF4");
+  book_.UpdateOrderQtyInMap();
+  EXPECT_EQ(book_.GetBidOrderQtyFromMap(100.5), u"9");
+  EXPECT_EQ(book_.GetAskOrderQtyFromMap(101.0), u"");
+
+  column_.Clear();
+  ASSERT_TRUE(column_.CreateDataForPriceCol(100, 2));
+  File({Order("5", "MHIF4", 2, 99.5, 1)});
+  EXPECT_EQ(book_.GetAskOrderQtyFromMap(99.5), u"1");
+  EXPECT_EQ(column_.Data()->order_qty.size(), 1u) << "no price of the data before";
+}
+
 TEST_F(LadderOrderBookTest, AnErrorReplyThrowsAndLeavesTheBook) {
   File({Order("1", "HSIF4", 1, 100.5, 3)});
   boost::shared_ptr<CAPITrait> handle = CAPI_client_orders_listunfill_field::CreateInstance();

@@ -48,7 +48,7 @@ using Item = tagSYMBOL_LONGPRICEDEPTH_RSP::_ItemDataStream;
 
 constexpr char kSymbol[] = "HSIF4";
 
-std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
+std::string LongPaneUtf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
 
 // `levels` levels of HSIF4 from the best bid down and the best ask up, a point apart; the
 // second level's ask at auction when `auction_ask`.
@@ -114,7 +114,7 @@ class LongPriceDepthPaneTest : public kit_testing::UiTest {
     time_->Advance(base::TimeDelta::FromMilliseconds(150));
     win32::PumpUntilIdleForTesting();
   }
-  std::string Cell(int row, int column) { return Utf8(pane_->GetGrid().GetItemText(row, column)); }
+  std::string Cell(int row, int column) { return LongPaneUtf8(pane_->GetGrid().GetItemText(row, column)); }
   void Notify(UINT code, int row, int column) {
     NMITEMACTIVATE notice{};
     notice.hdr.hwndFrom = pane_->GetGrid().GetSafeHwnd();
@@ -136,7 +136,7 @@ TEST_F(LongPriceDepthPaneTest, TheLibraryRemembersTheOpenPaneAndAccountChangesLe
   EXPECT_EQ(DepthLadderModule::GetRememberedLongPriceDepth(), pane_);
   pane_->LoadSymbol(kSymbol);
   EXPECT_EQ(pane_->SendMessage(21593, 0, 0), 0);
-  EXPECT_EQ(Utf8(pane_->GetSymbol()), kSymbol);
+  EXPECT_EQ(LongPaneUtf8(pane_->GetSymbol()), kSymbol);
   pane_->DestroyWindow();
   pane_ = nullptr;
   EXPECT_EQ(DepthLadderModule::GetRememberedLongPriceDepth(), nullptr);
@@ -232,7 +232,7 @@ TEST_F(LongPriceDepthPaneTest, TheMenuListsTheFirst101SymbolsFrom900AndGreysWith
   ASSERT_EQ(pane_->GetGrid().GetItemCount(), 2);
   pane_->SendMessage(WM_COMMAND, 900, 0);
   EXPECT_EQ(pane_->GetGrid().GetItemCount(), 0);
-  EXPECT_EQ(Utf8(pane_->GetSymbol()), "HSIG4");
+  EXPECT_EQ(LongPaneUtf8(pane_->GetSymbol()), "HSIG4");
 }
 
 TEST_F(LongPriceDepthPaneTest, BasicHidesTheBucketsAndASavedBasicStyleLeavesTheColumns) {
@@ -259,7 +259,7 @@ TEST_F(LongPriceDepthPaneTest, BasicHidesTheBucketsAndASavedBasicStyleLeavesTheC
   pane_->LoadState(u"LongDepthTest", 2);
   EXPECT_EQ(pane_->GetShowStyle(), 1);
   EXPECT_EQ(visible(), all) << "the columns stay until the user picks a style";
-  EXPECT_EQ(Utf8(pane_->GetSymbol()), kSymbol);
+  EXPECT_EQ(LongPaneUtf8(pane_->GetSymbol()), kSymbol);
 }
 
 // The Distributed view of HSIF4's long depth, in English and simplified Chinese.
@@ -309,7 +309,7 @@ TEST_F(LongPriceDepthPaneTest, TheAccountExecutivesPaneOrdersForTheAccountInItsB
   Notify(NM_DBLCLK, 0, 5);
   EXPECT_EQ(master_.calls, std::vector<std::string>{"CreateAdvOrderDlg(,HSIF4,17250,-1)"});
   EXPECT_EQ(ChangeClientAccountID(u"C1001"), 1);
-  EXPECT_EQ(Utf8(ae->GetClientCode()), "C1001");
+  EXPECT_EQ(LongPaneUtf8(ae->GetClientCode()), "C1001");
   master_.calls.clear();
   Notify(NM_DBLCLK, 0, 6);
   EXPECT_EQ(master_.calls, std::vector<std::string>{"EnterOrder(C1001,HSIF4,1,17251,1,1,1,0,)"});
@@ -318,7 +318,7 @@ TEST_F(LongPriceDepthPaneTest, TheAccountExecutivesPaneOrdersForTheAccountInItsB
   CCommData::GetInstance()->GetCurAccountID() = "C2002";
   ae->LoadState(u"AELongDepthTest", 1);
   CCommData::GetInstance()->GetCurAccountID().clear();
-  EXPECT_EQ(Utf8(ae->GetClientCode()), "C2002");
+  EXPECT_EQ(LongPaneUtf8(ae->GetClientCode()), "C2002");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ namespace {
 using testsupport::PutText;
 using testsupport::ReplyView;
 
-std::string Utf8(const CString& text) {
+std::string BrokerUtf8(const CString& text) {
   return win32::WideToMultiByte(std::u16string_view(text.GetString(), text.GetLength()), CP_UTF8);
 }
 
@@ -239,8 +239,8 @@ TEST_F(MasterOrderBrokerTest, TheDefaultsFillTheThreeViewsPagedAndAFilterByAccou
   EXPECT_EQ(Shown(CSuperCmdHander::kTriggerList).count(ab01_trigger_), 1u);
   for (auto kind : {CSuperCmdHander::kTriggerList, CSuperCmdHander::kUnFilledList, CSuperCmdHander::kFilledList}) {
     const int side_column = kind == CSuperCmdHander::kTriggerList ? 6 : 8;
-    EXPECT_EQ(Utf8(View(kind)->GetGrid().GetItemText(0, side_column)), "Buy") << kind;
-    EXPECT_NE(Utf8(View(kind)->GetGrid().GetItemText(0, 2)), "") << "the status text of list " << kind;
+    EXPECT_EQ(BrokerUtf8(View(kind)->GetGrid().GetItemText(0, side_column)), "Buy") << kind;
+    EXPECT_NE(BrokerUtf8(View(kind)->GetGrid().GetItemText(0, 2)), "") << "the status text of list " << kind;
   }
   // On the wire: every filter attribute empty, the default page sizes, and the trigger list
   // paged by 100 until the table's 251.
@@ -306,7 +306,7 @@ TEST_F(MasterOrderBrokerTest, TheExportHoldsTheBrokersWorkingOrdersADoubleClickO
   EXPECT_EQ(exported, booked);
 
   std::vector<std::string> opened;
-  SetOrderDetailsOpener([&opened](LPCWSTR order_no, LPCWSTR, int, int) { opened.push_back(Utf8(CString(order_no))); });
+  SetOrderDetailsOpener([&opened](LPCWSTR order_no, LPCWSTR, int, int) { opened.push_back(BrokerUtf8(CString(order_no))); });
   CFilledView& filled = *pane_->GetFilledView();
   CRect cell;
   ASSERT_TRUE(filled.GetGrid().GetSubItemRect(1, 2, LVIR_BOUNDS, cell));

@@ -23,6 +23,7 @@
 #include "mfc/settings_store.h"
 #include "shared_controls/order_details_seam.h"
 #include "ui/grid/filters/grid_type_filter.h"
+#include "testsupport/refused_export_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "win32/code_page.h"
 #include "win32/modal_responder.h"
@@ -439,7 +440,9 @@ TEST_F(MasterOrderPaneTest, TheExportWritesTheVisibleColumnsAndReplacesALongerFi
   const std::string shown = Utf8(unfilled.BuildCsvText());
   EXPECT_EQ(std::count(shown.begin(), shown.begin() + static_cast<long>(shown.find("\r\n")), ','), 21);
   EXPECT_THAT(shown, HasSubstr("\"FIFO\" ,\"From\" ,\"BrokerID\" ,")) << "From in its column-number place";
-  EXPECT_FALSE(unfilled.WriteCsv(CString(u"/nonexistent-folder/x.csv")));
+  testsupport::RefusedExportForTesting refused;
+  EXPECT_FALSE(unfilled.WriteCsv(CString(win32::Utf8ToUtf16(refused.path()).c_str())));
+  EXPECT_TRUE(refused.ToldOnce());
 }
 
 TEST_F(MasterOrderPaneTest, SavingWritesTheThreeListStatesAndLoadingAppliesThem) {

@@ -66,6 +66,17 @@ TEST_F(DocumentPushTest, ATriggerOrderQueuedWithoutAFillMovesToTheWorkingListWit
   EXPECT_EQ(CString(u"T1"), main_->triggers[0]->order_no);
 }
 
+TEST_F(DocumentPushTest, ATriggerOrderTradedWholeMovesToTheFilledListAndOneTradedInPartToTheWorkingList) {
+  LoadLists({}, {}, {Trigger(OrderRecord("T1", 20)), Trigger(OrderRecord("T2", 20))});
+  Deliver(FillPush("T1", 8, 10, 10, 100));
+  Deliver(FillPush("T2", 4, 3, 3, 100));
+  EXPECT_THAT(Triggers(), IsEmpty());
+  EXPECT_THAT(Filled(), ElementsAre("T1"));
+  EXPECT_THAT(Working(), ElementsAre("T2")) << "only a traded order of status 8 has nothing left to work";
+  EXPECT_THAT(KeysOf(document().GetFilledMap()), ElementsAre("T1"));
+  EXPECT_THAT(KeysOf(document().GetTodayMap()), ElementsAre("T2"));
+}
+
 TEST_F(DocumentPushTest, RowOperationsUpdateInPlaceAndLeaveFilteredOrdersWhereTheyAre) {
   LoadLists({OrderRecord("W1", 4)}, {}, {Trigger(OrderRecord("T1", 24))});
   const OrderRow w1 = document().GetTodayMap().at("W1");

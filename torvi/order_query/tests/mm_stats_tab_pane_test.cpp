@@ -32,6 +32,7 @@
 #include "testsupport/main_window_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
+#include "testsupport/refused_export_for_testing.h"
 #include "torvi_core/torvi_process_thread.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
@@ -357,6 +358,17 @@ TEST_F(MMStatsTabPaneTest, AnOverLongAccountOrSymbolIsRefusedWithAMessage) {
                                : std::vector<std::u16string>{u"A text is too long for its field"});
     EXPECT_EQ(RequestEnabled(), !test.sent);
   }
+}
+
+TEST_F(MMStatsTabPaneTest, AFileThatCannotBeCreatedIsToldAndThePaneStays) {
+  LoadThree();
+  testsupport::RefusedExportForTesting refused(CMMStatsHistoryPane::kExportCommand);
+  CRect cell;
+  ASSERT_TRUE(list().GetCellRect(0, 1, LVIR_BOUNDS, cell));
+  win32::ClickForTesting(list().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(refused.ToldOnce());
+  EXPECT_EQ(list().GetItemCount(), 3);
 }
 
 TEST_F(MMStatsTabPaneTest, TheCsvDropsTheCellsCommasKeepsTheHeadingsAndReplacesALongerFile) {

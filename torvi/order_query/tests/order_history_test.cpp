@@ -16,15 +16,18 @@
 #include "base/virtual_time_for_testing.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "mfc/doc_template.h"
 #include "mfc/string_conversion.h"
 #include "order_query/order_history_dock_pane.h"
 #include "order_query/order_history_document.h"
 #include "order_query/order_history_list_mode.h"
 #include "order_query/order_history_view.h"
+#include "order_query/order_query_exports.h"
 #include "order_query_pane_fixture.h"
 #include "shared_controls/order_details_seam.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
+#include "testsupport/refused_export_for_testing.h"
 #include "ui/panes/pane_messages.h"
 #include "win32/modal_responder.h"
 
@@ -167,6 +170,32 @@ TEST(OrderHistoryRequestTest, TheMarketScopeFollowsTheAccountsProductClasses) {
                         Case{0, 0, 2, "HKF"}, Case{0, 0, 0, ""}}) {
     EXPECT_STREQ(COrderHistoryView::ExchangeFor(c.gfio, c.fio, c.eo), c.exchange) << c.gfio << c.fio << c.eo;
   }
+}
+
+using DocTemplateTest = OrderQueryTest;
+
+// The application that templates were added to deletes them when it ends; a later one of the
+// process that adds none is never handed them: its order history view gets a template of its
+// own.
+TEST_F(DocTemplateTest, AnEndedApplicationsTemplatesAreNeverALaterApplications) {
+  {
+    CWinAppEx earlier;
+    earlier.AddDocTemplate(InitOrderQuerytDocTemp());
+    earlier.AddDocTemplate(InitOrderHistoryDoctemp());
+  }
+  EXPECT_EQ(DeleteOrderQuerytDocTemp(), 0) << "the library keeps none of the ended application's";
+  CWinAppEx later;
+  auto* frame = new CFrameWnd;
+  ASSERT_TRUE(frame->Create(nullptr, u"Later", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1100, 400)));
+  CView* view = CreateOrderHistoryView(frame);
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->GetDocument(), nullptr);
+  CDocTemplate* made = view->GetDocument()->GetDocTemplate();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->GetResourceID(), 7027u);
+  frame->DestroyWindow();
+  Settle();
+  EXPECT_EQ(DeleteOrderHistoryDoctemp(), 1) << "the one the later view made";
 }
 
 class HistoryPaneTest : public PaneTest {
@@ -336,6 +365,18 @@ TEST_F(HistoryPaneTest, DoubleClickingTheFirstRowAfterSortingOpensThatRowsOrder)
   Settle();
   EXPECT_THAT(shown, ElementsAre("D1 A1 1 1"));
   SetOrderDetailsOpener(nullptr);
+}
+
+TEST_F(HistoryPaneTest, AnExportToAFileThatCannotBeCreatedIsTold) {
+  Privileges(1);
+  OpenHistory();
+  Reply({HistoryRecord("R1", "FIO", 8, 1000, 0)});
+  testsupport::RefusedExportForTesting refused(COrderHistoryView::kExportCommand);
+  CRect cell;
+  HistoryView().GetList().GetCellRect(0, 1, LVIR_BOUNDS, cell);
+  win32::ClickForTesting(HistoryView().GetList().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
+  Settle();
+  EXPECT_TRUE(refused.ToldOnce());
 }
 
 TEST_F(HistoryPaneTest, TheMenuExportsTheRowsAsShownWithoutTheirCommasAndNoMenuBelowTheRows) {

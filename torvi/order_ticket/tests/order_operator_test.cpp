@@ -299,7 +299,7 @@ TEST_F(OrderOperatorTest, AWithdrawalOfAPendingAmendmentLeavesTheRowWaitingForIt
     ASSERT_TRUE(WaitForSettled(row));
   }
   const std::string abort = LastSent("CLIENT_ORDER_ABORTAMEND");
-  for (const std::string part : {"OrderNo=\"" + order_no + "\"", std::string("AccountID=\"A1\""),
+  for (const std::string& part : {"OrderNo=\"" + order_no + "\"", std::string("AccountID=\"A1\""),
                                  std::string("Exchange=\"HKF\""), std::string("AmendSeqNo=\"1\""),
                                  std::string("From=\"1\"")}) {
     EXPECT_NE(std::string::npos, abort.find(part)) << part << "\n" << abort;
@@ -378,7 +378,7 @@ TEST_F(OrderOperatorTest, AnAcceptedCancelHidesTheRowOnceThePushHasFinishedIt) {
   EXPECT_EQ(finished_row->GetStatusText(), finished_row->GetColumnTexts()[COrderItem::kStatusSlot]);
   EXPECT_EQ(1, waiting_row->GetShowFlag()) << "a row still working stays shown";
   const std::string cancel = LastSent("CLIENT_ORDER_REQUESTCANCEL");
-  for (const std::string part : {"OrderNo=\"" + waiting + "\"", std::string("AccountID=\"A1\""),
+  for (const std::string& part : {"OrderNo=\"" + waiting + "\"", std::string("AccountID=\"A1\""),
                                  std::string("Exchange=\"HKF\""), std::string("From=\"1\""),
                                  std::string("RequestBy=\"")}) {
     EXPECT_NE(std::string::npos, cancel.find(part)) << part << "\n" << cancel;
@@ -413,7 +413,7 @@ TEST_F(OrderOperatorTest, ATriggerOrderIsAmendedAndCancelledAsATriggerOrder) {
   operator_.CancelOrder(row);
   ASSERT_TRUE(WaitForSent(1, "TRIGGER_ORDER_REQUESTCANCEL", "OrderNo=\"" + order_no + "\""));
   const std::string cancel = LastSent("TRIGGER_ORDER_REQUESTCANCEL");
-  for (const std::string part : {std::string("AccountID=\"A1\""), std::string("Exchange=\"HKF\""),
+  for (const std::string& part : {std::string("AccountID=\"A1\""), std::string("Exchange=\"HKF\""),
                                  std::string("From=\"1\""), std::string("RequestBy=\"")}) {
     EXPECT_NE(std::string::npos, cancel.find(part)) << part << "\n" << cancel;
   }

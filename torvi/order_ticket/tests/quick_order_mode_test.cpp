@@ -56,6 +56,8 @@ TEST_F(QuickOrderModeTest, ACachedSymbolIsSetUpAtOnceAndItsPushesFollowOnTheUiTh
   EXPECT_EQ(0, Sent(kDetails));
   mode_->SetSymbol("HSIF4");
   EXPECT_EQ(1u, details_.size()) << "the same symbol again changes nothing";
+  // The subscriptions are made on the REQUEST thread; a push before them reaches no mode.
+  ASSERT_TRUE(module_->RunOnRequestThread([] {}));
 
   ASSERT_NE(std::string::npos, Command("push-feed trader01 <ANSWER API=\"SYMBOL_PRICEINFO_BIDASK\" "
                                        "BroadcastSymbol=\"HSIF4\" Action=\"1\" BidPremium=\"\" AskPremium=\"18001\" "

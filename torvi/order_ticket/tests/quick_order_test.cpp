@@ -68,6 +68,12 @@ class QuickOrderPaneTest : public SignedOnTest {
     win32::PumpUntilIdleForTesting();
   }
   bool Visible(UINT id) { return pane_->GetDlgItem(id)->IsWindowVisible() != FALSE; }
+  // The pane takes the symbol and subscribes to its pushes, which the REQUEST thread does: a
+  // push the broker sends before that reaches no pane.
+  ::testing::AssertionResult SelectSymbol(const char16_t* symbol) {
+    pane_->SelectSymbol(symbol);
+    return module_->RunOnRequestThread([] {});
+  }
   std::string AtsCode() {
     const auto details = CCommData::GetInstance()->GetSymboldetailDB("HSIF4");
     return details ? std::string(details->ATSCode) : std::string();
@@ -117,7 +123,7 @@ TEST_F(QuickOrderPaneTest, TheSavedSymbolComesBackWithThePane) {
 }
 
 TEST_F(QuickOrderPaneTest, TheAskButtonBuysAtItsPriceAfterBothConfirmations) {
-  pane_->SelectSymbol(u"HSIF4");
+  ASSERT_TRUE(SelectSymbol(u"HSIF4"));
   EXPECT_EQ(CString(u"HSIF4"), pane_->GetSymbolCode());
   EXPECT_NE(CQuickOrder::kNoState, pane_->GetMarketState()) << "the trading state comes with the details";
   ASSERT_TRUE(OpenMarket());
@@ -145,7 +151,7 @@ TEST_F(QuickOrderPaneTest, TheAskButtonBuysAtItsPriceAfterBothConfirmations) {
 }
 
 TEST_F(QuickOrderPaneTest, AnAskAtAuctionSendsPriceZeroAtAuction) {
-  pane_->SelectSymbol(u"HSIF4");
+  ASSERT_TRUE(SelectSymbol(u"HSIF4"));
   ASSERT_TRUE(OpenMarket());
   // The feed's answer to the registration goes out before the broker takes the next command.
   ASSERT_TRUE(WaitForSent(1, "SYMBOL_PRICEINFO_BIDASK", "HSIF4"));
@@ -161,7 +167,7 @@ TEST_F(QuickOrderPaneTest, AnAskAtAuctionSendsPriceZeroAtAuction) {
 }
 
 TEST_F(QuickOrderPaneTest, TheExchangesCloseStateDrawsTheClosedLook) {
-  pane_->SelectSymbol(u"HSIF4");
+  ASSERT_TRUE(SelectSymbol(u"HSIF4"));
   const std::string ats_code = AtsCode();
   ASSERT_FALSE(ats_code.empty());
   ASSERT_NE(std::string::npos, Command("exchange-status " + ats_code + " 2").find("exchange-status"));
@@ -227,7 +233,7 @@ TEST_F(QuickOrderPaneTest, PicturesOpenAndClosedInEnglishAndSimplifiedChinese) {
     UiLanguage scope(language.number);
     pane_->DestroyWindow();
     MakePane();
-    pane_->SelectSymbol(u"HSIF4");
+    ASSERT_TRUE(SelectSymbol(u"HSIF4"));
     PushBidAsk("17990", "18010");
     ASSERT_TRUE(OpenMarket());
     ASSERT_TRUE(testsupport::PumpUntil([&] { return pane_->GetBidButton().GetPrice() != DBL_MAX; }));

@@ -222,6 +222,8 @@ std::vector<FiringCase> FiringCases() {
        "HSIF4#1"},
       {"BidAlertIgnoresPrices", {{1, "HSIF4", 1, "", 10, 0, 1}}, false, "HSIF4", 11, 0, "",
        "HSIF4#1"},
+      {"LastPriceAlertIgnoresBidAndAsk", {{1, "HSIF4", 1, "", 10, 0, 0}}, true, "HSIF4", 11, 12, "",
+       "HSIF4#1"},
       {"BidAlertFiresOnTheBid", {{1, "HSIF4", 1, "", 10, 0, 1}}, true, "HSIF4", 10.5, 9,
        "1:2@10.5", ""},
       {"AskAlertFiresOnTheAsk", {{1, "HSIF4", 1, "", 0, 9, 2}}, true, "HSIF4", 12, 8.5,

@@ -20,7 +20,7 @@ namespace {
 
 using namespace quote_test;
 
-std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
+std::string ItemUtf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
 
 class MarketTreePaneTest : public QuoteTabTest {
  protected:
@@ -54,7 +54,7 @@ class MarketTreePaneTest : public QuoteTabTest {
   HTREEITEM Child(HTREEITEM parent, const std::string& step) {
     for (HTREEITEM child = parent == TVI_ROOT ? tree().GetRootItem() : tree().GetChildItem(parent); child != nullptr;
          child = tree().GetNextSiblingItem(child)) {
-      const std::string text = Utf8(tree().GetItemText(child));
+      const std::string text = ItemUtf8(tree().GetItemText(child));
       if (text == step || text.rfind(step + " (", 0) == 0 || text.find(" " + step + " (") != std::string::npos) {
         return child;
       }

@@ -28,6 +28,7 @@
 #include "quoteboard/quoteboard_exports.h"
 #include "testsupport/position_records_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
+#include "testsupport/refused_export_for_testing.h"
 #include "torviapi/df_push_records.h"
 #include "win32/code_page.h"
 #include "win32/modal_responder.h"
@@ -138,6 +139,14 @@ TEST_F(OptionListViewTest, TheRowsShowCallsAndPutsBesideTheirStrike) {
   const OptionChainRow row = view_->GetOptionPriceAt(1);
   EXPECT_TRUE(row.call);
   EXPECT_FALSE(row.put);
+}
+
+TEST_F(OptionListViewTest, AnExportToAFileThatCannotBeCreatedIsTold) {
+  Load("QLB");
+  testsupport::RefusedExportForTesting refused;
+  view_->SendMessage(WM_COMMAND, 50025, 0);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(refused.ToldOnce());
 }
 
 TEST_F(OptionListViewTest, TheGreeksAddEightColumnsToTheExport) {

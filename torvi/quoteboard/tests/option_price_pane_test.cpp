@@ -337,7 +337,7 @@ TEST_F(OptionPricePaneTest, TheQuantityStepsWithinTheOrderLimitsAndMinusIsSwallo
   EXPECT_EQ(static_cast<unsigned>(lowest), view->GetQty()) << "no step below the minimum";
   CWnd* edit = view->GetDlgItem(kQtyEdit);
   edit->SetFocus();
-  MSG minus{edit->GetSafeHwnd(), WM_KEYDOWN, VK_SUBTRACT, 0};
+  MSG minus{edit->GetSafeHwnd(), WM_KEYDOWN, VK_SUBTRACT, 0, 0, {}};
   EXPECT_TRUE(view->PreTranslateMessage(&minus));
 }
 

@@ -38,7 +38,7 @@ boost::shared_ptr<const SymbolDetail> Underlying(const std::string& symbol, cons
                                                  int decimals = 0, bool stock = false);
 
 // The symbol database for a model: one chain, an underlying future and single symbols.
-class FakeProvider : public SymbolDetailProvider {
+class FakeProvider final : public SymbolDetailProvider {
  public:
   static boost::shared_ptr<FakeProvider> Create() { return boost::shared_ptr<FakeProvider>(new FakeProvider); }
 

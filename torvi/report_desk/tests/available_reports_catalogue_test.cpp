@@ -101,7 +101,9 @@ TEST_F(AvailableReportsCatalogueTest, TheOlderCatalogueIsListedAfterTheCurrentOn
 
   OpenPane();
   EXPECT_EQ(Column(Column::kReportNoColumn), (std::vector<CString>{u"R1", u"R0", u"Q1"}));
-  EXPECT_EQ(pane_->FindRecordForTesting(u"20240130080000_R0")->ParamIDs, std::vector<int>{9});
+  const AvailableReportData* older = pane_->FindRecordForTesting(u"20240130080000_R0");
+  ASSERT_NE(older, nullptr);
+  EXPECT_EQ(older->ParamIDs, std::vector<int>{9});
   EXPECT_EQ(Shaded(), (std::vector<CString>{u"R1", u"Q1"}));
   Reopen();
   EXPECT_TRUE(Read(report_desk::kOldCatalogueFileName).empty()) << "deleted after the save";

@@ -105,7 +105,9 @@ TEST_F(AvailableReportsTest, ADownloadGoesThroughDownloadingToAvailableAndAClick
   EXPECT_FALSE(AnswerDownload(0, 100));
   EXPECT_EQ(list().GetItemText(0, Column::kStateColumn), CString(u"AVAILABLE"));
   EXPECT_EQ(list().GetItemData(0), 5u);
-  EXPECT_EQ(pane_->FindRecordForTesting(u"20240131093000_R1")->Status, 5);
+  const AvailableReportData* record = pane_->FindRecordForTesting(u"20240131093000_R1");
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->Status, 5);
   EXPECT_EQ(pane_->PendingDownloadsForTesting(), 0u);
 
   ClickCell(0, Column::kStateColumn);

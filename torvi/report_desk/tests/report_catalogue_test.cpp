@@ -113,6 +113,7 @@ TEST(ReportCatalogueTest, DamageKeepsTheRecordsBeforeItAndARecordCutInItsParamet
     if (c.records == 2) EXPECT_EQ(records[1]->ParamIDs.size(), c.second_ids) << c.length;
   }
   const auto cut_first = report_desk::ParseCatalogue(whole.substr(0, second_start - 1), CatalogueLayout::kCurrent);
+  ASSERT_EQ(cut_first.size(), 1u);
   EXPECT_TRUE(cut_first[0]->ParamIDs.empty());
   EXPECT_EQ(cut_first[0]->ParamValues, CString(u"A,2024-01-31")) << "the parameters read so far";
 }

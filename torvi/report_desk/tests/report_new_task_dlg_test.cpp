@@ -131,7 +131,7 @@ TEST_F(NewTaskDialogTest, TypingStopsAtNinetyNineCharactersAndANameTooLongForThe
   EXPECT_EQ(Run(chinese, [&](HWND dialog) {
               ::SetDlgItemTextW(dialog, CReportNewTaskDlg::kNameEdit, std::u16string(50, u'\x4EFB').c_str());
               Click(dialog, CReportNewTaskDlg::kCreateButton);
-              after_box_ = [this, dialog] {
+              after_box_ = [dialog] {
                 ::SetDlgItemTextW(dialog, CReportNewTaskDlg::kNameEdit, std::u16string(49, u'\x4EFB').c_str());
                 Click(dialog, CReportNewTaskDlg::kCreateButton);
               };

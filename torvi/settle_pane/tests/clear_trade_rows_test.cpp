@@ -11,14 +11,12 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "settle_pane/ae_clear_trade_data.h"
+#include "testsupport/record_text_for_testing.h"
 #include "torviapi/replies/symbol_system_replies.h"
 
 namespace {
 
-template <size_t N>
-void Put(char (&field)[N], const char* text) {
-  std::snprintf(field, N, "%s", text);
-}
+using testsupport::PutText;
 
 struct RowCase {
   const char* name;
@@ -46,10 +44,10 @@ class ClearTradeRowsTest : public testing::TestWithParam<RowCase> {
 TEST_P(ClearTradeRowsTest, AnItemBecomesItsTexts) {
   const RowCase& c = GetParam();
   tagSYMBOL_CLEARINGTRADE_ITEM item;
-  Put(item.Symbol, "HSIH4");
-  Put(item.TradeNo, "T100");
-  Put(item.CreateTime, c.create_time);
-  Put(item.DealSrcText, "STDC");
+  PutText(item.Symbol, "HSIH4");
+  PutText(item.TradeNo, "T100");
+  PutText(item.CreateTime, c.create_time);
+  PutText(item.DealSrcText, "STDC");
   item.TradeType = c.trade_type;
   item.OrigTradeType = c.orig_trade_type;
   item.Price = c.price;
@@ -95,9 +93,9 @@ TEST(ClearTradeContainerTest, APushGivesEachRowItsActionAndTimeStampAndAnEmptyPu
   tagSYMBOL_CLEARINGTRADE_RSP push;
   push.Count = 2;
   push.Action = 2;
-  Put(push.TimeStamp, "20240315100000");
+  PutText(push.TimeStamp, "20240315100000");
   push.Items = new tagSYMBOL_CLEARINGTRADE_ITEM[2]();
-  Put(push.Items[0].Symbol, "HSIH4");
+  PutText(push.Items[0].Symbol, "HSIH4");
   push.Items[1].TradeType = 5;
   CAEClearTradeContainer rows;
   rows.FillFromPush(&push);
@@ -121,7 +119,7 @@ TEST(ClearTradeContainerTest, AListReplyGivesARowPerItemInOrder) {
   tagSYMBOL_CLEARINGTRADE_LIST_RSP reply;
   reply.TotalItem = 3;
   reply.Items = new tagSYMBOL_CLEARINGTRADE_ITEM[3]();
-  for (int i = 0; i < 3; ++i) Put(reply.Items[i].TradeNo, std::to_string(i + 1).c_str());
+  for (int i = 0; i < 3; ++i) PutText(reply.Items[i].TradeNo, std::to_string(i + 1).c_str());
   CAEClearTradeContainer rows;
   rows.FillFromList(&reply);
   ASSERT_EQ(rows.size(), 3u);

@@ -17,7 +17,6 @@ namespace {
 constexpr COLORREF kSide0 = RGB(153, 204, 255);
 constexpr COLORREF kSide1 = RGB(255, 192, 203);
 constexpr COLORREF kPriceBlue = RGB(0, 0, 255);
-constexpr UINT kPickListTemplate = 9005;
 
 bool PickListPreferred() { return CConfigData::GetInstance()->IsEnablePriceSubMenuPopup() != 0; }
 
@@ -111,7 +110,7 @@ CWnd* CGridColumnTraitPriceCell::OnEditBegin(CGridListCtrlEx& owner, int nRow, i
   detail.LoadFromRecord(*record);
   if (m_pPickList == nullptr) {
     auto made = std::make_unique<CListPopup>();
-    if (!made->Create(kPickListTemplate, nullptr)) return nullptr;
+    if (!made->Create(CListPopup::kTemplate, nullptr)) return nullptr;
     made->SetParentPtr(owner.GetSafeHwnd());
     made->SetCurPushPtr(&m_nCurrentRow);
     m_pPickList = std::move(made);

@@ -14,6 +14,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "base/wall_clock_for_testing.h"
 #include "common_api/order_row/order_item.h"
 #include "config_store/res_mgr.h"
 #include "kit_testing/idle_steps.h"
@@ -322,6 +323,14 @@ TEST_F(AmendTriggerOrderDialogProxyTest, TheExchangeDateTimeTextsGoBothWays) {
 }
 
 TEST_F(AmendTriggerOrderDialogProxyTest, ATriggerTimeOfAnotherLengthStartsNowAndKeepsTodaysDate) {
+  // The picker takes no time before now: the day's clock stands in the morning, so that
+  // 23:58 is later today whenever the test runs.
+  base::Time::Exploded morning{};
+  morning.year = 2024;
+  morning.month = 3;
+  morning.day_of_month = 15;
+  morning.hour = 9;
+  base::WallClockForTesting clock(base::Time::FromLocalExploded(morning));
   Order order = MakeOrder(1);
   testsupport::PutText(order->GetRecord().TriggerTime, "0930");
   tagTRIGGER_ORDER_REQUESTAMEND request;

@@ -68,6 +68,9 @@ inline constexpr unsigned kEmptyPasswordText = 5087;
 inline constexpr unsigned kEmptyNetworkText = 5088;
 inline constexpr unsigned kChangePasswordTip = 5089;
 inline constexpr unsigned kNetworkConfigTip = 5090;
+// The notice of configuration files set aside: a file renamed, and one that could not be.
+inline constexpr unsigned kSetAsideText = 5286;
+inline constexpr unsigned kSetAsideUnrenamedText = 5287;
 inline constexpr unsigned kVisitSiteTip = 5092;
 inline constexpr unsigned kCancelSignOnText = 5093;
 inline constexpr unsigned kEditionText = 5097;

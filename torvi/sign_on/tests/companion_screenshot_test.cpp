@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "companions/sso_change_password_dialog.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "config_store/set_aside_files.h"
 #include "kit_testing/ui_test_host.h"
 #include "module/sign_on_module_state.h"
 #include "sign_on/sms_dialog.h"
@@ -56,6 +58,10 @@ void Write(HWND window, const std::string& name) {
   const std::string path = testing::TempDir() + "sign_on_" + name + "_" + std::to_string(getpid()) + ".png";
   ASSERT_TRUE(win32::RenderWindowToPngForTesting(window, path));
   std::printf("%s: %s\n", name.c_str(), path.c_str());
+  // A folder to keep the pictures in, past the test's temporary folder.
+  if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+    EXPECT_TRUE(win32::RenderWindowToPngForTesting(window, std::string(kept) + "/sign_on_" + name + ".png"));
+  }
 }
 
 class CompanionScreenshotTest : public SignOnTest {
@@ -99,6 +105,43 @@ TEST_F(CompanionScreenshotTest, TheSkinnedSignOnDialogOverItsPictures) {
       });
     });
   }
+}
+
+TEST_F(CompanionScreenshotTest, TheNoticesOfASettingsFileSetAsideAndOfAPortThatIsNoneInEnglishAndChinese) {
+  UseOneUserAndTwoNetworks();
+  for (const auto& row : {std::pair{0, std::string("en")}, std::pair{2, std::string("zh")}}) {
+    const std::string& name = row.second;
+    SCOPED_TRACE(name);
+    UseLanguage(row.first);
+    std::vector<std::string> shot;
+    on_box_ = [&](HWND box) {
+      shot.push_back(shot.empty() ? "set_aside_" + name : "port_refused_" + name);
+      Write(box, shot.back());
+      EXPECT_GT(InkOf(box, 9012, {GetSysColor(COLOR_3DFACE), GetSysColor(COLOR_WINDOW)}), 200) << "the text";
+    };
+    config_store::TakeSetAsideFiles();
+    config_store::NoteSetAsideFile(u"/home/trader/Torvi/Config/NetWorkInfo.xml",
+                                   u"/home/trader/Torvi/Config/NetWorkInfo.xml.bad");
+    RunSignOn(0, [](HWND dialog, IdleSteps& steps) { steps.Then([dialog] { Click(dialog, kExitButton); }); });
+    CNetConfigClientDlg networks(nullptr);
+    networks.SetNetworkNames({u"Alpha"});
+    networks.SetCurrentIndex(0);
+    RunModal(
+        [&] {
+          sign_on::ScopedSignOnModuleState resources;
+          return networks.DoModal();
+        },
+        [](HWND dialog, IdleSteps& steps) {
+          steps.Then([dialog] {
+            SetItemText(dialog, kNetMainPortEdit, u"-5");
+            Press(dialog, kNetSaveButton);
+            Press(dialog, IDCANCEL);
+          });
+        });
+    on_box_ = nullptr;
+    EXPECT_EQ(shot.size(), 2u);
+  }
+  UseLanguage(0);
 }
 
 TEST_F(CompanionScreenshotTest, TheCompanionDialogsInEnglishAndChinese) {

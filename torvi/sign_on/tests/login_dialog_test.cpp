@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config_store/config_data.h"
+#include "config_store/set_aside_files.h"
 #include "korvane/crypt_decrypt.h"
 #include "module/sign_on_module_state.h"
 #include "sign_on/sign_on_messages.h"
@@ -83,6 +84,30 @@ TEST_F(LoginDialogTest, AnEmptyFieldStopsTheSignOnWithItsBoxBeforeAnythingIsSave
     EXPECT_EQ(test.focused, focused);
     EXPECT_EQ(0, events_.Count("SaveLoginInfo"));
     EXPECT_EQ(0, events_.Count("StartLogon"));
+  }
+}
+
+TEST_F(LoginDialogTest, ConfigurationFilesSetAsideAreToldOnceInOneBoxWhenTheDialogShows) {
+  UseOneUserAndTwoNetworks();
+  config_store::TakeSetAsideFiles();
+  config_store::NoteSetAsideFile(u"/home/u/Config/NetWorkInfo.xml", u"/home/u/Config/NetWorkInfo.xml.bad");
+  config_store::NoteSetAsideFile(u"/home/u/Config/PreferenceConfiguration.xml", CString());
+  for (int run = 0; run < 2; ++run) {
+    boxes_.clear();
+    EXPECT_EQ(0, RunSignOn(0, [&](HWND dialog, IdleSteps& steps) {
+      steps.Then([dialog] { Click(dialog, kExitButton); });
+    }));
+    if (run == 1) {
+      EXPECT_TRUE(boxes_.empty()) << "told once";
+      break;
+    }
+    ASSERT_EQ(1u, boxes_.size());
+    EXPECT_EQ(LoadSignOnString(kWarningTitle), boxes_[0].title);
+    EXPECT_EQ(CString(u"The settings file /home/u/Config/NetWorkInfo.xml could not be read. It was kept as "
+                      u"/home/u/Config/NetWorkInfo.xml.bad, and the default settings are used.\r\n"
+                      u"The settings file /home/u/Config/PreferenceConfiguration.xml could not be read, and the "
+                      u"default settings are used."),
+              boxes_[0].text);
   }
 }
 
@@ -260,7 +285,7 @@ TEST_F(LoginDialogTest, ASecondLoginClickOrEnterCancelsTheSignOnClearsThePasswor
       fields_enabled = Enabled(dialog, kUserList) && Enabled(dialog, kPasswordEdit);
     });
     steps.Then([dialog] { SignOnWith(dialog, u"pw"); });
-    steps.Then([dialog] { win32::KeyPressForTesting(VK_RETURN); });
+    steps.Then([] { win32::KeyPressForTesting(VK_RETURN); });
     steps.Then([&, dialog] {
       password_after_cancel += ItemText(dialog, kPasswordEdit);
       Click(dialog, kExitButton);

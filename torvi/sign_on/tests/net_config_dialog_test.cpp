@@ -120,6 +120,36 @@ TEST_F(NetConfigTest, SaveRefusesAnExactDuplicateAndWritesTlsOnlyForTheTradeServ
   EXPECT_EQ(0, events_.Count("SaveProxySettingInfo")) << "Cancel writes nothing else";
 }
 
+TEST_F(NetConfigTest, PortsThatAreNoNumbersAreRefusedWithTheirBoxAndNothingIsWritten) {
+  RunConfig({u"Alpha"}, 0, [](HWND window) {
+    for (const char16_t* port : {u"abc", u"-5", u"65536", u"80 80"}) {
+      SetItemText(window, kNetMainPortEdit, port);
+      Press(window, kNetSaveButton);
+    }
+    SetItemText(window, kNetMainPortEdit, u"17001");
+    SetItemText(window, kNetFeedPortEdit, u"x");
+    Press(window, kNetSaveButton);
+    SetItemText(window, kNetFeedPortEdit, u"");
+    Press(window, kNetSaveButton);
+    Press(window, kNetProxyCheck);
+    SetItemText(window, kNetProxyPortEdit, u"1080a");
+    Press(window, IDOK);
+    EXPECT_TRUE(::IsWindowVisible(window)) << "the dialog stays for the port to be mended";
+    SetItemText(window, kNetProxyPortEdit, u"1080");
+    Press(window, IDOK);
+  });
+  ASSERT_EQ(6u, boxes_.size());
+  EXPECT_EQ(LoadSignOnString(kWarningTitle), boxes_[0].title);
+  EXPECT_EQ(CString(u"The port \"abc\" is not a number from 0 to 65535."), boxes_[0].text);
+  EXPECT_EQ(CString(u"The port \"-5\" is not a number from 0 to 65535."), boxes_[1].text);
+  EXPECT_EQ(CString(u"The port \"x\" is not a number from 0 to 65535."), boxes_[4].text);
+  EXPECT_EQ(CString(u"The port \"1080a\" is not a number from 0 to 65535."), boxes_[5].text);
+  ASSERT_EQ(1u, events_.saved_networks.size()) << "only the entry whose ports are ports, or not given yet";
+  EXPECT_EQ(std::u16string(u"17001"), std::u16string(events_.saved_networks[0].MainPort));
+  ASSERT_EQ(1u, events_.saved_proxies.size());
+  EXPECT_EQ(std::u16string(u"1080"), std::u16string(events_.saved_proxies[0].Port));
+}
+
 TEST_F(NetConfigTest, OkWritesTheProxyAndSetsItsTypeUnsaved) {
   RunConfig({u"Alpha"}, 0, [](HWND window) {
     Press(window, kNetProxyCheck);

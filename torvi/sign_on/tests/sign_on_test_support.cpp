@@ -125,6 +125,7 @@ void SignOnTest::UseOneUserAndTwoNetworks() {
 win32::ModalReply SignOnTest::Answer(const win32::ModalRequest& request) {
   CWnd* window = CWnd::FromHandlePermanent(request.window);
   if (DYNAMIC_DOWNCAST(CTrvMessageBox, window) != nullptr) {
+    if (on_box_) on_box_(request.window);
     boxes_.push_back({ItemText(request.window, kBoxTitle), ItemText(request.window, kBoxText)});
     return win32::ModalReply::End(box_answer_);
   }

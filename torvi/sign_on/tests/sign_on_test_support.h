@@ -136,6 +136,8 @@ class SignOnTest : public kit_testing::UiTest {
   ILoginEvent* const previous_event_ = ILoginEvent::m_pEvent;
   FakeLoginEvent events_;
   std::vector<BoxSeen> boxes_;
+  // Sees each message box as it shows, before it is answered.
+  std::function<void(HWND box)> on_box_;
   INT_PTR box_answer_ = IDOK;
   std::function<win32::ModalReply(const win32::ModalRequest&)> on_other_window_;
 

@@ -188,11 +188,18 @@ int CTChart::Draw(CDC* pDC, void*) {
   DrawScales(pDC, 0);
   DrawLastPrice(pDC);
   if (m_bCrossFollow && m_hWnd != nullptr) {
-    // The cross-hair the window shows, into the fresh image.
+    // The cross-hair the window shows, into the fresh image. A tick is hovered only while the
+    // cursor is over the chart itself: under a window that covers the chart, the timer would
+    // show the tooltip over that window. The open menu's Advanced Order keeps its tick.
     CPoint cursor;
     ::GetCursorPos(&cursor);
+    const bool over_chart = ::WindowFromPoint(cursor) == m_hWnd;
     ::ScreenToClient(m_hWnd, &cursor);
-    FindNearestTick(cursor);
+    if (over_chart) {
+      FindNearestTick(cursor);
+    } else if (!m_bMenuOpen) {
+      m_pHovered = nullptr;
+    }
     const CPoint at = m_pHovered != nullptr ? TickPoint(*m_pHovered) : m_ptCross;
     if (at.x >= 0) {
       DrawCrossHairAt(pDC, at);

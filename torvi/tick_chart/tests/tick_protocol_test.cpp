@@ -185,6 +185,38 @@ TEST_F(TickProtocolTest, APanPreviewsWhileDraggingAndKeepsTheShiftOnRelease) {
   EXPECT_EQ(chart().GetWindowEnd(), end - 20) << "80 pixels at 4 a second: 20 seconds earlier";
 }
 
+TEST_F(TickProtocolTest, AChartCoveredByAnotherWindowShowsNoTooltipOverIt) {
+  TwoTicks();
+  win32::MouseMoveForTesting(host(), NewestPoint());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_NE(chart().GetHovered(), nullptr);
+  // Another pane opens over part of the chart, and the mouse rests on it above the hovered
+  // tick; the rest of the chart still shows, so new ticks repaint it.
+  kit_testing::TestHost cover;
+  ASSERT_TRUE(cover.CreateHost(CSize(60, 60)));
+  CPoint tick = NewestPoint();
+  ::ClientToScreen(host(), &tick);
+  cover.MoveWindow(tick.x - 20, tick.y - 20, 60, 60);
+  win32::MouseMoveForTesting(host(), NewestPoint() + CSize(1, 0));
+  win32::PumpUntilIdleForTesting();
+  LPARAM shown = -1;
+  win32::MessageSpyForTesting spy(host());
+  spy.SetFilter([&](const win32::SpiedMessage& m) {
+    if (m.message != WM_TICK_TIP) return false;
+    shown = m.lParam;
+    return true;
+  });
+  // New ticks repaint the chart under the cover, and the timer after each repaint.
+  for (int i = 1; i <= 2; ++i) {
+    AddTick(kNow + i, 101, 3);
+    Send(WM_TIMER, kRefreshTimer);
+    win32::PumpUntilIdleForTesting();
+  }
+  EXPECT_EQ(chart().GetHovered(), nullptr) << "a tick hovered under the covering window";
+  EXPECT_NE(shown, 1) << "the tooltip showed over the covering window";
+  cover.DestroyWindow();
+}
+
 TEST_F(TickProtocolTest, TheTimerMovesTheTooltipWithNewTicks) {
   TwoTicks();
   win32::MouseMoveForTesting(host(), NewestPoint());

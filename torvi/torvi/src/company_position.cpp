@@ -16,6 +16,7 @@
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/format_date_time_by_type.h"
+#include "torviapi/packed_fields.h"
 #include "torviapi/replies/position_value_replies.h"
 #include "ui/panes/popup_frames.h"
 #include "win32/input.h"
@@ -35,14 +36,6 @@ constexpr DWORD kCategoryFormat = 0x104144;
 constexpr DWORD kNumberFormat = 0x104244;
 constexpr DWORD kTreeStyle = 0x858F85;
 constexpr COLORREF kHeaderBack = RGB(95, 117, 122);
-
-// A fixed field up to its first zero byte.
-template <size_t N>
-std::string FieldText(const char (&field)[N]) {
-  size_t length = 0;
-  while (length < N && field[length] != '\0') ++length;
-  return std::string(field, length);
-}
 
 // The first "&" doubled, so that the control shows it rather than underlining.
 CString ShowAmpersand(CString text) {
@@ -169,7 +162,7 @@ CompanyPositionRows CCompanyPosition::LoadRows(const tagCOMPANY_POSITION_QUERYVA
   for (int i = 0; i < reply.TotalItem; ++i) {
     const auto& item = reply.Items[i];
     auto row = boost::make_shared<CompanyPositionData>();
-    const std::string symbol = FieldText(item.Symbol);
+    const std::string symbol = TextOf(item.Symbol);
     row->m_strSymbol = torvi::WideText(symbol);
     row->m_Totals.prevNet = item.PrevNet;
     row->m_Totals.prevLong = item.PrevLong;
@@ -181,17 +174,17 @@ CompanyPositionRows CCompanyPosition::LoadRows(const tagCOMPANY_POSITION_QUERYVA
     row->m_nSymbolType = item.SymbolType;
     row->m_nStockFlag = item.StockSymbol;
     row->m_nCallFlag = item.CallOptions;
-    row->m_strClass = torvi::WideText(FieldText(item.SymbolClass));
-    row->m_strExpiry = FormatDateTimeByType(torvi::WideText(FieldText(item.ExpiryDate)).GetString(), 1);
+    row->m_strClass = torvi::WideText(TextOf(item.SymbolClass));
+    row->m_strExpiry = FormatDateTimeByType(torvi::WideText(TextOf(item.ExpiryDate)).GetString(), 1);
     if (hkf) {
       const auto* classItem = cache->GetMarketClassItem(row->m_strClass);
       if (classItem != nullptr && row->m_nStockFlag == 1) {
-        row->m_strClass.Format(u"%s %s", torvi::WideText(FieldText(classItem->SymbolNo)).GetString(),
-                               torvi::WideText(FieldText(classItem->Class)).GetString());
+        row->m_strClass.Format(u"%s %s", torvi::WideText(TextOf(classItem->SymbolNo)).GetString(),
+                               torvi::WideText(TextOf(classItem->Class)).GetString());
       }
     } else if (const auto details = cache->GetSymboldetailDB(symbol.c_str())) {
-      row->m_strClass = torvi::WideText(FieldText(details->Class));
-      row->m_strGroup = torvi::WideText(FieldText(details->Market));
+      row->m_strClass = torvi::WideText(TextOf(details->Class));
+      row->m_strGroup = torvi::WideText(TextOf(details->Market));
     }
     row->m_strClass = ShowAmpersand(row->m_strClass);
     row->m_strSymbol = ShowAmpersand(row->m_strSymbol);

@@ -8,8 +8,6 @@
 #include "config_store/config_data.h"
 #include "margin_call_view.h"
 #include "mfc/common_dialogs.h"
-#include "mfc/file.h"
-#include "mfc/file_exception.h"
 #include "mfc/frame_wnd.h"
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
@@ -22,6 +20,7 @@
 #include "torvi/pane_table.h"
 #include "ui/grid/list_status.h"
 #include "ui/panes/popup_frames.h"
+#include "ui/widgets/export_file.h"
 #include "win32/cursor.h"
 #include "win32/input.h"
 
@@ -159,15 +158,7 @@ CString CMarginCallMonitor::BuildCsvText() const {
 void CMarginCallMonitor::ExportTo(const CString& path) const {
   const CString text = BuildCsvText();
   if (text.IsEmpty()) return;
-  const std::string bytes(CW2A(text.GetString(), CP_ACP));
-  try {
-    CFile file(path.GetString(), CFile::modeCreate | CFile::modeWrite);
-    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    file.Close();
-  } catch (CFileException* error) {
-    error->ReportError();
-    error->Delete();
-  }
+  WriteExportFile(const_cast<CMarginCallMonitor*>(this), path, std::string(CW2A(text.GetString(), CP_ACP)));
 }
 
 void CMarginCallMonitor::OnExport() {

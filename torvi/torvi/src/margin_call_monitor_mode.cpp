@@ -45,7 +45,7 @@ bool IsBaseCurrency(const std::string& exchange, const std::string& currency) {
   return (exchange == "HKF" && currency == "HKD") || (exchange == "NHK" && currency == "USD");
 }
 
-IBroadcastManage* Broadcasts() {
+IBroadcastManage* BroadcastManager() {
   return ContextAPIDelegate::s_ptr != nullptr ? ContextAPIDelegate::s_ptr->GetBroadcastManageInstance() : nullptr;
 }
 
@@ -59,7 +59,7 @@ MarginCallMonitorMode::MarginCallMonitorMode()
     : m_pGate(std::make_shared<DeliveryGate>()),
       m_Sender([](const Handle& handle) { handle->Request(); }),
       m_RateSubscriber([this](const std::string& currency, const std::string& exchange, const PushCallback& callback) {
-        IBroadcastManage* broadcasts = Broadcasts();
+        IBroadcastManage* broadcasts = BroadcastManager();
         if (broadcasts == nullptr) return;
         if (callback) {
           broadcasts->RegForexRatePush(currency, exchange, this, callback);
@@ -78,7 +78,7 @@ MarginCallMonitorMode::~MarginCallMonitorMode() {
   m_Waiting.clear();
   // The withdrawals only queue; a delivery already on its way must not reach this object.
   if (m_bOwnSubscriber) {
-    if (IBroadcastManage* broadcasts = Broadcasts()) broadcasts->UnregisterVistorBroadcast(this);
+    if (IBroadcastManage* broadcasts = BroadcastManager()) broadcasts->UnregisterVistorBroadcast(this);
   }
 }
 

@@ -21,8 +21,6 @@
 namespace torvi_test {
 namespace {
 
-std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
-
 class CashBalanceTabEndToEndTest : public AccountWindowEndToEndTest {
  protected:
   explicit CashBalanceTabEndToEndTest(User user = User::kTrader) : AccountWindowEndToEndTest(user) {}

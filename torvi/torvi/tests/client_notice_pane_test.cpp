@@ -22,8 +22,6 @@
 namespace torvi_test {
 namespace {
 
-constexpr UINT kShowNextNotice = 41015;
-
 TEST(ClientNoticeTimeTest, TheStampShowsItsWeekdayAndA12HourTime) {
   const struct {
     const char16_t* stamp;
@@ -91,7 +89,7 @@ TEST_F(ClientNoticePaneTest, ANoticeThatPopsUpOpensAPaneAndAQueuedOneWaitsForThe
 
   Notify(u"Holiday", u"The market closes early.", 0);
   EXPECT_EQ(NoticePanes().size(), 1u) << "queued";
-  Command(kShowNextNotice);
+  Command(ID_SHOW_NEXT_NOTICE);
   win32::PumpUntilIdleForTesting();
   panes = NoticePanes();
   ASSERT_EQ(panes.size(), 2u);

@@ -44,8 +44,8 @@ class LayoutOperation {
 struct SavedState {
   int ui_style = 0;
   DWORD flags = 0;
-  CString caption;
-  CRect placement;
+  CString caption{};
+  CRect placement{};
   BYTE panes[5] = {};
 };
 

@@ -150,6 +150,28 @@ TEST_F(MarginCallMonitorModeTest, ALoadQueriesAnExchangeOnceItsRatesAreCompleteA
   EXPECT_DOUBLE_EQ(delivered_[0].second->GetRows()[0]->GetCashBalance(), 100 + 100 * 7.8);
 }
 
+TEST_F(MarginCallMonitorModeTest, TheGlobalExchangesBaseIsTheDollarAndARateOfTheOtherExchangeCountsForNeither) {
+  mode_.Refresh();
+  const auto lists = SentOf<CAPI_account_currency_list>();
+  ASSERT_EQ(lists.size(), 2u);
+  lists[1]->SetAPIStructPtr(CurrencyList({"USD", "HKD"}));
+  EXPECT_FALSE(Deliver(lists[1]));
+  ASSERT_EQ(subscriptions_.size(), 2u);
+  // The HKF rate of the dollar, handed to the NHK subscription, is not NHK's.
+  subscriptions_[0].callback(RatePush("HKF", "USD", 7.8), nullptr);
+  Push("NHK", "HKD", 0.128);
+  EXPECT_TRUE(SentOf<CAPI_client_margincall_queryvalue>().empty()) << "USD is still missing";
+  Push("NHK", "USD", 7.8);
+  const auto queries = SentOf<CAPI_client_margincall_queryvalue>();
+  ASSERT_EQ(queries.size(), 1u);
+  EXPECT_STREQ(queries[0]->GetData().Exchange, "NHK");
+  const FxRateList rates = mode_.GetRates("NHK");
+  ASSERT_TRUE(rates);
+  const std::vector<std::pair<std::string, double>> expected = {{"HKD", 0.128}, {"USD", 1.0}};
+  EXPECT_EQ(*rates, expected) << "the dollar counts as 1.0 whatever the push says";
+  EXPECT_FALSE(mode_.GetRates("HKF")) << "no HKF rates came";
+}
+
 TEST_F(MarginCallMonitorModeTest, ANewerLoadWithdrawsTheOlderOnesSubscriptionsAndDropsItsAnswers) {
   mode_.Refresh();
   auto first_lists = SentOf<CAPI_account_currency_list>();

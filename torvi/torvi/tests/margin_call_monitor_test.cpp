@@ -21,6 +21,7 @@
 #include "margin_call_view.h"
 #include "mfc/string_conversion.h"
 #include "monitoring_pane_fixture.h"
+#include "testsupport/refused_export_for_testing.h"
 #include "testsupport/rights_for_testing.h"
 #include "testsupport/ink_for_testing.h"
 #include "torviapi/api_handles.h"
@@ -246,6 +247,14 @@ TEST_F(MarginCallMonitorTest, TheExportWritesThePartsOfTheThreeViewsWithTheirOwn
   EXPECT_FALSE(std::ifstream(TestFile("csv")).good());
 }
 
+TEST_F(MarginCallMonitorTest, AnExportToAFileThatCannotBeCreatedIsTold) {
+  LoadBoth();
+  testsupport::RefusedExportForTesting refused(CMarginCallMonitor::kExportCommand);
+  pane_->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane_->GetSafeHwnd()), MAKELPARAM(10, 10));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(refused.ToldOnce());
+}
+
 TEST_F(MarginCallMonitorTest, TheReportIsOfferedWithRight51AndFilesTheAccountsRightClickedInOneView) {
   LoadBoth();
   EXPECT_FALSE(Menu(0));
@@ -311,7 +320,7 @@ TEST_F(MarginCallMonitorTest, F5InAnyViewReloadsAndTheHeadingsFollowTheLanguage)
   for (int row = 0; row < 3; ++row) {
     const int load = pane_->GetMode().GetLoad();
     // The key as the program's message loop hands it on: up from the list to the pane.
-    MSG key{List(row).GetSafeHwnd(), WM_KEYDOWN, VK_F5, 0};
+    MSG key{List(row).GetSafeHwnd(), WM_KEYDOWN, VK_F5, 0, 0, {}};
     CWnd::WalkPreTranslateTree(frame_->GetSafeHwnd(), &key);
     win32::PumpUntilIdleForTesting();
     EXPECT_EQ(pane_->GetMode().GetLoad(), load + 1) << row;

@@ -130,7 +130,7 @@ TEST_F(MonitoringEndToEndTest, TheAccountExecutiveUsesBothPanesBroughtBackFromTh
   // F5 loads again; the export writes the three parts.
   const int load = monitor->GetMode().GetLoad();
   const auto before = futures.GetData();
-  MSG key{futures.GetList().GetSafeHwnd(), WM_KEYDOWN, VK_F5, 0};
+  MSG key{futures.GetList().GetSafeHwnd(), WM_KEYDOWN, VK_F5, 0, 0, {}};
   CWnd::WalkPreTranslateTree(Frame()->GetSafeHwnd(), &key);
   EXPECT_EQ(monitor->GetMode().GetLoad(), load + 1);
   ASSERT_TRUE(testsupport::PumpUntil([&] {
@@ -279,7 +279,7 @@ TEST_F(MonitoringEndToEndTest, TheCompanyPositionBroughtBackFromTheStoredPaneLis
                                POINT{tree.GetColumnWidth(0) - 4, header.Height() + tree.GetItemHeight() * 3 / 2});
   win32::PumpUntilIdleForTesting();
   ASSERT_NE(at({"HKF", "INDEX FUTURES"})->GetState(TLIS_EXPANDED), 0u);
-  MSG key{tree.GetSafeHwnd(), WM_KEYDOWN, VK_F5, 0};
+  MSG key{tree.GetSafeHwnd(), WM_KEYDOWN, VK_F5, 0, 0, {}};
   CWnd::WalkPreTranslateTree(Frame()->GetSafeHwnd(), &key);
   EXPECT_TRUE(pane->IsBusy()) << "both markets asked again";
   EXPECT_EQ(pane->GetMarketNode(true), nullptr) << "the tree emptied";

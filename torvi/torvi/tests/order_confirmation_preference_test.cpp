@@ -38,7 +38,7 @@ constexpr UINT kOptionsCommand = 30533;
 // The General page's default answer radios (greyed) and the Display page's confirm choice.
 constexpr int kDefaultYesRadio = 30335;
 constexpr int kConfirmYesRadio = 44413;
-constexpr int kConfirmNoRadio = 44414;
+constexpr int kOrderConfirmNoRadio = 44414;
 // The quick order pane's BUY.
 constexpr int kQuickBuyButton = 3163;
 constexpr int kOrderCancelButton = 2312;
@@ -97,7 +97,7 @@ class OrderConfirmationPreferenceTest : public TorviAppTest {
     EXPECT_TRUE(Ticked(sheet.GeneralPage(), kDefaultYesRadio));
     sheet.SetActivePage(&sheet.DisplayPage());
     win32::PumpUntilIdleForTesting();
-    EXPECT_TRUE(Ticked(sheet.DisplayPage(), kConfirmNoRadio)) << "a fresh profile does not confirm";
+    EXPECT_TRUE(Ticked(sheet.DisplayPage(), kOrderConfirmNoRadio)) << "a fresh profile does not confirm";
     if (CWnd* yes = sheet.DisplayPage().GetDlgItem(kConfirmYesRadio)) {
       win32::ClickForTesting(yes->GetSafeHwnd(), POINT{4, 4});
       win32::PumpUntilIdleForTesting();

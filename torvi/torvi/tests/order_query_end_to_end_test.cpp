@@ -74,7 +74,10 @@ TEST_F(OrderQueryEndToEndTest, TheExecutiveTicksItsClientsInSeesAClientsOrderFil
     WriteStatusPopupPng(own_, (std::string("status_popup_") + suffix).c_str());
   }
 
-  // A right-click on the executive's own order and Cancel, confirmed: the row shows "Cancelled".
+  // A right-click on the executive's own order and Cancel, confirmed: the book has it
+  // cancelled and, as a finished order is, hidden, so it leaves the working list ("Hidden" is
+  // not ticked). The row shows "Cancelled" only until the hiding reaches it, however long that
+  // takes on a loaded machine, so that moment is not waited for.
   COrderQueryUnFilledView* working = view.GetUnFilledView();
   int menus = 0;
   answer_ = [&menus](const win32::ModalRequest& request) {
@@ -87,13 +90,25 @@ TEST_F(OrderQueryEndToEndTest, TheExecutiveTicksItsClientsInSeesAClientsOrderFil
   box_answer_ = IDOK;
   RightClick(own_);
   EXPECT_EQ(menus, 1);
-  // The book belongs to the API thread; the list is read here, where it is drawn.
+  // The book belongs to the API thread, whose pushes write it: it is read there.
+  const auto cancelled_and_hidden = [&] {
+    bool done = false;
+    const COrderQueryDocument* document = pane_->GetDocument();
+    EXPECT_TRUE(testsupport::RunOnApiThreadForTesting([&] {
+      const auto& today = document->GetTodayMap();
+      const auto found = today.find(own_);
+      done = found != today.end() && found->second && found->second->GetRecord().Status == 5 &&
+             found->second->GetShowFlag() == 0;
+    }));
+    return done;
+  };
+  EXPECT_TRUE(testsupport::PumpUntil([&] { return cancelled_and_hidden() && RowOf(own_) < 0; }))
+      << "the cancelled order is hidden and leaves the working list";
+  // The list is read here, where it is drawn.
   const auto status_of = [&](const std::string& order_no) {
     const int row = RowOf(order_no);
     return row < 0 ? std::string() : Utf8(working->GetGrid().GetItemText(row, COrderQueryUnFilledView::kStatusColumn));
   };
-  EXPECT_TRUE(testsupport::PumpUntil([&] { return status_of(own_) == "Cancelled"; }))
-      << "the cancelled order stays listed and shows it";
   ASSERT_GE(RowOf(client_), 0) << "the client's order is listed";
   EXPECT_NE(status_of(client_), "Cancelled") << "the client's order is left alone";
 

@@ -33,7 +33,7 @@ namespace {
 class DrivenPump : public MessagePumpForMFC {
  public:
   void MessageThenIdle(HWND window) {
-    MSG msg{window, WM_USER + 77, 0, 0};
+    MSG msg{window, WM_USER + 77, 0, 0, 0, {}};
     PreTranslate(&msg);
     OnIdle();
   }

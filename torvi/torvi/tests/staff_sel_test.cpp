@@ -27,7 +27,7 @@ using win32::testing::ScopedModalResponder;
 TeamUserDirectory Directory(int count) {
   TeamUserDirectory users;
   for (int i = 1; i <= count; ++i) {
-    char id[8];
+    char id[16];
     std::snprintf(id, sizeof(id), "M%02d", i);
     users[CString(id)] = {CString(id), CString(u"Name"), CString(u"Dealer"),
                           {{CString(u"TM01"), CString(u"Dealers")}, {CString(u"TM01"), CString(u"Dealers")}}};

@@ -28,13 +28,13 @@ using win32::ModalReply;
 using win32::testing::ScopedModalResponder;
 using Handle = CTeamDetails::Handle;
 
-struct Team {
+struct MultiTeam {
   const char* id;
   const char* name;
   const char* leader;
 };
 
-tagUSER_MULTITEAM_LIST_RSP* Teams(const std::vector<Team>& teams) {
+tagUSER_MULTITEAM_LIST_RSP* MultiTeamReply(const std::vector<MultiTeam>& teams) {
   auto* reply = new tagUSER_MULTITEAM_LIST_RSP;
   reply->TotalItem = static_cast<int>(teams.size());
   reply->Items = new tagUSER_MULTITEAM_LIST_RSP::_ItemDataStream[teams.size()];
@@ -114,7 +114,7 @@ TEST_F(TeamDetailsTest, TheLinkLoadsTheUsersTeamsOnceAndAnotherUserLoadsAgain) {
   auto* load = dynamic_cast<CAPI_user_multiteam_list_filed*>(sent_[0].get());
   ASSERT_NE(load, nullptr);
   EXPECT_STREQ(load->GetData().UserID, "ae01");
-  Deliver(sent_[0], Teams({{"T1", "Dealers", "ae01"}, {"T2", "Options", "trader01"}, {"T3", "Futures", "trader02"}}));
+  Deliver(sent_[0], MultiTeamReply({{"T1", "Dealers", "ae01"}, {"T2", "Options", "trader01"}, {"T3", "Futures", "trader02"}}));
   EXPECT_EQ(Names(*dialog), (std::vector<std::string>{"Dealers", "Options", "Futures"}));
   EXPECT_EQ(Utf8(dialog->GetList().GetItemText(0, 4)), "DISMISS");
   EXPECT_EQ(Utf8(dialog->GetList().GetItemText(1, 3)), "Member");
@@ -137,7 +137,7 @@ TEST_F(TeamDetailsTest, TheLinkLoadsTheUsersTeamsOnceAndAnotherUserLoadsAgain) {
   OpenTeams();
   ASSERT_EQ(sent_.size(), 2u);
   EXPECT_EQ(Names(*dialog).size(), 3u) << "the old rows until the reply";
-  Deliver(sent_[1], Teams({{"T2", "Options", "trader01"}}));
+  Deliver(sent_[1], MultiTeamReply({{"T2", "Options", "trader01"}}));
   EXPECT_EQ(Names(*dialog), std::vector<std::string>{"Options"});
 }
 
@@ -145,7 +145,7 @@ TEST_F(TeamDetailsTest, DismissAndLeaveAskFirstAndEachReplySettlesItsOwnRow) {
   ShowUser(u"ae01");
   CTeamDetails* dialog = OpenTeams();
   ASSERT_NE(dialog, nullptr);
-  Deliver(sent_[0], Teams({{"T1", "Dealers", "ae01"}, {"T2", "Options", "trader01"}, {"T3", "Futures", "trader02"}}));
+  Deliver(sent_[0], MultiTeamReply({{"T1", "Dealers", "ae01"}, {"T2", "Options", "trader01"}, {"T3", "Futures", "trader02"}}));
   // Columns 1 to 3 and the space below the rows do nothing.
   ClickCell(*dialog, 0, 1);
   ClickCell(*dialog, 1, 3);
@@ -195,7 +195,7 @@ TEST_F(TeamDetailsTest, PicturesInEnglishAndSimplifiedChinese) {
   ShowUser(u"ae01");
   CTeamDetails* dialog = OpenTeams();
   ASSERT_NE(dialog, nullptr);
-  Deliver(sent_[0], Teams({{"T1", "Dealers", "ae01"}, {"T2", "Options", "trader01"}}));
+  Deliver(sent_[0], MultiTeamReply({{"T1", "Dealers", "ae01"}, {"T2", "Options", "trader01"}}));
   for (int language : {0, 2}) {
     UseLanguage(language);
     const std::string path = Picture(dialog->GetSafeHwnd(), std::string("team_details_") + (language == 0 ? "en" : "zh_CN"));

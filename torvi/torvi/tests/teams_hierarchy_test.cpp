@@ -75,7 +75,7 @@ tagUSER_MULTITEAM_LIST_RSP* Users(const std::vector<Member>& rows) {
 std::vector<Member> Staff(int count) {
   std::vector<Member> rows;
   for (int i = 1; i <= count; ++i) {
-    char id[8];
+    char id[16];
     std::snprintf(id, sizeof(id), "U%03d", i);
     rows.push_back({id, i % 2 == 0 ? "Dealer" : "Clerk", ""});
   }

@@ -32,7 +32,7 @@ namespace {
 
 using Item = tagUSER_MASTER_LIST_RSP::_ItemDataStream;
 
-struct User {
+struct UserRow {
   const char* id;
   const char* name;
   const char* title = "Dealer";
@@ -40,7 +40,7 @@ struct User {
   int lot = 1200;
 };
 
-tagUSER_MASTER_LIST_RSP* Answer(const std::vector<User>& users) {
+tagUSER_MASTER_LIST_RSP* Answer(const std::vector<UserRow>& users) {
   auto* reply = new tagUSER_MASTER_LIST_RSP;
   reply->TotalItem = static_cast<int>(users.size());
   reply->Items = new Item[users.size()];
@@ -117,7 +117,7 @@ class UserMasterTest : public MonitoringPaneTest {
     pane_ = new CUserMaster;
     pane_->SetSenderForTesting([this](const CUserMaster::Handle& handle) { sent_.push_back(handle); });
     pane_->SetPushRegistrarForTesting([this](void* visitor, auto) { registered_.push_back(visitor); });
-    ASSERT_TRUE(pane_->Create(u"User Master", frame_, WS_CHILD | WS_VISIBLE, admin::kUserMasterPaneId));
+    ASSERT_TRUE(pane_->Create(u"UserRow Master", frame_, WS_CHILD | WS_VISIBLE, admin::kUserMasterPaneId));
     pane_->SetWindowPos(nullptr, 0, 0, 1100, 400, SWP_NOZORDER);
     SettleGrid();
   }

@@ -27,7 +27,6 @@ namespace {
 
 using testsupport::XScreenImage;
 using testsupport::XShownWindow;
-using torvi::LanguageText;
 
 constexpr char kSymbol[] = "HSIF4";
 
@@ -93,8 +92,7 @@ void ChartPanesFromTheRibbon::TickChart() {
   bool shown = false;
   for (int sweep = 0; sweep < 30 && !shown; ++sweep) {
     for (int x = chart.right - 57; x > chart.left + 2 && !shown; --x) {
-      screen().MoveTo(x, chart.top + 40);
-      screen().Sync();
+      ASSERT_TRUE(MoveAndWait(x, chart.top + 40)) << "the UI thread never took the move to " << x;
       shown = Read<bool>([&] {
         CTickerInfoDLG* tip = view->GetInfoDlg();
         return tip != nullptr && ::IsWindowVisible(tip->GetSafeHwnd());

@@ -42,6 +42,7 @@
 #include "testsupport/x_display_for_testing.h"
 #include "torvi/mainfrm.h"
 #include "person_at_the_terminal.h"
+#include "screen_texts.h"
 #include "torviapi/requests/order_list_requests.h"
 #include "win32/code_page.h"
 #include "win32/timer.h"
@@ -67,20 +68,10 @@ constexpr UINT kSimplifiedChineseCommand = 44045;
 // Under the seed's close of 17250, so the order waits in the queue.
 constexpr int kPrice = 17000;
 
-CString LanguageText(UINT id) {
-  WCHAR text[CResMgr::kResStringBufferChars] = {};
-  CResMgr::GetInstance()->LoadResString(id, text);
-  return CString(text);
-}
-
 // A number as the terminal shows it, without its thousands separators.
 std::string WithoutSeparators(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), ','), text.end());
   return text;
-}
-
-std::string Narrow(const CString& text) {
-  return win32::Utf16ToUtf8(std::u16string(text.GetString(), static_cast<std::size_t>(text.GetLength())));
 }
 
 class FirstSessionOnScreenTest : public TorviAppTest {

@@ -29,8 +29,7 @@ class OrderHistoryOnScreenTest : public TerminalOnScreenTest {
   OrderHistoryOnScreenTest() {
     const TorviModuleHooks program = ProgramModuleHooks();
     hooks_.panes.order_history = program.panes.order_history;
-    // The pane's document template is the application's, as the program registers it: one
-    // an earlier application of the process made went with it.
+    // The pane's document template is the application's, as the program registers it.
     hooks_.register_document_templates = program.register_document_templates;
     hooks_.delete_account_templates = program.delete_account_templates;
     scoped_hooks_.reset();

@@ -16,8 +16,10 @@
 #include "testbroker/broker_options.h"
 #include "testsupport/pump_for_testing.h"
 #include "win32/code_page.h"
+#include "win32/cursor.h"
 #include "win32/input.h"
 #include "win32/menu.h"
+#include "win32/message_queue.h"
 #include "win32/ui_test_hooks.h"
 
 namespace torvi_xdisplay_test {
@@ -33,10 +35,6 @@ constexpr int kInsertSymbolEdit = 2306;
 constexpr int kInsertSymbolInsert = 2307;
 
 }  // namespace
-
-std::string Narrow(const CString& text) {
-  return win32::Utf16ToUtf8(std::u16string(text.GetString(), static_cast<std::size_t>(text.GetLength())));
-}
 
 std::string Grouped(double price) {
   std::string digits = std::to_string(static_cast<long long>(price));
@@ -173,6 +171,16 @@ void PersonAtTheTerminalTest::SavePicture(const RECT& rect, const std::string& w
 
 void PersonAtTheTerminalTest::SavePicture(HWND window, const std::string& what) {
   SavePicture(WindowRect(window), what);
+}
+
+bool PersonAtTheTerminalTest::MoveAndWait(int x, int y) {
+  screen().MoveTo(x, y);
+  screen().Sync();
+  return WaitFor([&] {
+    POINT at{};
+    ::GetCursorPos(&at);
+    return at.x == x && at.y == y && HIWORD(::GetQueueStatus(QS_INPUT)) == 0;
+  });
 }
 
 void PersonAtTheTerminalTest::ClickAt(POINT at, unsigned button) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "mfc/c_string.h"
+#include "screen_texts.h"
 #include "testbroker/price_walk.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "testsupport/x_display_for_testing.h"
@@ -26,7 +27,6 @@
 
 namespace torvi_xdisplay_test {
 
-std::string Narrow(const CString& text);
 // A whole price as the panes show it, its thousands grouped.
 std::string Grouped(double price);
 // The language's name in the pictures' names: "en", "zh_TW", "zh_CN" for 0, 1, 2.
@@ -76,6 +76,10 @@ class PersonAtTheTerminalTest : public torvi_test::TorviAppTest {
   void SavePicture(const RECT& rect, const std::string& what);
   void SavePicture(HWND window, const std::string& what);
   void ClickAt(POINT at, unsigned button = 1);
+  // Moves the mouse and waits until the UI thread has handled the move (no input left in its
+  // queue). Otherwise this thread runs ahead of a loaded UI thread: it sees the pop-up of a
+  // trade the mouse has long left, which the UI thread hides once it comes to the later moves.
+  bool MoveAndWait(int x, int y);
   POINT Centre(HWND window);
   void ClickRibbon(UINT id) { ClickRibbonElement(*ui_, screen(), *Frame(), id); }
   // Chooses the line of the menu that just opened for which `matches` holds (the line's

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -124,6 +126,112 @@ TEST_P(EveryTechnique, SignalsAreIntensitiesWithTheirReasons) {
     }
   }
   RecordProperty("signals", signals);
+}
+
+// A digest of the bits of everything a technique answers on the walk, through every road a
+// chart and a strategy take: the range walk, each bar read back from the cache it filled,
+// each bar from the one before on an object of its own, a few bars from scratch, and the
+// signals and intensities bar by bar. The digests below are what the library answered
+// before its cache and inner loops were made faster, so that any change of a value, in its
+// last bit too, shows.
+class ValueDigest {
+ public:
+  void Take(double v) {
+    if (std::isnan(v)) v = std::nan("");
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    Mix(bits);
+  }
+  void Take(long long v) { Mix(static_cast<std::uint64_t>(v)); }
+  void Take(const Values& v) {
+    Take(static_cast<long long>(v.has_value()));
+    if (v) {
+      for (double x : *v) Take(x);
+    }
+  }
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  void Mix(std::uint64_t bits) {
+    for (int i = 0; i < 8; ++i) {
+      hash_ ^= (bits >> (8 * i)) & 0xFF;
+      hash_ *= 0x100000001B3ULL;
+    }
+  }
+  std::uint64_t hash_ = 0xCBF29CE484222325ULL;
+};
+
+std::uint64_t DigestOf(UINT id, CKData& k) {
+  const RangeShape& shape = Shapes().at(id);
+  const std::vector<int> days = shape.days.empty() ? std::vector<int>{0} : shape.days;
+  const int outputs = shape.days.empty() ? shape.outputs : 1;
+  ValueDigest digest;
+  {
+    std::unique_ptr<CTechnique> t(CTechnique::CreateTechnique(id, &k));
+    for (const auto& [first, last] : {std::pair{150, 260}, std::pair{0, 399}}) {
+      double lo = 0, hi = 0;
+      digest.Take(static_cast<long long>(t->GetMinMaxInfo(first, last, &lo, &hi)));
+      digest.Take(lo);
+      digest.Take(hi);
+    }
+    for (int d : days) {
+      for (int i = 0; i < 400; ++i) digest.Take(LibraryValues(*t, outputs, d, i));
+    }
+  }
+  for (int d : days) {
+    std::unique_ptr<CTechnique> t(CTechnique::CreateTechnique(id, &k));
+    double carried[5];
+    std::fill(std::begin(carried), std::end(carried), std::nan(""));
+    bool computed = false;
+    for (int i = 0; i < 400; ++i) {
+      const Values v = LibraryValues(*t, outputs, d, i, computed, carried);
+      computed = computed || v.has_value();
+      digest.Take(v);
+    }
+  }
+  for (int i : {399, 211, 57, 30, 9}) {
+    for (int d : days) {
+      std::unique_ptr<CTechnique> t(CTechnique::CreateTechnique(id, &k));
+      digest.Take(LibraryValues(*t, outputs, d, i));
+    }
+  }
+  std::unique_ptr<CTechnique> t(CTechnique::CreateTechnique(id, &k));
+  t->ClearLastIntensity();
+  for (int i = 0; i < 400; ++i) {
+    UINT code = 0;
+    digest.Take(static_cast<long long>(t->GetSignal(i, &code)));
+    digest.Take(static_cast<long long>(code));
+    digest.Take(static_cast<long long>(t->GetIntensity(i, &code, i % 7 == 0)));
+    digest.Take(static_cast<long long>(code));
+  }
+  return digest.value();
+}
+
+TEST_P(EveryTechnique, AnswersWhatItAnsweredBeforeToTheLastBit) {
+  static const std::map<UINT, std::uint64_t> before = {
+      {1, 0x34ecd8f26bf18a7dULL}, {2, 0x99d97c77b63abfbULL}, {3, 0xbc5eb28d288a3951ULL},
+      {4, 0xaccf56eb00be94f0ULL}, {5, 0x442762b326462a68ULL}, {6, 0x94e285d1fa026005ULL},
+      {7, 0x94e285d1fa026005ULL}, {8, 0xf1f545d3b00e739fULL}, {9, 0x94e285d1fa026005ULL},
+      {10, 0xfbf53261e8c6a9a9ULL}, {11, 0xf158d1942f244213ULL}, {12, 0x2387f2bbe30a0bd7ULL},
+      {13, 0xa5a55d12c999844ULL}, {14, 0x8cfcf769ba760fa5ULL}, {15, 0x1d50c9e4623f90b8ULL},
+      {16, 0x459b8af95ca5b4f3ULL}, {17, 0xf2bdfec727403111ULL}, {18, 0xe027607046239f18ULL},
+      {19, 0xfd5d28e74e03ad6cULL}, {20, 0xb273014ca83e4608ULL}, {21, 0x6ed1487b01f9b5daULL},
+      {22, 0xea1b70f572f5103ULL}, {23, 0x3603c3707e76e256ULL}, {24, 0xcf36559a9a4b6b56ULL},
+      {25, 0x821f8f37c3dfc56fULL}, {26, 0x7c1be18dad6a911cULL}, {27, 0xd956877ad65030f9ULL},
+      {28, 0x18a149f0f658d609ULL}, {29, 0xee4753ad7e76f5b7ULL}, {30, 0x66c31eca98ea8c7eULL},
+      {31, 0xa5d74cbc53d1940aULL}, {32, 0x5091c08fa0410abdULL}, {33, 0x5191ee9a145e81ccULL},
+      {34, 0xadfa011ae87bdd26ULL}, {35, 0x38b8d28a9f06ba25ULL}, {36, 0x41c321a3df0d0204ULL},
+      {37, 0x3c62c520db33fcfbULL}, {38, 0x411637d03183f0d4ULL}, {39, 0x694ff100e892b175ULL},
+      {40, 0x78e9da5e4f9eba73ULL}, {41, 0x3c9c5354a826c8c7ULL}, {42, 0x39686fff5daea1c3ULL},
+      {43, 0xe2ccc0c04ae0ec03ULL}, {44, 0x40d316dfc1799a3aULL}, {45, 0x4d8ca276335b1b79ULL},
+      {46, 0x63ea15e3537d5938ULL}, {47, 0x67775a7ab334e577ULL}, {48, 0x478d39dfa0142833ULL},
+      {49, 0x5a7a08c2493a6821ULL}, {50, 0x33c7097167d0d6cfULL}, {51, 0xe63826f5c53d0a44ULL},
+      {52, 0x4653ecb4b850fbb9ULL}, {53, 0xa4a08c537a46ee07ULL},
+  };
+  const std::uint64_t digest = DigestOf(GetParam(), k_);
+  const auto it = before.find(GetParam());
+  ASSERT_NE(it, before.end()) << "{" << GetParam() << ", 0x" << std::hex << digest << "ULL},";
+  EXPECT_EQ(digest, it->second) << std::hex << "0x" << digest;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, EveryTechnique, ::testing::Range(UINT{STT_MIN}, UINT{STT_MAX + 1}),

@@ -59,7 +59,8 @@ TEST(Catalogue, CreatesTheClassOfEachIdOnTheSeriesWithValidDefaults) {
   classes.ForEach([&k](UINT id, CTechnique& member) {
     std::unique_ptr<CTechnique> made(CTechnique::CreateTechnique(id, &k));
     ASSERT_NE(made, nullptr) << id;
-    EXPECT_EQ(typeid(*made), typeid(member)) << id;
+    const CTechnique& technique = *made;
+    EXPECT_EQ(typeid(technique), typeid(member)) << id;
     EXPECT_EQ(made->GetKData(), &k);
     EXPECT_TRUE(made->IsValidParameters()) << id;
   });

@@ -61,6 +61,15 @@ class BlockFile : public ::testing::Test {
     const std::vector<Record> records = Records(first, count);
     return file.StoreData(kShse, code, records.data(), sizeof(Record), count, overwrite);
   }
+  // The offset of the slot whose code begins with `first`; 0 when there is none.
+  std::size_t SlotOf(char first) const {
+    const std::string bytes = folder_.Read("shse.min");
+    std::size_t found = 0;
+    for (std::size_t s = 856; s < CTSKFile::kFirstBlock; s += 52) {
+      if (bytes[s + 8] == first) found = s;
+    }
+    return found;
+  }
   std::vector<DWORD> Load(CTSKFile& file, LPCWSTR code, DWORD capacity = 100) {
     std::vector<Record> records(capacity);
     const DWORD read = file.LoadData(kShse, code, records.data(), sizeof(Record), capacity);
@@ -252,11 +261,7 @@ TEST_F(BlockFile, DamagedFilesLoadNothingAndEndTheirWalks) {
     ASSERT_TRUE(file.Open(path_));
     ASSERT_EQ(Store(file, u"600000", 1, 2), 2u);  // one full block
   }
-  const std::string bytes = folder_.Read("shse.min");
-  std::size_t own = 0;
-  for (std::size_t s = 856; s < CTSKFile::kFirstBlock; s += 52) {
-    if (bytes[s + 8] == '6') own = s;
-  }
+  const std::size_t own = SlotOf('6');
   ASSERT_NE(own, 0u);
 
   // A chain that leads back to its own block: a stored count beyond what the file holds
@@ -279,6 +284,22 @@ TEST_F(BlockFile, DamagedFilesLoadNothingAndEndTheirWalks) {
     EXPECT_EQ(file.GetDataCount(kShse, u"ABCDEFGHIJKLMNOP"), 0u);
     EXPECT_EQ(file.GetDataCount(kShse, u"600000"), 0u);
   }
+}
+
+TEST_F(BlockFile, AChainLeadingBackIsReadOnceWithinTheBlocksTheFileHolds) {
+  {
+    CTSKFile file;
+    ASSERT_TRUE(file.Open(path_));
+    ASSERT_EQ(Store(file, u"600000", 1, 1), 1u);  // one block, half used
+  }
+  const std::size_t own = SlotOf('6');
+  ASSERT_NE(own, 0u);
+  // The block leads to itself, and the slot counts the two records the file could hold.
+  PatchWord(Native(), CTSKFile::kFirstBlock + 16, CTSKFile::kFirstBlock);
+  PatchWord(Native(), own + 44, 2);
+  CTSKFile file;
+  ASSERT_TRUE(file.Open(path_));
+  EXPECT_EQ(Load(file, u"600000"), std::vector<DWORD>{1}) << "the block is not read a second time";
 }
 
 TEST(BlockFileDamage, HeadersOfAnotherLayoutAreRefused) {

@@ -125,6 +125,42 @@ TEST_F(GridColumnsTest, FittingFollowsTheFitColumnsPreferenceUnlessForced) {
   EXPECT_GT(grid_.GetColumnWidth(1), fitted);
 }
 
+// An unforced fit measures the texts in view again only once a cell's text, a row, the rows
+// in view or the widths it left have changed: until then no text can have grown.
+TEST_F(GridColumnsTest, AFitMeasuresAgainOnlyWhatCouldHaveGrown) {
+  grid_.DestroyWindow();
+  TextReadCountingGrid grid;
+  CreateGrid(grid);
+  AddColumns(grid, {u"Symbol", u"Bid", u"Ask"});
+  for (int i = 0; i < 60; ++i) AddRows(grid, {{u"0700.HK", u"1", u"2"}});
+  CConfigData::GetInstance()->SetListCol(0);  // fitting on
+  grid.FitAllColumns(FALSE);
+  const int fitted = grid.GetColumnWidth(1);
+  grid.reads = 0;
+  grid.FitAllColumns(FALSE);
+  EXPECT_EQ(grid.reads, 0) << "nothing changed";
+
+  grid.SetItemText(0, 1, u"0700.HK Tencent Holdings Limited");
+  grid.FitAllColumns(FALSE);
+  EXPECT_GT(grid.reads, 0);
+  EXPECT_GT(grid.GetColumnWidth(1), fitted) << "a wider text widens its column";
+  // The wider columns brought a scroll bar, which took a row out of view.
+  grid.FitAllColumns(FALSE);
+
+  grid.reads = 0;
+  grid.FitAllColumns(FALSE);
+  EXPECT_EQ(grid.reads, 0);
+  grid.EnsureVisible(59, FALSE);
+  grid.FitAllColumns(FALSE);
+  EXPECT_GT(grid.reads, 0) << "other rows came into view";
+  grid.reads = 0;
+  grid.FitAllColumns(TRUE);
+  grid.reads = 0;
+  grid.FitAllColumns(FALSE);
+  EXPECT_GT(grid.reads, 0) << "a forced fit set the widths anew";
+  grid.DestroyWindow();
+}
+
 // Records the background each cell of its column starts with.
 class BackgroundWitness : public CGridColumnTraitText {
  public:

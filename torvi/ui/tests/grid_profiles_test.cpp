@@ -50,7 +50,7 @@ class GridProfilesTest : public GridTest {
     }
     return visible;
   }
-  CGridColumnManagerProfile* Setup(std::vector<CString> profiles) {
+  CGridColumnManagerProfile* UseProfiles(std::vector<CString> profiles) {
     auto* manager = new CGridColumnManagerProfile(kView);
     for (const CString& profile : profiles) manager->AddColumnProfile(profile);
     grid_.SetupColumnConfig(manager);
@@ -65,7 +65,7 @@ TEST_F(GridProfilesTest, ALayoutOfFewerColumnsThanTheGridHasIsIgnored) {
   Write(kView, u"ColumnTotalCount", u"4");
   Write(kView, u"ColumnVisibleCount", u"1");
   Write(kView, u"ColumnData_0", u"3");
-  Setup({});
+  UseProfiles({});
   EXPECT_EQ(ColumnOrder(grid_), (std::vector<int>{0, 1, 2, 3, 4}));
   EXPECT_EQ(Visible(), (std::vector<int>{1, 2, 3, 4}));
 }
@@ -84,7 +84,7 @@ TEST_F(GridProfilesTest, AStoredLayoutRestoresOrderVisibilityAndWidthsUnlessFitt
     Write(kView, u"ColumnWidth_0", u"150");
     Write(kView, u"ColumnData_1", u"2");
     Write(kView, u"ColumnWidth_1", u"120");
-    Setup({});
+    UseProfiles({});
     EXPECT_EQ(ColumnOrder(grid_), (std::vector<int>{0, 1, 3, 4, 2}));
     EXPECT_EQ(Visible(), (std::vector<int>{2, 4}));
     EXPECT_EQ(grid_.GetColumnWidth(4), fitting ? 70 : 150);
@@ -93,7 +93,7 @@ TEST_F(GridProfilesTest, AStoredLayoutRestoresOrderVisibilityAndWidthsUnlessFitt
 }
 
 TEST_F(GridProfilesTest, SwitchingFromDefaultToSpecialSavesOneSectionAndLoadsTheOther) {
-  Setup({u"Default", u"Special"});
+  UseProfiles({u"Default", u"Special"});
   EXPECT_EQ(Read(kView, u"CurrentProfiles"), CString(u"Default, Special"));
   grid_.ShowColumn(3, FALSE);  // saved in the active profile, the first one
   EXPECT_EQ(Read(kView + u"__Default", u"ColumnVisibleCount"), CString(u"3"));
@@ -134,7 +134,7 @@ TEST_F(GridProfilesTest, SwitchingFromDefaultToSpecialSavesOneSectionAndLoadsThe
 }
 
 TEST_F(GridProfilesTest, WithoutProfilesTheLayoutLivesInTheViewsOwnSection) {
-  Setup({});
+  UseProfiles({});
   grid_.ShowColumn(2, FALSE);
   EXPECT_EQ(Read(kView, u"ColumnVisibleCount"), CString(u"3"));
   EXPECT_EQ(Read(kView, u"ColumnTotalCount"), CString(u"5"));
@@ -149,7 +149,7 @@ TEST_F(GridProfilesTest, WithoutProfilesTheLayoutLivesInTheViewsOwnSection) {
 }
 
 TEST_F(GridProfilesTest, AddingAProfileTwiceKeepsOneName) {
-  CGridColumnManagerProfile* manager = Setup({u"Default"});
+  CGridColumnManagerProfile* manager = UseProfiles({u"Default"});
   manager->AddColumnProfile(u"Default");
   EXPECT_EQ(Read(kView, u"CurrentProfiles"), CString(u"Default"));
   manager->AddColumnProfile(u"Special");
@@ -160,7 +160,7 @@ TEST_F(GridProfilesTest, AddingAProfileTwiceKeepsOneName) {
 }
 
 TEST_F(GridProfilesTest, ResetColumnsRewritesTheProfileWithTheLayoutAsBuilt) {
-  Setup({u"Default", u"Special"});
+  UseProfiles({u"Default", u"Special"});
   grid_.ShowColumn(2, FALSE);
   grid_.ShowColumn(4, FALSE);
   grid_.SetColumnWidth(1, 200);
@@ -198,7 +198,7 @@ TEST_F(GridProfilesTest, CorruptLayoutsLoadWithoutHarm) {
     profile_->app().WriteProfileString(kView, nullptr, nullptr);
     for (int nCol = 1; nCol <= 4; ++nCol) grid_.ShowColumn(nCol, TRUE);
     for (const auto& [key, value] : c.values) Write(kView, key, value);
-    Setup({});
+    UseProfiles({});
     EXPECT_EQ(Visible(), c.visible);
     std::vector<int> order = ColumnOrder(grid_);
     std::sort(order.begin(), order.end());
@@ -229,7 +229,7 @@ TEST_F(GridProfilesTest, ALayoutOfMoreColumnsThanTheGridHasIsRefusedAndReplacedB
     Write(kView, u"ColumnData_1", u"1");
     g_warnings.clear();
     logging::SetLogMessageHandler(&KeepWarning);
-    Setup({});
+    UseProfiles({});
     logging::SetLogMessageHandler(nullptr);
     EXPECT_EQ(Visible(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(ColumnOrder(grid_), (std::vector<int>{0, 1, 2, 3, 4}));

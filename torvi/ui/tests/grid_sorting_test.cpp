@@ -2,7 +2,10 @@
 // text trait's comparison and the sorters of the grid modes.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "grid_test_support.h"
@@ -77,6 +80,136 @@ TEST_F(GridSortingTest, AnOwnerDataGridShowsNoArrowAndItsParentGetsTheClick) {
   EXPECT_THAT(host_.column_clicks, ElementsAre(1, 1));
 }
 
+// The order a whole stable sort by the column trait gives the rows as they stand now, as
+// the ids of column 1; keys compare as the sort reads them, at most 255 code units.
+std::vector<CString> StableSortedIds(CGridListCtrlEx& grid, int nCol, bool ascending) {
+  struct Row {
+    CString id;
+    std::u16string key;
+  };
+  std::vector<Row> rows;
+  for (int nRow = 0; nRow < grid.GetItemCount(); ++nRow) {
+    rows.push_back({grid.GetItemText(nRow, 1), std::u16string(grid.GetItemText(nRow, nCol).GetString()).substr(0, 255)});
+  }
+  CGridColumnTrait* trait = grid.GetColumnTrait(nCol);
+  std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+    return trait->OnSortRows(a.key.c_str(), b.key.c_str(), ascending ? TRUE : FALSE) < 0;
+  });
+  std::vector<CString> ids;
+  for (const Row& row : rows) ids.push_back(row.id);
+  return ids;
+}
+
+// Random changes between sorts, with many equal keys, keys that differ only past what the
+// sort reads, numbers and texts, rows inserted and deleted anywhere, the trait switched
+// between text and number order, the direction and the column changed: after each, the
+// order is the one a whole stable sort of the rows as they stood gives.
+TEST_F(GridSortingTest, EveryReSortGivesTheOrderOfAWholeStableSort) {
+  grid_.DeleteAllItems();
+  AddColumns(grid_, {u"Key", u"Other"});
+  const std::u16string long_key(300, u'7');
+  const std::vector<std::u16string> keys = {u"",    u"0",     u"9",   u"10",          u"12,345",
+                                            u"-3",  u"abc",   u"ABC", u"abd",         u"10 lots",
+                                            long_key + u"1", long_key + u"2", u"7" + long_key};
+  std::mt19937 random(20241216);
+  auto pick = [&](size_t count) { return static_cast<int>(std::uniform_int_distribution<size_t>(0, count - 1)(random)); };
+  int next_id = 0;
+  auto add = [&](int nRow) {
+    const int at = grid_.InsertItem(nRow, u"");
+    CString id;
+    id.Format(u"r%d", next_id++);
+    grid_.SetItemText(at, 1, id);
+    grid_.SetItemText(at, 3, keys[static_cast<size_t>(pick(keys.size()))].c_str());
+    grid_.SetItemText(at, 4, keys[static_cast<size_t>(pick(keys.size()))].c_str());
+  };
+  for (int i = 0; i < 150; ++i) add(i);
+  auto* key_trait = static_cast<CGridColumnTraitText*>(grid_.GetColumnTrait(3));
+  int column = 3;
+  bool ascending = true;
+  bool as_number = false;
+  for (int round = 0; round < 400; ++round) {
+    const int changes = pick(6);
+    for (int i = 0; i < changes; ++i) {
+      const int rows = grid_.GetItemCount();
+      switch (pick(12)) {
+        case 0:
+          add(pick(static_cast<size_t>(rows) + 1));
+          break;
+        case 1:
+          if (rows > 0) grid_.DeleteItem(pick(static_cast<size_t>(rows)));
+          break;
+        case 2:
+          if (rows > 0) grid_.SetItemText(pick(static_cast<size_t>(rows)), 4, keys[static_cast<size_t>(pick(keys.size()))].c_str());
+          break;
+        default:
+          if (rows > 0) grid_.SetItemText(pick(static_cast<size_t>(rows)), 3, keys[static_cast<size_t>(pick(keys.size()))].c_str());
+          break;
+      }
+    }
+    switch (pick(40)) {
+      case 0:
+        as_number = !as_number;
+        key_trait->SetSortFormatNumber(as_number ? TRUE : FALSE);
+        break;
+      case 1:
+        ascending = !ascending;
+        break;
+      case 2:
+        column = column == 3 ? 4 : 3;
+        break;
+      case 3:
+        grid_.DeleteAllItems();
+        for (int i = 0; i < 40; ++i) add(i);
+        break;
+      default:
+        break;
+    }
+    const std::vector<CString> expected = StableSortedIds(grid_, column, ascending);
+    ASSERT_TRUE(grid_.SortColumn(column, ascending));
+    ASSERT_EQ(ColumnTexts(grid_, 1), expected) << "round " << round;
+  }
+}
+
+TEST_F(GridSortingTest, AReSortReadsTheKeysOfTheChangedRowsAlone) {
+  grid_.DestroyWindow();
+  TextReadCountingGrid grid;
+  CreateGrid(grid);
+  AddColumns(grid, {u"Id", u"Key"});
+  for (int i = 0; i < 100; ++i) {
+    CString id;
+    id.Format(u"r%d", i);
+    CString key;
+    key.Format(u"%d", (i * 37) % 50);
+    AddRows(grid, {{id, key}});
+  }
+  static_cast<CGridColumnTraitText*>(grid.GetColumnTrait(2))->SetSortFormatNumber(TRUE);
+  grid.column = 2;
+  ASSERT_TRUE(grid.SortColumn(2, true));
+  EXPECT_EQ(grid.reads, 100);
+
+  grid.SetItemText(5, 2, u"7");
+  grid.SetItemText(70, 2, u"-1");
+  grid.SetItemText(99, 2, u"49");
+  grid.SetItemText(12, 1, u"renamed");
+  const std::vector<CString> expected = StableSortedIds(grid, 2, true);
+  grid.reads = 0;
+  ASSERT_TRUE(grid.SortColumn(2, true));
+  EXPECT_EQ(grid.reads, 3);
+  EXPECT_EQ(ColumnTexts(grid, 1), expected);
+  EXPECT_EQ(grid.GetItemText(0, 2), CString(u"-1"));
+
+  // Nothing changed: nothing is read and nothing moves.
+  grid.reads = 0;
+  ASSERT_TRUE(grid.SortColumn(2, true));
+  EXPECT_EQ(grid.reads, 0);
+  EXPECT_EQ(ColumnTexts(grid, 1), expected);
+
+  // The other direction is a whole sort.
+  ASSERT_TRUE(grid.SortColumn(2, false));
+  EXPECT_EQ(grid.reads, 100);
+  grid.DestroyWindow();
+}
+
 TEST(GridColumnTraitTextTest, SortsByCodeUnitOrByLeadingNumberAndDescendingNegates) {
   struct Case {
     bool number;
@@ -87,6 +220,10 @@ TEST(GridColumnTraitTextTest, SortsByCodeUnitOrByLeadingNumberAndDescendingNegat
   const Case cases[] = {
       {false, u"B", u"a", -1}, {false, u"a", u"a", 0},    {false, u"ab", u"a", 1},
       {true, u"12", u"9", 1},  {true, u"abc", u"0", 0},   {true, u" -5x", u"3", -1},
+      // Numbers past the range of the type order as the largest, on both sides of 0.
+      {true, u"123456789012345678901234567890", u"9223372036854775806", 1},
+      {true, u"-123456789012345678901234567890", u"9223372036854775807", -1},
+      {true, u"99999999999999999999", u"123456789012345678901234567890", 0},
   };
   for (const Case& c : cases) {
     std::unique_ptr<CGridColumnTraitText> trait(CGridColumnTraitText::CreateInstance());

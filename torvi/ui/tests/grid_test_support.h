@@ -101,6 +101,23 @@ class TextRowsMode : public CGridParentMode {
   std::vector<std::pair<int, bool>> levels_;
 };
 
+// Counts the cell texts read from it (LVM_GETITEMTEXTW): of `column` only, or of every
+// column while it is -1.
+class TextReadCountingGrid : public CGridListCtrlEx {
+ public:
+  int column = -1;
+  int reads = 0;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == LVM_GETITEMTEXTW &&
+        (column < 0 || reinterpret_cast<const LVITEMW*>(lParam)->iSubItem == column)) {
+      ++reads;
+    }
+    return CGridListCtrlEx::WindowProc(message, wParam, lParam);
+  }
+};
+
 class GridTest : public kit_testing::UiTest {
  protected:
   void SetUp() override;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr UINT kEditId = 61300;
+constexpr UINT kRichEditId = 61300;
 
 class OXRichEditTest : public kit_testing::UiTest {
  protected:
@@ -25,7 +25,7 @@ class OXRichEditTest : public kit_testing::UiTest {
     kit_testing::UiTest::TearDown();
   }
   void Make(DWORD style = 0, LPCWSTR mask = u"Qty: # shares") {
-    ASSERT_TRUE(edit_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | style, CRect(10, 10, 250, 90), &host_, kEditId));
+    ASSERT_TRUE(edit_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | style, CRect(10, 10, 250, 90), &host_, kRichEditId));
     ASSERT_TRUE(edit_.SetMask(mask));
     edit_.SetFocus();
     win32::PumpUntilIdleForTesting();
@@ -53,7 +53,7 @@ class OXRichEditTest : public kit_testing::UiTest {
   std::vector<UINT> Codes() const {
     std::vector<UINT> codes;
     for (const kit_testing::Notice& notice : host_.commands) {
-      if (notice.id == kEditId) codes.push_back(notice.code);
+      if (notice.id == kRichEditId) codes.push_back(notice.code);
     }
     return codes;
   }
@@ -186,7 +186,7 @@ namespace {
 
 TEST_F(OXRichEditTest, AControlOfADialogIsSetUpWhenSubclassedAndKeepsItsText) {
   HWND window = ::CreateWindowExW(0, u"RichEdit20W", u"42", WS_CHILD | WS_VISIBLE, 10, 10, 200, 24, host_.m_hWnd,
-                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kEditId)), nullptr, nullptr);
+                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kRichEditId)), nullptr, nullptr);
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(edit_.SetToolTipText(u"Quantity")) << "no tooltip before the window";
   ASSERT_TRUE(edit_.SubclassWindow(window));

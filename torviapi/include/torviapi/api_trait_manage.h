@@ -72,6 +72,12 @@ class CAPITraitManage {
   // the handles that send nothing wait under it.
   void OnRspAPIHelper(_ReferenceNoType* record, error_rsp* error);
 
+  // Requests that no answer will reach: each handle pending (or about to be) under one of
+  // `references` receives an error record of `error_no` (kReplyErrNotSent or
+  // kReplyErrConnectionLost) and `text`, as from the server, through OnRspAPIHelper. A
+  // reference nobody waits for is passed over.
+  void FailAPIReq(const std::vector<int>& references, int error_no, const char* text);
+
   // Drops every pending handle of `visitor`, and withdraws its matched deliveries that have
   // not run yet. None of them is notified. A null visitor does nothing.
   void RemoveAPIReq(void* visitor);

@@ -37,3 +37,8 @@ constexpr int kReplyErrTooManyItems = -201;
 constexpr int kReplyErrOutOfMemory = -202;
 // A text the record must hold whole (a challenge) came longer than its field.
 constexpr int kReplyErrTextTooLong = -203;
+// No answer will come: the request was not sent, since the trade session was not logged on
+// (the server never saw it); or it was sent and its connection was lost before the answer
+// came (whether the server took it is not known).
+constexpr int kReplyErrNotSent = -204;
+constexpr int kReplyErrConnectionLost = -205;

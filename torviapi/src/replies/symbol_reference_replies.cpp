@@ -2,6 +2,7 @@
 // symbol file, which unpacks the symbol archive.
 #include "torviapi/replies/symbol_reference_replies.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -184,11 +185,29 @@ const ReplyField kLoadAllFields[] = {
 };
 
 constexpr char16_t kSymbolArchive[] = u"symbols.zip";
+constexpr char16_t kSymbolFile[] = u"symbols.dat";
+
+// The reply announces the symbol file it goes with: its records start at SymbolAddress and
+// are SymbolCount of SymbolSize bytes each. A file that ends short of that lost its last
+// records on the way (and goes, so that nothing reads it); a reply that announces no records
+// leaves the file's own header to the loader.
+bool HoldsAnnouncedSize(const std::u16string& path, const load_all_symbols_list_rsp& reply) {
+  if (reply.SymbolCount <= 0 || reply.SymbolSize <= 0) return true;
+  WIN32_FILE_ATTRIBUTE_DATA attributes = {};
+  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &attributes)) return false;
+  const long long size = (static_cast<long long>(attributes.nFileSizeHigh) << 32) | attributes.nFileSizeLow;
+  const long long announced = static_cast<long long>(std::max(reply.SymbolAddress, 0)) +
+                              static_cast<long long>(reply.SymbolCount) * reply.SymbolSize;
+  if (size >= announced) return true;
+  LOG(ERROR) << "The symbol file holds " << size << " bytes of the " << announced
+             << " its answer announced; the symbol database is kept";
+  return false;
+}
 
 // Unpacks "symbols.zip", which the file-transfer stream has written into the program folder,
 // there. The archive has served its turn whatever came of it; "symbols.dat" is replaced only
-// by a complete new one.
-bool UnpackSymbolArchive() {
+// by a complete new one: one shorter than the reply announces is no symbol list.
+bool UnpackSymbolArchive(const load_all_symbols_list_rsp& reply) {
   const std::optional<std::u16string> folder = ServerFileFolder();
   if (!folder) {
     LOG(ERROR) << "Symbol archive not unpacked: the program folder has no name the file layer can use";
@@ -197,7 +216,11 @@ bool UnpackSymbolArchive() {
   const std::u16string archive = *folder + u"/" + kSymbolArchive;
   const bool unpacked = UnzipAllItems(archive, *folder);
   DeleteFileW(archive.c_str());
-  return unpacked;
+  if (!unpacked) return false;
+  const std::u16string file = *folder + u"/" + kSymbolFile;
+  if (HoldsAnnouncedSize(file, reply)) return true;
+  DeleteFileW(file.c_str());
+  return false;
 }
 
 // The record goes to the callback interface, which hands it on to the waiting request. An
@@ -217,7 +240,7 @@ bool ParseLoadAllSymbolsList(CTorviApi::Impl* api, int reference, CMarkup& xml) 
   } else {
     FillReplyFields(record.get(), kLoadAllFields, xml);
     if (ReadReplyInt(xml.GetAttrib("NewSymbols")) == 1)
-      record->Failed = !UnpackSymbolArchive();
+      record->Failed = !UnpackSymbolArchive(*record);
   }
   spi->OnRsp_load_all_symbols_list(record.release());
   return true;

@@ -39,7 +39,8 @@ TEST(OncePerProgramTest, InlineFunctionsStaticsTypesAndTemplateMembersAreOneObje
 TEST(OncePerProgramTest, ObjectsMadeInOneLibraryCastToTheirClassInAnother) {
   for (linkage::Shape* made : {SquareFromLibraryA(), SquareFromLibraryB()}) {
     std::unique_ptr<linkage::Shape> shape(made);
-    EXPECT_EQ(&typeid(*shape), &typeid(linkage::Square));
+    const linkage::Shape& object = *shape;
+    EXPECT_EQ(&typeid(object), &typeid(linkage::Square));
     const auto* square = dynamic_cast<const linkage::Square*>(shape.get());
     ASSERT_NE(square, nullptr);
     EXPECT_EQ(square->Corners(), 4);

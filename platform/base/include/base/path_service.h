@@ -4,7 +4,12 @@
 //   if (!base::PathService::Get(base::DIR_EXE, &exe_dir)) ...
 //
 // Thread-safe. Overrides are process-wide; tests use them to point a key at a temporary
-// folder.
+// folder. Overriding FILE_EXE moves the running program for the whole process: DIR_EXE
+// (unless it is overridden itself), the default log file and, in the win32 layer, the
+// program's module file name, its program folder and the libraries it loads by name from
+// there all follow it. Every test program's main moves its program so into a folder of
+// its own (tools/test_main), so that what the system writes beside its program folder is
+// the test program's own.
 #ifndef BASE_PATH_SERVICE_H_
 #define BASE_PATH_SERVICE_H_
 

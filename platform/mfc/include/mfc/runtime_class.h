@@ -95,10 +95,12 @@ CObject* ReadObjectOfClass(CArchive& archive, const CRuntimeClass* requested);
   CObject* class_name::CreateObject() { return new class_name; } \
   IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, AFX_NO_SCHEMA, class_name::CreateObject)
 
+// The extraction operator may go unused: for a class in an unnamed namespace (a test's own)
+// it is file-local, and nothing need read that class by it.
 #define IMPLEMENT_SERIAL(class_name, base_class_name, schema)                                      \
   CObject* class_name::CreateObject() { return new class_name; }                                   \
   IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, class_name::CreateObject)            \
-  CArchive& operator>>(CArchive& ar, class_name*& object) {                                        \
+  [[maybe_unused]] CArchive& operator>>(CArchive& ar, class_name*& object) {                       \
     object =                                                                                       \
         static_cast<class_name*>(::mfc::detail::ReadObjectOfClass(ar, RUNTIME_CLASS(class_name))); \
     return ar;                                                                                     \

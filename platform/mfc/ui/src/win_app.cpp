@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "mfc/exception.h"
 #include "mfc/framework_ids.h"
 #include "mfc/message_map.h"
 #include "mfc/wnd.h"
@@ -26,6 +27,8 @@ struct Applications {
   std::mutex mutex;
   CWinApp* program = nullptr;
   std::vector<CWinApp*> libraries;
+  // The error box in use before the program's application put up its own.
+  mfc::ErrorBoxHandler error_box_before = nullptr;
 };
 
 Applications& Apps() {
@@ -43,6 +46,12 @@ bool LivesInLibrary(const void* object) {
     return false;
   }
   return owner->l_name != nullptr && owner->l_name[0] != '\0';
+}
+
+// CException::ReportError's box once the program has its application: the application's
+// message box, owned by its main window.
+int ShowErrorInMessageBox(LPCTSTR text, UINT type, UINT help_context) {
+  return AfxMessageBox(text, type, help_context);
 }
 
 CString ProfileKeyPath(const CWinApp& app) {
@@ -165,6 +174,7 @@ CWinApp::CWinApp(LPCWSTR lpszAppName) {
     apps.libraries.push_back(this);
   } else if (apps.program == nullptr) {
     apps.program = this;
+    apps.error_box_before = mfc::SetErrorBoxHandler(&ShowErrorInMessageBox);
   }
 }
 
@@ -172,7 +182,10 @@ CWinApp::~CWinApp() {
   DeleteDocManager();
   auto& apps = Apps();
   std::lock_guard<std::mutex> lock(apps.mutex);
-  if (apps.program == this) apps.program = nullptr;
+  if (apps.program == this) {
+    apps.program = nullptr;
+    mfc::SetErrorBoxHandler(apps.error_box_before);
+  }
   auto& libraries = apps.libraries;
   libraries.erase(std::remove(libraries.begin(), libraries.end(), this), libraries.end());
 }

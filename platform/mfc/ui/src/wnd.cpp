@@ -57,17 +57,19 @@ LRESULT CALLBACK CbtFilterHook(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(state.cbtHook, code, wParam, lParam);
 }
 
-// Restores the message being handled when a nested message returns.
+// Restores the message being handled when a nested message returns. Every message passes
+// here, so the thread's state is looked up once for both ends.
 class CurrentMessageScope {
  public:
-  explicit CurrentMessageScope(const MSG& msg) : saved_(CurrentThreadState().lastSentMsg) {
-    CurrentThreadState().lastSentMsg = msg;
+  explicit CurrentMessageScope(const MSG& msg) : state_(CurrentThreadState()), saved_(state_.lastSentMsg) {
+    state_.lastSentMsg = msg;
   }
-  ~CurrentMessageScope() { CurrentThreadState().lastSentMsg = saved_; }
+  ~CurrentMessageScope() { state_.lastSentMsg = saved_; }
   CurrentMessageScope(const CurrentMessageScope&) = delete;
   CurrentMessageScope& operator=(const CurrentMessageScope&) = delete;
 
  private:
+  mfc::detail::ThreadState& state_;
   MSG saved_;
 };
 

@@ -1,7 +1,6 @@
 // Pictures from a module's resources through the GDI wrappers, image lists made from
 // them, and the background of CDialogEx.
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -38,18 +37,16 @@ TEST_F(GdiResourcesTest, BitmapsLoadFromTheResourceChainByIdOrName) {
 }
 
 TEST_F(GdiResourcesTest, PictureFilesAreReadFromTheProgramFolder) {
-  // The program folder is shared by every copy of this program that runs: each puts the
-  // same picture in place under a name of its own and renames it over, so that none ever
-  // reads a half-written one, and the picture stays for the next.
+  // The program folder is this test program's own (tools/test_main); a link there to a
+  // folder an older run left in the build's program folder is dropped, not written through.
   const std::filesystem::path folder =
       std::filesystem::path(win32::GetProgramFolder()) / "mfc_ui_test_pictures";
+  std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  const std::filesystem::path own = folder / ("tiny.bmp." + std::to_string(getpid()));
   {
-    std::ofstream out(own, std::ios::binary);
+    std::ofstream out(folder / "tiny.bmp", std::ios::binary);
     out.write(reinterpret_cast<const char*>(TinyBitmapBytes()), static_cast<std::streamsize>(TinyBitmapSize()));
   }
-  std::filesystem::rename(own, folder / "tiny.bmp");
   CBitmap fromFile;
   EXPECT_TRUE(fromFile.LoadBitmap(kFileBitmapId));
   EXPECT_EQ(fromFile.GetBitmapDimension(), CSize(2, 2));

@@ -9,6 +9,8 @@
 #include "base/bind.h"
 #include "base/message_loop.h"
 #include "base/run_loop.h"
+#include "mfc/file.h"
+#include "mfc/file_exception.h"
 #include "mfc_test_support.h"
 #include "win32/registry.h"
 #include "win32/thread.h"
@@ -151,6 +153,34 @@ TEST_F(WinAppTest, AfxMessageBoxIsOwnedByTheMainWindowAndCaptionedWithTheAppName
   EXPECT_EQ(responder.requests()[0].owner, main.m_hWnd);
   EXPECT_EQ(responder.requests()[0].caption, u"MfcTestApp");
   EXPECT_EQ(responder.requests()[1].text, u"Program greeting");
+}
+
+// A file error reported by the framework (a file that could not be made, say) reaches the person
+// in the application's box, not the standard error stream, and only while the program's
+// application lives.
+TEST_F(WinAppTest, AReportedErrorShowsInTheApplicationsBoxWhileItLives) {
+  win32::testing::ScopedModalResponder responder(
+      win32::testing::RespondInTurn({win32::ModalReply::End(IDOK), win32::ModalReply::End(IDOK)}));
+  CFile missing;
+  CFileException error;
+  {
+    TestApp app;
+    MainWindow main;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, u"main", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                              CRect(0, 0, 100, 100), nullptr, 0));
+    app.m_pMainWnd = &main;
+    ASSERT_FALSE(missing.Open(u"no-such-folder\\orders.csv", CFile::modeCreate | CFile::modeWrite, &error));
+    EXPECT_EQ(error.ReportError(), IDOK);
+    ASSERT_EQ(responder.requests().size(), 1u);
+    EXPECT_EQ(responder.requests()[0].kind, win32::ModalKind::kMessageBox);
+    EXPECT_EQ(responder.requests()[0].owner, main.m_hWnd);
+    EXPECT_EQ(responder.requests()[0].caption, u"MfcTestApp");
+    EXPECT_NE(std::u16string(responder.requests()[0].text).find(u"orders.csv"), std::u16string::npos)
+        << "the box names the file";
+    app.m_pMainWnd = nullptr;
+  }
+  error.ReportError();
+  EXPECT_EQ(responder.requests().size(), 1u) << "no application, no box";
 }
 
 TEST_F(WinAppTest, RunWithoutAMainWindowEndsAtOnce) {

@@ -15,7 +15,9 @@
 // separator ("\opt\torvi\bin\Torvi"), so that the system's code, which cuts a program path
 // after its last "\" (once for the folder, twice for the folder above it) and appends
 // "..\" or file names, works unchanged; the file layer maps "\" back to "/" and this
-// module's LoadLibrary accepts such paths.
+// module's LoadLibrary accepts such paths. The program's path is the path service's
+// FILE_EXE (base/path_service.h): a test that moves the program there moves its module
+// file name and its program folder, where libraries are then found by name, with it.
 //
 // An HMODULE is the dlopen handle; GetModuleHandle(NULL) is the program. Handles are
 // checked against the modules this layer knows, so a stale or foreign handle fails with

@@ -20,6 +20,9 @@ enum class Delivery {
 // window is gone.
 LRESULT DeliverMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
                        Delivery delivery);
+// The same with the window's procedure already found (null: 0).
+LRESULT DeliverMessageTo(WNDPROC proc, HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                         Delivery delivery);
 
 // Dispatches a posted message in a frame of its own, so that InSendMessage and
 // ReplyMessage inside it do not reach a sent message further out.

@@ -89,9 +89,12 @@ LRESULT Send(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT flags
     return 0;
   }
   if (target->thread_id == CurrentThread()) {
+    // The window procedure as found here: a window of this thread can change it, or go,
+    // only on this thread, so finding the window once more would give the same.
+    const WNDPROC proc = target->proc;
     lock.unlock();
     ReceiveScope scope(nullptr);
-    return DeliverMessage(window, message, wparam, lparam, Delivery::kSent);
+    return DeliverMessageTo(proc, window, message, wparam, lparam, Delivery::kSent);
   }
   return SendAcrossLocked(lock, target, message, wparam, lparam, flags, timeout_ms, failed);
 }
@@ -109,6 +112,11 @@ LRESULT DeliverMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
     if (!target) return 0;
     proc = target->proc;
   }
+  return DeliverMessageTo(proc, window, message, wparam, lparam, delivery);
+}
+
+LRESULT DeliverMessageTo(WNDPROC proc, HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                         Delivery delivery) {
   if (delivery != Delivery::kPosted) {
     RunCallWndProcHooks(window, message, wparam, lparam, delivery == Delivery::kSent);
   }

@@ -51,7 +51,7 @@ void Shield(HDC dc, POINT at, int size) {
 }
 
 // A window: a white page under a blue title bar.
-void Window(HDC dc, POINT at, int size) {
+void WindowPage(HDC dc, POINT at, int size) {
   Rectangle(dc, at.x + 1, at.y + 3, at.x + size - 1, at.y + size - 3);
   RECT bar{at.x + 2, at.y + 4, at.x + size - 2, at.y + 4 + size / 5};
   FillSolid(dc, bar, RGB(0, 90, 200));
@@ -124,7 +124,7 @@ HICON MakeIcon(SystemIcon icon) {
 void DrawSystemIcon(HDC dc, SystemIcon icon, POINT at, int size) {
   switch (icon) {
     case SystemIcon::kApplication:
-      WithPenAndBrush(dc, RGB(255, 255, 255), RGB(64, 64, 64), &Window, at, size);
+      WithPenAndBrush(dc, RGB(255, 255, 255), RGB(64, 64, 64), &WindowPage, at, size);
       return;
     case SystemIcon::kError:
       WithPenAndBrush(dc, RGB(200, 30, 30), RGB(200, 30, 30), &Disc, at, size);

@@ -41,6 +41,7 @@ class TreeDropTarget : public IDropTarget {
   }
   HRESULT Drop(IDataObject* data, DWORD, POINTL point, DWORD* effect) override {
     calls.push_back("drop");
+    capture_at_drop = GetCapture();
     dropped_on = ItemAt(point);
     if (HGLOBAL block = data->GetData(CF_UNICODETEXT)) {
       text = static_cast<const char16_t*>(GlobalLock(block));
@@ -54,6 +55,8 @@ class TreeDropTarget : public IDropTarget {
   std::vector<std::string> calls;
   bool entered_with_text = false;
   HTREEITEM dropped_on = nullptr;
+  // Who held the mouse while the target took the drop.
+  HWND capture_at_drop = reinterpret_cast<HWND>(-1);
   std::u16string text;
 
  private:
@@ -135,6 +138,9 @@ TEST_F(DragDropTest, ARowDraggedOntoATreeItemIsDroppedThere) {
   EXPECT_TRUE(target.entered_with_text);
   EXPECT_EQ(target.dropped_on, items_[1]);
   EXPECT_EQ(target.text, u"r02c1");
+  // The drag let go of the mouse before the drop, so that a box the target opens (a
+  // confirmation) takes clicks.
+  EXPECT_EQ(target.capture_at_drop, nullptr);
   ASSERT_EQ(responder.requests().size(), 1u);
   EXPECT_EQ(responder.requests()[0].kind, win32::ModalKind::kDragDrop);
   EXPECT_EQ(GetCapture(), nullptr);

@@ -296,7 +296,8 @@ TEST_F(WindowPaintTest, WhatIsDrawnInsideAHiddenChildStaysOffTheScreenUntilItIsS
   Handler below_painter = Painter(kGreen);
   Handler inner_painter = Painter(kRed);
   HWND top = MakeTopLevel(nullptr, {0, 0, 300, 300}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
-  HWND below = MakeChild(top, 1, {0, 0, 200, 200}, &below_painter, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
+  // The green window below the hidden one, which the screen shows until that one is shown.
+  MakeChild(top, 1, {0, 0, 200, 200}, &below_painter, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
   HWND hidden = MakeChild(top, 2, {50, 50, 250, 250}, nullptr, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
   HWND inner = MakeChild(hidden, 3, {0, 0, 200, 200}, &inner_painter);
   SetWindowPos(hidden, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

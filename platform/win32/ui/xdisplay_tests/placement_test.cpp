@@ -243,7 +243,7 @@ TEST(FirstDialogPlacementTest, AProcessesFirstDialogMadeBeforeQtStartedIsCentred
         GetWindowRect(dialog, &rect);
         const bool centred = dialog != nullptr && std::abs((rect.left + rect.right) / 2 - width / 2) <= 1 &&
                              std::abs((rect.top + rect.bottom) / 2 - height / 2) <= 1;
-        if (!centred) std::fprintf(stderr, "placed at %ld,%ld-%ld,%ld on %dx%d\n", rect.left, rect.top, rect.right, rect.bottom, width, height);
+        if (!centred) std::fprintf(stderr, "placed at %d,%d-%d,%d on %dx%d\n", rect.left, rect.top, rect.right, rect.bottom, width, height);
         std::_Exit(centred ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");

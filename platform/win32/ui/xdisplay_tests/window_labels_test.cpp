@@ -27,8 +27,8 @@ using testsupport::XScreenForTesting;
 using testsupport::XShownWindow;
 
 constexpr char16_t kIconClass[] = u"LabelsWithIconForXDisplay";
-constexpr char16_t kPlainClass[] = u"LabelsPlainForXDisplay";
-constexpr COLORREF kFace = RGB(30, 90, 30);
+constexpr char16_t kLabelsPlainClass[] = u"LabelsPlainForXDisplay";
+constexpr COLORREF kLabelsFace = RGB(30, 90, 30);
 
 // A square icon of one colour.
 HICON SolidIcon(int size, COLORREF colour) {
@@ -53,8 +53,8 @@ class WindowLabelsTest : public testing::Test {
  protected:
   void SetUp() override {
     static const bool registered =
-        RegisterTestWindowClass({.name = kIconClass, .background = kFace, .icon = SolidIcon(32, RGB(200, 40, 40))}) &&
-        RegisterTestWindowClass({.name = kPlainClass, .background = kFace});
+        RegisterTestWindowClass({.name = kIconClass, .background = kLabelsFace, .icon = SolidIcon(32, RGB(200, 40, 40))}) &&
+        RegisterTestWindowClass({.name = kLabelsPlainClass, .background = kLabelsFace});
     ASSERT_TRUE(registered);
     ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
   }
@@ -95,7 +95,7 @@ class WindowLabelsTest : public testing::Test {
 
 TEST_F(WindowLabelsTest, EachWindowIsListedWithItsOwnTitleTheProgramsClassAndAnIcon) {
   HWND quotes = Make(kIconClass, u"Quotes", 40);
-  HWND orders = Make(kPlainClass, u"\u8ba2\u5355 Orders", 300, WS_POPUP | WS_CAPTION);
+  HWND orders = Make(kLabelsPlainClass, u"\u8ba2\u5355 Orders", 300, WS_POPUP | WS_CAPTION);
   const unsigned long quotes_id = Shown(quotes);
   const unsigned long orders_id = Shown(orders);
   ASSERT_NE(quotes_id, 0u);

@@ -22,7 +22,7 @@ struct TestWindowClass {
   const char16_t* name = nullptr;
   WNDPROC proc = &DefWindowProcW;
   // A solid brush of the colour; none for a window that paints its background itself.
-  std::optional<COLORREF> background;
+  std::optional<COLORREF> background{};
   HICON icon = nullptr;
 };
 bool RegisterTestWindowClass(const TestWindowClass& wanted);

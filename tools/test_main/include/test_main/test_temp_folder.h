@@ -8,9 +8,17 @@
 // program's own too and never the user's, and its "data" folder the program's
 // $XDG_DATA_HOME, where the user's own files go. Unless one is set, the program also gets a
 // session of its own (TORVI_SESSION), so that its named kernel objects and the windows other
-// processes may reach are apart from those of every other test program. The end puts the
-// environment back and removes the folder with everything in it. Children the program
-// starts inherit the folder and the session.
+// processes may reach are apart from those of every other test program. The program also
+// runs from an installation of its own in the folder, "installation": its program folder
+// there links the build's program folder entry by entry (the program, the language and
+// other libraries it loads by name), and beside it the build's resource folders
+// (CommonRes) are linked, while everything the system writes beside its program folder
+// (Config, CP, TrvData, the pictures and sounds) is made in the program's own installation,
+// never in the build (base/path_service.h moves the program). A folder made while another
+// one holds the program leaves the program where it is. The end puts the environment and
+// the program back and removes the folder with everything in it. Children the program
+// starts inherit the folder and the session, not the installation: a child that writes
+// beside its program folder makes a TestTempFolder of its own.
 #pragma once
 
 #include <optional>
@@ -36,6 +44,7 @@ class TestTempFolder {
   std::optional<std::string> saved_config_;
   std::optional<std::string> saved_data_;
   std::optional<std::string> saved_session_;
+  bool moved_program_ = false;
 };
 
 // The main of a test program: the program's temporary folder around GoogleTest's run.

@@ -93,6 +93,10 @@ class BrokerContext {
   // Writes the users' devices to the state folder, when the options name one; a failure is
   // logged, the devices still known to this broker.
   void KeepDevices();
+  // Writes the book to the state folder (book_file.h) when the options name one and it
+  // changed since it was last written; a failure is logged, the book still this broker's.
+  // Called after each request, control command and market step.
+  void KeepBook();
 
   // A session code becomes known to the data-feed port when the logon of `login` completes
   // and stays so until its logoff.
@@ -124,6 +128,8 @@ class BrokerContext {
   const std::set<DataFeedSession*>& data_feed_sessions() const { return data_feed_sessions_; }
 
  private:
+  std::string BookTextNow() const;
+
   SeedData seed_;
   BrokerOptions options_;
   BrokerModel model_;
@@ -151,6 +157,8 @@ class BrokerContext {
   std::unique_ptr<ReportDesk> reports_;
   std::unique_ptr<CashVoucherBook> cash_vouchers_;
   std::unique_ptr<const UpgradeCatalogue> upgrade_;
+  // The book's text as last written to the state folder.
+  std::string kept_book_;
 };
 
 }  // namespace testbroker

@@ -231,12 +231,15 @@ struct NewOrder {
   std::string request_by;
   // A trigger or market-making order, which the market never fills.
   bool waits = false;
-  OrderTerms terms;
+  OrderTerms terms{};
   // Rejected at once for this reason, when not empty.
-  std::string reject_reason;
+  std::string reject_reason{};
   // Fills in parts of this quantity; 0 for whole.
   int fill_part = 0;
-  OrderEntryFields entry;
+  OrderEntryFields entry{};
+  // When not empty, its entry time in place of the clock's (YYYYMMDDhhmmss): orders booked
+  // together share one.
+  std::string input_time{};
 };
 
 // What an amendment changes: 1 the quantity, 2 the price, 3 both, 4 the status (to_status 3
@@ -249,12 +252,28 @@ struct OrderAmendment {
   std::string to_price;
   int to_status = 0;
   // The terms it changes (they change with the quantity and the price, also when held).
-  OrderTerms terms;
+  OrderTerms terms{};
 };
 
 class BrokerModel {
  public:
+  // What a restarted broker takes back of the book (book_file.h): every order with its fills,
+  // splits and amendments, what the fills moved of each account, and the numbering.
+  struct Kept {
+    std::vector<Order> orders;
+    // By account.
+    std::map<std::string, std::map<std::pair<CashMarket, std::string>, double>> cash_moved;
+    std::map<std::string, std::map<std::string, Position>> positions;
+    int next_order = 1;
+    int next_trade = 1;
+  };
+
   BrokerModel(const SeedData& seed, std::uint64_t random_seed, bool hold_amendments = false);
+
+  Kept Keep() const;
+  // The book becomes `kept`, over the seed's accounts: what it holds of an account the seed
+  // lacks is left out, and an account it holds nothing of keeps what the seed gave it.
+  void TakeBack(const Kept& kept);
 
   // Each answers ORDER_OK or an OrderError, appending what changed to `events` (nothing on
   // an error). `order_no` receives the order's number.

@@ -114,8 +114,9 @@ struct BrokerOptions {
   // on its standard input); empty for none.
   std::string control_file;
   // The folder where the broker keeps what must outlive it: the devices registered while it
-  // ran (device_file.h), which a broker started on the same folder knows again. Empty: the
-  // broker keeps them in memory only.
+  // ran (device_file.h), which a broker started on the same folder knows again, and its book
+  // of orders (book_file.h), which it answers from. Empty: the broker keeps them in memory
+  // only.
   std::string state_folder;
   // The program's log goes to this file (appended to) instead of the standard error; errors
   // go to both. Empty: the standard error.

@@ -4,6 +4,7 @@
 #define TESTBROKER_FAULT_SWITCHES_H_
 
 #include <atomic>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
@@ -24,6 +25,9 @@ struct FaultSwitches {
   bool refuse_trade_connections = false;
   // The symbol list sent after logon is broken so.
   SymbolsFault symbols_fault = SymbolsFault::kNone;
+  // One-shot: the next symbol list whose archive is sent breaks off after this many bytes of
+  // its stream and its connection closes, unanswered (when not 0).
+  std::size_t cut_symbol_list_after_bytes = 0;
   // The "Clock" query is answered with an error.
   bool clock_error = false;
   // The "Clock" query's answer; empty for the real clock's. When it names a moment it is the

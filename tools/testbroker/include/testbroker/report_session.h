@@ -24,7 +24,7 @@ class SessionOutput;
 
 inline constexpr unsigned char kReportReplyOption = 2;
 
-class ReportSession : public ReportPushTarget {
+class ReportSession final : public ReportPushTarget {
  public:
   ReportSession(BrokerContext& context, SessionOutput& output, const std::string& peer);
   ReportSession(const ReportSession&) = delete;

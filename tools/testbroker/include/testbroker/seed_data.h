@@ -46,9 +46,9 @@ struct SeedClass {
   bool stock = false;
   // The dotted exchange code of the class ("1.1"); its symbols' codes continue it. Empty:
   // the class's symbols carry their own codes as their exchange codes.
-  std::string ats_code;
+  std::string ats_code{};
   // The class an option class's contracts settle into (its futures' class); empty for none.
-  std::string settles_into;
+  std::string settles_into{};
 };
 
 struct SeedUnderlying {
@@ -196,7 +196,7 @@ struct SeedDevice {
   std::string public_key;
   // The login as the device registered it, in the letter case the terminal sent; empty: as
   // the seed spells it.
-  std::string login;
+  std::string login{};
 };
 
 // A title of the broker's users and the rights it grants, as their numbers' texts.

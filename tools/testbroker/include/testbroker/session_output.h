@@ -4,7 +4,9 @@
 #ifndef TESTBROKER_SESSION_OUTPUT_H_
 #define TESTBROKER_SESSION_OUTPUT_H_
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace testbroker {
 
@@ -16,6 +18,10 @@ class SessionOutput {
   virtual void SendStream(unsigned char option, const std::string& payload) = 0;
   // Bytes as they stand, for a connection that frames its own (the upgrade server's).
   virtual void SendBytes(const std::string& bytes) = 0;
+  // The packets framed with `option` as SendStream frames them, but only their first `bytes`
+  // bytes; then the connection closes without its close exchange, as a cut line leaves it.
+  virtual void SendStreamCut(unsigned char option, const std::vector<std::string>& payloads,
+                             std::size_t bytes) = 0;
   // Ends the connection once what was handed over has been sent.
   virtual void Close() = 0;
 

@@ -10,6 +10,7 @@
 #ifndef TESTBROKER_TRADE_SESSION_H_
 #define TESTBROKER_TRADE_SESSION_H_
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +97,9 @@ class TradeSession {
              const char* type = kApiReply);
   void ReplyError(const IncomingMessage& message, int error_number);
   void SendStream(unsigned char option, const std::string& payload);
+  // The packets as SendStream would send them, but only their first `bytes` bytes; then the
+  // connection closes, as a line cut there would leave it.
+  void SendStreamCut(unsigned char option, const std::vector<std::string>& payloads, std::size_t bytes);
 
  private:
   struct Registration {

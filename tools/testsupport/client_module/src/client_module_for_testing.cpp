@@ -14,8 +14,10 @@
 #include "config_store/config_data.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "torviapi/api_trait_manage.h"
 #include "torviapi/ctask.h"
 #include "win32/code_page.h"
+#include "win32/ui_test_hooks.h"
 
 namespace testsupport {
 
@@ -135,6 +137,19 @@ void ClientModuleForTesting::SetSignOn(const BrokerForTesting& broker, const std
   };
   if (PumpUntil(ran)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "the REQUEST thread ran no task";
+}
+
+::testing::AssertionResult ClientModuleForTesting::SettleAnswers(void* visitor) {
+  ::testing::AssertionResult sent = RunOnRequestThread([] {});
+  if (!sent) return sent;
+  CAPITraitManage* registry = CAPITraitManage::GetInstance();
+  const bool answered = PumpUntil([&] {
+    return registry->GetPendingCountForTesting(visitor) == 0 && registry->GetDeliveryCountForTesting(visitor) == 0;
+  });
+  win32::PumpUntilIdleForTesting();
+  if (answered) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << registry->GetPendingCountForTesting(visitor) << " request(s) unanswered, "
+                                       << registry->GetDeliveryCountForTesting(visitor) << " answer(s) undelivered";
 }
 
 std::string ClientModuleForTesting::CurrentAccount() {

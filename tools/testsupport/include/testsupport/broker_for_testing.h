@@ -81,6 +81,10 @@ class BrokerForTesting {
   // so a test can restart it.
   void Start(testbroker::BrokerOptions options = testbroker::BrokerOptions());
   void Stop();
+  // Stops the broker, with no word to its clients, and starts one on the same ports and
+  // options, as a broker killed and started again would be: the terminal's sessions find it
+  // again. A broker of options with a state folder takes back what it kept there.
+  void Restart();
   // Between Start and Stop.
   testbroker::BrokerServer& server() { return *server_; }
   std::string trade_port() const { return std::to_string(server_->trade_port()); }
@@ -103,6 +107,8 @@ class BrokerForTesting {
  private:
   testbroker::SeedData seed_;
   std::unique_ptr<testbroker::BrokerServer> server_;
+  // The options the running broker was started with, its ports as it took them.
+  testbroker::BrokerOptions options_;
 };
 
 }  // namespace testsupport

@@ -81,7 +81,8 @@ class ContextDelegateForTesting : public ContextAPIDelegate {
   ContextDelegateForTesting();
   ContextDelegateForTesting(const ContextDelegateForTesting&) = delete;
   ContextDelegateForTesting& operator=(const ContextDelegateForTesting&) = delete;
-  ~ContextDelegateForTesting();
+  // Virtual, as the interface's is not: tests hold their recording delegates by this class.
+  virtual ~ContextDelegateForTesting();
 
   // Stops the threads from REQUEST down, the UI stand-in last, running what is queued; then
   // frees the queues. Once is enough; later calls do nothing.

@@ -40,7 +40,7 @@ bool WaitForFeedReply(EventLog<FeedEvent>& events, int reference, FeedEvent* eve
 // The next push of `type` after `*from`.
 bool WaitForFeedPush(EventLog<FeedEvent>& events, unsigned char type, FeedEvent* event, std::size_t* from);
 
-class DataFeedClientForTesting : public korvane::net::TcpClientSession::Delegate, public CTorviDFSpi {
+class DataFeedClientForTesting final : public korvane::net::TcpClientSession::Delegate, public CTorviDFSpi {
  public:
   DataFeedClientForTesting(const std::string& port, const std::string& session_code);
   ~DataFeedClientForTesting();

@@ -58,7 +58,7 @@ inline boost::shared_ptr<tagSYMBOL_PROFITLOSS_BIDASK_RSP> BidAsk(const std::stri
 }
 
 // Default details for every symbol, as the database provider gives for unknown ones.
-class DefaultDetailsForTesting : public SymbolDetailProvider {
+class DefaultDetailsForTesting final : public SymbolDetailProvider {
  public:
   static boost::shared_ptr<SymbolDetailProvider> Make() {
     return boost::shared_ptr<SymbolDetailProvider>(new DefaultDetailsForTesting());

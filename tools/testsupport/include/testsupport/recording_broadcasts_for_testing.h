@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "testsupport/context_delegate_for_testing.h"
+#include "torviapi/base_push_respond.h"
 #include "torviapi/broadcast_manage.h"
 
 namespace testsupport {
@@ -190,7 +191,7 @@ class RecordingBroadcastsForTesting : public IBroadcastManage {
 };
 
 // The context delegate over process threads, handing out a recording manager.
-class RecordingDelegateForTesting : public ContextDelegateForTesting {
+class RecordingDelegateForTesting final : public ContextDelegateForTesting {
  public:
   // The threads may be calling GetBroadcastManageInstance: they stop before the manager goes.
   ~RecordingDelegateForTesting() { StopThreads(); }

@@ -74,7 +74,7 @@ struct SignOn {
   std::string socks5_port;
 };
 
-class TradeClientForTesting : public korvane::net::AuthenticationClientSession::Delegate, public CTorviSpi {
+class TradeClientForTesting final : public korvane::net::AuthenticationClientSession::Delegate, public CTorviSpi {
  public:
   TradeClientForTesting(const std::string& port, const SignOn& sign_on);
   ~TradeClientForTesting();

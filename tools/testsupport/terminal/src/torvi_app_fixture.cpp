@@ -203,7 +203,7 @@ BOOL TorviAppTest::Start(SignOnAnswer answer, std::vector<std::string> arguments
     if (dialogs_.size() == 1) {
       HWND dialog = r.window;
       steps_.push_back("sign-on");
-      steps_driver_->Then([this, dialog, answer] {
+      steps_driver_->Then([this, dialog] {
         disclaimer_shown_ = ::IsWindowVisible(::GetDlgItem(dialog, kAcceptButton)) != FALSE;
         if (disclaimer_shown_) Click(dialog, kAcceptButton);
       });

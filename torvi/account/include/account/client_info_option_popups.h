@@ -33,7 +33,7 @@ class CActiveOptionList : public CGridTorviList {
   DECLARE_DYNAMIC(CActiveOptionList)
 
  protected:
-  BOOL OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult);
+  BOOL OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult) override;
   DECLARE_MESSAGE_MAP()
 };
 

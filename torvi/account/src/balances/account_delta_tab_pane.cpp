@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr UINT kAccountIdLabel = 11629;
-constexpr UINT kAccountIdEdit = 11630;
-constexpr UINT kAccountName = 11631;
-constexpr UINT kPlaceholder = 11162;
+constexpr UINT kDeltaAccountIdLabel = 11629;
+constexpr UINT kDeltaAccountIdEdit = 11630;
+constexpr UINT kDeltaAccountName = 11631;
+constexpr UINT kDeltaPlaceholder = 11162;
 constexpr UINT kHKFDeltaId = 11627;
 constexpr UINT kStockDeltaId = 11628;
 
@@ -109,8 +109,8 @@ int CAccountDeltaTabPane::CreateTabs(unsigned market_flags) {
     m_wndTab.AddTab(m_pStockDelta.get(), u"Stock", 0, TRUE);
     m_pStockDelta->ReqAccountDelta(m_strAccountShown);
   }
-  SetDlgItemText(kAccountIdEdit, m_strAccountShown.GetString());
-  balance_tabs::ShowAccountName(*this, kAccountName, m_strAccount);
+  SetDlgItemText(kDeltaAccountIdEdit, m_strAccountShown.GetString());
+  balance_tabs::ShowAccountName(*this, kDeltaAccountName, m_strAccount);
   SetLang(CConfigData::GetInstance()->GetLangue());
   return 0;
 }
@@ -133,8 +133,8 @@ void CAccountDeltaTabPane::SetLang(int) {
     if (m_pStockDelta) m_wndTab.SetTabLabel(index++, account::LoadAccountString(1011));
     m_wndTab.Invalidate();
   }
-  SetDlgItemText(kAccountIdLabel, account::LoadAccountString(kAccountIdLabel).GetString());
-  balance_tabs::ShowAccountName(*this, kAccountName, m_strAccount);
+  SetDlgItemText(kDeltaAccountIdLabel, account::LoadAccountString(kDeltaAccountIdLabel).GetString());
+  balance_tabs::ShowAccountName(*this, kDeltaAccountName, m_strAccount);
 }
 
 void CAccountDeltaTabPane::SetFont(int size) {
@@ -145,7 +145,7 @@ void CAccountDeltaTabPane::SetFont(int size) {
 
 void CAccountDeltaTabPane::OnSize(UINT nType, int cx, int cy) {
   CRCPaneDialog::OnSize(nType, cx, cy);
-  balance_tabs::PlaceTabs(*this, m_wndTab, kPlaceholder, cx, cy);
+  balance_tabs::PlaceTabs(*this, m_wndTab, kDeltaPlaceholder, cx, cy);
 }
 
 BOOL CAccountDeltaTabPane::OnEraseBkgnd(CDC* pDC) {

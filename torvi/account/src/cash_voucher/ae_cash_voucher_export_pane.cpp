@@ -37,23 +37,23 @@ using boost::placeholders::_2;
 namespace {
 
 enum ExportColumn {
-  kCheckedColumn = 1,
-  kVoucherNoColumn,
-  kExternalNoColumn,
-  kAccountIdColumn,
-  kStatusColumn,
-  kAccountNameColumn,
-  kAccountTypeColumn,
-  kCurrencyColumn,
-  kWithdrawalColumn,
-  kDepositColumn,
-  kDateColumn,
-  kDetailsColumn,
-  kRequestByColumn,
-  kRemarkColumn,
+  kExportCheckedColumn = 1,
+  kExportVoucherNoColumn,
+  kExportExternalNoColumn,
+  kExportAccountIdColumn,
+  kExportStatusColumn,
+  kExportAccountNameColumn,
+  kExportAccountTypeColumn,
+  kExportCurrencyColumn,
+  kExportWithdrawalColumn,
+  kExportDepositColumn,
+  kExportDateColumn,
+  kExportDetailsColumn,
+  kExportRequestByColumn,
+  kExportRemarkColumn,
   kExportCountColumn,
-  kApprovedByColumn,
-  kApprovedAtColumn,
+  kExportApprovedByColumn,
+  kExportApprovedAtColumn,
   kExportColumnEnd
 };
 
@@ -183,34 +183,34 @@ void CAeCashVoucherExportPane::InitGrid() {
   m_wndList.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
   m_wndList.InsertHiddenLabelColumn();
   const auto status = boost::make_shared<CGridCashVoucherStatusColumnStrategy<CAeCashVoucherExportPane>>(this);
-  for (int column = kCheckedColumn; column < kExportColumnEnd; ++column) {
+  for (int column = kExportCheckedColumn; column < kExportColumnEnd; ++column) {
     const ExportColumnSetup& setup = kExportColumns[column - 1];
     CGridColumnTrait* trait = nullptr;
     CGridHeaderCtrlTrait* header = nullptr;
     CGridSorter* sorter = nullptr;
     switch (column) {
-      case kStatusColumn: {
+      case kExportStatusColumn: {
         trait = account::CashVoucherStatusCell(status);
         header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
         break;
       }
-      case kWithdrawalColumn:
+      case kExportWithdrawalColumn:
         trait = account::CashVoucherAmountCell(RGB(255, 192, 203));
         sorter = CGridSorterPrice::CreateInstance();
         break;
-      case kDepositColumn:
+      case kExportDepositColumn:
         trait = account::CashVoucherAmountCell(RGB(153, 204, 255));
         sorter = CGridSorterPrice::CreateInstance();
         break;
-      case kDateColumn:
+      case kExportDateColumn:
         header = account::CashVoucherDateFilter(&CCashVoucherItem::GetVoucherDate, false);
         break;
-      case kDetailsColumn:
-      case kRequestByColumn:
-      case kApprovedByColumn:
+      case kExportDetailsColumn:
+      case kExportRequestByColumn:
+      case kExportApprovedByColumn:
         header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
         break;
-      case kApprovedAtColumn:
+      case kExportApprovedAtColumn:
         header = account::CashVoucherDateFilter(&CCashVoucherItem::GetApprovalDateTime, true);
         break;
       default:
@@ -227,23 +227,23 @@ void CAeCashVoucherExportPane::GetListItemText(Voucher voucher, int column, CStr
   if (!voucher) return;
   CConfigData* config = CConfigData::GetInstance();
   switch (column) {
-    case kCheckedColumn: text = voucher->GetExportMark(); break;
-    case kVoucherNoColumn: text = voucher->GetVoucherNo(); break;
-    case kExternalNoColumn: text = voucher->GetExternalVoucherNo(); break;
-    case kAccountIdColumn: text = voucher->GetAccountID(); break;
-    case kStatusColumn: text = voucher->GetStatusText(); break;
-    case kAccountNameColumn: text = voucher->GetAccountName(); break;
-    case kAccountTypeColumn: text = voucher->GetAccountTypeText(); break;
-    case kCurrencyColumn: text = voucher->GetCurrency(); break;
-    case kWithdrawalColumn: text = voucher->GetWithdrawalText(); break;
-    case kDepositColumn: text = voucher->GetDepositText(); break;
-    case kDateColumn: text = config->GetDateStr(voucher->GetVoucherDate()); break;
-    case kDetailsColumn: text = voucher->GetVoucherSourceText(); break;
-    case kRequestByColumn: text = voucher->GetRequestBy(); break;
-    case kRemarkColumn: text = voucher->GetRemark(); break;
+    case kExportCheckedColumn: text = voucher->GetExportMark(); break;
+    case kExportVoucherNoColumn: text = voucher->GetVoucherNo(); break;
+    case kExportExternalNoColumn: text = voucher->GetExternalVoucherNo(); break;
+    case kExportAccountIdColumn: text = voucher->GetAccountID(); break;
+    case kExportStatusColumn: text = voucher->GetStatusText(); break;
+    case kExportAccountNameColumn: text = voucher->GetAccountName(); break;
+    case kExportAccountTypeColumn: text = voucher->GetAccountTypeText(); break;
+    case kExportCurrencyColumn: text = voucher->GetCurrency(); break;
+    case kExportWithdrawalColumn: text = voucher->GetWithdrawalText(); break;
+    case kExportDepositColumn: text = voucher->GetDepositText(); break;
+    case kExportDateColumn: text = config->GetDateStr(voucher->GetVoucherDate()); break;
+    case kExportDetailsColumn: text = voucher->GetVoucherSourceText(); break;
+    case kExportRequestByColumn: text = voucher->GetRequestBy(); break;
+    case kExportRemarkColumn: text = voucher->GetRemark(); break;
     case kExportCountColumn: text = voucher->GetExportCountText(); break;
-    case kApprovedByColumn: text = voucher->GetApprovalUser(); break;
-    case kApprovedAtColumn: text = config->GetDateTimeStr(voucher->GetApprovalDateTime()); break;
+    case kExportApprovedByColumn: text = voucher->GetApprovalUser(); break;
+    case kExportApprovedAtColumn: text = config->GetDateTimeStr(voucher->GetApprovalDateTime()); break;
     default: break;
   }
 }
@@ -375,7 +375,7 @@ std::vector<CString> CAeCashVoucherExportPane::SelectedNumbers() {
   std::vector<CString> numbers;
   int item = -1;
   while ((item = static_cast<int>(m_wndList.SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(item), LVNI_SELECTED))) >= 0) {
-    numbers.push_back(m_wndList.GetItemText(item, kVoucherNoColumn));
+    numbers.push_back(m_wndList.GetItemText(item, kExportVoucherNoColumn));
   }
   return numbers;
 }

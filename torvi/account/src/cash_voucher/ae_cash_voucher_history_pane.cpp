@@ -18,8 +18,6 @@
 #include "config_store/config_data.h"
 #include "mfc/common_dialogs.h"
 #include "mfc/data_exchange.h"
-#include "mfc/file.h"
-#include "mfc/file_exception.h"
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
 #include "module/account_strings.h"
@@ -30,6 +28,7 @@
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/panes/popup_frames.h"
+#include "ui/widgets/export_file.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/listview.h"
 #include "win32/cursor.h"
@@ -311,15 +310,7 @@ void CAeCashVoucherHistoryPane::OnExportCsv() {
   if (dialog.DoModal() != IDOK) return;
   const CString text = BuildCsvText();
   if (text.IsEmpty()) return;
-  const std::string bytes = account::VoucherWireText(text);
-  try {
-    CFile file(dialog.GetPathName().GetString(), CFile::modeCreate | CFile::modeWrite);
-    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    file.Close();
-  } catch (CFileException* error) {
-    error->ReportError();
-    error->Delete();
-  }
+  WriteExportFile(this, dialog.GetPathName(), account::VoucherWireText(text));
 }
 
 void CAeCashVoucherHistoryPane::OnCancelVoucher() {

@@ -5,12 +5,6 @@
 
 namespace account_cells {
 
-namespace {
-
-constexpr UINT kPickListTemplate = 9005;
-
-}  // namespace
-
 void DrawCoveredQtyCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult, int editing_row) {
   const int nRow = grid_traits::RowOf(pLVCD);
   const bool editing = nRow == editing_row;
@@ -34,7 +28,7 @@ void DrawCoveredQtyCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* 
 
 CListPopup* PreparePickList(CListPopup*& popup, CGridListCtrlEx& owner, int* editing_row, int nRow, int nCol) {
   if (popup == nullptr) popup = new CListPopup(nullptr);
-  if (popup->GetSafeHwnd() == nullptr && !popup->Create(kPickListTemplate, nullptr)) return nullptr;
+  if (popup->GetSafeHwnd() == nullptr && !popup->Create(CListPopup::kTemplate, nullptr)) return nullptr;
   popup->SetColors(kCoveredQtyFill);
   popup->SetParentPtr(owner.GetSafeHwnd());
   popup->SetCurPushPtr(editing_row);

@@ -12,7 +12,6 @@ using namespace account_cells;
 
 namespace {
 
-constexpr UINT kPickListTemplate = 9005;
 constexpr COLORREF kFirstSideColour = RGB(255, 192, 203);
 constexpr COLORREF kSecondSideColour = RGB(153, 204, 255);
 
@@ -98,7 +97,7 @@ CWnd* CGridColumnTraitMarketCell::OnEditBegin(CGridListCtrlEx& owner, int nRow, 
   if (m_Format) m_Format(nRow, &decimals, &ticksPerPoint, &tickPrice);
   if (m_pPopup == nullptr) {
     auto popup = std::make_unique<CListPopup>(nullptr);
-    if (!popup->Create(kPickListTemplate, nullptr)) {
+    if (!popup->Create(CListPopup::kTemplate, nullptr)) {
       m_nPressedRow = -1;
       return nullptr;
     }

@@ -28,7 +28,6 @@
 namespace {
 
 constexpr UINT kExportTitleText = 11792;
-constexpr UINT kDetailsExportFailedText = 11586;
 constexpr UINT kWithoutFillsText = 11793;
 
 using Handle = boost::shared_ptr<CAPITrait>;
@@ -191,11 +190,7 @@ void CListPanelDownView::CountFillExportAnswer(const CString& order_no, bool has
   if (m_Export.answered < m_Export.orders.size() || m_Export.written) return;
   m_Export.written = true;
   const CString title = account::LoadAccountString(kExportTitleText);
-  if (!account::unfilled::WriteCsvFile(m_Export.path, m_Export.text)) {
-    const CString message = account::LoadAccountString(kDetailsExportFailedText) + u"\r\n" + m_Export.path;
-    TrvMessageBox(this, title.GetString(), message.GetString(), nullptr, CSize(0, 0), kTrvMessageBoxOk, 1);
-    return;
-  }
+  if (!account::unfilled::WriteCsvFile(this, m_Export.path, m_Export.text)) return;
   if (m_Export.without_fills.empty()) return;
   CString message = account::LoadAccountString(kWithoutFillsText);
   for (const CString& missing : m_Export.without_fills) message += u"\r\n" + missing;

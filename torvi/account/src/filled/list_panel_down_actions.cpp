@@ -27,7 +27,6 @@
 namespace {
 
 constexpr UINT kExportItemText = 11584;
-constexpr UINT kExportFailedText = 11586;
 constexpr UINT kDetailsItemText = 1465;
 constexpr UINT kDetailsExportItemText = 11792;
 constexpr UINT kInvalidSymbolText = 2332;
@@ -155,11 +154,7 @@ bool CListPanelDownView::ExportFillOrders() {
   CFileDialog dialog(FALSE, u"csv", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                      u"Excel files (*.csv)|*.csv|All Files (*.*)|*.*||", this);
   if (dialog.DoModal() != IDOK) return true;
-  if (account::unfilled::WriteCsvFile(dialog.GetPathName(), account::unfilled::GridCsvText(m_Grid, Mode()))) return true;
-  const CString message = account::LoadAccountString(kExportFailedText) + u"\r\n" + dialog.GetPathName();
-  TrvMessageBox(this, account::LoadAccountString(kExportItemText).GetString(), message.GetString(), nullptr, CSize(0, 0),
-                kTrvMessageBoxOk, 1);
-  return false;
+  return account::unfilled::WriteCsvFile(this, dialog.GetPathName(), account::unfilled::GridCsvText(m_Grid, Mode()));
 }
 
 // Details and splits ------------------------------------------------------------------------

@@ -13,7 +13,6 @@
 #include "fund_transfer/voucher_pane_look.h"
 #include "mfc/common_dialogs.h"
 #include "mfc/data_exchange.h"
-#include "mfc/file.h"
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
 #include "torviapi/api_handles.h"
@@ -25,6 +24,7 @@
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/panes/popup_frames.h"
+#include "ui/widgets/export_file.h"
 #include "win32/cursor.h"
 #include "win32/input.h"
 #include "win32/listview.h"
@@ -307,10 +307,7 @@ void CInstrumentTransferHistoryPane::OnExportToCSV() {
   if (dialog.DoModal() != IDOK) return;
   CString text;
   MakeCSVFile(text);
-  const std::string bytes = fund_transfer::Narrow(text);
-  CFile file(dialog.GetPathName().GetString(), CFile::modeCreate | CFile::modeWrite);
-  file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-  file.Close();
+  WriteExportFile(this, dialog.GetPathName(), fund_transfer::Narrow(text));
 }
 
 // Size, font and language --------------------------------------------------------------------

@@ -25,13 +25,13 @@ constexpr UINT kPartFilledText = 13335;
 constexpr UINT kMultiFilledText = 13336;
 constexpr UINT kFilledText = 13337;
 constexpr UINT kAuctionText = 13322;
-constexpr UINT kYesText = 13340;
-constexpr UINT kNoText = 13341;
+constexpr UINT kDetailsYesText = 13340;
+constexpr UINT kDetailsNoText = 13341;
 constexpr int kQueue = 4;
 constexpr int kWorking = 24;
 constexpr int kFilled = 8;
 
-CString YesNo(int value) { return account::LoadAccountString(value == 1 ? kYesText : kNoText); }
+CString YesNo(int value) { return account::LoadAccountString(value == 1 ? kDetailsYesText : kDetailsNoText); }
 
 CString Qty(int value) { return CString(FormatQtyString(value, true).c_str()); }
 

@@ -76,7 +76,7 @@ END_MESSAGE_MAP()
 CCoverCallView::CCoverCallView()
     : CBaseFormView(kTemplate), m_pGridMode(boost::make_shared<GridMode>(new CGridTaskAsynProcessStrategy)) {
   m_pGridMode->SetData(m_pRows);
-  m_fnAmendAsk = [this](int maximum, int& quantity) {
+  m_fnAmendAsk = [](int maximum, int& quantity) {
     CCoverCallAmendDlg dialog(nullptr, 1);
     dialog.SetMaxQty(maximum);
     const INT_PTR answer = dialog.DoModal();

@@ -37,7 +37,7 @@ namespace {
 // The headings: the language library's, else the library's own English.
 constexpr UINT kHeadingsText = 1005;
 constexpr UINT kDefaultHeadingsText = 1278;
-constexpr int kColumnWidth = 100;
+constexpr int kGridColumnWidth = 100;
 constexpr int kProfitLossWidth = 200;
 
 bool HidesMarketPrice(const SymbolPositionDetail& lot) { return lot.get_not_show_quoteBoard() == 1; }
@@ -165,7 +165,7 @@ void COpenPositionView::InitColumns() {
         break;
     }
     if (trait == nullptr) trait = new CGridColumnTraitText;
-    m_Grid.InsertColumnTrait(column, u"", format, column == kProfitLossColumn ? kProfitLossWidth : kColumnWidth,
+    m_Grid.InsertColumnTrait(column, u"", format, column == kProfitLossColumn ? kProfitLossWidth : kGridColumnWidth,
                              column - 1, trait, nullptr, sorter);
   }
   LoadHeadings();

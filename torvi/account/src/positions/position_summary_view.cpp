@@ -20,7 +20,6 @@
 #include "config_store/config_data.h"
 #include "mfc/c_time.h"
 #include "mfc/common_dialogs.h"
-#include "mfc/file.h"
 #include "mfc/menu.h"
 #include "mfc/ole_date_time.h"
 #include "module/account_strings.h"
@@ -33,6 +32,7 @@
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/grid/traits/grid_column_trait_trading_cells.h"
 #include "ui/widget_module.h"
+#include "ui/widgets/export_file.h"
 #include "ui/widgets/trv_message_box.h"
 #include "unfilled/unfilled_csv_export.h"
 #include "win32/code_page.h"
@@ -44,7 +44,6 @@ constexpr UINT kDefaultHeadings = 1293;
 constexpr UINT kGroupTexts[] = {1411, 1412, 1440};
 const LPCWSTR kGroupCaptions[] = {u"SYMB", u"SIZE", u"PROFIT/LOSS"};
 constexpr UINT kExportMenuText = 11584;
-constexpr UINT kExportFailedText = 11586;
 constexpr int kColumnWidth = 100;
 
 bool NearZero(double value) { return value > -1e-7 && value < 1e-7; }
@@ -636,18 +635,5 @@ bool CPositionSummaryView::ExportCsv() {
   CFileDialog dialog(FALSE, u"csv", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                      u"Excel files (*.csv)|*.csv|All Files (*.*)|*.*||", this);
   if (dialog.DoModal() != IDOK) return true;
-  const CString text = CsvText();
-  const std::string bytes = win32::WideToMultiByte(text.GetString(), CP_ACP);
-  CFile file;
-  bool written = file.Open(dialog.GetPathName(), CFile::modeCreate | CFile::modeWrite);
-  if (written) {
-    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    file.Close();
-  }
-  if (!written) {
-    const CString message = account::LoadAccountString(kExportFailedText) + u"\r\n" + dialog.GetPathName();
-    TrvMessageBox(this, account::LoadAccountString(kExportMenuText).GetString(), message.GetString(), nullptr,
-                  CSize(0, 0), kTrvMessageBoxOk, 1);
-  }
-  return written;
+  return WriteExportFile(this, dialog.GetPathName(), win32::WideToMultiByte(CsvText().GetString(), CP_ACP));
 }

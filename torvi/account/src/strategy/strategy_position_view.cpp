@@ -18,7 +18,6 @@
 #include "config_store/config_data.h"
 #include "mfc/common_dialogs.h"
 #include "mfc/data_exchange.h"
-#include "mfc/file.h"
 #include "mfc/menu.h"
 #include "module/account_strings.h"
 #include "positions/position_view_support.h"
@@ -28,6 +27,7 @@
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
+#include "ui/widgets/export_file.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
 #include "win32/cursor.h"
@@ -60,7 +60,6 @@ static_assert(std::size(kStrategyColumns) == CStrategyPositionView::kStrategyCol
 constexpr int kStrategyColumnWidth = 100;
 constexpr UINT kBuyText = 1483;
 constexpr UINT kSellText = 1487;
-constexpr UINT kExportFailedText = 11586;
 
 CString Wide(const std::string& text) { return account::WideOf(text); }
 
@@ -357,14 +356,5 @@ void CStrategyPositionView::OnExportCSV() {
   CFileDialog dialog(FALSE, u"csv", u"Strategy Position List", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                      u"Comma Separated Values (*.CSV)|*.csv; |All   Files   (*.*)|*.*||", this);
   if (dialog.DoModal() != IDOK) return;
-  const std::string bytes = win32::WideToMultiByte(BuildCSVText().GetString(), CP_ACP);
-  CFile file;
-  if (!file.Open(dialog.GetPathName(), CFile::modeCreate | CFile::modeWrite)) {
-    const CString message = account::LoadAccountString(kExportFailedText) + u"\r\n" + dialog.GetPathName();
-    TrvMessageBox(this, account::LoadAccountString(kExportText).GetString(), message.GetString(), nullptr, CSize(0, 0),
-                  kTrvMessageBoxOk, 1);
-    return;
-  }
-  file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-  file.Close();
+  WriteExportFile(this, dialog.GetPathName(), win32::WideToMultiByte(BuildCSVText().GetString(), CP_ACP));
 }

@@ -17,21 +17,21 @@
 
 namespace {
 
-constexpr COLORREF kOddRowColour = RGB(225, 231, 232);
-constexpr COLORREF kEvenRowColour = RGB(183, 196, 198);
-constexpr int kColumnWidth = 100;
-constexpr UINT kHeadingsText = 11578;
-constexpr int kHiddenColumns[] = {4, 5, 6, 8, 9, 10, 11, 20, 19, 22, 18, 17, 21};
-// Column n's text is the row's prepared text number kTextSlot[n] (-1: made by GetCellText).
-constexpr int kTextSlot[] = {0, 0, -1, 2, -1, 3, 4, -1, -1, -1, 6, 7, 8, 12, 11, 34, 14, 16, 17, -1, 19, 33, 35, 38};
-static_assert(sizeof(kTextSlot) / sizeof(kTextSlot[0]) == CTriggerListView::kLastColumn + 1);
+constexpr COLORREF kTriggerOddRowColour = RGB(225, 231, 232);
+constexpr COLORREF kTriggerEvenRowColour = RGB(183, 196, 198);
+constexpr int kTriggerColumnWidth = 100;
+constexpr UINT kTriggerHeadingsText = 11578;
+constexpr int kTriggerHiddenColumns[] = {4, 5, 6, 8, 9, 10, 11, 20, 19, 22, 18, 17, 21};
+// Column n's text is the row's prepared text number kTriggerTextSlot[n] (-1: made by GetCellText).
+constexpr int kTriggerTextSlot[] = {0, 0, -1, 2, -1, 3, 4, -1, -1, -1, 6, 7, 8, 12, 11, 34, 14, 16, 17, -1, 19, 33, 35, 38};
+static_assert(sizeof(kTriggerTextSlot) / sizeof(kTriggerTextSlot[0]) == CTriggerListView::kLastColumn + 1);
 
-struct ColumnDef {
+struct TriggerColumnDef {
   const char16_t* heading;
   int format;
 };
 
-constexpr ColumnDef kColumns[] = {
+constexpr TriggerColumnDef kTriggerColumns[] = {
     {u"Trigger No.", LVCFMT_CENTER},  {u"Status", LVCFMT_CENTER},       {u"Symbol", LVCFMT_CENTER},
     {u"Name", LVCFMT_LEFT},           {u"Underlying", LVCFMT_LEFT},     {u"Month", LVCFMT_LEFT},
     {u"Buy/Sell", LVCFMT_LEFT},       {u"Buy", LVCFMT_LEFT},            {u"Sell", LVCFMT_LEFT},
@@ -41,12 +41,12 @@ constexpr ColumnDef kColumns[] = {
     {u"Ref Order No.", LVCFMT_LEFT},  {u"Exchange", LVCFMT_LEFT},       {u"Others", LVCFMT_LEFT},
     {u"Exchange Order NO.", LVCFMT_LEFT}, {u"Amend", LVCFMT_LEFT},
 };
-static_assert(sizeof(kColumns) / sizeof(kColumns[0]) == CTriggerListView::kLastColumn);
+static_assert(sizeof(kTriggerColumns) / sizeof(kTriggerColumns[0]) == CTriggerListView::kLastColumn);
 
-CTriggerListView* ViewOf(void* owner) { return static_cast<CTriggerListView*>(owner); }
+CTriggerListView* TriggerViewOf(void* owner) { return static_cast<CTriggerListView*>(owner); }
 
 // The trigger list carries the direction in Side (its attribute BuySell).
-korvane_common::BuySellType SideOf(const COrderItem& item) {
+korvane_common::BuySellType TriggerSideOf(const COrderItem& item) {
   return static_cast<korvane_common::BuySellType>(item.GetBuySellValue());
 }
 
@@ -103,7 +103,7 @@ void CTriggerListView::InitColumns() {
   m_Grid.InsertHiddenLabelColumn();
   auto side = [this](int row, int column, double& value) { return GetSideValue(row, column, value); };
   for (int column = kOrderNoColumn; column <= kLastColumn; ++column) {
-    const ColumnDef& def = kColumns[column - 1];
+    const TriggerColumnDef& def = kTriggerColumns[column - 1];
     CGridColumnTrait* trait = nullptr;
     CGridSorter* sorter = nullptr;
     switch (column) {
@@ -133,17 +133,17 @@ void CTriggerListView::InitColumns() {
         break;
     }
     if (trait == nullptr) trait = new CGridColumnTraitText;
-    m_Grid.InsertColumnTrait(column, def.heading, def.format, kColumnWidth, column - 1, trait, nullptr, sorter);
+    m_Grid.InsertColumnTrait(column, def.heading, def.format, kTriggerColumnWidth, column - 1, trait, nullptr, sorter);
   }
   m_Grid.FitAllColumns(TRUE);
-  for (int column : kHiddenColumns) m_Grid.ShowColumn(column, FALSE);
-  m_Grid.SetRowColor(kOddRowColour, kEvenRowColour);
+  for (int column : kTriggerHiddenColumns) m_Grid.ShowColumn(column, FALSE);
+  m_Grid.SetRowColor(kTriggerOddRowColour, kTriggerEvenRowColour);
   mode->SetGetItemTextFunc([this](OrderRow item, int column) { return GetCellText(item, column); });
   m_Grid.SetupColumnConfig(new CMultiGridListCtrlManagerProfile(CString(u"list\\Today_TriggerList")));
 }
 
 void CTriggerListView::LoadColumnHeadings() {
-  account::today_orders::SetColumnHeadings(m_Grid, account::LoadAccountString(kHeadingsText), kLastColumn);
+  account::today_orders::SetColumnHeadings(m_Grid, account::LoadAccountString(kTriggerHeadingsText), kLastColumn);
 }
 
 void CTriggerListView::ClearData() {
@@ -170,30 +170,30 @@ CString CTriggerListView::GetCellText(OrderRow item, int column) {
   switch (column) {
     case kStatusColumn: return item->GetStatusText();
     case kNameColumn: return account::today_orders::SymbolNameText(item->GetRecord().Symbol);
-    case kBuySellColumn: return data->GetBuyOrSellStr(SideOf(*item));
-    case 8: return data->GetBuyStr(SideOf(*item));
-    case 9: return data->GetSellStr(SideOf(*item));
+    case kBuySellColumn: return data->GetBuyOrSellStr(TriggerSideOf(*item));
+    case 8: return data->GetBuyStr(TriggerSideOf(*item));
+    case 9: return data->GetSellStr(TriggerSideOf(*item));
     // Nothing in the system names a trigger order's reference order.
     case kRefOrderNoColumn: return CString();
     default: break;
   }
   const auto& texts = item->GetColumnTexts();
-  const int slot = kTextSlot[column];
+  const int slot = kTriggerTextSlot[column];
   return slot >= 0 && static_cast<std::size_t>(slot) < texts.size() ? texts[static_cast<std::size_t>(slot)] : CString();
 }
 
 int CTriggerListView::GetOrderNoValue(const int& row, void* owner) {
-  const OrderRow item = ViewOf(owner)->GetOrderItem(row);
+  const OrderRow item = TriggerViewOf(owner)->GetOrderItem(row);
   return item ? item->GetRecord().OthersOrder : -1;
 }
 
 std::tuple<char, char, char> CTriggerListView::GetOrderNoColour(const int& row, void* owner) {
-  const OrderRow item = ViewOf(owner)->GetOrderItem(row);
+  const OrderRow item = TriggerViewOf(owner)->GetOrderItem(row);
   return CCommData::GetInstance()->GetOthersOrderColor(item ? std::string(item->GetRecord().BrokerID) : std::string());
 }
 
 int CTriggerListView::GetStatusValue(int row, int, double& value, void* owner) {
-  const OrderRow item = ViewOf(owner)->GetOrderItem(row);
+  const OrderRow item = TriggerViewOf(owner)->GetOrderItem(row);
   if (!item) return -1;
   const COrderItem::Record& record = item->GetRecord();
   value = record.TriggerOrder;
@@ -201,12 +201,12 @@ int CTriggerListView::GetStatusValue(int row, int, double& value, void* owner) {
 }
 
 bool CTriggerListView::IsOthersOrder(const int& row, void* owner) {
-  const OrderRow item = ViewOf(owner)->GetOrderItem(row);
+  const OrderRow item = TriggerViewOf(owner)->GetOrderItem(row);
   return item && item->GetRecord().OthersOrder == 1;
 }
 
 int CTriggerListView::GetCallPutValue(int row, int, double&, void* owner) {
-  const OrderRow item = ViewOf(owner)->GetOrderItem(row);
+  const OrderRow item = TriggerViewOf(owner)->GetOrderItem(row);
   if (!item) return -1;
   const int call_put = item->GetRecord().CallPut;
   return call_put == 1 ? 1 : call_put == 0 ? 0 : -1;

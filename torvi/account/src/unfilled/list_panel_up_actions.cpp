@@ -18,7 +18,6 @@
 #include "logon_account.h"
 #include "config_store/config_data.h"
 #include "mfc/common_dialogs.h"
-#include "mfc/file.h"
 #include "mfc/menu.h"
 #include "mfc/ole_date_time.h"
 #include "module/account_strings.h"
@@ -513,5 +512,5 @@ void CListPanelUpView::ExportUnfilledOrders() {
   CFileDialog dialog(FALSE, u"csv", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                      u"Excel files (*.csv)|*.csv|All Files (*.*)|*.*||", this);
   if (dialog.DoModal() != IDOK) return;
-  WriteCsvFile(dialog.GetPathName(), GridCsvText(m_Grid, Mode()));
+  WriteCsvFile(this, dialog.GetPathName(), GridCsvText(m_Grid, Mode()));
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "mfc/file.h"
+#include "ui/widgets/export_file.h"
 #include "win32/code_page.h"
 
 namespace account::unfilled {
@@ -29,13 +29,8 @@ CString CsvLine(const std::vector<CString>& fields) {
   return line;
 }
 
-bool WriteCsvFile(const CString& path, const CString& text) {
-  const std::string bytes = win32::WideToMultiByte(text.GetString(), CP_ACP);
-  CFile file;
-  if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) return false;
-  file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-  file.Close();
-  return true;
+bool WriteCsvFile(CWnd* owner, const CString& path, const CString& text) {
+  return WriteExportFile(owner, path, win32::WideToMultiByte(text.GetString(), CP_ACP));
 }
 
 }  // namespace account::unfilled

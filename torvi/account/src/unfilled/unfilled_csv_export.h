@@ -8,6 +8,8 @@
 
 #include "mfc/c_string.h"
 
+class CWnd;
+
 namespace account::unfilled {
 
 CString CsvLine(const std::vector<CString>& fields);
@@ -35,8 +37,8 @@ CString GridCsvText(const Grid& grid, Mode* mode) {
 }
 
 // Creates or replaces the file with the text in the ANSI code page; false when the file
-// could not be created or written.
-bool WriteCsvFile(const CString& path, const CString& text);
+// could not be created or written, which the box over `owner` has told (WriteExportFile).
+bool WriteCsvFile(CWnd* owner, const CString& path, const CString& text);
 
 }  // namespace account::unfilled
 

@@ -12,7 +12,6 @@
 #include "config_store/config_data.h"
 #include "mfc/common_dialogs.h"
 #include "mfc/data_exchange.h"
-#include "mfc/file.h"
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
 #include "module/child_order_ids.h"
@@ -21,6 +20,7 @@
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/panes/pane_messages.h"
+#include "ui/widgets/export_file.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/cursor.h"
 #include "win32/listview.h"
@@ -33,37 +33,37 @@ namespace {
 
 using Item = boost::shared_ptr<CSplitOrderApprovalItem>;
 
-enum Column {
-  kStatusColumn = 1,
-  kFromOrderNoColumn,
-  kFromTradeNoColumn,
-  kFromAccountColumn,
-  kFromAccountNameColumn,
-  kToAccountColumn,
-  kToAccountNameColumn,
-  kSymbolColumn,
-  kBuySellColumn,
-  kFillPriceColumn,
-  kFillQtyColumn,
-  kSplitQtyColumn,
-  kSalesRepColumn,
-  kFromDealNoColumn,
-  kRequestByColumn,
-  kHandlingAEColumn,
-  kRequestDateTimeColumn,
-  kCommentColumn,
-  kAppRejByColumn,
-  kAppRejDateTimeColumn,
-  kColumnCount
+enum HistoryColumn {
+  kHistoryStatusColumn = 1,
+  kHistoryFromOrderNoColumn,
+  kHistoryFromTradeNoColumn,
+  kHistoryFromAccountColumn,
+  kHistoryFromAccountNameColumn,
+  kHistoryToAccountColumn,
+  kHistoryToAccountNameColumn,
+  kHistorySymbolColumn,
+  kHistoryBuySellColumn,
+  kHistoryFillPriceColumn,
+  kHistoryFillQtyColumn,
+  kHistorySplitQtyColumn,
+  kHistorySalesRepColumn,
+  kHistoryFromDealNoColumn,
+  kHistoryRequestByColumn,
+  kHistoryHandlingAEColumn,
+  kHistoryRequestDateTimeColumn,
+  kHistoryCommentColumn,
+  kHistoryAppRejByColumn,
+  kHistoryAppRejDateTimeColumn,
+  kHistoryColumnCount
 };
 
-struct ColumnSetup {
+struct HistoryColumnSetup {
   const char16_t* heading;
   int format;
 };
 
 // The inserted headings and alignments of columns 1 to 20; every width is fitted.
-constexpr ColumnSetup kColumns[kColumnCount - 1] = {
+constexpr HistoryColumnSetup kHistoryColumns[kHistoryColumnCount - 1] = {
     {u"Status", LVCFMT_LEFT},           {u"From Order No", LVCFMT_LEFT},   {u"From Trade No", LVCFMT_LEFT},
     {u"From Account ID", LVCFMT_LEFT},  {u"From Account Name", LVCFMT_LEFT}, {u"To Account ID", LVCFMT_LEFT},
     {u"To Account Name", LVCFMT_LEFT},  {u"Symbol", LVCFMT_LEFT},          {u"Buy/Sell", LVCFMT_LEFT},
@@ -122,11 +122,11 @@ LRESULT SplitOrderAppHistroy::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
   m_wndList.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
   m_wndList.InsertHiddenLabelColumn();
   const auto rows = boost::bind(&SplitOrderAppHistroy::GetSplitOrderApprovalItem, this, _1);
-  for (int column = kStatusColumn; column < kColumnCount; ++column) {
+  for (int column = kHistoryStatusColumn; column < kHistoryColumnCount; ++column) {
     CGridColumnTrait* trait = nullptr;
     CGridSorter* sorter = nullptr;
     switch (column) {
-      case kStatusColumn: {
+      case kHistoryStatusColumn: {
         auto* status = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(
             boost::make_shared<CSplitOrderHistroyGridStatusColumnStrategy>(rows));
         LOGFONTW font = split_columns::HeavyArial();
@@ -134,24 +134,24 @@ LRESULT SplitOrderAppHistroy::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
         trait = status;
         break;
       }
-      case kBuySellColumn:
+      case kHistoryBuySellColumn:
         trait = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(
             boost::make_shared<CSplitOrderApprovalGridBuyOrSellColumnStrategy>(rows));
         break;
-      case kFillPriceColumn:
+      case kHistoryFillPriceColumn:
         sorter = CGridSorterPrice::CreateInstance();
         break;
-      case kFillQtyColumn:
-      case kSplitQtyColumn:
+      case kHistoryFillQtyColumn:
+      case kHistorySplitQtyColumn:
         sorter = CGridSorterQty::CreateInstance();
         break;
-      case kRequestDateTimeColumn:
+      case kHistoryRequestDateTimeColumn:
         sorter = CGridSorterDateTime::CreateInstance();
         break;
       default:
         break;
     }
-    const ColumnSetup& setup = kColumns[column - 1];
+    const HistoryColumnSetup& setup = kHistoryColumns[column - 1];
     m_wndList.InsertColumnTrait(column, setup.heading, setup.format, -1, column - 1, trait, nullptr, sorter);
   }
   LoadHeadings();
@@ -174,7 +174,7 @@ void SplitOrderAppHistroy::ApplyHeadings(const CString& text) {
   // The tokens name columns 1, 2 and so on; the column after the last token gets the empty
   // text that follows it, and the later columns keep their headings.
   int position = 0;
-  for (int column = kStatusColumn; column < kColumnCount; ++column) {
+  for (int column = kHistoryStatusColumn; column < kHistoryColumnCount; ++column) {
     const CString token = text.Tokenize(u"|", position);
     m_wndList.SetColumnHeading(column, token);
     if (position < 0) break;
@@ -182,7 +182,7 @@ void SplitOrderAppHistroy::ApplyHeadings(const CString& text) {
 }
 
 void SplitOrderAppHistroy::GetCellText(Item row, int nCol, CString& text) const {
-  if (row && nCol >= kStatusColumn && nCol < kColumnCount) text = split_columns::RequestFieldText(*row, nCol - kStatusColumn);
+  if (row && nCol >= kHistoryStatusColumn && nCol < kHistoryColumnCount) text = split_columns::RequestFieldText(*row, nCol - kHistoryStatusColumn);
 }
 
 boost::shared_ptr<const CSplitOrderApprovalItem> SplitOrderAppHistroy::GetSplitOrderApprovalItem(int nRow) const {
@@ -241,14 +241,14 @@ void SplitOrderAppHistroy::OnNMRClickList(NMHDR* header, LRESULT* result) {
 
 CString SplitOrderAppHistroy::MakeCsvText() {
   CString text = u"Split Order History PART \r\n";
-  for (int column = kStatusColumn; column < kColumnCount; ++column) {
-    if (column > kStatusColumn) text += u",";
+  for (int column = kHistoryStatusColumn; column < kHistoryColumnCount; ++column) {
+    if (column > kHistoryStatusColumn) text += u",";
     text += m_wndList.GetColumnHeading(column);
   }
   text += u"\r\n";
   for (int row = 0; row < m_wndList.GetItemCount(); ++row) {
-    for (int column = kStatusColumn; column < kColumnCount; ++column) {
-      if (column > kStatusColumn) text += u",";
+    for (int column = kHistoryStatusColumn; column < kHistoryColumnCount; ++column) {
+      if (column > kHistoryStatusColumn) text += u",";
       // One field a cell: the cells' own commas go.
       CString cell = m_wndList.GetItemText(row, column);
       cell.Remove(u',');
@@ -263,10 +263,7 @@ void SplitOrderAppHistroy::OnExportCsv() {
   CFileDialog dialog(FALSE, u"csv", u"SplitOrderHistory", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                      u"Comma Separated Values (*.CSV)|*.csv; |All   Files   (*.*)|*.*||", this);
   if (dialog.DoModal() != IDOK) return;
-  const std::string bytes = split_fields::Narrow(MakeCsvText());
-  CFile file(dialog.GetPathName().GetString(), CFile::modeCreate | CFile::modeWrite);
-  file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-  file.Close();
+  WriteExportFile(this, dialog.GetPathName(), split_fields::Narrow(MakeCsvText()));
 }
 
 void SplitOrderAppHistroy::SetLang(int) {

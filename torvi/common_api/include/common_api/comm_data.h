@@ -119,7 +119,8 @@ class CCommData : public AccountCache,
   bool init();
   // When a logon starts, once the sessions of the one before are gone: forgets what that
   // sign-on's user was given (AccountCache::ClearAccountData, the class allow list, the
-  // current account), so that no account or right of another user shows.
+  // symbol search list of its account's markets, the current account), so that no account
+  // or right of another user shows.
   void ClearSignOnData();
 
   // The main frame; null until the main program has created it.

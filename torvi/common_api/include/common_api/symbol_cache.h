@@ -118,6 +118,8 @@ class SymbolCache {
   // account may trade, whose class allows their expiry month. Adds to the list; published
   // whole.
   void PrepareListForSymbolSearch();
+  // Empties the search list: a new sign-on's account may trade other markets.
+  void ForgetSymbolSearchList();
   // Adds to `result` the symbols of the search list (or of the whole cache) whose code holds
   // `text` in any letter case, stopping soon after `result` holds more than `limit`.
   void SymbolContains(bool unused, const std::string& text, int limit, bool use_search_list, SymbolDetailMap& result);

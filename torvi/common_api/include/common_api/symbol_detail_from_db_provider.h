@@ -12,7 +12,7 @@
 
 #include "torviapi/context/symbol_detail_provider.h"
 
-class SymbolDetailFromDBProvider : public SymbolDetailProvider {
+class SymbolDetailFromDBProvider final : public SymbolDetailProvider {
  public:
   static boost::shared_ptr<SymbolDetailProvider> CreateInstance();
 

@@ -28,6 +28,7 @@ bool CCommData::init() {
 void CCommData::ClearSignOnData() {
   ClearAccountData();
   ClearClassLevels();
+  ForgetSymbolSearchList();
   SetCurAccountID("");
   common_api::SetLogonAccountID(std::string());
 }

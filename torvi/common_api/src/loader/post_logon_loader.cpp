@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <boost/bind/bind.hpp>
+#include <tbb/task_group.h>
 
 #include "base/logging.h"
 #include "broadcasts.h"
@@ -33,6 +34,7 @@
 #include "torviapi/replies/symbol_system_replies.h"
 #include "torviapi/replies/system_user_replies.h"
 #include "torviapi/replies/team_title_user_replies.h"
+#include "torviapi/reply_records.h"
 #include "torviapi/server_file_folder.h"
 #include "torviapi/trade_push_records.h"
 #include "win32/crt_time.h"
@@ -104,6 +106,11 @@ std::optional<__time64_t> ClockTime(const char* text) {
   return time;
 }
 
+bool IsConnectionFailure(const boost::shared_ptr<CAPITrait>& handle) {
+  const error_rsp* error = handle ? handle->m_pRspError : nullptr;
+  return error && (error->ErrNo == kReplyErrNotSent || error->ErrNo == kReplyErrConnectionLost);
+}
+
 }  // namespace
 
 CPostLogonLoader* CPostLogonLoader::GetInstance() {
@@ -122,6 +129,9 @@ void CPostLogonLoader::SetAccountID(const std::string& account_id) {
 void CPostLogonLoader::Send(std::uint64_t run, boost::shared_ptr<CAPITrait> handle, ReplyFunction reply) {
   handle->m_pVistor = this;
   handle->m_fnCallback = [this, run, reply](const boost::shared_ptr<CAPITrait>& answered, Reply*) {
+    // A request the lost connection left unanswered tells nothing of the list: the logon
+    // after the reconnect runs the loading again and asks anew.
+    if (IsConnectionFailure(answered)) return;
     if (readiness_.Current(run)) (this->*reply)(run, answered);
   };
   handle->Request();
@@ -340,12 +350,22 @@ bool CPostLogonLoader::ImportSymbolsFile(const CString& path) {
   database->BeginTrans();
   database->UpdateVersion(file.version());
   CCommData* cache = CCommData::GetInstance();
+  // The cache takes its copies meanwhile on a worker, in the file's order as before, so that
+  // of two records of one symbol the later is kept; the database takes its rows here.
+  tbb::task_group cache_fill;
+  cache_fill.run([&file, cache] {
+    tagEXCHANGE_SYMBOLDETAILS_LIST_RSP record;
+    for (int i = 0; i < file.count(); ++i) {
+      file.Read(i, &record);
+      cache->AddToSymbolDetailTempMap(FieldText(record.Symbol), &record);
+    }
+  });
   tagEXCHANGE_SYMBOLDETAILS_LIST_RSP record;
   for (int i = 0; i < file.count(); ++i) {
     file.Read(i, &record);
     database->BindValue(&record);
-    cache->AddToSymbolDetailTempMap(FieldText(record.Symbol), &record);
   }
+  cache_fill.wait();
   database->EndTrans();
   database->FinalizeBindingValueForInsert();
   return true;

@@ -17,7 +17,7 @@
 #include "torviapi/kline_api.h"
 #include "torviapi/kline_spi.h"
 
-class CTorviMdApiSingle : public CTorviKLineSpi, public korvane::net::TcpClientSession::Delegate {
+class CTorviMdApiSingle final : public CTorviKLineSpi, public korvane::net::TcpClientSession::Delegate {
  public:
   CTorviMdApiSingle();
   CTorviMdApiSingle(const CTorviMdApiSingle&) = delete;

@@ -1,5 +1,6 @@
 #include "sessions/torvispiapisingle.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -27,6 +28,7 @@
 #include "torviapi/logon_records.h"
 #include "torviapi/new_symbols_list_rsp.h"
 #include "torviapi/replies/symbol_reference_replies.h"
+#include "torviapi/reply_records.h"
 #include "torviapi/trade_push_records.h"
 #include "win32/code_page.h"
 #include "win32/message_queue.h"
@@ -155,7 +157,17 @@ void CTorviSpiAPISingle::Login_conn(const std::string& session_code, const char*
 }
 
 void CTorviSpiAPISingle::SendXml(const std::string& xml) {
-  WithSession([&xml](Session& session) { session.SendXml(xml.c_str()); });
+  bool handed_on = false;
+  WithSession([&xml, &handed_on](Session& session) {
+    session.SendXml(xml.c_str());
+    handed_on = true;
+  });
+  if (handed_on) return;
+  // No session to carry it (none built yet, or the last one dropped): its caller hears so.
+  CMarkup document;
+  if (!document.SetDoc(xml) || !document.FindElem("TASK") || !document.FindChildElem("MESSAGE")) return;
+  const int reference = std::atoi(document.GetChildAttrib("Reference").c_str());
+  if (reference > 0) HandleUnanswered(korvane::net::ERR_SOCKET_NOT_CONNECTED, {reference});
 }
 
 void CTorviSpiAPISingle::Disconnect() {
@@ -250,6 +262,18 @@ void CTorviSpiAPISingle::HandleDisconnect(korvane::net::Error code) {
   if (code == korvane::net::OK || !delegate) return;
   delegate->PostTaskToMainThread(
       FROM_HERE, base::Bind(&CTorviSpiAPISingle::HandleReconnectTimeout, base::Unretained(this)));
+}
+
+// Also from a session being dropped: reference numbers are the process's, so its requests'
+// failures reach no request of the next session.
+void CTorviSpiAPISingle::HandleUnanswered(korvane::net::Error code, const std::vector<int>& references) {
+  if (code == korvane::net::ERR_SOCKET_NOT_CONNECTED) {
+    CAPITraitManage::GetInstance()->FailAPIReq(references, kReplyErrNotSent,
+                                               "Not sent: the trade session is not logged on");
+  } else {
+    CAPITraitManage::GetInstance()->FailAPIReq(references, kReplyErrConnectionLost,
+                                               "The connection was lost before the answer came");
+  }
 }
 
 // The API's callbacks ----------------------------------------------------------------------

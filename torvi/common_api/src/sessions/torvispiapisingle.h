@@ -19,6 +19,7 @@
 #include <atomic>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -30,7 +31,7 @@
 
 class CWnd;
 
-class CTorviSpiAPISingle : public CTorviSpi, public korvane::net::AuthenticationClientSession::Delegate {
+class CTorviSpiAPISingle final : public CTorviSpi, public korvane::net::AuthenticationClientSession::Delegate {
  public:
   using LogonCompleteFunction = boost::function<void(const std::string& session_code,
                                                      const std::string& account_id)>;
@@ -105,6 +106,10 @@ class CTorviSpiAPISingle : public CTorviSpi, public korvane::net::Authentication
   void HandleReadDocument(const std::string& xml, CMarkup& document) override;
   void HandleError(korvane::net::Error code) override;
   void HandleDisconnect(korvane::net::Error code) override;
+  // The requests no answer will reach fail as the server's errors would, with
+  // kReplyErrNotSent or kReplyErrConnectionLost: nothing is sent again on its own. So does a
+  // request that comes while there is no session.
+  void HandleUnanswered(korvane::net::Error code, const std::vector<int>& references) override;
 
  private:
   using Session = korvane::net::AuthenticationClientSession;

@@ -23,7 +23,7 @@
 
 class CWnd;
 
-class CTorviDFSpiSingle : public CTorviDFSpi, public korvane::net::TcpClientSession::Delegate {
+class CTorviDFSpiSingle final : public CTorviDFSpi, public korvane::net::TcpClientSession::Delegate {
  public:
   CTorviDFSpiSingle();
   CTorviDFSpiSingle(const CTorviDFSpiSingle&) = delete;

@@ -17,7 +17,7 @@
 #include "torviapi/report_api.h"
 #include "torviapi/report_spi.h"
 
-class CTorviSpiReport : public CTorviReportSpi, public korvane::net::TcpClientSession::Delegate {
+class CTorviSpiReport final : public CTorviReportSpi, public korvane::net::TcpClientSession::Delegate {
  public:
   CTorviSpiReport();
   CTorviSpiReport(const CTorviSpiReport&) = delete;

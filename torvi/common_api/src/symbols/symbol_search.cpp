@@ -69,6 +69,12 @@ void SymbolCache::PrepareListForSymbolSearch() {
   }
 }
 
+void SymbolCache::ForgetSymbolSearchList() {
+  auto empty = common_api::MakeRecordMap(common_api::kSearchListBuckets);
+  std::unique_lock hold(tables_->eviction);
+  tables_->search_list.swap(empty);
+}
+
 void SymbolCache::SymbolContains(bool, const std::string& text, int limit, bool use_search_list,
                                  SymbolDetailMap& result) {
   const std::string wanted = Upper(text);

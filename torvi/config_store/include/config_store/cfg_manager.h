@@ -13,7 +13,9 @@
 // A missing file is created with its defaults (a new file declares UTF-8, the sign-on file
 // GB2312). A file that does not parse, or whose root is not the expected one, is never half
 // read: it is renamed aside ("<name>.bad", "<name>.bad2", ...), the defaults take its place,
-// and the next save writes a good file. Every write replaces the file atomically. No
+// and the next save writes a good file; the file is noted for the sign-on dialog's notice
+// (config_store/set_aside_files.h). A port attribute that is not a decimal number from 0 to
+// 65535 ("abc", "-5") reads as an empty port. Every write replaces the file atomically. No
 // operation reports an error: a failure shows as a 0 result, an unchanged record or an
 // unwritten file.
 //
@@ -63,7 +65,8 @@ class CCfgManager {
   void UpdateNetWorkInfo();
   // 1 when the file has an "UpgradeServer" element; its server's host (at most 99
   // characters) and port then land in `host` and `*port`, and its name and TLS switch in
-  // the in-memory sNetworkInfo. 0 otherwise.
+  // the in-memory sNetworkInfo. 0 otherwise, and when that port is not a decimal number from
+  // 0 to 65535 (nothing then lands).
   int LoadUpgradeServer(CString& host, unsigned int* port);
 
   // 1 when the proxy type was found and loaded into the in-memory sProxySetiingInfoP.

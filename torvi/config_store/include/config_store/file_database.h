@@ -139,6 +139,8 @@ class CFileDataBase {
   sqlite3* db_ = nullptr;
   std::string last_error_;
   sqlite3_stmt* insert_ = nullptr;
+  // The look-up of one symbol, compiled on first use.
+  sqlite3_stmt* select_item_ = nullptr;
   int next_row_id_ = 1;
 };
 

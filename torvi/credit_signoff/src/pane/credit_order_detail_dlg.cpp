@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kLabelColumn = 1;
 constexpr int kValueColumn = 2;
-constexpr int kColumnWidth = 111;
+constexpr int kDetailColumnWidth = 111;
 constexpr int kPoints = 9;
 constexpr int kReasonChars = 254;
 
@@ -91,12 +91,12 @@ BOOL CCreditOrderDetailDlg::OnInitDialog() {
   auto* labels = new CGridColumnTraitText;
   LOGFONTW heavy = ArialFont(*this, 900);
   labels->SetFont(&heavy);
-  m_wndList.InsertColumnTrait(kLabelColumn, u"", LVCFMT_LEFT, kColumnWidth, kLabelColumn, labels);
+  m_wndList.InsertColumnTrait(kLabelColumn, u"", LVCFMT_LEFT, kDetailColumnWidth, kLabelColumn, labels);
   auto* values = new CGridColumnTraitCreditOrderDetail;
   values->SetDetailDlg(this);
   LOGFONTW normal = ArialFont(*this, FW_NORMAL);
   values->SetFont(&normal);
-  m_wndList.InsertColumnTrait(kValueColumn, u"", LVCFMT_LEFT, kColumnWidth, kValueColumn, values);
+  m_wndList.InsertColumnTrait(kValueColumn, u"", LVCFMT_LEFT, kDetailColumnWidth, kValueColumn, values);
   LOGFONTW bold = ArialFont(*this, FW_BOLD);
   m_fontReason.CreateFontIndirect(&bold);
   if (CWnd* label = GetDlgItem(kDetailReasonLabel)) label->SetFont(&m_fontReason);

@@ -26,16 +26,16 @@ using namespace credit_signoff_ids;
 namespace {
 
 using Item = boost::shared_ptr<CAECreditOrderItem>;
-using Pane = CCreditSignoffHistoryPane;
+using HistoryPane = CCreditSignoffHistoryPane;
 
-struct ColumnSetup {
+struct HistoryColumnSetup {
   const char16_t* heading;
   int format;
   int width;
 };
 
 // The built-in headings, alignments and widths (-1: fitted) of columns 1 to 22.
-constexpr ColumnSetup kColumns[Pane::kColumnCount - 1] = {
+constexpr HistoryColumnSetup kHistoryColumns[HistoryPane::kColumnCount - 1] = {
     {u"Order No.", LVCFMT_LEFT, -1},         {u"Status", LVCFMT_CENTER, 80},
     {u"Action", LVCFMT_CENTER, -1},          {u"Account ID", LVCFMT_LEFT, -1},
     {u"Account Name", LVCFMT_LEFT, -1},      {u"Symbol", LVCFMT_LEFT, -1},
@@ -135,7 +135,7 @@ LRESULT CCreditSignoffHistoryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam
       default:
         break;
     }
-    const ColumnSetup& setup = kColumns[column - 1];
+    const HistoryColumnSetup& setup = kHistoryColumns[column - 1];
     m_ctrlList.InsertColumnTrait(column, setup.heading, setup.format, setup.width, column - 1, trait, header, sorter);
   }
   LoadHeadings();

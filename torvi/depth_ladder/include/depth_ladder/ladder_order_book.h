@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <boost/function.hpp>
@@ -84,11 +85,23 @@ class LadderOrderBook {
 
  private:
   std::u16string CellText(double price, bool bid) const;
+  // Files the order under its number (new, or replacing the one filed) with its recount input.
+  void FileOrder(LadderSymbolData& data, const std::string& order_no, const COrderItem& order);
+  // The recount input of the order filed under `order_no`, as the order now stands.
+  void KeepRecountInput(LadderSymbolData& data, const std::string& order_no, const COrderItem& order);
 
   LadderPriceColumn& column_;
   bool show_new_qty_ = false;
   mutable std::mutex symbol_lock_;
   std::string symbol_;
+  // A recount's sums by price, kept from one recount to the next so that a recount allocates
+  // nothing: a price's sum counts when it bears the recount's number.
+  struct PriceSum {
+    LadderOrderQtyItem qty;
+    unsigned recount = 0;
+  };
+  std::unordered_map<double, PriceSum> sums_;
+  unsigned recount_ = 0;
 };
 
 #endif  // DEPTH_LADDER_LADDER_ORDER_BOOK_H_

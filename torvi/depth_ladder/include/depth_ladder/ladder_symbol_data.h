@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "common_api/order_row/order_item.h"
 #include "win32/concurrent_queue.h"
@@ -52,6 +54,17 @@ struct LadderOrderQtyItem {
   int bid_new_qty = 0;
 };
 
+// What a recount of the own-order quantities reads of one working order.
+struct LadderOrderQtyInput {
+  double price = 0;
+  std::string symbol;
+  int side = 0;  // the order's Side, or its BuySell where Side is 0
+  int leaves_qty = 0;
+  int trigger_type = 0;
+  int status = 0;
+  int others_order = 0;
+};
+
 struct LadderSymbolData {
   static constexpr int kRowCount = 3001;
   static constexpr int kCentreRow = 1500;
@@ -65,8 +78,12 @@ struct LadderSymbolData {
   concurrency::concurrent_unordered_map<std::string, int64_t> depth_stamps{5000};
   concurrency::concurrent_unordered_map<std::string, int64_t> price_stamps{5000};
   concurrency::concurrent_queue<int> depth_rows;
-  // Written on the UI thread only.
+  // Written on the UI thread only, by the order book.
   concurrency::concurrent_unordered_map<std::string, COrderItem> working_orders{50000};
+  // Beside each working order, what a recount reads of it, kept by the order book with the
+  // order: a recount walks this small array instead of the orders' map. UI thread.
+  std::vector<LadderOrderQtyInput> order_qty_inputs;
+  std::unordered_map<std::string, size_t> order_qty_input_of;
   concurrency::concurrent_unordered_map<double, LadderOrderQtyItem> order_qty{50000};
   // Set once the column is built; the first build wins.
   std::atomic<bool> built{false};

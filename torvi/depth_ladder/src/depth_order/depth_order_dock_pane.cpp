@@ -58,10 +58,10 @@ BEGIN_MESSAGE_MAP(CDepthOrderDockPane, CRCPaneDialog)
   ON_WM_SIZE()
   ON_WM_TIMER()
   ON_WM_NCDESTROY()
-  ON_NOTIFY(LVN_GETDISPINFOW, kList, &CDepthOrderDockPane::OnLvnGetdispinfoList1)
+  ON_NOTIFY(LVN_GETDISPINFOW, depth_order_ids::kList, &CDepthOrderDockPane::OnLvnGetdispinfoList1)
   ON_NOTIFY(UDN_DELTAPOS, kQtySpin, &CDepthOrderDockPane::OnDeltaposSpinQty)
-  ON_NOTIFY(NM_RCLICK, kList, &CDepthOrderDockPane::OnNMRClickList)
-  ON_NOTIFY(NM_CLICK, kList, &CDepthOrderDockPane::OnNMClickList)
+  ON_NOTIFY(NM_RCLICK, depth_order_ids::kList, &CDepthOrderDockPane::OnNMRClickList)
+  ON_NOTIFY(NM_CLICK, depth_order_ids::kList, &CDepthOrderDockPane::OnNMClickList)
   ON_BN_CLICKED(kCancelBid, &CDepthOrderDockPane::OnBnClickedButtonCancelBid)
   ON_BN_CLICKED(kCancelAll, &CDepthOrderDockPane::OnBnClickedButtonCancelAll)
   ON_BN_CLICKED(kCancelAsk, &CDepthOrderDockPane::OnBnClickedButtonCancelAsk)
@@ -141,7 +141,7 @@ int CDepthOrderDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CDepthOrderDockPane::DoDataExchange(CDataExchange* pDX) {
   CRCPaneDialog::DoDataExchange(pDX);
-  DDX_Control(pDX, kList, *m_pList);
+  DDX_Control(pDX, depth_order_ids::kList, *m_pList);
   DDX_Text(pDX, kQtyEdit, m_nOrderQty);
   DDX_Check(pDX, kTPlus1, m_nTPlus1);
   DDX_Check(pDX, kConfirm, m_nConfirm);
@@ -215,7 +215,9 @@ void CDepthOrderDockPane::SetSymbol(LPCWSTR symbol_text) {
   shown.MakeUpper();
   SetDlgItemText(kSymbolEdit, shown);
   if (CWnd* frame = CCommData::GetInstance()->GetMainWnd()) {
-    if (frame->GetSafeHwnd() != nullptr) frame->SendMessage(kWmMainFrameMenu, kOpenedWindowsMenu, 0);
+    if (frame->GetSafeHwnd() != nullptr) {
+      frame->SendMessage(depth_order_ids::kWmMainFrameMenu, depth_order_ids::kOpenedWindowsMenu, 0);
+    }
   }
   FocusList();
 }

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kDepthOrderForm = 1;
 
-std::string PaneNarrow(const CString& text) {
+std::string NarrowText(const CString& text) {
   return win32::WideToMultiByte(std::u16string_view(text.GetString(), static_cast<size_t>(text.GetLength())), CP_ACP);
 }
 
@@ -175,7 +175,7 @@ void CDepthOrderDockPane::LoadOrderQtySettingFromServer() {
 }
 
 void CDepthOrderDockPane::ProcessLoadOrderQtySettingFromServer(const CString& text) {
-  SetSettings(ParseDepthOrderSettingsText(PaneNarrow(text), GetSettings()));
+  SetSettings(ParseDepthOrderSettingsText(NarrowText(text), GetSettings()));
 }
 
 void CDepthOrderDockPane::UpdateOrderQtySettingToServer() {

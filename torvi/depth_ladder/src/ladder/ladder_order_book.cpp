@@ -1,5 +1,6 @@
 #include "depth_ladder/ladder_order_book.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -106,13 +107,7 @@ void LadderOrderBook::SaveUnFilledOrderList(const std::shared_ptr<LadderSymbolDa
   if (data == nullptr || data != column_.Data()) return;
   for (const Record& item : items) {
     const std::string order_no = BookField(item.OrderNo, sizeof(item.OrderNo));
-    COrderItem order(item, true);
-    auto found = data->working_orders.find(order_no);
-    if (found == data->working_orders.end()) {
-      data->working_orders.emplace(order_no, order);
-    } else {
-      found->second = order;
-    }
+    FileOrder(*data, order_no, COrderItem(item, true));
   }
   UpdateOrderQtyInMap();
 }
@@ -132,14 +127,39 @@ void LadderOrderBook::HandleClientOrderPush(const tagCLIENT_ORDER_PUSH_RSP* push
   const auto found = data->working_orders.find(order_no);
   if (found != data->working_orders.end()) {
     found->second.UpdateByOrderPush(push);
+    KeepRecountInput(*data, order_no, found->second);
     UpdateOrderQtyInMap();
     return;
   }
   if (BookField(push->Symbol, sizeof(push->Symbol)) != symbol) return;
   COrderItem order;
   order.SetByOrderPush(push);
-  data->working_orders.emplace(order_no, order);
+  FileOrder(*data, order_no, order);
   UpdateOrderQtyInMap();
+}
+
+void LadderOrderBook::FileOrder(LadderSymbolData& data, const std::string& order_no, const COrderItem& order) {
+  const auto found = data.working_orders.find(order_no);
+  if (found == data.working_orders.end()) {
+    data.working_orders.emplace(order_no, order);
+  } else {
+    found->second = order;
+  }
+  KeepRecountInput(data, order_no, order);
+}
+
+void LadderOrderBook::KeepRecountInput(LadderSymbolData& data, const std::string& order_no, const COrderItem& order) {
+  const Record& record = order.GetRecord();
+  const auto [slot, added] = data.order_qty_input_of.try_emplace(order_no, data.order_qty_inputs.size());
+  if (added) data.order_qty_inputs.emplace_back();
+  LadderOrderQtyInput& input = data.order_qty_inputs[slot->second];
+  input.price = record.Price;
+  input.symbol.assign(record.Symbol, strnlen(record.Symbol, sizeof(record.Symbol)));
+  input.side = SideOf(record);
+  input.leaves_qty = record.LeavesQty;
+  input.trigger_type = record.TriggerType;
+  input.status = record.Status;
+  input.others_order = record.OthersOrder;
 }
 
 void LadderOrderBook::UpdateOrderQtyInMap() {
@@ -147,16 +167,34 @@ void LadderOrderBook::UpdateOrderQtyInMap() {
   const std::string symbol = GetSymbol();
   const std::shared_ptr<LadderSymbolData> data = column_.Data();
   if (!symbol.empty()) {
+    // An order filed by other means than the book's has no input yet.
+    if (data->order_qty_inputs.size() != data->working_orders.size()) {
+      for (const auto& [order_no, order] : data->working_orders) KeepRecountInput(*data, order_no, order);
+    }
     // Summed apart first and then written once a price: the shared map is looked up by
     // price, not by order.
-    std::unordered_map<double, LadderOrderQtyItem> sums;
-    for (const auto& [order_no, order] : data->working_orders) {
-      const Record& record = order.GetRecord();
-      if (record.OthersOrder == 1 || !IsCountedStatus(record.Status)) continue;
-      if (std::string_view(record.Symbol, strnlen(record.Symbol, sizeof(record.Symbol))) != symbol) continue;
-      AddToQtyItem(sums[record.Price], SideOf(record) == 1, record.LeavesQty, record.TriggerType, record.Status == 1);
+    if (++recount_ == 0) {
+      sums_.clear();
+      recount_ = 1;
     }
-    for (const auto& [price, sum] : sums) data->order_qty[price] = sum;
+    for (const LadderOrderQtyInput& input : data->order_qty_inputs) {
+      if (input.others_order == 1 || !IsCountedStatus(input.status) || input.symbol != symbol) continue;
+      const bool bid = input.side == 1;
+      const bool is_new = input.status == 1;
+      // A price that is no number is no key of a map: each such order is a price of its own.
+      if (std::isnan(input.price)) {
+        LadderOrderQtyItem item;
+        AddToQtyItem(item, bid, input.leaves_qty, input.trigger_type, is_new);
+        data->order_qty[input.price] = item;
+        continue;
+      }
+      PriceSum& sum = sums_[input.price];
+      if (sum.recount != recount_) sum = PriceSum{LadderOrderQtyItem{}, recount_};
+      AddToQtyItem(sum.qty, bid, input.leaves_qty, input.trigger_type, is_new);
+    }
+    for (const auto& [price, sum] : sums_) {
+      if (sum.recount == recount_) data->order_qty[price] = sum.qty;
+    }
   }
   RefreshOrderQtyToUI();
 }

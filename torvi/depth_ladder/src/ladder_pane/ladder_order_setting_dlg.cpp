@@ -63,7 +63,7 @@ BEGIN_MESSAGE_MAP(CLadderOrderSettingDlg, CDialog)
   ON_BN_CLICKED(kCancel, &CLadderOrderSettingDlg::OnBnClickedCancel)
 END_MESSAGE_MAP()
 
-CLadderOrderSettingDlg::CLadderOrderSettingDlg(CWnd* parent) : CDialog(kTemplate, parent) {}
+CLadderOrderSettingDlg::CLadderOrderSettingDlg(CWnd* parent) : CDialog(ladder_setting_ids::kTemplate, parent) {}
 
 CLadderOrderSettingDlg::~CLadderOrderSettingDlg() = default;
 

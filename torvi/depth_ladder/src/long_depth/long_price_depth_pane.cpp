@@ -37,8 +37,8 @@
 namespace {
 
 constexpr UINT kLongTemplate = 8091;
-constexpr UINT kQtyEdit = 8006;
-constexpr UINT kQtySpin = 8041;
+constexpr UINT kLongQtyEdit = 8006;
+constexpr UINT kLongQtySpin = 8041;
 constexpr UINT kConfirmYes = 8009;
 constexpr UINT kConfirmNo = 8010;
 constexpr UINT kTPlusYes = 8102;
@@ -74,7 +74,7 @@ constexpr ChartCommand kChartCommands[] = {
 const struct {
   const char16_t* heading;
   int width;
-} kColumns[] = {{u"", 0},      {u">50", 48}, {u"6-50", 48}, {u"1-5", 48}, {u"BQty", 48}, {u"Bid", 70},
+} kLongColumns[] = {{u"", 0},      {u">50", 48}, {u"6-50", 48}, {u"1-5", 48}, {u"BQty", 48}, {u"Bid", 70},
                 {u"Ask", 70}, {u"AQty", 48}, {u"1-5", 48},  {u"6-50", 48}, {u">50", 48}};
 
 CString Wide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_ACP).c_str()); }
@@ -180,7 +180,7 @@ UINT CLongPriceDepthPane::GetDlgTemplateID() const { return kLongTemplate; }
 void CLongPriceDepthPane::DoDataExchange(CDataExchange* pDX) {
   CRCPaneDialog::DoDataExchange(pDX);
   DDX_Control(pDX, kGrid, *m_pGrid);
-  DDX_Text(pDX, kQtyEdit, m_nQty);
+  DDX_Text(pDX, kLongQtyEdit, m_nQty);
   DDX_Radio(pDX, kConfirmYes, m_nConfirm);
   DDX_Radio(pDX, kTPlusYes, m_nTPlus);
 }
@@ -195,14 +195,14 @@ int CLongPriceDepthPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 LRESULT CLongPriceDepthPane::OnInitDialogMessage(WPARAM wParam, LPARAM lParam) {
   CRCPaneDialog::HandleInitDialog(wParam, lParam);
   SetLongPriceDepth(this);
-  SendDlgItemMessage(kQtyEdit, EM_LIMITTEXT, 6, 0);
+  SendDlgItemMessage(kLongQtyEdit, EM_LIMITTEXT, 6, 0);
   UpdateData(FALSE);
   SetupGrid();
   CheckDlgButton(kBasic, BST_UNCHECKED);
   CheckDlgButton(kDistributed, BST_CHECKED);
   m_nShowStyle = 0;
-  SetDlgItemInt(kQtyEdit, 1, FALSE);
-  SendDlgItemMessage(kQtySpin, UDM_SETRANGE32, CConfigData::GetInstance()->GetMinQty(),
+  SetDlgItemInt(kLongQtyEdit, 1, FALSE);
+  SendDlgItemMessage(kLongQtySpin, UDM_SETRANGE32, CConfigData::GetInstance()->GetMinQty(),
                      CConfigData::GetInstance()->GetMaxQty());
   m_pMode->SetDetailCallback(boost::bind(&CLongPriceDepthPane::OnUpdateLPriceDepth, this, boost::placeholders::_1));
   OnCustomerSettingChange();
@@ -239,7 +239,7 @@ void CLongPriceDepthPane::SetupGrid() {
     } else {
       trait = CGridColumnTraitText::CreateInstance();
     }
-    grid.InsertColumnTrait(column, kColumns[column].heading, LVCFMT_RIGHT, kColumns[column].width, column, trait);
+    grid.InsertColumnTrait(column, kLongColumns[column].heading, LVCFMT_RIGHT, kLongColumns[column].width, column, trait);
   }
   auto* profiles = new CGridColumnManagerProfile(CString(u"list\\LongPriceDepthList"));
   profiles->AddColumnProfile(u"Default");
@@ -317,7 +317,7 @@ unsigned CLongPriceDepthPane::GetQty() {
   if (GetSafeHwnd() != nullptr) UpdateData(TRUE);
   const int before = m_nQty;
   CConfigData::GetInstance()->CheckQty(m_nQty);
-  if (m_nQty != before && GetSafeHwnd() != nullptr) SetDlgItemInt(kQtyEdit, static_cast<UINT>(m_nQty), FALSE);
+  if (m_nQty != before && GetSafeHwnd() != nullptr) SetDlgItemInt(kLongQtyEdit, static_cast<UINT>(m_nQty), FALSE);
   return static_cast<unsigned>(m_nQty);
 }
 
@@ -333,7 +333,7 @@ int CLongPriceDepthPane::IsConfirmOrder() {
 
 void CLongPriceDepthPane::ResetQty() {
   m_nQty = CConfigData::GetInstance()->GetMinQty();
-  if (GetSafeHwnd() != nullptr) SetDlgItemInt(kQtyEdit, static_cast<UINT>(m_nQty), FALSE);
+  if (GetSafeHwnd() != nullptr) SetDlgItemInt(kLongQtyEdit, static_cast<UINT>(m_nQty), FALSE);
 }
 
 CString CLongPriceDepthPane::GetClientCode() {
@@ -473,7 +473,7 @@ BOOL CLongPriceDepthPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT ui
   CSettingsStore& registry = store.Create(FALSE, TRUE);
   if (registry.Open(GetSectionStr(lpszProfileName, nIndex, uiID))) {
     int quantity = 0;
-    if (registry.Read(u"Qty", quantity) && GetSafeHwnd() != nullptr) SetDlgItemInt(kQtyEdit, quantity, FALSE);
+    if (registry.Read(u"Qty", quantity) && GetSafeHwnd() != nullptr) SetDlgItemInt(kLongQtyEdit, quantity, FALSE);
     int style = 0;
     if (registry.Read(u"ShowStyle", style)) {
       // The columns stay as the column profile left them until the user picks a style.

@@ -54,7 +54,7 @@ std::atomic<IMaster*>& Master() {
 CPriceDepthPane* g_price_depth = nullptr;
 CLongPriceDepthPane* g_long_price_depth = nullptr;
 
-constexpr UINT kChangeClientAccount = 21593;
+constexpr UINT kAccountChangeMessage = 21593;
 constexpr UINT kOpenAdvPriceDepth = 3254;
 
 }  // namespace
@@ -90,10 +90,10 @@ CRuntimeClass* GetPriceDepthPaneRT() { return RUNTIME_CLASS(CPriceDepthPane); }
 int ChangeClientAccountID(LPCWSTR account) {
   CString text(account != nullptr ? account : u"");
   if (g_price_depth != nullptr && g_price_depth->GetSafeHwnd() != nullptr) {
-    g_price_depth->SendMessage(kChangeClientAccount, reinterpret_cast<WPARAM>(&text), 0);
+    g_price_depth->SendMessage(kAccountChangeMessage, reinterpret_cast<WPARAM>(&text), 0);
   }
   if (g_long_price_depth != nullptr && g_long_price_depth->GetSafeHwnd() != nullptr) {
-    g_long_price_depth->SendMessage(kChangeClientAccount, reinterpret_cast<WPARAM>(&text), 0);
+    g_long_price_depth->SendMessage(kAccountChangeMessage, reinterpret_cast<WPARAM>(&text), 0);
   }
   return 1;
 }

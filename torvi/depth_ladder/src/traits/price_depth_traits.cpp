@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr UINT kPickListTemplate = 9005;
 constexpr COLORREF kOpenText = RGB(255, 255, 255);
 constexpr COLORREF kOpenBack = RGB(0, 0, 255);
 constexpr COLORREF kFrameTopLeft = RGB(172, 172, 185);
@@ -78,7 +77,7 @@ template <class Base>
 CWnd* CGridColumnTraitPriceSubMenu<Base>::OnEditBegin(CGridListCtrlEx& owner, int nRow, int nCol) {
   if (m_pPopup == nullptr) {
     auto* popup = new CListPopupEx(m_Handler);
-    if (!popup->Create(kPickListTemplate, nullptr)) {
+    if (!popup->Create(CListPopup::kTemplate, nullptr)) {
       delete popup;
       return nullptr;
     }

@@ -19,9 +19,9 @@ using namespace margin_probe_ids;
 
 namespace {
 
-enum Column { kSymbol = 1, kType, kOpenDate, kOpenTime, kBuySell, kOpenPrice, kQty, kColumnCount };
+enum PositionColumn { kSymbol = 1, kType, kOpenDate, kOpenTime, kBuySell, kOpenPrice, kQty, kPositionColumnCount };
 
-constexpr const char16_t* kHeadings[] = {u"Symbol", u"Type", u"Open Date", u"Open Time",
+constexpr const char16_t* kPositionHeadings[] = {u"Symbol", u"Type", u"Open Date", u"Open Time",
                                          u"Buy/Sell", u"Open Price", u"Qty"};
 
 CString CellText(const CPositionQueryValue& row, int column) {
@@ -60,13 +60,13 @@ BOOL CPositionQueryValueDlg::OnInitDialog() {
   m_wndList.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
   m_wndList.SetRowColor(RGB(225, 231, 232), RGB(183, 196, 198));
   m_wndList.InsertHiddenLabelColumn();
-  for (int column = kSymbol; column < kColumnCount; ++column) {
+  for (int column = kSymbol; column < kPositionColumnCount; ++column) {
     CGridColumnTrait* trait = nullptr;
     if (column == kBuySell) {
       trait = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(
           boost::make_shared<CGridBuyOrSellColumnStrategy>());
     }
-    m_wndList.InsertColumnTrait(column, kHeadings[column - 1], LVCFMT_LEFT, -1, column - 1, trait);
+    m_wndList.InsertColumnTrait(column, kPositionHeadings[column - 1], LVCFMT_LEFT, -1, column - 1, trait);
   }
   m_wndList.FitAllColumns(TRUE);
   ModifyStyleEx(0, WS_EX_DLGMODALFRAME);
@@ -102,7 +102,7 @@ void CPositionQueryValueDlg::DoSetLang() {
   const CString text = margin_probe::LoadProbeText(kPositionHeadingsText);
   if (text.IsEmpty()) return;
   int position = 0;
-  for (int column = kSymbol; column < kColumnCount; ++column) {
+  for (int column = kSymbol; column < kPositionColumnCount; ++column) {
     const CString name = text.Tokenize(u"|", position);
     m_wndList.SetColumnHeading(column, name);
     if (name.IsEmpty()) break;

@@ -16,15 +16,15 @@ using master_order_query::Slot;
 
 namespace {
 
-constexpr int kLastColumn = 28;
+constexpr int kFilledLastColumn = 28;
 constexpr int kHiddenColumns[] = {17, 18, 19, 20, 21, 22, 23, 27, 28};
 
-struct ColumnDef {
+struct FilledColumnDef {
   const char16_t* heading;
   int format;
   bool type_filter;
 };
-constexpr ColumnDef kColumns[kLastColumn] = {
+constexpr FilledColumnDef kFilledColumns[kFilledLastColumn] = {
     {u"Order No.", LVCFMT_CENTER, false}, {u"Status", LVCFMT_CENTER, true},  {u"AccountID", LVCFMT_LEFT, true},
     {u"AccountName", LVCFMT_LEFT, false}, {u"Symbol", LVCFMT_LEFT, true},    {u"Underlying", LVCFMT_LEFT, true},
     {u"Month", LVCFMT_LEFT, true},        {u"Buy/Sell", LVCFMT_LEFT, true},  {u"C/P", LVCFMT_LEFT, false},
@@ -76,8 +76,8 @@ void CFilledView::InitListColumns() {
   m_Grid.SetCellMargin(1.2);
   m_Grid.InsertHiddenLabelColumn();
   using DateTimeCreator = CGridHeaderTraitDateTimeExTaskCreator<COrderItem>;
-  for (int column = 1; column <= kLastColumn; ++column) {
-    const ColumnDef& def = kColumns[column - 1];
+  for (int column = 1; column <= kFilledLastColumn; ++column) {
+    const FilledColumnDef& def = kFilledColumns[column - 1];
     CGridColumnTrait* trait = nullptr;
     CGridHeaderCtrlTrait* header = def.type_filter ? CGridHeaderCtrlTraitTypeFilter::CreateInstance() : nullptr;
     switch (column) {

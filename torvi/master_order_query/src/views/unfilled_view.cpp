@@ -2,7 +2,6 @@
 #include "config_store/config_data.h"
 #include "master_order_query/master_order_views.h"
 #include "mfc/common_dialogs.h"
-#include "mfc/file.h"
 #include "mfc/menu.h"
 #include "mfc/ole_date_time.h"
 #include "module/master_order_query_module.h"
@@ -17,6 +16,7 @@
 #include "ui/grid/traits/grid_column_trait_order_cells.h"
 #include "ui/grid/traits/grid_column_trait_qty_cell.h"
 #include "ui/grid/traits/grid_column_trait_trading_cells.h"
+#include "ui/widgets/export_file.h"
 #include "ui/widgets/trv_message_box.h"
 #include "views/master_order_cells.h"
 #include "win32/code_page.h"
@@ -30,8 +30,6 @@ constexpr int kNamedColumns = 19;
 constexpr int kLastColumn = 21;
 constexpr int kFromColumn = 20;
 constexpr UINT kExportItemText = 31719;
-constexpr UINT kWriteFailedTitle = 11719;
-constexpr UINT kWriteFailedText = 11721;
 
 struct ColumnDef {
   int format;
@@ -221,21 +219,12 @@ bool CUnFilledView::WriteCsv(const CString& path) {
   const CString text = BuildCsvText();
   const std::string bytes =
       win32::WideToMultiByte(std::u16string_view(text.GetString(), text.GetLength()), CP_ACP);
-  CFile file;
-  if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) return false;
-  file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-  file.Close();
-  return true;
+  return WriteExportFile(this, path, bytes);
 }
 
 void CUnFilledView::ExportToCsv() {
   CFileDialog dialog(FALSE, u"csv", DefaultExportName(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                      u"Excel files (*.csv)|*.csv|All Files (*.*)|*.*||", this);
   if (dialog.DoModal() != IDOK) return;
-  const CString path = dialog.GetPathName();
-  if (WriteCsv(path)) return;
-  CString message;
-  message.Format(master_order_query::LoadText(kWriteFailedText).GetString(), path.GetString());
-  TrvMessageBox(this, master_order_query::LoadText(kWriteFailedTitle), message, nullptr, CSize(0, 0),
-                kTrvMessageBoxOk, 1);
+  WriteCsv(dialog.GetPathName());
 }

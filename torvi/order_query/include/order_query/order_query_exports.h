@@ -15,7 +15,8 @@ class IMaster;
 // 1, whenever it is called.
 int InitOrderQueryDLL();
 // The order enquiry template (resource 7001: the document, an MDI child, the form view),
-// made with the library's resources current, kept and answered.
+// made with the library's resources current, kept and answered. The application it is
+// added to owns it; once that deletes it, the library keeps none.
 CMultiDocTemplate* InitOrderQuerytDocTemp();
 // Deletes the kept template: 1, or 0 without one.
 int DeleteOrderQuerytDocTemp();
@@ -25,8 +26,8 @@ IMaster* SetMasterOrderQuery(IMaster* master);
 // `parent` with its initial update sent; null when either cannot be made.
 CView* CreateOrderQueryView(CWnd* parent);
 // The order history template (resource 7027: the history document, an MDI child, the
-// history view), made with the library's resources current, kept and answered; and its
-// deletion (1, or 0 without one).
+// history view), made with the library's resources current, kept and answered as the
+// enquiry template is; and its deletion (1, or 0 without one).
 CMultiDocTemplate* InitOrderHistoryDoctemp();
 int DeleteOrderHistoryDoctemp();
 // A new history document and its view, created as a visible child of `parent` with its

@@ -12,7 +12,6 @@
 #include "mfc/common_dialogs.h"
 #include "mfc/data_exchange.h"
 #include "mfc/exception.h"
-#include "mfc/file.h"
 #include "mfc/menu.h"
 #include "mfc/string_conversion.h"
 #include "order_query/order_history_document.h"
@@ -29,6 +28,7 @@
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/grid/traits/grid_column_trait_trading_cells.h"
 #include "ui/panes/pane_messages.h"
+#include "ui/widgets/export_file.h"
 #include "win32/cursor.h"
 
 using boost::placeholders::_1;
@@ -38,7 +38,7 @@ using boost::placeholders::_3;
 namespace {
 
 constexpr UINT kHeadingsText = 7088;
-constexpr UINT kDetailsItem = 7066;
+constexpr UINT kHistoryDetailsItem = 7066;
 constexpr UINT kExportItem = 7087;
 constexpr long long kSixDays = 518400;
 constexpr int kButtonShift = 160;
@@ -331,7 +331,7 @@ void COrderHistoryView::OnRClickList(NMHDR* header, LRESULT* result) {
   if (click->iItem < 0) return;
   CMenu menu;
   menu.CreatePopupMenu();
-  menu.AppendMenu(MF_STRING, kDetailsCommand, order_query::LoadOrderQueryString(kDetailsItem));
+  menu.AppendMenu(MF_STRING, kDetailsCommand, order_query::LoadOrderQueryString(kHistoryDetailsItem));
   menu.AppendMenu(MF_STRING, kExportCommand, order_query::LoadOrderQueryString(kExportItem));
   for (UINT command : {kDetailsCommand, kExportCommand}) {
     menu.SetMenuItemBitmaps(command, MF_BYCOMMAND, &m_bmpMenu, &m_bmpMenu);
@@ -365,17 +365,7 @@ CString COrderHistoryView::BuildCsvText() {
 }
 
 bool COrderHistoryView::ExportCsv(const CString& path) {
-  const std::string bytes(CW2A(BuildCsvText().GetString(), CP_ACP));
-  try {
-    CFile file(path.GetString(), CFile::modeCreate | CFile::modeWrite);
-    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    file.Close();
-  } catch (CFileException* error) {
-    error->ReportError();
-    error->Delete();
-    return false;
-  }
-  return true;
+  return WriteExportFile(this, path, std::string(CW2A(BuildCsvText().GetString(), CP_ACP)));
 }
 
 void COrderHistoryView::OnExportCommand() {

@@ -21,7 +21,7 @@ namespace {
 
 constexpr COLORREF kOddRowColour = RGB(225, 231, 232);
 constexpr COLORREF kEvenRowColour = RGB(183, 196, 198);
-constexpr UINT kHeadingsText = 7058;
+constexpr UINT kFilledHeadingsText = 7058;
 // Hidden at first, in this order; the column profile shows them again.
 constexpr int kHiddenColumns[] = {20, 21, 23, 22, 9, 10, 24, 25, 26, 29, 17, 32};
 // Column n's text is the row's text number kTextSlot[n]; -1: made by GetRowText itself.
@@ -188,7 +188,7 @@ void COrderQueryFilledView::InitColumns() {
 }
 
 void COrderQueryFilledView::SetColumnHeadings() {
-  const CString headings = order_query::LoadOrderQueryString(kHeadingsText);
+  const CString headings = order_query::LoadOrderQueryString(kFilledHeadingsText);
   if (headings.IsEmpty() || m_Grid.GetColumnCount() <= kLastColumn) return;
   int start = 0;
   for (int column = kOrderNoColumn; column <= kLastColumn && start <= headings.GetLength(); ++column) {

@@ -45,7 +45,7 @@ constexpr int kAmendRight = 1;
 // The trigger type the amendment dialog shows its market-maker form for.
 constexpr int kMarketMakerDialog = 99;
 
-CString Load(UINT id) { return order_query::LoadOrderQueryString(id); }
+CString LoadMarketMakerText(UINT id) { return order_query::LoadOrderQueryString(id); }
 
 // The cancel test of the cancel menu item's greying.
 bool CancelGreyed(int status) { return StatusIn(status, {0, 5, 6, 7, 8, 14, 15}); }
@@ -63,7 +63,7 @@ void COrderQueryMMOrderView::PostSelectionNotice() {
 }
 
 bool COrderQueryMMOrderView::Confirm(UINT title, UINT text) {
-  return TrvMessageBox(this, Load(title), Load(text), nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) == 1;
+  return TrvMessageBox(this, LoadMarketMakerText(title), LoadMarketMakerText(text), nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) == 1;
 }
 
 // Clicks ---------------------------------------------------------------------------------------
@@ -178,7 +178,7 @@ void COrderQueryMMOrderView::SendStatusChange(const OrderRow& order, int to_stat
 void COrderQueryMMOrderView::ChangeStatusOfSelected(bool release) {
   const std::vector<OrderRow> selected = SelectedOrders();
   if (selected.empty()) {
-    AfxMessageBox(Load(kSelectOrderForStatus), MB_OK);
+    AfxMessageBox(LoadMarketMakerText(kSelectOrderForStatus), MB_OK);
     return;
   }
   if (!Confirm(release ? kReleaseTitle : kInactiveTitle, release ? kReleaseQuestion : kInactiveQuestion)) {
@@ -213,7 +213,7 @@ void COrderQueryMMOrderView::CancelOrders(bool current) {
   } else {
     orders = SelectedOrders();
     if (orders.empty()) {
-      AfxMessageBox(Load(kSelectOrder), MB_OK);
+      AfxMessageBox(LoadMarketMakerText(kSelectOrder), MB_OK);
       return;
     }
   }
@@ -243,7 +243,7 @@ LRESULT COrderQueryMMOrderView::OnCellListChoice(WPARAM choice, LPARAM where) {
   if (static_cast<short>(HIWORD(where)) == kStatusColumn && !order_query::IsOthersOrder(*order)) {
     const int status = order->GetRecord().Status;
     if (choice == 1) {
-      if (TrvMessageBox(this, Load(kPopupCancelTitle), Load(kPopupCancelQuestion), nullptr, CSize(255, 101),
+      if (TrvMessageBox(this, LoadMarketMakerText(kPopupCancelTitle), LoadMarketMakerText(kPopupCancelQuestion), nullptr, CSize(255, 101),
                         kTrvMessageBoxConfirm, 1) == 1) {
         order->SetPendingAction(1);
         GetOrderOperator()->CancelOrder(order);

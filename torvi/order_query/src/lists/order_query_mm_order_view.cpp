@@ -19,14 +19,14 @@
 
 namespace {
 
-constexpr COLORREF kOddRowColour = RGB(225, 231, 232);
-constexpr COLORREF kEvenRowColour = RGB(183, 196, 198);
-constexpr UINT kHeadingsText = 7089;
-// Column n's text is the row's text number kTextSlot[n]; -1: made by GetRowText itself.
-constexpr int kTextSlot[] = {-1, 0, -1, 29, 30, 2, 41, 42, 43, 44, -1, 24, -1, -1, 17};
-static_assert(sizeof(kTextSlot) / sizeof(kTextSlot[0]) == COrderQueryMMOrderView::kLastTextColumn + 1);
+constexpr COLORREF kMarketMakerOddRowColour = RGB(225, 231, 232);
+constexpr COLORREF kMarketMakerEvenRowColour = RGB(183, 196, 198);
+constexpr UINT kMarketMakerHeadingsText = 7089;
+// Column n's text is the row's text number kMarketMakerTextSlot[n]; -1: made by GetRowText itself.
+constexpr int kMarketMakerTextSlot[] = {-1, 0, -1, 29, 30, 2, 41, 42, 43, 44, -1, 24, -1, -1, 17};
+static_assert(sizeof(kMarketMakerTextSlot) / sizeof(kMarketMakerTextSlot[0]) == COrderQueryMMOrderView::kLastTextColumn + 1);
 
-COrderQueryMMOrderView* ViewOf(void* view) { return static_cast<COrderQueryMMOrderView*>(view); }
+COrderQueryMMOrderView* MarketMakerViewOf(void* view) { return static_cast<COrderQueryMMOrderView*>(view); }
 
 using order_query::HeadingToken;
 
@@ -120,7 +120,7 @@ void COrderQueryMMOrderView::InitColumns() {
   m_Grid.InsertHiddenLabelColumn();
   using DateCreator = CGridHeaderTraitDateTimeExTaskCreator<COrderItem>;
   const auto input_time = [](boost::shared_ptr<COrderItem> item) { return item->GetInputDateTimeValue(); };
-  const CString headings = order_query::LoadOrderQueryString(kHeadingsText);
+  const CString headings = order_query::LoadOrderQueryString(kMarketMakerHeadingsText);
   for (int token = 0;; ++token) {
     const CString heading = HeadingToken(headings, token);
     if (heading.IsEmpty()) break;
@@ -164,7 +164,7 @@ void COrderQueryMMOrderView::InitColumns() {
   }
   SetColumnHeadings();
   m_Grid.FitAllColumns(TRUE);
-  m_Grid.SetRowColor(kOddRowColour, kEvenRowColour);
+  m_Grid.SetRowColor(kMarketMakerOddRowColour, kMarketMakerEvenRowColour);
   mode->SetGetItemTextFunc([this](OrderRow item, int column) { return GetRowText(item, column); });
   auto* profiles = new CMultiGridListCtrlManagerProfile(CString(u"list\\OrderQueryMMOrderList"));
   profiles->AddColumnProfile(u"Default");
@@ -173,7 +173,7 @@ void COrderQueryMMOrderView::InitColumns() {
 }
 
 void COrderQueryMMOrderView::SetColumnHeadings() {
-  const CString headings = order_query::LoadOrderQueryString(kHeadingsText);
+  const CString headings = order_query::LoadOrderQueryString(kMarketMakerHeadingsText);
   for (int column = 1; column < m_Grid.GetColumnCount(); ++column) {
     const CString heading = HeadingToken(headings, column - 1);
     if (heading.IsEmpty()) break;
@@ -205,22 +205,22 @@ CString COrderQueryMMOrderView::GetRowText(const OrderRow& item, int column) con
     case 10: return order_query::WideOf(item->GetRecord().RequestBy);
     case 12: return item->GetInputTimeText();
     case 13: return item->GetInputDateText();
-    default: return item->GetColumnTexts()[static_cast<std::size_t>(kTextSlot[column])];
+    default: return item->GetColumnTexts()[static_cast<std::size_t>(kMarketMakerTextSlot[column])];
   }
 }
 
 int COrderQueryMMOrderView::GetOrderNoValue(const int& row, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetRowOrder(row) : OrderRow();
+  const OrderRow item = view != nullptr ? MarketMakerViewOf(view)->GetRowOrder(row) : OrderRow();
   return item ? item->GetRecord().OthersOrder : -1;
 }
 
 std::tuple<char, char, char> COrderQueryMMOrderView::GetOrderNoColor(const int& row, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetRowOrder(row) : OrderRow();
+  const OrderRow item = view != nullptr ? MarketMakerViewOf(view)->GetRowOrder(row) : OrderRow();
   return CCommData::GetInstance()->GetOthersOrderColor(item ? TextOf(item->GetRecord().BrokerID) : std::string());
 }
 
 int COrderQueryMMOrderView::GetStatusValue(int row, int, double& value, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetRowOrder(row) : OrderRow();
+  const OrderRow item = view != nullptr ? MarketMakerViewOf(view)->GetRowOrder(row) : OrderRow();
   if (!item) return -1;
   const COrderItem::Record& record = item->GetRecord();
   value = record.MMOrder;
@@ -228,7 +228,7 @@ int COrderQueryMMOrderView::GetStatusValue(int row, int, double& value, void* vi
 }
 
 bool COrderQueryMMOrderView::IsOthersOrderRow(const int& row, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetRowOrder(row) : OrderRow();
+  const OrderRow item = view != nullptr ? MarketMakerViewOf(view)->GetRowOrder(row) : OrderRow();
   return item && order_query::IsOthersOrder(*item);
 }
 

@@ -29,22 +29,22 @@ namespace {
 
 using order_query::StatusIn;
 
-enum Text : UINT {
-  kInactiveQuestion = 1450,
-  kInactiveTitle = 1451,
-  kReleaseTitle = 1473,
-  kReleaseQuestion = 1474,
-  kCancelTitle = 1506,
-  kCancelQuestion = 1507,
-  kSelectOrderForStatus = 1508,
-  kSelectOrder = 7084,
+enum TriggerText : UINT {
+  kTriggerInactiveQuestion = 1450,
+  kTriggerInactiveTitle = 1451,
+  kTriggerReleaseTitle = 1473,
+  kTriggerReleaseQuestion = 1474,
+  kTriggerCancelTitle = 1506,
+  kTriggerCancelQuestion = 1507,
+  kTriggerSelectOrderForStatus = 1508,
+  kTriggerSelectOrder = 7084,
 };
 
 constexpr int kAmendRight = 1;
 constexpr int kPending = 20;
 constexpr int kInactiveTrigger = 27;
 
-CString Load(UINT id) { return order_query::LoadOrderQueryString(id); }
+CString LoadTriggerText(UINT id) { return order_query::LoadOrderQueryString(id); }
 
 bool Cancellable(const COrderItem& item) {
   return !order_query::IsOthersOrder(item) && !StatusIn(item.GetRecord().Status, {5, 6, 7, 8, 15});
@@ -63,7 +63,7 @@ void COrderQueryTriggerView::PostSelectionNotice() {
 }
 
 bool COrderQueryTriggerView::Confirm(UINT title, UINT text) {
-  return TrvMessageBox(this, Load(title), Load(text), nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) == 1;
+  return TrvMessageBox(this, LoadTriggerText(title), LoadTriggerText(text), nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) == 1;
 }
 
 // Clicks ---------------------------------------------------------------------------------------
@@ -168,10 +168,10 @@ void COrderQueryTriggerView::OnAmendRsp(const boost::shared_ptr<CAPITrait>& hand
 void COrderQueryTriggerView::InactivateOrRelease(bool release) {
   const std::vector<OrderRow> selected = SelectedItems();
   if (selected.empty()) {
-    AfxMessageBox(Load(kSelectOrderForStatus), MB_OK);
+    AfxMessageBox(LoadTriggerText(kTriggerSelectOrderForStatus), MB_OK);
     return;
   }
-  if (!Confirm(release ? kReleaseTitle : kInactiveTitle, release ? kReleaseQuestion : kInactiveQuestion)) {
+  if (!Confirm(release ? kTriggerReleaseTitle : kTriggerInactiveTitle, release ? kTriggerReleaseQuestion : kTriggerInactiveQuestion)) {
     SetFocus();
     return;
   }
@@ -211,11 +211,11 @@ void COrderQueryTriggerView::CancelOrders(bool menu_row) {
   } else {
     orders = SelectedItems();
     if (orders.empty()) {
-      AfxMessageBox(Load(kSelectOrder), MB_OK);
+      AfxMessageBox(LoadTriggerText(kTriggerSelectOrder), MB_OK);
       return;
     }
   }
-  if (!Confirm(kCancelTitle, kCancelQuestion)) {
+  if (!Confirm(kTriggerCancelTitle, kTriggerCancelQuestion)) {
     SetFocus();
     return;
   }

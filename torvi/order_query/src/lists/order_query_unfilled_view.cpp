@@ -26,14 +26,14 @@ namespace {
 
 using order_query::StatusIn;
 
-constexpr COLORREF kOddRowColour = 15263713;
-constexpr COLORREF kEvenRowColour = 13026487;
-constexpr UINT kHeadingsText = 7056;
-constexpr int kHiddenColumns[] = {9, 10, 17, 23, 25};
-// Column n's text is the row's text number kTextSlot[n]; -1: made by GetItemText itself.
-constexpr int kTextSlot[] = {0,  0,  -1, 29, 30, 2,  3,  4,  -1, -1, -1, 6,  7,  8, 12,
+constexpr COLORREF kUnfilledOddRowColour = 15263713;
+constexpr COLORREF kUnfilledEvenRowColour = 13026487;
+constexpr UINT kUnfilledHeadingsText = 7056;
+constexpr int kUnfilledHiddenColumns[] = {9, 10, 17, 23, 25};
+// Column n's text is the row's text number kUnfilledTextSlot[n]; -1: made by GetItemText itself.
+constexpr int kUnfilledTextSlot[] = {0,  0,  -1, 29, 30, 2,  3,  4,  -1, -1, -1, 6,  7,  8, 12,
                              11, 13, 26, 31, 24, 25, -1, 17, -1, 33, -1, 18, 39, 40};
-static_assert(sizeof(kTextSlot) / sizeof(kTextSlot[0]) == COrderQueryUnFilledView::kLastColumn + 1);
+static_assert(sizeof(kUnfilledTextSlot) / sizeof(kUnfilledTextSlot[0]) == COrderQueryUnFilledView::kLastColumn + 1);
 constexpr int kFormats[] = {LVCFMT_LEFT,  LVCFMT_CENTER, LVCFMT_CENTER, LVCFMT_LEFT,  LVCFMT_LEFT,  LVCFMT_CENTER,
                             LVCFMT_LEFT,  LVCFMT_LEFT,   LVCFMT_LEFT,   LVCFMT_LEFT,  LVCFMT_LEFT,  LVCFMT_LEFT,
                             LVCFMT_RIGHT, LVCFMT_RIGHT,  LVCFMT_RIGHT,  LVCFMT_RIGHT, LVCFMT_LEFT,  LVCFMT_LEFT,
@@ -46,20 +46,20 @@ constexpr int kFormats[] = {LVCFMT_LEFT,  LVCFMT_CENTER, LVCFMT_CENTER, LVCFMT_L
 constexpr int kHeadingToken[] = {-1, 0,  1,  2,  3,  4,  5,  6,  7,  -1, -1, 8,  9,  10, 11,
                                  12, 13, 14, 15, 16, 18, 17, 19, 20, 21, -1, 22, 23, 24};
 static_assert(sizeof(kHeadingToken) / sizeof(kHeadingToken[0]) == COrderQueryUnFilledView::kLastColumn + 1);
-constexpr UINT kBuyText = 1483;
-constexpr UINT kSellText = 1487;
+constexpr UINT kUnfilledBuyText = 1483;
+constexpr UINT kUnfilledSellText = 1487;
 
-COrderQueryUnFilledView* ViewOf(void* view) { return static_cast<COrderQueryUnFilledView*>(view); }
+COrderQueryUnFilledView* UnfilledViewOf(void* view) { return static_cast<COrderQueryUnFilledView*>(view); }
 
-korvane_common::BuySellType SideOf(const COrderItem& item) {
+korvane_common::BuySellType UnfilledSideOf(const COrderItem& item) {
   return static_cast<korvane_common::BuySellType>(item.GetRecord().BuySell);
 }
 
 using order_query::HeadingToken;
 
 CString Heading(const CString& headings, int column) {
-  if (column == 9) return order_query::LoadOrderQueryString(kBuyText);
-  if (column == 10) return order_query::LoadOrderQueryString(kSellText);
+  if (column == 9) return order_query::LoadOrderQueryString(kUnfilledBuyText);
+  if (column == 10) return order_query::LoadOrderQueryString(kUnfilledSellText);
   const int token = kHeadingToken[column];
   return token < 0 ? CString() : HeadingToken(headings, token);
 }
@@ -151,7 +151,7 @@ void COrderQueryUnFilledView::InitColumns() {
   m_Grid.SetMultiColumnsSorter();
   m_Grid.SetCellMargin(1.2);
   m_Grid.InsertHiddenLabelColumn();
-  const CString headings = order_query::LoadOrderQueryString(kHeadingsText);
+  const CString headings = order_query::LoadOrderQueryString(kUnfilledHeadingsText);
   if (!headings.IsEmpty()) {
     auto side = [this](int row, int column, double& value) { return GetSideColor(row, column, value); };
     auto type_filter = [] { return CGridHeaderCtrlTraitTypeFilter::CreateInstance(); };
@@ -224,8 +224,8 @@ void COrderQueryUnFilledView::InitColumns() {
     }
     SetHeadings();
     m_Grid.FitAllColumns(TRUE);
-    for (int column : kHiddenColumns) m_Grid.ShowColumn(column, FALSE);
-    m_Grid.SetRowColor(kOddRowColour, kEvenRowColour);
+    for (int column : kUnfilledHiddenColumns) m_Grid.ShowColumn(column, FALSE);
+    m_Grid.SetRowColor(kUnfilledOddRowColour, kUnfilledEvenRowColour);
   }
   mode->SetGetItemTextFunc([this](OrderRow item, int column) {
     CString text;
@@ -239,7 +239,7 @@ void COrderQueryUnFilledView::InitColumns() {
 }
 
 void COrderQueryUnFilledView::SetHeadings() {
-  const CString headings = order_query::LoadOrderQueryString(kHeadingsText);
+  const CString headings = order_query::LoadOrderQueryString(kUnfilledHeadingsText);
   if (headings.IsEmpty() || m_Grid.GetColumnCount() <= kLastColumn) return;
   for (int column = kOrderNoColumn; column <= kLastColumn; ++column) m_Grid.SetColumnHeading(column, Heading(headings, column));
 }
@@ -270,60 +270,60 @@ void COrderQueryUnFilledView::GetItemText(OrderRow item, int column, CString& te
   CCommData* data = CCommData::GetInstance();
   switch (column) {
     case kStatusColumn: text = item->GetStatusText(); return;
-    case kSideColumn: text = data->GetBuyOrSellStr(SideOf(*item)); return;
-    case 9: text = data->GetBuyStr(SideOf(*item)); return;
-    case 10: text = data->GetSellStr(SideOf(*item)); return;
+    case kSideColumn: text = data->GetBuyOrSellStr(UnfilledSideOf(*item)); return;
+    case 9: text = data->GetBuyStr(UnfilledSideOf(*item)); return;
+    case 10: text = data->GetSellStr(UnfilledSideOf(*item)); return;
     case 21: text = item->GetOrderDateText(); return;
     case 23: text = data->GetFromStr(static_cast<korvane_common::InputChannelType>(item->GetRecord().From)); return;
-    default: text = item->GetColumnTexts()[static_cast<std::size_t>(kTextSlot[column])]; return;
+    default: text = item->GetColumnTexts()[static_cast<std::size_t>(kUnfilledTextSlot[column])]; return;
   }
 }
 
 int COrderQueryUnFilledView::GetOrderNoValue(const int& row, void* view) {
   if (view == nullptr) return -1;
-  const OrderRow item = ViewOf(view)->GetItemAtRow(row);
+  const OrderRow item = UnfilledViewOf(view)->GetItemAtRow(row);
   return item ? item->GetRecord().OthersOrder : -1;
 }
 
 std::tuple<char, char, char> COrderQueryUnFilledView::GetOrderNoColor(const int& row, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetItemAtRow(row) : OrderRow();
+  const OrderRow item = view != nullptr ? UnfilledViewOf(view)->GetItemAtRow(row) : OrderRow();
   return CCommData::GetInstance()->GetOthersOrderColor(item ? std::string(item->GetRecord().BrokerID) : std::string());
 }
 
 int COrderQueryUnFilledView::GetStatusValue(int row, int, double& value, void* view) {
   if (view == nullptr) return -1;
-  const OrderRow item = ViewOf(view)->GetItemAtRow(row);
+  const OrderRow item = UnfilledViewOf(view)->GetItemAtRow(row);
   if (!item) return -1;
   return order_query::StatusValue(*item, value);
 }
 
 bool COrderQueryUnFilledView::IsOthersOrderRow(const int& row, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetItemAtRow(row) : OrderRow();
+  const OrderRow item = view != nullptr ? UnfilledViewOf(view)->GetItemAtRow(row) : OrderRow();
   return item && item->GetRecord().OthersOrder == 1;
 }
 
 int COrderQueryUnFilledView::GetCallPutColor(int row, int, double&, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetItemAtRow(row) : OrderRow();
+  const OrderRow item = view != nullptr ? UnfilledViewOf(view)->GetItemAtRow(row) : OrderRow();
   if (!item) return -1;
   return item->GetRecord().CallPut == 1 ? 1 : 0;
 }
 
 int COrderQueryUnFilledView::GetPriceQtyValue(int row, int column, double& value, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetItemAtRow(row) : OrderRow();
+  const OrderRow item = view != nullptr ? UnfilledViewOf(view)->GetItemAtRow(row) : OrderRow();
   if (!item) return -1;
   return order_query::PriceQtyValue(*item, column, value);
 }
 
 void COrderQueryUnFilledView::GetPriceFormat(void* view, const int& row, int& decimals, int& ticks_per_point,
                                              double& tick_size) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetItemAtRow(row) : OrderRow();
+  const OrderRow item = view != nullptr ? UnfilledViewOf(view)->GetItemAtRow(row) : OrderRow();
   decimals = item ? item->GetPriceDecimals() : 2;
   ticks_per_point = item ? item->GetTicksPerPoint() : 100;
   tick_size = item ? item->GetTickSize() : 1.0;
 }
 
 int COrderQueryUnFilledView::GetShowHideValue(int row, int, double&, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetItemAtRow(row) : OrderRow();
+  const OrderRow item = view != nullptr ? UnfilledViewOf(view)->GetItemAtRow(row) : OrderRow();
   if (!item || !StatusIn(item->GetRecord().Status, {5, 6, 7, 8})) return -1;
   return item->GetShowFlag() ? 0 : 1;
 }

@@ -8,7 +8,6 @@
 #include "config_store/config_data.h"
 #include "mfc/common_dialogs.h"
 #include "mfc/data_exchange.h"
-#include "mfc/file.h"
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
 #include "module/order_query_module.h"
@@ -19,6 +18,7 @@
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/panes/pane_messages.h"
+#include "ui/widgets/export_file.h"
 #include "win32/code_page.h"
 #include "win32/cursor.h"
 #include "win32/listview.h"
@@ -193,10 +193,7 @@ void CMMStatsHistoryPane::OnExportCsv() {
   CFileDialog dialog(FALSE, u"csv", u"MMStatsHistory", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                      u"Comma Separated Values (*.CSV)|*.csv; |All   Files   (*.*)|*.*||", this);
   if (dialog.DoModal() != IDOK) return;
-  const std::string bytes = win32::WideToMultiByte(MakeCsvText().GetString(), CP_ACP);
-  CFile file(dialog.GetPathName().GetString(), CFile::modeCreate | CFile::modeWrite);
-  file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-  file.Close();
+  WriteExportFile(this, dialog.GetPathName(), win32::WideToMultiByte(MakeCsvText().GetString(), CP_ACP));
 }
 
 void CMMStatsHistoryPane::SetLang(int) {

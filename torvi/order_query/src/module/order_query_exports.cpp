@@ -29,6 +29,24 @@ LibraryState& State() {
   return state;
 }
 
+// A template the library keeps and answers. The application it is added to owns it and
+// deletes it with its document manager; the library then forgets it, so that a later
+// application of the process (the test programs make one after another) is never handed
+// a template that went with an earlier one.
+class CKeptDocTemplate : public CMultiDocTemplate {
+ public:
+  CKeptDocTemplate(CMultiDocTemplate*& kept, UINT resource, CRuntimeClass* document, CRuntimeClass* view)
+      : CMultiDocTemplate(resource, document, RUNTIME_CLASS(CMDIChildWndEx), view), kept_(kept) {
+    kept_ = this;
+  }
+  ~CKeptDocTemplate() override {
+    if (kept_ == this) kept_ = nullptr;
+  }
+
+ private:
+  CMultiDocTemplate*& kept_;
+};
+
 }  // namespace
 
 int InitOrderQueryDLL() {
@@ -38,9 +56,8 @@ int InitOrderQueryDLL() {
 
 CMultiDocTemplate* InitOrderQuerytDocTemp() {
   order_query::ScopedOrderQueryResources resources;
-  State().query_template = new CMultiDocTemplate(kOrderQueryTemplateResource, RUNTIME_CLASS(COrderQueryDocument),
-                                                 RUNTIME_CLASS(CMDIChildWndEx), RUNTIME_CLASS(COrderQueryView));
-  return State().query_template;
+  return new CKeptDocTemplate(State().query_template, kOrderQueryTemplateResource, RUNTIME_CLASS(COrderQueryDocument),
+                              RUNTIME_CLASS(COrderQueryView));
 }
 
 int DeleteOrderQuerytDocTemp() {
@@ -95,9 +112,8 @@ CView* CreateOrderQueryView(CWnd* parent) {
 
 CMultiDocTemplate* InitOrderHistoryDoctemp() {
   order_query::ScopedOrderQueryResources resources;
-  State().history_template = new CMultiDocTemplate(kOrderHistoryTemplateResource, RUNTIME_CLASS(COrderHistoryDocument),
-                                                   RUNTIME_CLASS(CMDIChildWndEx), RUNTIME_CLASS(COrderHistoryView));
-  return State().history_template;
+  return new CKeptDocTemplate(State().history_template, kOrderHistoryTemplateResource,
+                              RUNTIME_CLASS(COrderHistoryDocument), RUNTIME_CLASS(COrderHistoryView));
 }
 
 int DeleteOrderHistoryDoctemp() {

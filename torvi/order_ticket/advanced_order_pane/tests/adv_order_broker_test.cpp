@@ -11,7 +11,12 @@
 #include "advanced_order_pane/adv_order_dlg.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
+#include "common_api/server_connect_status.h"
 #include "kit_testing/ui_test_host.h"
+#include "module/order_ticket_ids.h"
+#include "module/order_ticket_module.h"
+#include "order_ticket/msg_bok.h"
+#include "order_ticket/order_ticket_exports.h"
 #include "order_ticket_test_support.h"
 #include "pane_test_support.h"
 #include "order_ticket/grid_with_hdr_list.h"
@@ -19,6 +24,7 @@
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/trade_client_for_testing.h"
+#include "torviapi/reply_records.h"
 #include "torviapi/requests/order_list_requests.h"
 #include "win32/input.h"
 #include "win32/ui_test_hooks.h"
@@ -144,7 +150,70 @@ TEST_F(PaneBrokerTest, TriggerOrdersFromThePanelsReachTheBrokerAndItsTriggerList
   EXPECT_EQ("3", reply.answer.children().back().Get("TriggerAskSpread"));
 }
 
-}  // namespace
+// The box the main frame opens for an API error, in each picture language: its body, and a
+// picture of it as `name`; a second error of the number opens no second box.
+void LookAtErrorBox(int error_no, CWnd* owner, UINT body_text, const std::string& name) {
+  for (const order_ticket_test::PictureLanguage& language : order_ticket_test::kPictureLanguages) {
+    SCOPED_TRACE(language.suffix);
+    order_ticket_test::UiLanguage shown(language.number);
+    const INT_PTR before = CMsgBok::OpenBoxes().GetCount();
+    ASSERT_EQ(1, APIErroMsgBox(error_no, nullptr, nullptr, owner));
+    ASSERT_EQ(before + 1, CMsgBok::OpenBoxes().GetCount());
+    CMsgBok* box = CMsgBok::OpenBoxes().GetTail();
+    win32::PumpUntilIdleForTesting();
+    const CString body = order_ticket::LoadOrderTicketString(body_text);
+    EXPECT_FALSE(body.IsEmpty());
+    EXPECT_EQ(body, box->GetBody());
+    APIErroMsgBox(error_no, nullptr, nullptr, owner);
+    EXPECT_EQ(before + 1, CMsgBok::OpenBoxes().GetCount()) << "one box for the one connection";
+    order_ticket_test::WritePng(box->GetSafeHwnd(), name + "_" + language.suffix);
+    box->DestroyWindow();
+    win32::PumpUntilIdleForTesting();
+  }
+}
+
+// BUY while the trade connection is down: the order is answered as not sent, the error box
+// says so plainly, and the ticket keeps the order to send again. An order whose connection is
+// cut before its answer is answered as lost, and its box says that the order lists tell.
+TEST_F(PaneBrokerTest, AnOrderTheConnectionCannotCarryIsReportedNotSentOrLost) {
+  pane_->SetAccountSymbolPrice(u"A1", u"HSIF4", 15000);
+  pane_->GetDlgItem(adv_order_ids::kQtyEdit)->SetWindowText(u"2");
+  // Sent at once, without the confirmation.
+  if (pane_->IsDlgButtonChecked(adv_order_ids::kConfirmCheck)) ClickIn(pane_->GetDlgItem(adv_order_ids::kConfirmCheck));
+  ASSERT_FALSE(pane_->IsDlgButtonChecked(adv_order_ids::kConfirmCheck));
+  win32::PumpUntilIdleForTesting();
+  CString price;
+  pane_->GetDlgItem(adv_order_ids::kPriceEdit)->GetWindowText(price);
+  ServerConnectStatus* status = module_->delegate()->GetServerConnectStatus();
+  const auto trade_is = [status](ServerConnectStatus::ServerStatus wanted) {
+    return testsupport::PumpUntil([&] { return status->GetServerStatusList()[0].status == wanted; });
+  };
+  broker_.server().RunControlLine("refuse-trade-connections on");
+  broker_.server().DropConnections();
+  ASSERT_TRUE(trade_is(ServerConnectStatus::STATUS_DISCONNECTED));
+
+  pane_->GetDlgItem(adv_order_ids::kBuyButton)->SendMessage(BM_CLICK, 0, 0);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(kReplyErrNotSent, WaitForApiErrors(1));
+  EXPECT_EQ(0, Sent("CLIENT_ORDER_REQUESTCREATE"));
+  CString kept;
+  pane_->GetDlgItem(adv_order_ids::kPriceEdit)->GetWindowText(kept);
+  EXPECT_EQ(price, kept) << "the ticket is not cleared as after an accepted order";
+  LookAtErrorBox(kReplyErrNotSent, pane_, order_ticket_ids::kNotSentText, "order_not_sent");
+
+  broker_.server().RunControlLine("refuse-trade-connections off");
+  ASSERT_TRUE(trade_is(ServerConnectStatus::STATUS_CONNECTED));
+  broker_.server().RunControlLine("hold-answers CLIENT_ORDER_REQUESTCREATE");
+  pane_->GetDlgItem(adv_order_ids::kBuyButton)->SendMessage(BM_CLICK, 0, 0);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(WaitForSent(1, "CLIENT_ORDER_REQUESTCREATE"));
+  broker_.server().DropConnections();
+  ASSERT_EQ(kReplyErrConnectionLost, WaitForApiErrors(2));
+  broker_.server().RunControlLine("hold-answers off");
+  LookAtErrorBox(kReplyErrConnectionLost, pane_, order_ticket_ids::kConnectionLostText, "order_connection_lost");
+  ASSERT_TRUE(trade_is(ServerConnectStatus::STATUS_CONNECTED));
+  EXPECT_EQ(1, Sent("CLIENT_ORDER_REQUESTCREATE")) << "not sent again by itself";
+}
 
 TEST_F(PaneBrokerTest, AStrategyMarketMakingOrderReachesTheBrokerWithItsLegs) {
   CCommData::GetInstance()->SetMMOrderType(1);
@@ -188,3 +257,5 @@ TEST_F(PaneBrokerTest, AStrategyMarketMakingOrderReachesTheBrokerWithItsLegs) {
   }
   EXPECT_EQ(0, ApiErrors());
 }
+
+}  // namespace

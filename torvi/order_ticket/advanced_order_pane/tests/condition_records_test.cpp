@@ -41,7 +41,7 @@ TEST_F(ConditionRecordTest, EachKindsPanelFillsItsTriggerRecord) {
          EXPECT_STREQ("24980.0", r.TriggerTolerPrice);
          EXPECT_STREQ("5.0", r.TriggerToler);
        }},
-      {4, 11, [](ConditionRecordTest& t) { t.TypeInPanel(4, kStopLimitText, u"25,020"); },
+      {4, 11, [](ConditionRecordTest& t) { t.TypeInPanel(4, panel_ids::kStopLimitText, u"25,020"); },
        [](const auto& r) { EXPECT_STREQ("25020.0", r.TriggerPrice); }},
       {5, 8,
        [](ConditionRecordTest& t) {
@@ -121,7 +121,7 @@ TEST_F(ConditionRecordTest, AFailedCheckSendsNothing) {
   const Case cases[] = {
       {1, kTriggerPriceEdit, u"-5"},
       {3, kOcoStopEdit, u"-5"},
-      {4, kStopLimitText, u"-5"},
+      {4, panel_ids::kStopLimitText, u"-5"},
       {5, kEnhancedTriggerEdit, u"0"},
   };
   for (const Case& c : cases) {

@@ -17,7 +17,6 @@
 #include "panels/panel_ids.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/pump_for_testing.h"
-#include "torviapi/api_trait_manage.h"
 #include "win32/input.h"
 #include "win32/ui_test_hooks.h"
 
@@ -45,14 +44,7 @@ class CoverCallPanelTest : public order_ticket_test::SignedOnTest {
   }
   void* Visitor() { return static_cast<IConditionPanel*>(panel_.get()); }
   // Every answer to the panel has been delivered and applied.
-  bool Settled() {
-    const bool done = testsupport::PumpUntil([&] {
-      CAPITraitManage* manage = CAPITraitManage::GetInstance();
-      return manage->GetPendingCountForTesting(Visitor()) == 0 && manage->GetDeliveryCountForTesting(Visitor()) == 0;
-    });
-    win32::PumpUntilIdleForTesting();
-    return done;
-  }
+  ::testing::AssertionResult Settled() { return module_->SettleAnswers(Visitor()); }
   // Asks, and waits until the broker has had the `asked`th query and its answer is applied.
   bool AskAndWait(const char16_t* symbol, int asked = 1) {
     panel_->SetSymbol(symbol);

@@ -15,6 +15,7 @@
 #include "panels/market_maker_order.h"
 #include "panels/panel_ids.h"
 #include "testsupport/pump_for_testing.h"
+#include "testsupport/refused_export_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "torviapi/api_trait_manage.h"
 #include "win32/modal_responder.h"
@@ -70,14 +71,7 @@ class MarketMakerPanelTest : public order_ticket_test::SignedOnTest {
     if (host_.GetSafeHwnd() != nullptr) host_.DestroyWindow();
   }
   void* Visitor() { return static_cast<IConditionPanel*>(panel_.get()); }
-  bool Settled() {
-    const bool done = testsupport::PumpUntil([&] {
-      CAPITraitManage* manage = CAPITraitManage::GetInstance();
-      return manage->GetPendingCountForTesting(Visitor()) == 0 && manage->GetDeliveryCountForTesting(Visitor()) == 0;
-    });
-    win32::PumpUntilIdleForTesting();
-    return done;
-  }
+  ::testing::AssertionResult Settled() { return module_->SettleAnswers(Visitor()); }
   CComboBox& Strategies() { return *static_cast<CComboBox*>(panel_->GetDlgItem(kMmStrategyList)); }
   std::vector<CString> Choices() {
     std::vector<CString> texts;
@@ -379,6 +373,14 @@ TEST_F(MarketMakerFileTest, AManualSetUpWritesItsTenFields) {
       "ClientSymbol|HSIF4,ClientSymbolExchange|HKF,DecInPremium|0,TicksPerPoint|1,TickSize|1.000000000000000,"
       "StrategyID|0,BidPrice|25000.000000000000000,BidQty|5,AskPrice|0.000000000000000,AskQty|0",
       Contents(Path("manual.csv")));
+}
+
+TEST_F(MarketMakerFileTest, ASetUpSavedWhereNoFileCanBeMadeIsTold) {
+  panel_->SetBidPrice(25000);
+  testsupport::RefusedExportForTesting refused;
+  panel_->SaveSetting();
+  win32::PumpUntilIdleForTesting();
+  EXPECT_TRUE(refused.ToldOnce());
 }
 
 TEST_F(MarketMakerFileTest, AStrategySetUpComesBackWhole) {

@@ -45,7 +45,7 @@ class CGridWithHdrList : public CGridTorviList {
   BOOL OnHeaderBeginDrag(UINT id, NMHDR* pNMHDR, LRESULT* pResult) override;
   BOOL OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) override;
 
-  void OnLButtonDblClk(UINT nFlags, CPoint point);
+  void OnLButtonDblClk(UINT nFlags, CPoint point) override;
   void OnMouseMove(UINT nFlags, CPoint point);
   BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
 

@@ -3,7 +3,8 @@
 // box drags like a caption. A box made for an error number takes its texts from the
 // number (the title text 2346 with the number, the server's error text) and takes them
 // again in the new language when the user switches (MsgBoxSetLang); a box given its texts
-// keeps them.
+// keeps them. The errors the terminal gives a request that no answer reaches (the order was
+// not sent, or the connection was lost before the answer) have texts of the module's own.
 //
 // Every open box is in one module-wide list from its start until its window goes. A box
 // without the keep flag is made with new and deletes itself after its window is destroyed;
@@ -38,6 +39,9 @@ class CMsgBok : public CBaseDlg {
 
   // The boxes open now.
   static BoxList& OpenBoxes();
+  // The errors of a request that no answer reaches (not sent, or its connection lost), which
+  // have texts of the module's own.
+  static bool IsConnectionError(int error_no);
 
  protected:
   BOOL OnInitDialog() override;
@@ -58,7 +62,7 @@ class CMsgBok : public CBaseDlg {
 
   BYTE m_bKeep;
   int m_nWidth = 229;
-  int m_nHeight = 101;
+  [[maybe_unused]] int m_nHeight = 101;
   CString m_strTitle;
   CString m_strBody;
   int m_nErrorNo = kNoErrorNumber;

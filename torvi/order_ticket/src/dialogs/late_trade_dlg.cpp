@@ -513,8 +513,8 @@ bool CLateTradeDlg::OnAccountDetail(void* item) {
 // Helpers ------------------------------------------------------------------------------------
 
 void CLateTradeDlg::ShowTextId(UINT text_id) {
-  TrvMessageBox(this, order_ticket::LoadOrderTicketString(kWarningText), order_ticket::LoadOrderTicketString(text_id),
-                nullptr, CSize(0, 0), kTrvMessageBoxOk, TRUE);
+  TrvMessageBox(this, order_ticket::LoadOrderTicketString(late_trade_ids::kWarningText),
+                order_ticket::LoadOrderTicketString(text_id), nullptr, CSize(0, 0), kTrvMessageBoxOk, TRUE);
 }
 
 UINT CLateTradeDlg::FocusedId() const {

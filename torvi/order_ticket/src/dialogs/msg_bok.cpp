@@ -7,6 +7,7 @@
 #include "mfc/message_map.h"
 #include "module/order_ticket_ids.h"
 #include "module/order_ticket_module.h"
+#include "torviapi/reply_records.h"
 #include "ui/widgets/title_caption.h"
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
@@ -24,7 +25,17 @@ constexpr int kMessageTitlePixels = 18;
 // A body that measures nothing still gets room for one line.
 const CSize kEmptyBodyExtent(200, 16);
 
+// The server's error list has no text for the errors the terminal gives a request that no
+// answer reaches; 0 for any other number.
+UINT LocalErrorText(int error_no) {
+  if (error_no == kReplyErrNotSent) return kNotSentText;
+  if (error_no == kReplyErrConnectionLost) return kConnectionLostText;
+  return 0;
+}
+
 }  // namespace
+
+bool CMsgBok::IsConnectionError(int error_no) { return LocalErrorText(error_no) != 0; }
 
 BEGIN_MESSAGE_MAP(CMsgBok, CBaseDlg)
   ON_BN_CLICKED(kMsgBokOk, &CMsgBok::OnOK)
@@ -53,6 +64,8 @@ void CMsgBok::SetError(int error_no, LPCWSTR title, LPCWSTR body) {
 
 void CMsgBok::TextsFromErrorNumber() {
   m_strBody = CString(CCommData::GetInstance()->GetErroMsg(m_nErrorNo));
+  if (m_strBody.IsEmpty() && IsConnectionError(m_nErrorNo))
+    m_strBody = order_ticket::LoadOrderTicketString(LocalErrorText(m_nErrorNo));
   m_strTitle.Format(order_ticket::LoadOrderTicketString(kErrorBoxTitleText).GetString(), m_nErrorNo);
 }
 

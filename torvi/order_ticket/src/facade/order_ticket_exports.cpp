@@ -16,6 +16,13 @@
 extern "C" {
 
 int WINAPI APIErroMsgBox(int error_no, LPCWSTR caption, LPCWSTR text, CWnd* owner) {
+  // A lost connection fails every request that waited on it at once: one box says so.
+  if (text == nullptr && CMsgBok::IsConnectionError(error_no)) {
+    CMsgBok::BoxList& boxes = CMsgBok::OpenBoxes();
+    for (POSITION at = boxes.GetHeadPosition(); at != nullptr;) {
+      if (boxes.GetNext(at)->GetErrorNo() == error_no) return 1;
+    }
+  }
   order_ticket::ScopedOrderTicketResources resources;
   auto* box = new CMsgBok(owner, 0);
   box->SetError(error_no, caption, text);

@@ -74,6 +74,9 @@ inline constexpr UINT kRestrictionText = 3324;
 
 // Texts of the language libraries.
 inline constexpr UINT kErrorBoxTitleText = 2346;          // one %d: the error number
+// The bodies of the errors the terminal gives a request that no answer reaches.
+inline constexpr UINT kNotSentText = 2392;
+inline constexpr UINT kConnectionLostText = 2393;
 inline constexpr UINT kCoverQtyWarningTitleText = 3252;
 inline constexpr UINT kMarginRestrictionText = 3253;
 inline constexpr UINT kCoverQtyLabelText = 3265;          // one %d: the largest cover quantity

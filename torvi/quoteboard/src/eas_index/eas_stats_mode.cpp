@@ -8,6 +8,7 @@
 #include "common_api/broadcast_manage2.h"
 #include "common_api/safe_close.h"
 #include "torviapi/broadcast_manage.h"
+#include "torviapi/packed_fields.h"
 #include "torviapi/reg_symbol_info_warp.h"
 #include "ui/widgets/format_double_string.h"
 #include "win32/code_page.h"
@@ -20,15 +21,10 @@ constexpr int kAtOpenFlag = 1;
 constexpr std::size_t kInitialBuckets = 8;
 constexpr float kMaxLoadFactor = 4.0f;
 
-template <std::size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
-
 }  // namespace
 
 CString CEASIndexItem::GetSymbolText() const {
-  return CString(win32::MultiByteToWide(FieldText(rsp.BroadcastSymbol), CP_ACP).c_str());
+  return CString(win32::MultiByteToWide(TextOf(rsp.BroadcastSymbol), CP_ACP).c_str());
 }
 
 CString CEASIndexItem::GetEASText() const {
@@ -82,12 +78,12 @@ void CEASStatsMode::OnEASPush(const boost::shared_ptr<BasePushRespond>& push, bo
   if (record == nullptr || out == nullptr) return;
   CEASIndexItem item;
   item.rsp = *record;
-  item.decimals = GetDecimals(FieldText(record->BroadcastSymbol));
+  item.decimals = GetDecimals(TextOf(record->BroadcastSymbol));
   *out = [this, item] { StoreValue(item); };
 }
 
 void CEASStatsMode::StoreValue(const CEASIndexItem& item) {
-  CEASIndexItem& stored = m_pValues->map[FieldText(item.rsp.BroadcastSymbol)];
+  CEASIndexItem& stored = m_pValues->map[TextOf(item.rsp.BroadcastSymbol)];
   stored.rsp = item.rsp;
   stored.decimals = item.decimals;
   if (m_fnValueChanged) m_fnValueChanged();

@@ -6,6 +6,9 @@
 
 namespace quoteboard_ids {
 
+// The quote board's document template and its frames' resources (310).
+inline constexpr UINT kQuoteTemplateId = 310;
+
 // The quote view's form (template 6027) and its controls.
 inline constexpr UINT kQuoteViewTemplate = 6027;
 inline constexpr int kTreeButton = 6074;

@@ -8,7 +8,6 @@
 #include "common_api/i_master.h"
 #include "config_store/config_data.h"
 #include "mfc/common_dialogs.h"
-#include "mfc/file.h"
 #include "mfc/ole_drag_drop.h"
 #include "mfc/settings_store.h"
 #include "mfc/win_app.h"
@@ -21,6 +20,7 @@
 #include "shared_controls/depth_pane_seam.h"
 #include "torviapi/df_push_records.h"
 #include "ui/grid/grid_column_trait_text.h"
+#include "ui/widgets/export_file.h"
 #include "win32/clipboard.h"
 #include "win32/code_page.h"
 #include "win32/listview.h"
@@ -506,9 +506,6 @@ void COptionListView::ExportToFile() {
                      u"Excel files (*.csv)|*.csv|All Files (*.*)|*.*||", this);
   if (dialog.DoModal() != IDOK) return;
   const CString text = BuildExportText();
-  const std::string bytes = win32::WideToMultiByte(std::u16string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())), CP_ACP);
-  CFile file;
-  if (!file.Open(dialog.GetPathName(), CFile::modeCreate | CFile::modeWrite)) return;
-  file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-  file.Close();
+  WriteExportFile(this, dialog.GetPathName(),
+                  win32::WideToMultiByte(std::u16string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())), CP_ACP));
 }

@@ -1,6 +1,7 @@
 #include "quoteboard/quote_board_frames.h"
 
 #include "common_api/safe_close.h"
+#include "module/quoteboard_ids.h"
 #include "module/quoteboard_module.h"
 #include "quoteboard/market_list_pane_view.h"
 #include "quoteboard/market_tree_pane_view.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr UINT kQuoteTemplateId = 310;
+using quoteboard_ids::kQuoteTemplateId;
 // Untitled tabs are numbered 0 to this, then 0 again.
 constexpr int kLastUntitledNumber = 10;
 // The splitter's pane number of its first column, the tree.

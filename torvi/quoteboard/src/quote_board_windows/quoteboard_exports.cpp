@@ -1,6 +1,7 @@
 #include "quoteboard/quoteboard_exports.h"
 
 #include "common_api/comm_data.h"
+#include "module/quoteboard_ids.h"
 #include "module/quoteboard_module.h"
 #include "quoteboard/kchart_view.h"
 #include "quoteboard/quote_board_document.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr UINT kQuoteTemplateId = 310;
+using quoteboard_ids::kQuoteTemplateId;
 constexpr UINT kTickTemplateId = 6039;
 constexpr UINT kKChartTemplateId = kQuoteTemplateId;
 // WS_CHILD | WS_VISIBLE | WS_BORDER.

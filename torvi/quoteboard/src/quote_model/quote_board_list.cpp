@@ -119,8 +119,14 @@ int CQuoteBoardList::FindRowOf(const CQuoteBoardItem* item) {
 }
 
 void CQuoteBoardList::WriteCells(std::vector<PendingCell>& cells) {
+  // A row's cells come one after another: its place is looked up once for them.
+  const CQuoteBoardItem* item = nullptr;
+  int row = -1;
   for (PendingCell& cell : cells) {
-    const int row = FindRowOf(cell.row.get());
+    if (cell.row.get() != item) {
+      item = cell.row.get();
+      row = FindRowOf(item);
+    }
     if (row < 0) continue;
     SetItemText(row, cell.column, cell.text);
     ++m_nWrittenCells;

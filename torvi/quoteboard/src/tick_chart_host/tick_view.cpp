@@ -22,6 +22,7 @@
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/df_push_records.h"
+#include "torviapi/packed_fields.h"
 #include "torviapi/reg_symbol_info_warp.h"
 #include "win32/code_page.h"
 #include "win32/cursor.h"
@@ -30,11 +31,6 @@ namespace {
 
 constexpr UINT kCaptionText = 6757;
 constexpr int kBuySide = 1;
-
-template <std::size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
 
 CString Wide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_ACP).c_str()); }
 
@@ -73,7 +69,7 @@ long long CTickView::StampSeconds(const std::string& stamp) {
 }
 
 CTickerData* CTickView::TickOf(const tagSYMBOL_TICKER_RSP& push) {
-  const long long seconds = StampSeconds(FieldText(push.TimeStamp));
+  const long long seconds = StampSeconds(TextOf(push.TimeStamp));
   if (seconds < 0) return nullptr;
   auto* tick = new CTickerData;
   tick->m_dPrice = push.Price;
@@ -179,7 +175,7 @@ void CTickView::OnTickerPush(const boost::shared_ptr<BasePushRespond>& push, boo
   if (ticker == nullptr) return;
   CTickerData* tick = TickOf(*ticker);
   if (tick == nullptr) {
-    LOG(WARNING) << "a tick of " << FieldText(ticker->Symbol) << " stamped " << FieldText(ticker->TimeStamp)
+    LOG(WARNING) << "a tick of " << TextOf(ticker->Symbol) << " stamped " << TextOf(ticker->TimeStamp)
                  << ", no valid date and time, is dropped";
     return;
   }
@@ -245,7 +241,7 @@ void CTickView::OpenAdvancedOrder() {
 void CTickView::QuickOrder() {
   IMaster* master = GetMaster();
   if (master == nullptr) return;
-  const CString account = Wide(FieldText(CCommData::GetInstance()->GetUserLogin().AccountID));
+  const CString account = Wide(TextOf(CCommData::GetInstance()->GetUserLogin().AccountID));
   master->QuickOrder(account.GetString(), Wide(m_szSymbol).GetString(), 100);
 }
 

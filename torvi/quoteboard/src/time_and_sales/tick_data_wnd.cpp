@@ -64,7 +64,7 @@ std::string Upper(std::string text) {
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) { return Upper(a) == Upper(b); }
 
-CString Wide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_ACP).c_str()); }
+CString WideText(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_ACP).c_str()); }
 
 std::string Narrow(const CString& text) { return win32::WideToMultiByte(text.GetString(), CP_ACP); }
 
@@ -80,7 +80,7 @@ CString GroupedQuantity(int quantity) {
   const bool negative = quantity < 0;
   std::string digits = std::to_string(negative ? -static_cast<long long>(quantity) : quantity);
   for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-  return Wide((negative ? "-" : "") + digits);
+  return WideText((negative ? "-" : "") + digits);
 }
 
 // The stamp's fields as read by "%04d%02d%02d%02d%02d%02d": a field cut short ends the
@@ -243,7 +243,7 @@ void CTickDataWnd::SetSymbol(const CString& symbol) {
 
 CString CTickDataWnd::GetSymbol() const {
   CCSAutoLock guard(&m_cs);
-  return Wide(m_strSymbol);
+  return WideText(m_strSymbol);
 }
 
 std::vector<std::string> CTickDataWnd::GetLegs() const {
@@ -381,7 +381,7 @@ void CTickDataWnd::UpdateCaption() {
     joined.Format(u"%s -- %s", caption.GetString(), typed.GetString());
     caption = joined;
     if (const auto detail = CCommData::GetInstance()->GetSymboldetailDB(Narrow(typed).c_str())) {
-      caption += u"(" + Wide(FieldText(detail->EName)) + u")";
+      caption += u"(" + WideText(FieldText(detail->EName)) + u")";
     }
   }
   SetWindowText(caption);
@@ -430,9 +430,9 @@ void CTickDataWnd::OnTickerPush(const boost::shared_ptr<BasePushRespond>& push, 
   if (!passes_symbol || !IsEntitled(symbol)) return;
   const auto detail = CCommData::GetInstance()->GetSymboldetailDB(symbol.c_str());
   const std::string stamp = FieldText(ticker->TimeStamp);
-  const CString stamp_text = Wide(stamp);
+  const CString stamp_text = WideText(stamp);
   const COleDateTime time = StampTime(ReadStamp(stamp));
-  const CString wide_symbol = Wide(symbol);
+  const CString wide_symbol = WideText(symbol);
   auto batch = boost::make_shared<Ticks>();
   for (int item = 0; item < ticker->TotalItem; ++item) {
     std::string deal_source;
@@ -445,7 +445,7 @@ void CTickDataWnd::OnTickerPush(const boost::shared_ptr<BasePushRespond>& push, 
     }
     auto row = boost::make_shared<sTickpaneData>();
     CopyWideText(row->symbol, wide_symbol);
-    CopyWideText(row->dealSource, Wide(deal_source));
+    CopyWideText(row->dealSource, WideText(deal_source));
     row->quantity = ticker->Volume;
     row->price = ticker->Price;
     row->timeText = stamp_text;

@@ -80,8 +80,8 @@ class CChangepsdDlg : public MessageLoopDialog {
   WCHAR m_szNewPassword[32] = {};
   WCHAR m_szConfirm[32] = {};
   sNetworkInfo m_NetInfo{};
-  CWnd* m_pParent;
-  bool m_bForced;
+  [[maybe_unused]] CWnd* m_pParent;
+  [[maybe_unused]] bool m_bForced;
   std::unique_ptr<CCryptDecrypt> m_pCrypt;
   boost::shared_ptr<sign_on::PinChangeExchange> m_exchange;
 };

@@ -17,6 +17,9 @@ inline constexpr unsigned kWmLogonXmlStep = 2028;
 inline constexpr unsigned kWmSmsStep = 2029;
 // Posted by a companion dialog that was cancelled: the sign-on dialog goes back to idle.
 inline constexpr unsigned kWmLoginRestore = 2030;
+// Posted by the sign-on dialog to itself once it shows: it tells of the configuration files
+// set aside at this start.
+inline constexpr unsigned kWmSetAsideNotice = 2031;
 
 // The sign-on states of message 2025 (and of ILoginEvent::NotifyLoginStatus).
 enum SignOnState : int {

@@ -89,6 +89,7 @@ inline constexpr unsigned kNetDeleteTitle = 5094;
 inline constexpr unsigned kNetDeleteText = 5095;
 inline constexpr unsigned kNetDuplicateText = 5110;
 inline constexpr unsigned kNetClearSymbolFailedText = 5285;
+inline constexpr unsigned kNetPortText = 5288;
 inline constexpr unsigned kWmLanguageChanged = 4425;
 
 // Strings of the single-sign-on answers.

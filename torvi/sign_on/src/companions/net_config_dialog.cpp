@@ -6,6 +6,7 @@
 #include "companions/companion_ids.h"
 #include "config_store/config_data.h"
 #include "config_store/file_database.h"
+#include "config_store/port_text.h"
 #include "mfc/controls.h"
 #include "mfc/message_map.h"
 #include "module/field_copy.h"
@@ -198,6 +199,7 @@ void CNetConfigClientDlg::OnBnClickedSave() {
       return;
     }
   }
+  if (!PortsAreNumbers({kNetMainPortEdit, kNetFeedPortEdit, kNetMarketPortEdit})) return;
   sNetworkInfo record{};
   CopyField(record.ServerName, 95, name);
   for (const TextField& field : kHostFields) {
@@ -211,7 +213,23 @@ void CNetConfigClientDlg::OnBnClickedSave() {
   ILoginEvent::m_pEvent->SaveNetWorkInfo(&record);
 }
 
+bool CNetConfigClientDlg::PortsAreNumbers(std::initializer_list<int> edits) {
+  for (int id : edits) {
+    CString text;
+    GetDlgItemText(id, text);
+    // An empty port is one not given yet; anything else must be a port.
+    if (text.IsEmpty() || config_store::IsPortText(text.str())) continue;
+    CString message;
+    message.Format(sign_on::LoadSignOnString(kNetPortText).GetString(), text.GetString());
+    Box(sign_on::LoadSignOnString(kWarningTitle), message);
+    if (CWnd* edit = GetDlgItem(id)) edit->SetFocus();
+    return false;
+  }
+  return true;
+}
+
 void CNetConfigClientDlg::OnOK() {
+  if (IsDlgButtonChecked(kNetProxyCheck) && !PortsAreNumbers({kNetProxyPortEdit})) return;
   m_vecNames.clear();
   for (int i = 0; i < List(this).GetCount(); ++i) {
     CString name;

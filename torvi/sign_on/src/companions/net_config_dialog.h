@@ -8,6 +8,7 @@
 #ifndef SIGN_ON_COMPANIONS_NET_CONFIG_DIALOG_H_
 #define SIGN_ON_COMPANIONS_NET_CONFIG_DIALOG_H_
 
+#include <initializer_list>
 #include <vector>
 
 #include "config_store/cfg_records.h"
@@ -45,6 +46,9 @@ class CNetConfigClientDlg : public MessageLoopDialog {
   // Shows the selected entry and sets the buttons that move and delete.
   void ApplySelection();
   void EnableProxyControls();
+  // False, with the box that says so and the focus in the edit, when one of the edits holds
+  // a port that is no port; an empty edit passes.
+  bool PortsAreNumbers(std::initializer_list<int> edits);
 
   std::vector<CString> m_vecNames;
   int m_nCurrent = -1;

@@ -8,6 +8,7 @@
 
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "config_store/set_aside_files.h"
 #include "korvane/crypt_decrypt.h"
 #include "mfc/common_controls.h"
 #include "mfc/controls.h"
@@ -29,6 +30,7 @@
 #include "win32/input.h"
 #include "win32/system_metrics.h"
 #include "win32/message_queue.h"
+#include "win32/path_map.h"
 #include "win32/resource_table.h"
 #include "win32/window.h"
 #include "win32/window_paint.h"
@@ -104,6 +106,7 @@ BEGIN_MESSAGE_MAP(CLoginDlg, CDialog)
   ON_BN_CLICKED(kRemoveRegisterLink, &CLoginDlg::OnBnClickedRemoveRegister)
   ON_MESSAGE(kWmLogonXmlStep, &CLoginDlg::OnLogonXmlStep)
   ON_MESSAGE(kWmSmsStep, &CLoginDlg::OnSmsStep)
+  ON_MESSAGE(kWmSetAsideNotice, &CLoginDlg::OnSetAsideNotice)
   ON_BN_CLICKED(kRegisterButton, &CLoginDlg::OnBnClickedRegister)
   ON_BN_CLICKED(kNetworkConfigLink, &CLoginDlg::OnBnClickedNetworkConfig)
   ON_WM_LBUTTONDOWN()
@@ -152,7 +155,29 @@ BOOL CLoginDlg::OnInitDialog() {
   const int language = CConfigData::GetInstance()->GetLangue();
   const int checked = language == 1 ? kTraditionalChineseButton : language == 2 ? kSimplifiedChineseButton : kEnglishButton;
   CheckRadioButton(kEnglishButton, kTraditionalChineseButton, checked);
+  PostMessage(kWmSetAsideNotice);
   return FALSE;
+}
+
+LRESULT CLoginDlg::OnSetAsideNotice(WPARAM, LPARAM) {
+  const std::vector<config_store::SetAsideFile> files = config_store::TakeSetAsideFiles();
+  if (files.empty()) return 0;
+  CString text;
+  for (const config_store::SetAsideFile& file : files) {
+    const CString path(win32::Utf8ToUtf16(win32::ToNativePath(file.path.str())).c_str());
+    CString line;
+    if (file.kept_as.IsEmpty()) {
+      line.Format(LoadSignOnString(kSetAsideUnrenamedText).GetString(), path.GetString());
+    } else {
+      const CString kept_as(win32::Utf8ToUtf16(win32::ToNativePath(file.kept_as.str())).c_str());
+      line.Format(LoadSignOnString(kSetAsideText).GetString(), path.GetString(), kept_as.GetString());
+    }
+    if (!text.IsEmpty()) text += u"\r\n";
+    text += line;
+  }
+  TrvMessageBox(this, LoadSignOnString(kWarningTitle).GetString(), text.GetString(), IDI_WARNING, CSize(0, 0),
+                kTrvMessageBoxOk, TRUE);
+  return 0;
 }
 
 void CLoginDlg::InitLoginInfo() {

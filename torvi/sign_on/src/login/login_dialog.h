@@ -67,6 +67,8 @@ class CLoginDlg : public CDialog {
   LRESULT OnLoginStatus(WPARAM wParam, LPARAM lParam);
   LRESULT OnForceChangePassword(WPARAM wParam, LPARAM lParam);
   LRESULT OnLoginRestore(WPARAM wParam, LPARAM lParam);
+  // Tells once of the configuration files set aside at this start, in one box.
+  LRESULT OnSetAsideNotice(WPARAM wParam, LPARAM lParam);
   LRESULT OnSmsStep(WPARAM wParam, LPARAM lParam);
   // The single-sign-on answers (login_dialog_answers.cpp).
   LRESULT OnLogonXmlStep(WPARAM wParam, LPARAM lParam);

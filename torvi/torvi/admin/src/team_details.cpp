@@ -27,7 +27,7 @@ using boost::placeholders::_2;
 
 namespace {
 
-constexpr UINT kHeadingsText = 44058;
+constexpr UINT kTeamHeadingsText = 44058;
 constexpr int kActionColumn = 4;
 
 struct UserTeamRow {
@@ -84,7 +84,7 @@ BOOL CTeamDetails::OnInitDialog() {
   m_List.FitAllColumns(TRUE);
   CenterWindow();
   admin::ApplyControlTexts(*this, true);
-  admin::SetHeadingsFromText(m_List, admin::LanguageText(kHeadingsText), 4);
+  admin::SetHeadingsFromText(m_List, admin::LanguageText(kTeamHeadingsText), 4);
   return TRUE;
 }
 

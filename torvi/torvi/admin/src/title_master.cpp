@@ -36,15 +36,15 @@ using boost::placeholders::_2;
 
 namespace {
 
-constexpr UINT kHeadingsText = 44011;
+constexpr UINT kTitleHeadingsText = 44011;
 constexpr UINT kBoxTitleText = 44083;
-constexpr UINT kDeleteQuestionText = 44084;
-constexpr int kButtonColumn = 1;
+constexpr UINT kTitleDeleteQuestionText = 44084;
+constexpr int kTitleButtonColumn = 1;
 constexpr int kNameColumn = 2;
 constexpr int kRightsColumn = 3;
-constexpr int kButtonWidth = 25;
+constexpr int kTitleButtonWidth = 25;
 
-bool HasEditRights() {
+bool MayEditTitles() {
   CCommData* data = CCommData::GetInstance();
   return data->HaveThisRight(admin::kUserMasterRight) && data->HaveThisRight(admin::kAdministrationRight);
 }
@@ -115,7 +115,7 @@ void CTitleMaster::DoDataExchange(CDataExchange* pDX) {
 
 LRESULT CTitleMaster::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   HandleInitDialog(wParam, lParam);
-  m_bCanEdit = HasEditRights();
+  m_bCanEdit = MayEditTitles();
   admin::CreateBoldCaptionFont(*this, m_PaneFont);
   if (CWnd* caption = GetDlgItem(kRightsCaption)) caption->SetFont(&m_PaneFont);
   InitLists();
@@ -134,18 +134,18 @@ void CTitleMaster::InitLists() {
   m_TitleList.SetCellMargin(1.2);
   m_TitleList.SendMessage(LVM_SETBKCOLOR, 0, static_cast<LPARAM>(face));
   m_TitleList.SetHeaderColors(RGB(109, 135, 139), RGB(255, 255, 255));
-  if (m_bCanEdit) m_TitleList.AddClickableColumn(kButtonColumn);
+  if (m_bCanEdit) m_TitleList.AddClickableColumn(kTitleButtonColumn);
   m_TitleList.InsertHiddenLabelColumn();
   auto* buttons = new CTitleButtonTrait;
   buttons->Init([this](int) { AddTitle(); }, [this](int row) { DeleteTitle(row); });
-  m_TitleList.InsertColumnTrait(kButtonColumn, u"", LVCFMT_LEFT, 20, kButtonColumn, buttons);
+  m_TitleList.InsertColumnTrait(kTitleButtonColumn, u"", LVCFMT_LEFT, 20, kTitleButtonColumn, buttons);
   auto* name = CGridColumnTraitXpFontEdit::CreateInstance();
   name->alignment = 1;
   m_TitleList.InsertColumnTrait(kNameColumn, u"TITLE", LVCFMT_LEFT, 20, kNameColumn, name);
   m_TitleList.InsertColumnTrait(kRightsColumn, u"RIGHTS", LVCFMT_LEFT, 20, kRightsColumn, nullptr);
   m_TitleList.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
   m_TitleList.FitAllColumns(TRUE);
-  m_TitleList.SetColumnWidth(kButtonColumn, kButtonWidth);
+  m_TitleList.SetColumnWidth(kTitleButtonColumn, kTitleButtonWidth);
   auto* profile = new CGridColumnManagerProfile(CString(u"list\\TitleMasterList"));
   profile->AddColumnProfile(CString(u"Default"));
   profile->AddColumnProfile(CString(u"Special"));
@@ -165,7 +165,7 @@ void CTitleMaster::InitLists() {
     list.InsertColumnTrait(3, u"", LVCFMT_LEFT, 20, 3, nullptr);
     list.SetRowColor(RGB(153, 153, 153), RGB(204, 204, 204));
     list.FitAllColumns(TRUE);
-    list.SetColumnWidth(1, kButtonWidth);
+    list.SetColumnWidth(1, kTitleButtonWidth);
   }
 }
 
@@ -177,7 +177,7 @@ void CTitleMaster::GetVistors(std::vector<void*>& visitors) { visitors.push_back
 
 void CTitleMaster::SetLang(int) {
   if (m_TitleList.GetSafeHwnd() == nullptr) return;
-  admin::SetHeadingsFromText(m_TitleList, admin::LanguageText(kHeadingsText), kRightsColumn);
+  admin::SetHeadingsFromText(m_TitleList, admin::LanguageText(kTitleHeadingsText), kRightsColumn);
   if (CWnd* apply = GetDlgItem(kApply)) apply->SetWindowText(admin::LanguageText(kApply));
   if (CWnd* caption = GetDlgItem(kRightsCaption)) {
     caption->SetWindowText(admin::LanguageText(kRightsCaption));
@@ -191,7 +191,7 @@ void CTitleMaster::SetFont(int size) {
     if (list->GetSafeHwnd() == nullptr) continue;
     list->CreateViewListFont(size);
     list->FitAllColumns(FALSE);
-    list->SetColumnWidth(1, kButtonWidth);
+    list->SetColumnWidth(1, kTitleButtonWidth);
   }
 }
 
@@ -278,7 +278,7 @@ void CTitleMaster::ApplyRights(const std::vector<ApiTitleSettingData>& rights) {
   }
   for (int side = 0; side < 2; ++side) {
     CGridNoHeadList& list = GetRightsList(side);
-    list.SetColumnWidth(1, kButtonWidth);
+    list.SetColumnWidth(1, kTitleButtonWidth);
     list.SetColumnWidthAuto(2, TRUE);
     list.SetColumnWidthAuto(3, TRUE);
     list.SetRedraw(TRUE);
@@ -346,7 +346,7 @@ void CTitleMaster::AppendEmptyRow() { m_TitleList.InsertItem(m_TitleList.GetItem
 
 void CTitleMaster::FinishTitleColumns() {
   for (int column = 1; column <= kRightsColumn; ++column) m_TitleList.SetColumnWidthAuto(column, TRUE, TRUE);
-  m_TitleList.SetColumnWidth(kButtonColumn, kButtonWidth);
+  m_TitleList.SetColumnWidth(kTitleButtonColumn, kTitleButtonWidth);
 }
 
 // Normalising right IDs ---------------------------------------------------------------------
@@ -465,7 +465,7 @@ void CTitleMaster::DeleteTitle(int row) {
   if (!m_bCanEdit || row < 0 || row >= m_TitleList.GetItemCount() - 1) return;
   SelectRow(row);
   const int answer = TrvMessageBox(this, admin::LanguageText(kBoxTitleText).GetString(),
-                                   admin::LanguageText(kDeleteQuestionText).GetString(), nullptr, CSize(0, 0), 2, 1);
+                                   admin::LanguageText(kTitleDeleteQuestionText).GetString(), nullptr, CSize(0, 0), 2, 1);
   if (answer != 1) return;
   auto handle = CAPI_title_master_delete_Field::CreateInstance();
   tagTITLE_MASTER_DELETE& record = handle->GetData();

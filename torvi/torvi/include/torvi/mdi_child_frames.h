@@ -23,7 +23,7 @@ class CPaneMDIChildWndEx : public CMDIChildWndEx {
 
   BOOL AddTabbedPane(CDockablePane* pBar) override;
   void RecalcLayout(BOOL bNotify = TRUE) override;
-  virtual void AdjustDockingLayout(HDWP hdwp = nullptr);
+  void AdjustDockingLayout(HDWP hdwp = nullptr) override;
   // The frame closes the hosted pane itself: the next close is an ordinary one.
   void PrepareForClose() { m_bClosingByHost = TRUE; }
   BOOL IsClosingByHost() const { return m_bClosingByHost; }

@@ -46,16 +46,16 @@ struct PaneClassHooks {
   // the frame recognises them by it.
   CRuntimeClass* runtime_class = nullptr;
   // A new pane object without its window; empty: runtime_class's CreateObject.
-  std::function<CObject*()> make;
+  std::function<CObject*()> make{};
   // The text a pane of the kind takes from the frame: the symbol it shows (the price depth
   // pane adds it to its list), the AE message pane's recipients, the user master detail
   // pane's only user (before its window exists).
-  std::function<void(CWnd& pane, const CString& text)> set_text;
+  std::function<void(CWnd& pane, const CString& text)> set_text{};
   // The balance and delta tab panes select a tab, and switch to a client ID.
-  std::function<void(CWnd& pane, int tab)> select_tab;
-  std::function<void(CWnd& pane, WPARAM client_id)> change_client_id;
+  std::function<void(CWnd& pane, int tab)> select_tab{};
+  std::function<void(CWnd& pane, WPARAM client_id)> change_client_id{};
   // The option price pane's symbol class (empty when none).
-  std::function<CString(CWnd& pane)> symbol_class;
+  std::function<CString(CWnd& pane)> symbol_class{};
 };
 
 // The pane kinds of the pane libraries, by the library's name of the pane class.

@@ -55,7 +55,7 @@ class CWorkspaceState {
 
  private:
   CMainFrame* m_pFrame;
-  CDockingManager* m_pDockingManager;
+  [[maybe_unused]] CDockingManager* m_pDockingManager;
   std::vector<CRCPaneDialog*> m_arRestoredDialogs;
 };
 

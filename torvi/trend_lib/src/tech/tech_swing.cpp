@@ -64,8 +64,9 @@ bool RocAt(const CKData& k, int i, int days, double* roc) {
 BOOL CKDJ::Calculate(double* pK, double* pD, double* pJ, int nIndex, BOOL bIncremental) {
   return CalculateCached(nIndex, {pK, pD, pJ}, [&](double* v) {
     const double k = m_nKDays, d = m_nDDays;
-    double rsv = 0;
-    if (!Rsv(*m_pKData, nIndex, m_nRSVDays, &rsv)) return false;
+    // The bar's own raw value, which the walk below ends at.
+    double last = 0;
+    if (!Rsv(*m_pKData, nIndex, m_nRSVDays, &last)) return false;
     double valueK = 50, valueD = 50;
     int first = nIndex;
     if (bIncremental && pK != nullptr && pD != nullptr) {
@@ -80,7 +81,8 @@ BOOL CKDJ::Calculate(double* pK, double* pD, double* pJ, int nIndex, BOOL bIncre
       }
     }
     for (int i = first; i <= nIndex; ++i) {
-      if (!Rsv(*m_pKData, i, m_nRSVDays, &rsv)) continue;
+      double rsv = last;
+      if (i < nIndex && !Rsv(*m_pKData, i, m_nRSVDays, &rsv)) continue;
       valueK = ((k - 1) * valueK + rsv) / k;
       valueD = ((d - 1) * valueD + valueK) / d;
     }
@@ -89,6 +91,64 @@ BOOL CKDJ::Calculate(double* pK, double* pD, double* pJ, int nIndex, BOOL bIncre
     v[2] = m_nJKind == 1 ? 3 * valueK - 2 * valueD : 3 * valueD - 2 * valueK;
     return true;
   });
+}
+
+// TechMinMax over the three outputs: Calculate(v, i, computed) for each bar, the bars whose
+// cache slots exist taken in a loop of their own that calls nothing, so that the lines and
+// the range stay in registers.
+BOOL CKDJ::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
+  if (nStart < 0 || nEnd < 0 || nStart > nEnd) return FALSE;
+  const TechParametersChecked checked(*this);
+  constexpr unsigned char kLines = 0x07;
+  const double k = m_nKDays, d = m_nDDays;
+  const bool jFromK = m_nJKind == 1;
+  double values[3] = {};
+  bool computed = false;
+  trv_tech::Extremes extremes;
+  for (int i = nStart; i <= nEnd; ++i) {
+    const int bars = m_pKData != nullptr ? m_pKData->GetSize() : 0;
+    unsigned char* const has = m_pbHasCache;
+    double* const cache[3] = {m_pdCache[0], m_pdCache[1], m_pdCache[2]};
+    if (computed && has != nullptr && cache[0] != nullptr && cache[1] != nullptr && cache[2] != nullptr) {
+      // A bar that computed came before, so every later one does: its raw value exists.
+      const int end = std::min({nEnd, bars - 1, m_nIndexStart + m_nLength - 1});
+      double valueK = values[0], valueD = values[1], valueJ = values[2];
+      double lo = extremes.min();
+      double hi = extremes.max();
+      for (; i <= end && i >= m_nIndexStart; ++i) {
+        const int slot = i - m_nIndexStart;
+        if ((has[slot] & kLines) == kLines) {
+          valueK = cache[0][slot];
+          valueD = cache[1][slot];
+          valueJ = cache[2][slot];
+        } else {
+          double rsv = 0;
+          Rsv(*m_pKData, i, m_nRSVDays, &rsv);
+          valueK = ((k - 1) * valueK + rsv) / k;
+          valueD = ((d - 1) * valueD + valueK) / d;
+          valueJ = jFromK ? 3 * valueK - 2 * valueD : 3 * valueD - 2 * valueK;
+          cache[0][slot] = valueK;
+          cache[1][slot] = valueD;
+          cache[2][slot] = valueJ;
+          has[slot] |= kLines;
+        }
+        for (const double value : {valueK, valueD, valueJ}) {
+          if (value < lo) lo = value;
+          if (value > hi) hi = value;
+        }
+      }
+      values[0] = valueK;
+      values[1] = valueD;
+      values[2] = valueJ;
+      extremes.Take(lo);
+      extremes.Take(hi);
+      if (i > nEnd) break;
+    }
+    if (!Calculate(&values[0], &values[1], &values[2], i, computed)) continue;
+    computed = true;
+    for (const double value : values) extremes.Take(value);
+  }
+  return extremes.Give(pdMin, pdMax);
 }
 
 int CKDJ::SignalAt(int nIndex, UINT* pnCode) {

@@ -75,21 +75,103 @@ BOOL CMACD::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
   trv_tech::Extremes extremes;
   double v[4] = {};
   double* const lines[5] = {&v[0], &v[1], &v[2], &v[3], nullptr};
+  // Calculate(v, i, computed) for each bar, with its one step taken here, as a range spans
+  // many bars: the four lines are carried in locals and the cache's arrays read and written in
+  // place once the first bar written has made them.
+  constexpr unsigned char kLines = 0x0F;
+  const kdata_t* const bars = m_pKData->GetData();
+  const float kdata_t::*const source = m_pSource;
+  const double keep1 = m_adKeep[0], keep2 = m_adKeep[1], keepDea = m_adKeep[2];
+  const double take1 = m_adTake[0], take2 = m_adTake[1], takeDea = m_adTake[2];
+  double* cache[4] = {};
+  unsigned char* has = nullptr;
+  int start = 0;
+  int length = 0;
+  const auto findCache = [&] {
+    has = m_pbHasCache;
+    for (int k = 0; k < 4; ++k) cache[k] = m_pdCache[k];
+    start = m_nIndexStart;
+    length = has != nullptr && cache[0] != nullptr && cache[1] != nullptr && cache[2] != nullptr &&
+                     cache[3] != nullptr
+                 ? m_nLength
+                 : 0;
+  };
+  findCache();
+  double ema1 = 0, ema2 = 0, dif = 0, dea = 0;
   bool computed = false;
   for (int i = first; i <= last; ++i) {
-    // Calculate(v, i, computed), its one step taken here: a range spans many bars.
-    if (!LoadFromCache(i, &v[0], &v[1], &v[2], &v[3])) {
-      if (computed) {
-        Step(v, i);
-        WriteCache(i, lines);
-      } else if (!Calculate(&v[0], &v[1], &v[2], &v[3], i, FALSE)) {
-        continue;
+    if (computed && source != nullptr) {
+      // The bars of the cache's span, taken in a loop of their own that calls nothing, so
+      // that the lines and the range stay in registers; a value was taken before it.
+      double lo = extremes.min();
+      double hi = extremes.max();
+      const int end = std::min(last, start + length - 1);
+      for (; i <= end && i >= start; ++i) {
+        const int slot = i - start;
+        if ((has[slot] & kLines) == kLines) {
+          ema1 = cache[0][slot];
+          ema2 = cache[1][slot];
+          dif = cache[2][slot];
+          dea = cache[3][slot];
+        } else {
+          // Step(v, i).
+          const double x = bars[i].*source;
+          ema1 = keep1 * ema1 + take1 * x;
+          ema2 = keep2 * ema2 + take2 * x;
+          dif = ema1 - ema2;
+          dea = keepDea * dea + takeDea * dif;
+          cache[0][slot] = ema1;
+          cache[1][slot] = ema2;
+          cache[2][slot] = dif;
+          cache[3][slot] = dea;
+          has[slot] |= kLines;
+        }
+        for (const double value : {dif, dea, 2 * (dif - dea)}) {
+          if (value < lo) lo = value;
+          if (value > hi) hi = value;
+        }
       }
+      extremes.Take(lo);
+      extremes.Take(hi);
+      if (i > last) break;
+    }
+    const int slot = i - start;
+    const bool inCache = slot >= 0 && slot < length;
+    if (inCache && (has[slot] & kLines) == kLines) {
+      ema1 = cache[0][slot];
+      ema2 = cache[1][slot];
+      dif = cache[2][slot];
+      dea = cache[3][slot];
+    } else if (computed) {
+      v[0] = ema1;
+      v[1] = ema2;
+      v[2] = dif;
+      v[3] = dea;
+      Step(v, i);
+      if (inCache) {
+        for (int k = 0; k < 4; ++k) cache[k][slot] = v[k];
+        has[slot] |= kLines;
+      } else {
+        WriteCache(i, lines);
+        findCache();
+      }
+      ema1 = v[0];
+      ema2 = v[1];
+      dif = v[2];
+      dea = v[3];
+    } else {
+      const bool got = LoadFromCache(i, &v[0], &v[1], &v[2], &v[3]) || Calculate(&v[0], &v[1], &v[2], &v[3], i, FALSE);
+      findCache();
+      if (!got) continue;
+      ema1 = v[0];
+      ema2 = v[1];
+      dif = v[2];
+      dea = v[3];
     }
     computed = true;
-    extremes.Take(v[2]);
-    extremes.Take(v[3]);
-    extremes.Take(2 * (v[2] - v[3]));
+    extremes.Take(dif);
+    extremes.Take(dea);
+    extremes.Take(2 * (dif - dea));
   }
   double lo = extremes.min() - std::fabs(extremes.min()) * 0.02;
   double hi = extremes.max() + std::fabs(extremes.max()) * 0.02;

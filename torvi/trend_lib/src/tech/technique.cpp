@@ -30,7 +30,7 @@ CTechnique::CTechnique() : CTechnique(nullptr) {}
 CTechnique::CTechnique(CKData* pKData)
     : m_pKData(pKData),
       m_pdCache{},
-      m_pbHasCache{},
+      m_pbHasCache(nullptr),
       m_nLength(0),
       m_nIndexStart(-1),
       m_nDotCount(0),
@@ -79,24 +79,22 @@ void CTechnique::ClearLastIntensity() {
 void CTechnique::FreeCache() {
   for (int k = 0; k < 5; ++k) {
     std::free(m_pdCache[k]);
-    std::free(m_pbHasCache[k]);
     m_pdCache[k] = nullptr;
-    m_pbHasCache[k] = nullptr;
   }
+  std::free(m_pbHasCache);
+  m_pbHasCache = nullptr;
 }
 
 // Zeroed by calloc: a long series takes fresh pages that are zero already, with no pass of
 // their own.
 BOOL CTechnique::AllocCache(int k) {
+  if (m_pbHasCache == nullptr) {
+    m_pbHasCache = static_cast<unsigned char*>(std::calloc(static_cast<std::size_t>(m_nLength), 1));
+    if (m_pbHasCache == nullptr) return FALSE;
+  }
   if (m_pdCache[k] != nullptr) return TRUE;
   m_pdCache[k] = static_cast<double*>(std::calloc(static_cast<std::size_t>(m_nLength), sizeof(double)));
-  m_pbHasCache[k] = static_cast<BOOL*>(std::calloc(static_cast<std::size_t>(m_nLength), sizeof(BOOL)));
-  if (m_pdCache[k] != nullptr && m_pbHasCache[k] != nullptr) return TRUE;
-  std::free(m_pdCache[k]);
-  std::free(m_pbHasCache[k]);
-  m_pdCache[k] = nullptr;
-  m_pbHasCache[k] = nullptr;
-  return FALSE;
+  return m_pdCache[k] != nullptr;
 }
 
 BOOL CTechnique::PrepareCache(int nStart, int nEnd, BOOL bForce) {
@@ -213,16 +211,14 @@ BOOL CTechnique::HasCacheSlot(int nIndex) const {
 
 BOOL CTechnique::LoadFromCache(int nIndex, double* p1, double* p2, double* p3, double* p4, double* p5) {
   const int slot = nIndex - m_nIndexStart;
-  if (m_nLength <= 0 || slot < 0 || slot >= m_nLength) return FALSE;
+  if (m_nLength <= 0 || slot < 0 || slot >= m_nLength || m_pbHasCache == nullptr) return FALSE;
   double* const outputs[5] = {p1, p2, p3, p4, p5};
-  bool requested = false;
+  unsigned requested = 0;
   for (int k = 0; k < 5; ++k) {
-    if (outputs[k] == nullptr) continue;
-    if (m_pdCache[k] == nullptr || !m_pbHasCache[k][slot]) return FALSE;
-    requested = true;
+    if (outputs[k] != nullptr) requested |= 1u << k;
   }
   // Asked for nothing, the cache cannot tell whether the bar computes.
-  if (!requested) return FALSE;
+  if (requested == 0 || (m_pbHasCache[slot] & requested) != requested) return FALSE;
   for (int k = 0; k < 5; ++k) {
     if (outputs[k] != nullptr) *outputs[k] = m_pdCache[k][slot];
   }
@@ -253,7 +249,7 @@ BOOL CTechnique::WriteCache(int nIndex, double* const* ppValues) {
     if (ppValues[k] == nullptr) continue;
     if (m_pdCache[k] == nullptr && !AllocCache(k)) return FALSE;
     m_pdCache[k][slot] = *ppValues[k];
-    m_pbHasCache[k][slot] = TRUE;
+    m_pbHasCache[slot] |= static_cast<unsigned char>(1u << k);
   }
   return TRUE;
 }

@@ -28,6 +28,8 @@ inline constexpr UINT kConfirmText = 9081;
 inline constexpr UINT kPropertyGridConfirmText = 9088;
 inline constexpr UINT kPropertyGridCancelText = 9089;
 inline constexpr UINT kCancelText = 9082;
+// The title of the box that tells an export's file could not be written.
+inline constexpr UINT kExportFailedText = 9090;
 
 // The header filter dialogs and their controls.
 inline constexpr UINT kTimeFilterDialog = 9009;

@@ -1,6 +1,7 @@
 #include "ui/grid/grid_column_trait_text.h"
 
 #include <cwchar>
+#include <limits>
 
 #include "config_store/config_data.h"
 #include "grid/trait_colors.h"
@@ -14,13 +15,18 @@ namespace {
 constexpr LRESULT kNewFontAndPostPaint = CDRF_NEWFONT | CDRF_NOTIFYPOSTPAINT;
 
 // Leading blanks and a sign, then digits up to the first other character; 0 without digits.
+// Past the range of the type the value stays at its largest.
 long long LeadingInteger(LPCWSTR text) {
   if (text == nullptr) return 0;
   while (*text == u' ' || *text == u'\t') ++text;
   bool negative = false;
   if (*text == u'+' || *text == u'-') negative = *text++ == u'-';
+  constexpr long long kLargest = std::numeric_limits<long long>::max();
   long long value = 0;
-  for (; *text >= u'0' && *text <= u'9'; ++text) value = value * 10 + (*text - u'0');
+  for (; *text >= u'0' && *text <= u'9'; ++text) {
+    const int digit = *text - u'0';
+    value = value > (kLargest - digit) / 10 ? kLargest : value * 10 + digit;
+  }
   return negative ? -value : value;
 }
 
@@ -165,8 +171,8 @@ int CGridColumnTraitText::OnSortRows(LPCWSTR pszLeftValue, LPCWSTR pszRightValue
   if (sortAsNumber) {
     const long long left = LeadingInteger(pszLeftValue);
     const long long right = LeadingInteger(pszRightValue);
-    const long long difference = bAscending ? left - right : right - left;
-    return difference < 0 ? -1 : (difference > 0 ? 1 : 0);
+    const int order = left < right ? -1 : (left > right ? 1 : 0);
+    return bAscending ? order : -order;
   }
   return bAscending ? CompareCodeUnits(pszLeftValue, pszRightValue)
                     : CompareCodeUnits(pszRightValue, pszLeftValue);

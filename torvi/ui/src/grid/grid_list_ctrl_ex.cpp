@@ -7,6 +7,7 @@
 #include "base/logging.h"
 #include "grid/grid_drop_target.h"
 #include "grid/grid_painted_columns.h"
+#include "grid/grid_sort_memory.h"
 #include "ui/grid/grid_column_manager.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/grid_header_ctrl_trait.h"
@@ -86,6 +87,7 @@ void CGridListCtrlEx::OnDestroy() {
   m_MaxColsWidth.clear();
   m_FocusCell = -1;
   m_SortCol = -1;
+  m_pSortMemory.reset();
   m_pEditor = nullptr;
   m_pOleDropTarget.reset();
   ForgetPaintedColumns(this);

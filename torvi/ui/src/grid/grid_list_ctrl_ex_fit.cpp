@@ -18,8 +18,14 @@ bool CGridListCtrlEx::SkipFit(BOOL bForce) const {
 
 int CGridListCtrlEx::MeasureWidestText(CDC& dc, int nCol, int firstRow, int lastRow) {
   int widest = 0;
+  // Cell texts are short: read into a buffer here, and again whole only when one fills it.
+  WCHAR text[256];
   for (int nRow = firstRow; nRow < lastRow; ++nRow) {
-    widest = std::max(widest, static_cast<int>(dc.GetTextExtent(GetItemText(nRow, nCol)).cx));
+    text[0] = u'\0';
+    const int length = GetItemText(nRow, nCol, text, 256);
+    const CSize extent = length < 255 ? dc.GetTextExtent(text, std::max(length, 0))
+                                      : dc.GetTextExtent(GetItemText(nRow, nCol));
+    widest = std::max(widest, static_cast<int>(extent.cx));
   }
   return widest;
 }
@@ -65,6 +71,14 @@ void CGridListCtrlEx::FitAllColumns(BOOL bForce) {
     RestoreAfterFit(saved);
     SetRedraw(TRUE);
   } else {
+    const FitView view{firstRow, lastRow, count, dc.GetCurrentFont() ? dc.GetCurrentFont()->m_hObject : nullptr};
+    const bool measured = !m_bCellsChangedSinceFit && !m_bCallbackTexts && !(GetStyle() & LVS_OWNERDATA) &&
+                          view == m_LastFitView && m_LastFitWidths == m_MaxColsWidth;
+    if (measured) {
+      dc.SelectObject(previous);
+      Invalidate();
+      return;
+    }
     int changed = 0;
     for (int nCol = 0; nCol < count; ++nCol) {
       const int widest = MeasureWidestText(dc, nCol, firstRow, lastRow);
@@ -82,6 +96,9 @@ void CGridListCtrlEx::FitAllColumns(BOOL bForce) {
       RestoreAfterFit(saved);
       SetRedraw(TRUE);
     }
+    m_LastFitView = view;
+    m_LastFitWidths = m_MaxColsWidth;
+    m_bCellsChangedSinceFit = false;
   }
   dc.SelectObject(previous);
   Invalidate();

@@ -35,6 +35,7 @@ constexpr TorviStringTableEntry kStrings[] = {
     {kPropertyGridConfirmText, u"CONFIRM"},
     {kPropertyGridCancelText, u"CANCEL"},
     {kSelectAllText, u"Select All"},
+    {kExportFailedText, u"The file could not be written."},
 };
 
 constexpr TorviDialogControl kMultiSetControls[] = {

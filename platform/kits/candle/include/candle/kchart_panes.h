@@ -26,9 +26,9 @@
 // `visitors` adds the objects whose work in flight must be withdrawn before the view may end.
 struct KChartViewMaker {
   std::function<CWnd*(CWnd* pane)> make;
-  std::function<void(CWnd* view, const CString& symbol, int chartType)> show;
-  std::function<void(CWnd* view, CString& symbol, int& chartType)> shown;
-  std::function<void(CWnd* view, std::vector<void*>& visitors)> visitors;
+  std::function<void(CWnd* view, const CString& symbol, int chartType)> show{};
+  std::function<void(CWnd* view, CString& symbol, int& chartType)> shown{};
+  std::function<void(CWnd* view, std::vector<void*>& visitors)> visitors{};
 };
 // The maker of the panes made from now on; an empty one turns views off.
 void SetKChartViewMaker(KChartViewMaker maker);

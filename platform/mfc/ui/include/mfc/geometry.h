@@ -15,6 +15,10 @@ class CSize : public SIZE {
   CSize(SIZE size) : SIZE(size) {}
   bool operator==(SIZE other) const { return cx == other.cx && cy == other.cy; }
   bool operator!=(SIZE other) const { return !(*this == other); }
+  // Two CSizes compare without converting either, so that C++20's reversed candidate of the
+  // SIZE form does not make the comparison ambiguous; the same for CPoint and CRect.
+  bool operator==(const CSize& other) const { return cx == other.cx && cy == other.cy; }
+  bool operator!=(const CSize& other) const { return !(*this == other); }
   CSize operator+(SIZE other) const { return CSize(cx + other.cx, cy + other.cy); }
   CSize operator-(SIZE other) const { return CSize(cx - other.cx, cy - other.cy); }
 };
@@ -30,6 +34,8 @@ class CPoint : public POINT {
   void Offset(int dx, int dy) { x += dx, y += dy; }
   bool operator==(POINT other) const { return x == other.x && y == other.y; }
   bool operator!=(POINT other) const { return !(*this == other); }
+  bool operator==(const CPoint& other) const { return x == other.x && y == other.y; }
+  bool operator!=(const CPoint& other) const { return !(*this == other); }
   CPoint operator+(SIZE size) const { return CPoint(x + size.cx, y + size.cy); }
   CPoint operator-(SIZE size) const { return CPoint(x - size.cx, y - size.cy); }
   CSize operator-(POINT other) const { return CSize(x - other.x, y - other.y); }
@@ -81,6 +87,8 @@ class CRect : public RECT {
 
   bool operator==(const RECT& other) const { return ::EqualRect(this, &other) != FALSE; }
   bool operator!=(const RECT& other) const { return !(*this == other); }
+  bool operator==(const CRect& other) const { return ::EqualRect(this, &other) != FALSE; }
+  bool operator!=(const CRect& other) const { return !(*this == other); }
   CRect& operator=(const RECT& other) { return CopyRect(&other), *this; }
 };
 

@@ -140,5 +140,4 @@ class CSplitterWnd : public CWnd {
 
   std::vector<CRowColInfo> m_rows;
   std::vector<CRowColInfo> m_cols;
-  BOOL m_bInStopTracking = FALSE;
 };

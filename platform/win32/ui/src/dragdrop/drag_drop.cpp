@@ -91,8 +91,6 @@ class DragLoop {
       Over({static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))},
            win32::DragKeyState());
       result = Loop(effect);
-      KillTimer(tracker_, kDragOverTimer);
-      if (GetCapture() == tracker_) ReleaseCapture();
     }
     DestroyWindow(tracker_);
     return result;
@@ -161,6 +159,10 @@ class DragLoop {
   }
 
   HRESULT End(HRESULT how, DWORD* effect) {
+    // The drag lets go of the mouse before the target takes the drop, as the system's drag
+    // does: a box the target opens then (a confirmation) gets its clicks.
+    KillTimer(tracker_, kDragOverTimer);
+    if (GetCapture() == tracker_) ReleaseCapture();
     *effect = DROPEFFECT_NONE;
     if (!target_) return how;
     if (how == DRAGDROP_S_DROP && (effect_ & ~DROPEFFECT_SCROLL) != DROPEFFECT_NONE) {

@@ -59,6 +59,13 @@ class ClientModuleForTesting {
   // Runs `task` on the REQUEST thread behind what the thread holds, and waits for it,
   // pumping.
   ::testing::AssertionResult RunOnRequestThread(std::function<void()> task);
+  // Pumps until the requests queued so far have left, behind them on the REQUEST thread;
+  // then until none of `visitor`'s requests waits for its answer and none of its answers
+  // for its delivery, the closures run on this thread; then until this thread is idle: what
+  // the answers did is in the windows. The registry lists a request only once its send has
+  // returned, so a test that saw the broker take a request waits here, not on the registry
+  // alone, which could still have nothing pending.
+  ::testing::AssertionResult SettleAnswers(void* visitor);
   // The current account as the REQUEST thread sees it, which is where a logon's completion
   // sets it; "?" when the thread ran nothing.
   std::string CurrentAccount();

@@ -59,7 +59,7 @@ class MultiColumnComboBox : public COXMultiComboBox {
   bool m_bSelectionConfirmed = false;
   int m_nRow;
   int m_nColumn;
-  int m_nTraitValue;
+  [[maybe_unused]] int m_nTraitValue;
   Items m_Items;
 };
 

@@ -55,7 +55,7 @@ class CPositionMainView : public CBaseView, public IPositionMainView {
   void OnMarginCut(int first, int second, int third, CString text) override;
 
   // The three market options (1 shown): shown in the checks and passed to the summary view.
-  void SetClassOptions(int futures, int stock_options, int global);
+  void SetClassOptions(int futures, int stock_options, int global) override;
   void GetClassOptions(int& futures, int& stock_options, int& global) const;
   // The frame's balance pane, whose refresh thread then polls the hub (when the pane's
   // window exists) until the tab goes, and its open position summary pane.

@@ -12,6 +12,7 @@
 #include "panels/market_maker_setting.h"
 #include "panels/panel_ids.h"
 #include "texts/text_fields.h"
+#include "ui/widgets/export_file.h"
 
 using namespace panel_ids;
 namespace setting = market_maker_setting;
@@ -68,14 +69,7 @@ void CMarketMakerOrder::SaveSetting() {
   setup.auto_regen = m_nAutoRegen;
   const std::string text = setting::Write(setup);
   if (text.empty()) return;
-  CFile file;
-  CFileException error;
-  if (!file.Open(dialog.GetPathName(), CFile::modeCreate | CFile::modeWrite, &error)) {
-    error.ReportError();
-    return;
-  }
-  file.Write(text.data(), static_cast<UINT>(text.size()));
-  file.Close();
+  WriteExportFile(this, dialog.GetPathName(), text);
 }
 
 void CMarketMakerOrder::LoadSetting() {

@@ -203,7 +203,7 @@ void CMarketMakerOrder::SetUpLegList() {
   m_LegList.InsertColumnTrait(kSymbolColumn, u"Symbol", LVCFMT_LEFT, 128, kSymbolColumn,
                               CGridColumnTraitXpFontEdit::CreateInstance());
   m_pSourceTrait = CGridColumnTraitCombo::CreateInstance();
-  m_pSourceTrait->SetStyle(m_pSourceTrait->GetStyle() & ~CBS_DROPDOWN | CBS_DROPDOWNLIST);
+  m_pSourceTrait->SetStyle((m_pSourceTrait->GetStyle() & ~CBS_DROPDOWN) | CBS_DROPDOWNLIST);
   for (const auto& [src_id, feed] : m_Feeds) m_pSourceTrait->AddItem(src_id, Wide(feed.description));
   m_LegList.InsertColumnTrait(kSourceColumn, u"Source", LVCFMT_LEFT, 50, kSourceColumn, m_pSourceTrait);
   AddEmptyLegRow();

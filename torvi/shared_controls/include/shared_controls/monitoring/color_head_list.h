@@ -52,7 +52,7 @@ class CColorHeadList : public CGridTorviList {
   void OnContextMenu(CWnd* pWnd, CPoint point) override;
   BOOL OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult) override;
 
-  void OnLButtonDblClk(UINT nFlags, CPoint point);
+  void OnLButtonDblClk(UINT nFlags, CPoint point) override;
   BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
 
   DECLARE_MESSAGE_MAP()

@@ -27,7 +27,7 @@ class CGridNoHeadList : public CGridTorviList {
   void OnRButtonDown(UINT nFlags, CPoint point) override;
   BOOL OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) override;
 
-  void OnLButtonDblClk(UINT nFlags, CPoint point);
+  void OnLButtonDblClk(UINT nFlags, CPoint point) override;
   void OnMouseMove(UINT nFlags, CPoint point);
 
   DECLARE_MESSAGE_MAP()

@@ -29,6 +29,8 @@ class CKDJ : public CTechniqueOf<KDJParameters, kRangeOf3> {
  public:
   using CTechniqueOf::CTechniqueOf;
   int SignalAt(int nIndex, UINT* pnCode) override;
+  // The range of K, D and J, as of every technique of three outputs.
+  BOOL GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) override;
   using CTechnique::Calculate;
   BOOL Calculate(double* pK, double* pD, double* pJ, int nIndex, BOOL bIncremental) override;
 };

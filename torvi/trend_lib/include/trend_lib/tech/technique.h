@@ -202,7 +202,9 @@ class CTechnique {
 
   CKData* m_pKData;
   double* m_pdCache[5];    // output k's value per cache slot (bar index - m_nIndexStart)
-  BOOL* m_pbHasCache[5];   // 1 where the matching value array holds a value
+  // Per cache slot, bit k set where output k's array holds a value: one byte a bar for all
+  // outputs, so that a long series' cache is mostly its values.
+  unsigned char* m_pbHasCache;
   int m_nLength;           // bars the cache covers; 0 = no cache
   int m_nIndexStart;       // bar of cache slot 0; -1 = no cache
   int m_nDotCount;         // display hints for the drawing code

@@ -31,6 +31,7 @@
 
 class CGridColumnTrait;
 class CGridColumnManager;
+struct CGridSortMemory;
 class CGridHeaderCtrlTrait;
 class CGridRowTrait;
 template <class Grid>
@@ -139,7 +140,11 @@ class CGridListCtrlEx : public CListCtrl {
   void OnCustomSettingChange();
 
   // --- Sorting ------------------------------------------------------------------------
-  // True when the rows were sorted and the arrow is to be shown.
+  // True when the rows were sorted and the arrow is to be shown. A stable sort of the rows
+  // by the column trait's comparison of their texts: rows of equal keys keep their order.
+  // Sorted again by the same column, direction and trait, the grid places only the rows
+  // whose key text was set, or that were inserted, since (the order is the one a whole sort
+  // would give).
   virtual bool SortColumn(int nCol, bool bAscending);
   virtual void SetSortArrow(int nCol, BOOL bAscending);
   int GetSortColumn() const { return m_SortCol; }
@@ -278,6 +283,8 @@ class CGridListCtrlEx : public CListCtrl {
   virtual void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   virtual void OnContextMenu(CWnd* pWnd, CPoint point);
   virtual void OnKillFocus(CWnd* pNewWnd);
+  // Notes the list's row and text changes for the next sort.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   virtual LRESULT OnCopy(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult);
 
@@ -328,6 +335,29 @@ class CGridListCtrlEx : public CListCtrl {
   int MeasureWidestText(CDC& dc, int nCol, int firstRow, int lastRow);
   void ShrinkForFit(CRect& saved, bool keepHeight);
   void RestoreAfterFit(const CRect& saved);
-  static int CALLBACK SortFunc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+  // Marks what a list message changes of the cells a fit measures.
+  void NoteCellChange(UINT message, LPARAM lParam);
+  // Reorders the rows to `order` (the old row of each new place).
+  void ApplyRowOrder(const std::vector<int>& order);
+  static int CALLBACK RankFunc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+
+  std::unique_ptr<CGridSortMemory> m_pSortMemory;
+  // What the last unforced fit measured: the rows in view, the columns and the font, and
+  // the widest texts as it left them. Until a cell's text or a row changes, or any of
+  // these does, a fit measures nothing again: no text can have grown.
+  struct FitView {
+    int firstRow = -1;
+    int lastRow = -1;
+    int columns = -1;
+    HGDIOBJ font = nullptr;
+    bool operator==(const FitView&) const = default;
+  };
+  FitView m_LastFitView;
+  std::vector<int> m_LastFitWidths;
+  bool m_bCellsChangedSinceFit = true;
+  // Set once a cell took a text the parent supplies, which changes without a message.
+  bool m_bCallbackTexts = false;
+  // List messages being handled, so that a row change inside another is known as one.
+  int m_nListMessageDepth = 0;
   static int CALLBACK MoveFunc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
 };

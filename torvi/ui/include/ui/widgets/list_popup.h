@@ -13,9 +13,9 @@
 //
 // CListPopupEx hands the picked row's decimal-coded price to a command handler instead.
 //
-// The owner creates the window once with Create(9005, nullptr), then before each showing
-// sets the symbol's grid, the cell, the colour and the value (SetValueType), moves it and
-// shows it. UI thread.
+// The owner creates the window once with Create(CListPopup::kTemplate, nullptr), then before
+// each showing sets the symbol's grid, the cell, the colour and the value (SetValueType),
+// moves it and shows it. UI thread.
 #pragma once
 
 #include <vector>
@@ -42,6 +42,8 @@ class CListPopup : public CDialog {
  public:
   // The value types of SetValueType.
   enum { kPrices = 0, kQuantitiesBelow = 1, kQuantitiesToZero = 2, kFixedQuantities = 3 };
+  // The pop-up's dialog template, which its owner creates it with.
+  static constexpr UINT kTemplate = 9005;
 
   explicit CListPopup(CWnd* pParent = nullptr);
   ~CListPopup() override;

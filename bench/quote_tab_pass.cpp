@@ -1,0 +1,185 @@
+// One quote tab holding many symbols (500, 2,000 and 5,000 rows), sorted by its Last column.
+//
+// BM_QuoteTabPass: the UI thread's work after one refresh pass under 10,000 pushes a second
+// (2,500 price and bid/ask records a 250 ms pass, so the pass changes 1,250 rows, or all of a
+// smaller tab): re-sorting the rows by Last, fitting the columns, as the view does once a
+// second, and painting the page. The refresh itself runs on a thread of its own, as the
+// view's does; the UI thread writes the cells it sent when it ends, which the counter
+// cells_ms gives apart (with cells_per_pass, the texts written). BM_QuoteTabPaintAlone
+// paints the same page with nothing changing; the ratio is what a pass adds to its paint.
+//
+// Run with QT_QPA_PLATFORM=offscreen, as the UI tests run.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "list_page_for_benchmark.h"
+#include "quote_page_for_benchmark.h"
+#include "mfc/afxwin.h"
+#include "testsupport/recording_broadcasts_for_testing.h"
+
+namespace {
+
+using namespace quote_page;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRecordsPerPass = 2500;
+constexpr UINT kPassDone = WM_APP + 0x2E02;
+
+// Prices spread over the symbols and moving with the round, so that a pass moves rows across
+// the order and some of them tie.
+void PushRow(int symbol, int round) {
+  const std::string name = SymbolName(symbol);
+  const long long stamp = g_stamp++;
+  auto price = boost::shared_ptr<tagSYMBOL_PRICEINFO_PRICE_RSP>(new tagSYMBOL_PRICEINFO_PRICE_RSP);
+  PutText(price->BroadcastSymbol, name);
+  PutText(price->TimeStamp, std::to_string(stamp));
+  price->Count = 1;
+  price->LastPrice = 1000 + (symbol * 7919 + round * 104729) % 60000;
+  price->LastQty = 1 + (symbol + round) % 9;
+  price->HighPrice = price->LastPrice + 150;
+  price->LowPrice = price->LastPrice - 150;
+  price->OpenPrice = price->LastPrice - 20 + round % 40;
+  price->Volume = 125000 + round * 3 + symbol;
+  price->EquPrice = price->LastPrice + 1;
+  price->PrevClosePrice = price->LastPrice - 80 + symbol % 160;
+  price->HasOpenBalance = 1;
+  price->OpenBalance = 54321 + round;
+  CSymbolPriceInfo::GetInstance()->UpdatePriceInfoPrice(price);
+  auto bid_ask = boost::shared_ptr<tagSYMBOL_PRICEINFO_BIDASK_RSP>(new tagSYMBOL_PRICEINFO_BIDASK_RSP);
+  PutText(bid_ask->BroadcastSymbol, name);
+  PutText(bid_ask->TimeStamp, std::to_string(stamp));
+  bid_ask->Count = 1;
+  bid_ask->BidPremium = price->LastPrice - 1;
+  bid_ask->BidDemand = 10 + (symbol + round) % 23;
+  bid_ask->AskPremium = price->LastPrice + 1;
+  bid_ask->AskDemand = 12 + (symbol + round) % 19;
+  CSymbolPriceBidAsk::GetInstance()->UpdatePriceInfoBidAsk(bid_ask);
+}
+
+// The refresh thread of the tab: a pass whenever asked, then kPassDone to `window`.
+class PassThread {
+ public:
+  PassThread(Tab& tab, HWND window) : tab_(tab), window_(window), thread_([this] { Run(); }) {}
+  ~PassThread() {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  void Start() {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      ++asked_;
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void Run() {
+    int done = 0;
+    while (true) {
+      {
+        std::unique_lock<std::mutex> hold(lock_);
+        wake_.wait(hold, [&] { return stop_ || asked_ > done; });
+        if (stop_) return;
+      }
+      ++done;
+      tab_.RefreshPass();
+      ::PostMessageW(window_, kPassDone, 0, 0);
+    }
+  }
+
+  Tab& tab_;
+  const HWND window_;
+  std::mutex lock_;
+  std::condition_variable wake_;
+  bool stop_ = false;
+  int asked_ = 0;
+  std::thread thread_;
+};
+
+// The UI thread's work once a pass's cells are written, a function of its own, kept out of
+// line so that instruction counts can be taken of it alone (valgrind --tool=callgrind
+// --toggle-collect='*PassThrough*').
+[[gnu::noinline]] void PassThroughSortFitAndPaint(Tab& tab, PageCanvasForBenchmark& canvas) {
+  SortByLast(tab);
+  tab.grid.FitAllColumns(FALSE);
+  canvas.Paint(tab.grid.GetSafeHwnd());
+}
+
+// A tab of `rows` symbols whose rows hold prices, sorted by Last and fitted.
+struct SortedTab {
+  explicit SortedTab(int rows) : parent(MakeParent()), tab(*parent, 0, true, rows) {
+    for (int i = 0; i < rows; ++i) PushRow(i, 0);
+    tab.RefreshPass();
+    tab.grid.FitAllColumns(TRUE);
+    SortByLast(tab);
+  }
+  ~SortedTab() { parent->DestroyWindow(); }
+
+  testsupport::RecordingDelegateForTesting delegate;
+  std::unique_ptr<CWnd> parent;
+  Tab tab;
+};
+
+void BM_QuoteTabPass(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  SortedTab sorted(rows);
+  Tab& tab = sorted.tab;
+  PageCanvasForBenchmark canvas(kWidth, kHeight);
+  PassThread pass(tab, sorted.parent->GetSafeHwnd());
+  const int changed_rows = std::min(rows, kRecordsPerPass / 2);
+  int next = 0;
+  int round = 0;
+  double worst = 0;
+  double cells_total = 0;
+  const long long written_before = tab.grid.GetWrittenCellCount();
+  for (auto _ : state) {
+    ++round;
+    for (int i = 0; i < changed_rows; ++i) {
+      PushRow(next, round);
+      next = (next + 1) % rows;
+    }
+    pass.Start();
+    Clock::duration writing{};
+    if (!PumpUntilPosted(kPassDone, std::chrono::seconds(20), writing)) {
+      state.SkipWithError("no refresh pass arrived");
+      break;
+    }
+    const double cells = std::chrono::duration<double>(writing).count();
+    const auto start = Clock::now();
+    PassThroughSortFitAndPaint(tab, canvas);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    worst = std::max(worst, seconds);
+    cells_total += cells;
+    state.SetIterationTime(seconds);
+  }
+  state.counters["worst_ms"] = worst * 1000;
+  state.counters["cells_ms"] = cells_total * 1000 / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["changed_rows"] = changed_rows;
+  state.counters["cells_per_pass"] = static_cast<double>(tab.grid.GetWrittenCellCount() - written_before) /
+                                     static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.SetItemsProcessed(state.iterations() * changed_rows);
+}
+BENCHMARK(BM_QuoteTabPass)->Arg(500)->Arg(2000)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_QuoteTabPaintAlone(benchmark::State& state) {
+  SortedTab sorted(static_cast<int>(state.range(0)));
+  PageCanvasForBenchmark canvas(kWidth, kHeight);
+  for (auto _ : state) canvas.Paint(sorted.tab.grid.GetSafeHwnd());
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_QuoteTabPaintAlone)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,22 @@
+// The configuration files found unreadable at this run and renamed aside, the defaults then
+// in force in their place: kept until the sign-on dialog tells the person about them once.
+// Any thread.
+#pragma once
+
+#include <vector>
+
+#include "mfc/c_string.h"
+
+namespace config_store {
+
+struct SetAsideFile {
+  CString path;     // the file as it was named
+  CString kept_as;  // its new name; empty when it could not be renamed
+};
+
+// Notes a file set aside (the settings store does this itself).
+void NoteSetAsideFile(const CString& path, const CString& kept_as);
+// The files set aside since the last call, in the order they were; the list is then empty.
+std::vector<SetAsideFile> TakeSetAsideFiles();
+
+}  // namespace config_store
