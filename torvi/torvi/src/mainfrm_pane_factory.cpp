@@ -246,6 +246,21 @@ CDockablePane* CMainFrame::MakeChartPane(CRuntimeClass* pane_class, UINT id, UIN
   pane->GetClientRect(&place);
   place.OffsetRect(screen.cx / 4, screen.cy / 4);
   pane->FloatPane(place, DM_UNKNOWN, true);
+  // A K-line chart at the quarter point of a screen narrower than about 1400 pixels reaches
+  // past its edge, and its caption's buttons with it: its frame moves back into the work
+  // area, keeping its size.
+  if (CPaneFrameWnd* frame = pane->GetParentMiniFrame()) {
+    CRect work;
+    CRect shown;
+    frame->GetWindowRect(&shown);
+    if (::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) {
+      const int dx = std::max(std::min(0, static_cast<int>(work.right - shown.right)), static_cast<int>(work.left - shown.left));
+      const int dy = std::max(std::min(0, static_cast<int>(work.bottom - shown.bottom)), static_cast<int>(work.top - shown.top));
+      if (dx != 0 || dy != 0) {
+        frame->SetWindowPos(nullptr, shown.left + dx, shown.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      }
+    }
+  }
   return pane;
 }
 
