@@ -38,8 +38,6 @@ constexpr UINT kAdvancedKChartButton = 32993;
 constexpr UINT kPriceDepthButton = 30575;
 constexpr UINT kLongDepthLine = 32892;
 constexpr UINT kAdvancedDepthLine = 30545;
-// The first start's K-line pane holds the range's first number.
-constexpr UINT kDefaultKChartPane = 41400;
 constexpr UINT kLongDepthPane = 32892;
 // The panes' own menus: the charts' "Select Symbol", the depth panes' "Insert Symbol" and the
 // long depth's first symbol line.
@@ -59,9 +57,6 @@ constexpr int kAdvancedAskColumn = 3;
 constexpr std::uint32_t kLastPriceBox = 0xD0BC90;
 constexpr std::uint32_t kRisingCandle = 0x00FF00;
 constexpr std::uint32_t kFallingCandle = 0xFF0000;
-// The depth panes' price cells: bids, and the long depth's asks.
-constexpr std::uint32_t kBidCell = 0x99CCFF;
-constexpr std::uint32_t kAskCell = 0xFFC0CB;
 
 }  // namespace
 
@@ -165,9 +160,10 @@ void ChartPanesFromTheRibbon::ExpectCandles(CKChartPaneBase* pane, int chart_typ
 }
 
 void ChartPanesFromTheRibbon::KChart(UINT line, int chart_type, const std::string& picture) {
+  const std::set<CDockablePane*> before = VisiblePanes();
   ClickRibbon(kKChartButton);
   ChooseCommand(line, picture);
-  auto* pane = PaneOf<CKChartPaneBase>(kDefaultKChartPane + 1);
+  auto* pane = NewPane<CKChartPaneBase>(before, picture);
   ASSERT_NE(pane, nullptr);
   CWnd* view = Read<CWnd*>([&] { return pane->GetChartView(); });
   ASSERT_NE(view, nullptr);

@@ -9,6 +9,7 @@
 #ifndef TORVI_XDISPLAY_TESTS_CHARTS_FROM_THE_RIBBON_H_
 #define TORVI_XDISPLAY_TESTS_CHARTS_FROM_THE_RIBBON_H_
 
+#include <cstdint>
 #include <string>
 
 #include "person_at_the_terminal.h"
@@ -16,6 +17,10 @@
 class CKChartPaneBase;
 
 namespace torvi_xdisplay_test {
+
+// The depth and ladder panes' price cells on the screen: bids, and asks.
+inline constexpr std::uint32_t kBidCell = 0x99CCFF;
+inline constexpr std::uint32_t kAskCell = 0xFFC0CB;
 
 class ChartPanesFromTheRibbon : public PersonAtTheTerminalTest {
  protected:

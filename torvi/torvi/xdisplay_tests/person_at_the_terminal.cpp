@@ -84,6 +84,9 @@ PersonAtTheTerminalTest::PersonAtTheTerminalTest(User user, int language, std::s
   testbroker::BrokerOptions options;
   options.price_rate = 0;
   broker_.Start(options);
+  // Rates answered at once, as scripts/run has the broker answer them: the balances in
+  // other currencies are reckoned without waiting for a rate push.
+  broker_.server().RunControlLine("push-rates-on-registration on");
   walk_ = std::make_unique<testbroker::PriceWalk>(broker_.seed(), options.random_seed);
   dialog_answer_ = [this](const win32::ModalRequest& request) {
     if (request.menu != nullptr) menus_.push_back(request.menu);
@@ -139,6 +142,13 @@ HWND PersonAtTheTerminalTest::Root(CWnd* pane) {
   return Read<HWND>([&] { return ::GetAncestor(pane->GetSafeHwnd(), GA_ROOT); });
 }
 
+std::set<CDockablePane*> PersonAtTheTerminalTest::VisiblePanes() {
+  return Read<std::set<CDockablePane*>>([&] {
+    const std::vector<CDockablePane*> shown = Frame()->GetVisiblePanesWithCharts();
+    return std::set<CDockablePane*>(shown.begin(), shown.end());
+  });
+}
+
 bool PersonAtTheTerminalTest::Mapped(HWND window) {
   return screen().WaitUntil([&] {
     const RECT rect = WindowRect(window);
@@ -162,8 +172,19 @@ XScreenImage PersonAtTheTerminalTest::Shot(const RECT& rect) {
 
 void PersonAtTheTerminalTest::SavePicture(const RECT& rect, const std::string& what) {
   screen().Sync();
+  // What the terminal has still to paint is painted first: the picture is the one that
+  // stays. A pane that keeps moving (a blinking cell) is taken as it is after a while.
+  XScreenImage shot = Shot(rect);
+  screen().WaitUntil(
+      [&] {
+        Read<bool>([] { return true; });
+        XScreenImage again = Shot(rect);
+        const bool same = again.pixels == shot.pixels;
+        shot = std::move(again);
+        return same;
+      },
+      std::chrono::seconds(3));
   const std::string file = picture_prefix_ + what + "_" + LanguageName(language_) + ".png";
-  const XScreenImage shot = Shot(rect);
   EXPECT_TRUE(shot.SavePng(::testing::TempDir() + file)) << file;
   if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) shot.SavePng(std::string(kept) + "/" + file);
   std::printf("%s: %s%s\n", what.c_str(), ::testing::TempDir().c_str(), file.c_str());
@@ -204,20 +225,48 @@ void PersonAtTheTerminalTest::ChooseFromMenu(const std::function<bool(UINT, cons
   })) << "no menu for " << what;
   menus_seen_ = Read<std::size_t>([&] { return menus_.size(); });
   ASSERT_TRUE(Mapped(Read<HWND>([] { return ::FindWindowW(u"#32768", nullptr); }))) << "the menu is not on the screen";
-  // Down goes to the next line that is not a separator, the first from none.
-  const int downs = Read<int>([&] {
+  // Down goes to the next line that is not a separator, the first from none; Right opens a
+  // sub-menu on its first line.
+  struct Way {
+    int downs = 0;
+    int sub_downs = -1;
+  };
+  const Way way = Read<Way>([&] {
+    const auto find = [&](HMENU in, int* at) {
+      int lines = 0;
+      for (int i = 0; i < ::GetMenuItemCount(in); ++i) {
+        if ((::GetMenuState(in, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR) != 0) continue;
+        ++lines;
+        WCHAR text[128] = {};
+        ::GetMenuStringW(in, static_cast<UINT>(i), text, 127, MF_BYPOSITION);
+        if (::GetSubMenu(in, i) == nullptr && matches(::GetMenuItemID(in, i), text)) {
+          *at = lines;
+          return true;
+        }
+      }
+      return false;
+    };
+    Way found;
+    if (find(menu, &found.downs)) return found;
     int lines = 0;
     for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
       if ((::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR) != 0) continue;
       ++lines;
-      WCHAR text[128] = {};
-      ::GetMenuStringW(menu, static_cast<UINT>(i), text, 127, MF_BYPOSITION);
-      if (matches(::GetMenuItemID(menu, i), text)) return lines;
+      int sub = 0;
+      if (HMENU submenu = ::GetSubMenu(menu, i); submenu != nullptr && find(submenu, &sub)) {
+        found.downs = lines;
+        found.sub_downs = sub - 1;
+        return found;
+      }
     }
-    return 0;
+    return Way{};
   });
-  ASSERT_GT(downs, 0) << "the menu has no line for " << what;
-  for (int i = 0; i < downs; ++i) screen().PressKey("Down");
+  ASSERT_GT(way.downs, 0) << "the menu has no line for " << what;
+  for (int i = 0; i < way.downs; ++i) screen().PressKey("Down");
+  if (way.sub_downs >= 0) {
+    screen().PressKey("Right");
+    for (int i = 0; i < way.sub_downs; ++i) screen().PressKey("Down");
+  }
   screen().PressKey("Return");
   ASSERT_TRUE(WaitFor([] { return ::FindWindowW(u"#32768", nullptr) == nullptr; })) << "the menu stayed open";
 }
@@ -230,6 +279,10 @@ void PersonAtTheTerminalTest::TypeInto(HWND dialog, int id, const std::string& t
   HWND edit = Read<HWND>([&] { return ::GetDlgItem(dialog, id); });
   ClickAt(Centre(edit));
   ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == edit; })) << "the edit " << id << " took the keyboard";
+  // What the edit holds goes first.
+  screen().PressKey("End");
+  const int held = Read<int>([&] { return ::GetWindowTextLengthW(edit); });
+  for (int i = 0; i < held; ++i) screen().PressKey("BackSpace");
   screen().TypeText(text);
   EXPECT_TRUE(WaitFor([&] {
     WCHAR typed[64] = {};

@@ -13,10 +13,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "mfc/c_string.h"
+#include "mfc/docking/dockable_pane.h"
 #include "screen_texts.h"
 #include "testbroker/price_walk.h"
 #include "testsupport/torvi_app_fixture.h"
@@ -68,6 +70,25 @@ class PersonAtTheTerminalTest : public torvi_test::TorviAppTest {
     return pane;
   }
 
+  // The panes a person has open besides the client account pane.
+  std::set<CDockablePane*> VisiblePanes();
+  // The pane of `Pane` shown that was not shown `before`, once its window shows on the
+  // screen; the newest of them when there are more.
+  template <typename Pane>
+  Pane* NewPane(const std::set<CDockablePane*>& before, const std::string& what) {
+    Pane* opened = nullptr;
+    EXPECT_TRUE(WaitFor([&] {
+      for (CDockablePane* pane : Frame()->GetVisiblePanesWithCharts()) {
+        if (before.count(pane) == 0 && dynamic_cast<Pane*>(pane) != nullptr) opened = dynamic_cast<Pane*>(pane);
+      }
+      return opened != nullptr;
+    })) << what << " opened no pane";
+    if (opened != nullptr) {
+      EXPECT_TRUE(Mapped(Root(opened))) << what << " is not on the screen";
+    }
+    return opened;
+  }
+
   // --- What the person sees and does, on their own thread.
   testsupport::XScreenForTesting& screen() { return *screen_; }
   // Whether the screen has a top-level window where `window` is.
@@ -82,8 +103,9 @@ class PersonAtTheTerminalTest : public torvi_test::TorviAppTest {
   bool MoveAndWait(int x, int y);
   POINT Centre(HWND window);
   void ClickRibbon(UINT id) { ClickRibbonElement(*ui_, screen(), *Frame(), id); }
-  // Chooses the line of the menu that just opened for which `matches` holds (the line's
-  // command and text), with the keys as a person can: Down to it, then Return.
+  // Chooses the line of the menu that just opened, or of one of its sub-menus, for which
+  // `matches` holds (the line's command and text), with the keys as a person can: Down to it
+  // (Right into its sub-menu), then Return.
   void ChooseFromMenu(const std::function<bool(UINT, const std::u16string&)>& matches, const std::string& what);
   void ChooseCommand(UINT command, const std::string& what);
   // The modal window of the class that opened after those seen.
@@ -106,7 +128,7 @@ class PersonAtTheTerminalTest : public torvi_test::TorviAppTest {
     }
     return found;
   }
-  // Clicks into the edit and types `text`, key by key.
+  // Clicks into the edit, deletes what it holds and types `text`, key by key.
   void TypeInto(HWND dialog, int id, const std::string& text);
   // The chart's "Select Symbol" from its menu, and the symbol typed into its symbol bar.
   void SelectSymbolInChart(HWND view, UINT select_symbol, const std::string& symbol, const std::string& what);
