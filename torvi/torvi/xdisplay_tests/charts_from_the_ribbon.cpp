@@ -28,8 +28,6 @@ namespace {
 using testsupport::XScreenImage;
 using testsupport::XShownWindow;
 
-constexpr char kSymbol[] = "HSIF4";
-
 // The ribbon's elements and the lines of its drop-downs.
 constexpr UINT kTickerButton = 30576;
 constexpr UINT kTickerViewLine = 44006;

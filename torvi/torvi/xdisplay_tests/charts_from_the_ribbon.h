@@ -18,6 +18,8 @@ class CKChartPaneBase;
 
 namespace torvi_xdisplay_test {
 
+// The symbol the person gives the panes: a futures month the broker quotes and trades.
+inline constexpr char kSymbol[] = "HSIF4";
 // The depth and ladder panes' price cells on the screen: bids, and asks.
 inline constexpr std::uint32_t kBidCell = 0x99CCFF;
 inline constexpr std::uint32_t kAskCell = 0xFFC0CB;

@@ -59,8 +59,6 @@ namespace {
 using testsupport::XScreenImage;
 using testsupport::XShownWindow;
 
-constexpr char kSymbol[] = "HSIF4";
-
 // The panes' controls a person uses: the instrument transfer's, its history's REQUEST, the
 // order panes' symbol edits (the ladder's inside its symbol box), the quote board's and the
 // price depth's "Insert Symbol", the option chain's class edit and the depth order's symbol.
@@ -90,8 +88,8 @@ constexpr int kPreviewBalanceGrid = 17002;
 constexpr UINT kKChartTypeBase = 30545;
 // The first start's K-line pane.
 constexpr UINT kDefaultKChartPane = 41400;
-constexpr UINT kSaveLayout = 44448;
-constexpr UINT kLoadLayout = 44449;
+constexpr UINT kSaveLayoutLine = 44448;
+constexpr UINT kLoadLayoutLine = 44449;
 constexpr UINT kFuturesView = 44437;
 constexpr UINT kOptionsView = 44438;
 constexpr UINT kGlobalView = 44439;
@@ -857,7 +855,7 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
                   [&](HWND dialog) { ExpectShows(dialog, "TORVI CLIENT", step.what); });
   }
   void SaveOrLoadLayout(const WalkStep& step) {
-    OpenAndCancel(step, step.line == kSaveLayout ? "save_layout" : "load_layout", IDCANCEL, [&](HWND dialog) {
+    OpenAndCancel(step, step.line == kSaveLayoutLine ? "save_layout" : "load_layout", IDCANCEL, [&](HWND dialog) {
       // Its folder the Linux way, and the layout files' filter.
       EXPECT_TRUE(WaitFor([&] {
         const std::vector<std::string> texts = ShownTextsOn(dialog);
@@ -998,8 +996,8 @@ std::vector<WalkStep> ToolSteps() {
       {"Server Connect Status", 32926, 0, &RibbonWalkTest::ServerConnectStatus},
       {"Exchange time", 44005, 0, &RibbonWalkTest::ExchangeClock},
       {"Windows", ID_WINDOWS_BUTTON, 0, &RibbonWalkTest::WindowsMenu},
-      {"Layout > Save Layout", ID_LAYOUT_BUTTON, kSaveLayout, &RibbonWalkTest::SaveOrLoadLayout},
-      {"Layout > Load Layout", ID_LAYOUT_BUTTON, kLoadLayout, &RibbonWalkTest::SaveOrLoadLayout},
+      {"Layout > Save Layout", ID_LAYOUT_BUTTON, kSaveLayoutLine, &RibbonWalkTest::SaveOrLoadLayout},
+      {"Layout > Load Layout", ID_LAYOUT_BUTTON, kLoadLayoutLine, &RibbonWalkTest::SaveOrLoadLayout},
       {"Preference > Options", 44488, 0, &RibbonWalkTest::OptionsSheet},
       {"Preference > Change Login ID", 44684, 0, &RibbonWalkTest::ChangeLoginId},
       {"Preference > Change Password", 44681, 0, &RibbonWalkTest::ChangePassword},
