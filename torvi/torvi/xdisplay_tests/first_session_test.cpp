@@ -29,7 +29,6 @@
 #include "account/unfilled/list_panel_up_view.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
-#include "mfc/ribbon/ribbon_category.h"
 #include "order_ticket/adv_order_pane.h"
 #include "order_ticket/amend_confirm.h"
 #include "order_ticket/order_amendment_dlg.h"
@@ -42,8 +41,8 @@
 #include "testsupport/torvi_app_fixture.h"
 #include "testsupport/x_display_for_testing.h"
 #include "torvi/mainfrm.h"
+#include "person_at_the_terminal.h"
 #include "screen_texts.h"
-#include "ui_calls.h"
 #include "torviapi/requests/order_list_requests.h"
 #include "win32/code_page.h"
 #include "win32/timer.h"
@@ -288,33 +287,7 @@ class FirstSessionOnScreenTest : public TorviAppTest {
     return title;
   }
 
-  // A ribbon element clicked as a person does: the tab of its category, then the element.
-  void ClickRibbon(UINT id) {
-    const POINT tab = Read<POINT>([&] {
-      CMFCRibbonBar& ribbon = Frame()->GetRibbonBar();
-      for (int i = 0; i < ribbon.GetCategoryCount(); ++i) {
-        CMFCRibbonCategory* category = ribbon.GetCategory(i);
-        if (category->FindByID(id, FALSE) == nullptr) continue;
-        POINT centre = category->GetTabRect().CenterPoint();
-        ::ClientToScreen(ribbon.GetSafeHwnd(), &centre);
-        return centre;
-      }
-      return POINT{-1, -1};
-    });
-    ASSERT_GE(tab.x, 0) << "no category holds " << id;
-    screen().Click(tab.x, tab.y);
-    POINT at{-1, -1};
-    ASSERT_TRUE(WaitFor([&] {
-      CMFCRibbonBar& ribbon = Frame()->GetRibbonBar();
-      CMFCRibbonBaseElement* element = ribbon.FindByID(id, TRUE);
-      if (element == nullptr || element->GetRect().IsRectEmpty()) return false;
-      at = element->GetRect().CenterPoint();
-      ::ClientToScreen(ribbon.GetSafeHwnd(), &at);
-      return true;
-    })) << "the ribbon shows " << id;
-    screen().Click(at.x, at.y);
-    screen().Sync();
-  }
+  void ClickRibbon(UINT id) { ClickRibbonElement(*ui_, screen(), *Read<CMainFrame*>([&] { return Frame(); }), id); }
 
   // The centre of the control on the screen.
   POINT ControlCentre(HWND dialog, int id) {
