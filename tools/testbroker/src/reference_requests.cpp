@@ -28,6 +28,23 @@ void AddAccountRow(AnswerElement& answer, const SeedAccount& account) {
       .Set("InternetTradeFlag", 1);
 }
 
+void AddAeRow(AnswerElement& answer, const SeedData& seed, const SeedUser& ae) {
+  int markets = 0;
+  for (const SeedAccount& account : seed.accounts) {
+    if (seed.Handles(ae, account.id)) markets |= account.entitlements;
+  }
+  answer.AddChild()
+      .Set("AccountID", ae.ae_id)
+      .Set("AccountName", Gbk(ae.user_name))
+      .Set("AccountNature", 1)
+      .Set("AccountShortName", Gbk(ae.user_name))
+      .Set("HandlingAE", ae.ae_id)
+      .Set("FIFO", 0)
+      .Set("ShortKey", ae.ae_id)
+      .Set("AccountTypeFlag", markets)
+      .Set("InternetTradeFlag", 1);
+}
+
 namespace {
 
 // The account of the request when its AE handles it; the request is refused otherwise, as

@@ -37,7 +37,8 @@ const SeedAccount* RequestedAccount(TradeRequest& request);
 SeedAccount* ChangedAccount(TradeRequest& request);
 // Whether the request's AccountID is the session's own AE code: an AE's logon answers its
 // AE code where a client's answers the account, and the terminal then asks the account
-// lists of that code, which are empty for an AE rather than refused.
+// lists of that code, which are answered rather than refused: the details with the AE's
+// own row, the others empty.
 bool AsksForSessionAe(TradeRequest& request);
 
 // Whether the session's user holds the account or handles it as the account's AE: the
@@ -46,6 +47,10 @@ bool OwnsOrHandles(TradeRequest& request, const std::string& account);
 
 // The row of an account in the account details and associated account lists.
 void AddAccountRow(AnswerElement& answer, const SeedAccount& account);
+// The account details row of an AE's own code, which its logon answers: its AccountTypeFlag
+// the markets of the accounts it handles, which the terminal takes as the AE's rights (the
+// symbols its charts and searches take).
+void AddAeRow(AnswerElement& answer, const SeedData& seed, const SeedUser& ae);
 
 // The handlers of the reference data that lists titles, associated accounts and one
 // symbol's details (reference_requests.cpp); null for another message.

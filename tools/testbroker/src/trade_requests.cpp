@@ -32,7 +32,9 @@ std::vector<std::string> ExchangeCurrencies(const std::string& exchange) {
 
 void AccountDetailsList(TradeRequest& request) {
   if (AsksForSessionAe(request)) {
-    Answer(request, List(request, 0));
+    AnswerElement answer = List(request, 1);
+    AddAeRow(answer, request.context.seed(), *request.context.seed().FindUser(request.session.logon_id()));
+    Answer(request, answer);
     return;
   }
   const SeedAccount* account = RequestedAccount(request);

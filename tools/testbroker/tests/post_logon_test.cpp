@@ -288,17 +288,23 @@ TEST_F(PostLogonTest, AnotherUsersAccountIsRefused) {
 }
 
 // An AE's logon answers its AE code as the account, and the terminal asks the account
-// lists of that code after the logon: they answer empty rather than refusing; another AE's
-// code is still refused.
+// lists of that code after the logon: they are answered rather than refused, the details
+// with the AE's own row, whose AccountTypeFlag (the terminal's market rights of the AE) is
+// the markets of the accounts it handles; the others empty. Another AE's code is still
+// refused.
 TEST_F(PostLogonTest, AnAeAskingTheAccountListsOfItsOwnCodeIsAnsweredAndAnotherAesRefused) {
   std::unique_ptr<TradeClientForTesting> ae = LogOn(kAeUser, kAePassword, "AB01");
   ASSERT_TRUE(ae);
+  // The rows' AccountID and AccountTypeFlag, or the error number of the refusal.
   const auto details = [&](const char* id) {
     tagACCOUNT_DETAILS_LIST request;
     PutText(request.AccountID, id);
     ReplyView reply;
     EXPECT_TRUE(ae->WaitForReply(ae->api()->Req_account_details_list(&request), &reply));
-    return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : reply.answer.Get("TotalItem");
+    if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
+    std::string rows = reply.answer.Get("TotalItem") + ":";
+    for (const auto& row : reply.answer.children()) rows += " " + row.Get("AccountID") + " " + row.Get("AccountTypeFlag");
+    return rows;
   };
   const auto currencies = [&](const char* id) {
     account_currency_list_field request;
@@ -318,13 +324,24 @@ TEST_F(PostLogonTest, AnAeAskingTheAccountListsOfItsOwnCodeIsAnsweredAndAnotherA
     EXPECT_TRUE(ae->WaitForReply(ae->api()->Req_account_information_list(&request), &reply));
     return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : reply.answer.Get("TotalItem");
   };
-  EXPECT_EQ("0", details("AE01"));
+  // A1 may trade every market (7), B1 HKF futures and stock options (3), the others HKF futures.
+  EXPECT_EQ("1: AE01 7", details("AE01"));
   EXPECT_EQ("", currencies("AE01"));
   EXPECT_EQ("0", information("AE01"));
   EXPECT_EQ("error 8003", details("AE02")) << "another AE's code";
   EXPECT_EQ("error 8003", currencies("AE02"));
   EXPECT_EQ("error 8003", information("AE02"));
-  EXPECT_EQ("1", details("A1")) << "an account it handles";
+  EXPECT_EQ("1: A1 7", details("A1")) << "an account it handles";
+
+  // ae02 handles K1 alone, which trades HKF futures.
+  std::unique_ptr<TradeClientForTesting> led = LogOn("ae02", kAePassword, "K1");
+  ASSERT_TRUE(led);
+  tagACCOUNT_DETAILS_LIST request;
+  PutText(request.AccountID, "AE02");
+  ReplyView reply;
+  ASSERT_TRUE(led->WaitForReply(led->api()->Req_account_details_list(&request), &reply));
+  ASSERT_EQ(1u, reply.answer.children().size());
+  EXPECT_EQ("1", reply.answer.children()[0].Get("AccountTypeFlag"));
 }
 
 TEST_F(PostLogonTest, CurrencyAndNoticeListsAnswerForTheAccountAsked) {

@@ -12,6 +12,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include "base/time.h"
+#include "base/virtual_time_for_testing.h"
 #include "common_api/comm_data.h"
 #include "common_api/position_mode.h"
 #include "config_store/config_data.h"
@@ -22,6 +24,7 @@
 #include "depth_ladder/ladder_price_column.h"
 #include "depth_ladder/symbol_subscriber.h"
 #include "kit_testing/ui_test_host.h"
+#include "mfc/controls.h"
 #include "ladder_test_support.h"
 #include "mfc/settings_store.h"
 #include "testsupport/ink_for_testing.h"
@@ -300,6 +303,61 @@ TEST_F(LadderPaneTest, PicturesInEnglishAndSimplifiedChinese) {
     ASSERT_TRUE(win32::RenderWindowToPngForTesting(pane_->GetSafeHwnd(), path));
     std::printf("%s\n", path.c_str());
   }
+}
+
+// The centring that runs by itself, on each refresh while Center is ticked and by the timer
+// after the column is built, leaves the keyboard focus where the person is typing in another
+// window; it gives the list the focus only when the focus is in the ladder already.
+class LadderSelfCentringTest : public LadderPaneTest {
+ protected:
+  // The list scrolled away from the market, so that a centring shows in its top row.
+  int ScrollAway() {
+    pane_->GetList()->EnsureVisible(0, FALSE);
+    win32::PumpUntilIdleForTesting();
+    return pane_->GetList()->GetTopIndex();
+  }
+
+  base::VirtualTimeForTesting time_;
+};
+
+TEST_F(LadderSelfCentringTest, KeepsTheFocusOfAnotherWindowAndTakesItOnlyFromWithinTheLadder) {
+  kit_testing::TestHost other;
+  ASSERT_TRUE(other.CreateHost(CSize(200, 60)));
+  other.SetWindowPos(nullptr, 460, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);  // beside the ladder
+  CEdit edit;
+  ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(10, 10, 190, 40), &other, 100));
+  pane_->SetSymbol(u"HSIF4");
+  LoadMarket("5000");
+  win32::ClickForTesting(edit.GetSafeHwnd(), CPoint(20, 15));
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ(::GetFocus(), edit.GetSafeHwnd());
+
+  // A refresh with Center ticked.
+  const int away = ScrollAway();
+  LoadMarket("5001");
+  EXPECT_NE(pane_->GetList()->GetTopIndex(), away) << "the refresh centred the list";
+  EXPECT_EQ(::GetFocus(), edit.GetSafeHwnd()) << "the refresh kept the other window's focus";
+
+  // The timer after the build.
+  const int still = ScrollAway();
+  time_.Advance(base::TimeDelta::FromMilliseconds(1100));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_NE(pane_->GetList()->GetTopIndex(), still) << "the timer centred the list";
+  EXPECT_EQ(::GetFocus(), edit.GetSafeHwnd()) << "the timer kept the other window's focus";
+
+  // The keys typed go on into the edit, not to the ladder ("C" is its Center hot key).
+  win32::TypeTextForTesting(u"C12");
+  win32::PumpUntilIdleForTesting();
+  CString typed;
+  edit.GetWindowText(typed);
+  EXPECT_EQ(typed, CString(u"C12"));
+
+  // With the focus on one of the ladder's own buttons, the centring gives its list the focus.
+  ::SetFocus(pane_->GetDlgItem(8155)->GetSafeHwnd());
+  LoadMarket("5002");
+  EXPECT_EQ(::GetFocus(), pane_->GetList()->GetSafeHwnd());
+  edit.DestroyWindow();
+  other.DestroyWindow();
 }
 
 }  // namespace

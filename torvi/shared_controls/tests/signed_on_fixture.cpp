@@ -75,10 +75,14 @@ CPoint OnLabel(CTreeCtrl& tree, HTREEITEM item) {
 void SignedOnControlTest::SetUp() {
   ControlTest::SetUp();
   CResMgr::GetInstance()->SwitchLang(0);
-  broker_.RegisterDevice(testsupport::kTrader);
+  const bool ae = SignsOnAsAe();
+  const char* user = ae ? testsupport::kAeUser : testsupport::kTrader;
+  broker_.RegisterDevice(user);
   broker_.Start();
   module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-  ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kTrader, testsupport::kTraderPassword, "A1"));
+  ASSERT_TRUE(
+      module_->SignOnAndLoad(broker_, user, ae ? testsupport::kAePassword : testsupport::kTraderPassword, "A1"));
+  if (ae) return;
   // Every right: HKF futures and options, stock options, other markets.
   CCommData* cache = CCommData::GetInstance();
   AccountCache::AccountRecord account;

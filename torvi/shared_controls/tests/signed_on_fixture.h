@@ -36,6 +36,9 @@ class SignedOnControlTest : public ControlTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // The trader signs on, given every trading right by hand; as the AE (on A1, which it
+  // handles), the rights are what the broker's lists give the AE.
+  virtual bool SignsOnAsAe() const { return false; }
 
   testsupport::TerminalEnvironmentForTesting environment_;
   // Before the database, which points TEMP at a folder of its own: the broker's

@@ -52,6 +52,29 @@ void TypeInto(HWND dialog, UINT edit, const std::u16string& text) {
   win32::TypeTextForTesting(text);
 }
 
+// The symbol bar run with `typed` typed into it (nothing when empty) and confirmed: the
+// symbol it kept and the texts of the message boxes it showed, each answered with OK.
+struct BarOutcome {
+  std::string symbol;
+  std::vector<std::u16string> boxes;
+};
+BarOutcome ConfirmInTheBar(CWnd* host, const std::u16string& typed) {
+  BarOutcome outcome;
+  win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
+    if (request.kind == win32::ModalKind::kMessageBox) {
+      outcome.boxes.push_back(request.text);
+      return win32::ModalReply::End(IDOK);
+    }
+    if (!typed.empty()) TypeInto(request.window, CSybSelDlg::IDC_SYMBOL_EDIT, typed);
+    ClickButton(request.window, CSybSelDlg::IDC_CONFIRM);
+    return win32::ModalReply::Drive();
+  });
+  CSybSelDlg bar(host);
+  EXPECT_EQ(bar.DoModal(), IDOK);
+  outcome.symbol = bar.GetSymbol();
+  return outcome;
+}
+
 class SymbolSelectorsTest : public SignedOnControlTest {
  protected:
   static void SetRights(int rights) {
@@ -161,22 +184,39 @@ TEST_F(SymbolSelectorsTest, TheBarKeepsTheStoredCodeOfASymbolTheAccountMayTradeA
   for (const auto& c : kCases) {
     SCOPED_TRACE(Utf8(CString(c.typed.c_str())) + " with rights " + std::to_string(c.rights));
     SetRights(c.rights);
-    std::vector<std::u16string> boxes;
-    win32::testing::ScopedModalResponder responder([&](const win32::ModalRequest& request) {
-      if (request.kind == win32::ModalKind::kMessageBox) {
-        boxes.push_back(request.text);
-        return win32::ModalReply::End(IDOK);
-      }
-      if (!c.typed.empty()) TypeInto(request.window, CSybSelDlg::IDC_SYMBOL_EDIT, c.typed);
-      ClickButton(request.window, CSybSelDlg::IDC_CONFIRM);
-      return win32::ModalReply::Drive();
-    });
-    CSybSelDlg bar(&host_);
-    EXPECT_EQ(bar.DoModal(), IDOK);
-    EXPECT_EQ(bar.GetSymbol(), c.symbol);
-    EXPECT_EQ(boxes, c.refused ? std::vector<std::u16string>{u"The symbol does not exist!"}
-                               : std::vector<std::u16string>{});
+    const BarOutcome outcome = ConfirmInTheBar(&host_, c.typed);
+    EXPECT_EQ(outcome.symbol, c.symbol);
+    EXPECT_EQ(outcome.boxes, c.refused ? std::vector<std::u16string>{u"The symbol does not exist!"}
+                                       : std::vector<std::u16string>{});
   }
+}
+
+// Signed on as the AE, whose rights are those the broker's account details give its own code
+// after the logon (the markets of the accounts it handles, every one here): the bar, which
+// the charts' "Select Symbol" shows, keeps a symbol of each market.
+class AeSymbolBarTest : public SignedOnControlTest {
+ protected:
+  bool SignsOnAsAe() const override { return true; }
+};
+
+TEST_F(AeSymbolBarTest, TheAesBarKeepsTheSymbolsOfTheMarketsOfTheAccountsItHandles) {
+  ASSERT_EQ(std::string(CCommData::GetInstance()->GetUserLogin().AccountID), testsupport::kAeId);
+  const struct {
+    std::u16string typed;
+    std::string symbol;
+  } kCases[] = {
+      {u"hsif4", "HSIF4"},
+      {u"tch300c4", "TCH300C4"},
+      {u"cme\\nq\\2406", "CME\\NQ\\2406"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.symbol);
+    const BarOutcome outcome = ConfirmInTheBar(&host_, c.typed);
+    EXPECT_EQ(outcome.symbol, c.symbol);
+    EXPECT_EQ(outcome.boxes, std::vector<std::u16string>{}) << "no refusal";
+  }
+  EXPECT_EQ(ConfirmInTheBar(&host_, u"nosuch").boxes, std::vector<std::u16string>{u"The symbol does not exist!"})
+      << "an unknown code is still refused";
 }
 
 TEST_F(SymbolSelectorsTest, TheBarsSymbolButtonPutsThePickedSymbolInItsEdit) {

@@ -205,6 +205,12 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   void SetPushButtonText();
   void SetTitle(const CString& title);
   void FocusList();
+  // The centring that runs by itself (each refresh while Center is ticked, the timer after a
+  // build) gives the list the focus only when the focus is in this pane already: taken from
+  // another pane, it would end the editing there and make the keys typed there this
+  // ladder's hot keys.
+  void CentreByItself();
+  bool HoldsFocus() const;
   LadderOrderContext OrderContext() const;
   void EnsureVisibleAround(int row);
   // Ctrl with the hot key `key`; true when handled.

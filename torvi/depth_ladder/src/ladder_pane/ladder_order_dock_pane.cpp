@@ -316,6 +316,17 @@ void CLadderOrderDockPane::FocusList() {
   if (m_pList->GetSafeHwnd() != nullptr) m_pList->SetFocus();
 }
 
+bool CLadderOrderDockPane::HoldsFocus() const {
+  const HWND focus = ::GetFocus();
+  return focus != nullptr && GetSafeHwnd() != nullptr && (focus == GetSafeHwnd() || ::IsChild(GetSafeHwnd(), focus));
+}
+
+void CLadderOrderDockPane::CentreByItself() {
+  if (m_pColumn->IsFreeze() || m_pList->IsButtonHeld()) return;
+  ScrollToPosInListCtrl(m_pColumn->BestAsk().load(), m_pColumn->BestBid().load());
+  if (!m_bSymbolEditFocus.load() && !m_bQtyEditFocus.load() && HoldsFocus()) FocusList();
+}
+
 std::string CLadderOrderDockPane::GetCurrentSymbol() const { return m_pMarket->GetCurrentSymbol(); }
 
 void CLadderOrderDockPane::GetVistors(std::vector<void*>& visitors) {
@@ -347,7 +358,7 @@ LRESULT CLadderOrderDockPane::OnRefreshList(WPARAM, LPARAM) {
   if (m_pColumn->IsStopping() || m_pList->GetSafeHwnd() == nullptr) return 0;
   m_pList->FitAllColumns(FALSE);
   m_pList->Invalidate(FALSE);
-  if (m_nCenter != 0) OnBnClickedButtonCenter();
+  if (m_nCenter != 0) CentreByItself();
   return 0;
 }
 
@@ -400,7 +411,7 @@ void CLadderOrderDockPane::OnTimer(UINT_PTR nIDEvent) {
       KillTimer(kCentreTimer);
       if (!m_pList->IsButtonHeld()) {
         ScrollToPosInListCtrl(m_pColumn->BestAsk().load(), m_pColumn->BestBid().load());
-        if (!m_bSymbolEditFocus.load() && !m_bQtyEditFocus.load()) FocusList();
+        if (!m_bSymbolEditFocus.load() && !m_bQtyEditFocus.load() && HoldsFocus()) FocusList();
       }
       m_bLayoutSwitch = true;
       ListCtrLayout();
