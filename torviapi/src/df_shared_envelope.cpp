@@ -36,6 +36,6 @@ bool OpenTaskReply(CMarkup& document, TaskReplyMessage& message) {
   if (!document.IntoElem() || !document.FindElem())
     return false;
   message.reference = ReadIntAttrib(document, "Reference");
-  message.type.assign(document.GetAttribView("Type"));
+  message.type = document.GetAttribView("Type");
   return document.IntoElem() && document.FindElem();
 }

@@ -1,4 +1,6 @@
 // The four symbol price caches and the cache step of a push delivery.
+#include <typeinfo>
+
 #include <boost/pointer_cast.hpp>
 
 #include "price_cache_symbol_store.h"
@@ -118,6 +120,21 @@ boost::shared_ptr<tagSYMBOL_PROFITLOSS_BIDASK_RSP> CSymbolProfitLossBidAsk::GetP
 
 // --- The cache step ---------------------------------------------------------------
 
+namespace {
+
+// The record as `Record`, or empty when it is not one. A record of exactly that class (what
+// the push parsers make) is told by its type alone, without the search of the class
+// hierarchy that a dynamic cast makes on every push.
+template <class Record>
+boost::shared_ptr<Record> PriceCacheRecordAs(const boost::shared_ptr<BasePushRespond>& record) {
+  const BasePushRespond& object = *record;
+  if (typeid(object) == typeid(Record))
+    return boost::static_pointer_cast<Record>(record);
+  return boost::dynamic_pointer_cast<Record>(record);
+}
+
+}  // namespace
+
 void UpdatePriceCaches(const boost::shared_ptr<BasePushRespond>& record) {
   if (!record)
     return;
@@ -127,23 +144,23 @@ void UpdatePriceCaches(const boost::shared_ptr<BasePushRespond>& record) {
     case BT_SYMBOL_PRICEDEPTH:
     case BT_SYMBOL_PRICEDEPTH_V2:
       CSymbolPriceDepth::GetInstance()->UpdatePriceDepth(
-          boost::dynamic_pointer_cast<tagSYMBOL_PRICEDEPTH_RSP>(record));
+          PriceCacheRecordAs<tagSYMBOL_PRICEDEPTH_RSP>(record));
       break;
     case BT_SYMBOL_PRICEINFO_BIDASK:
       CSymbolPriceBidAsk::GetInstance()->UpdatePriceInfoBidAsk(
-          boost::dynamic_pointer_cast<tagSYMBOL_PRICEINFO_BIDASK_RSP>(record));
+          PriceCacheRecordAs<tagSYMBOL_PRICEINFO_BIDASK_RSP>(record));
       break;
     case BT_SYMBOL_PRICEINFO_PRICE:
       CSymbolPriceInfo::GetInstance()->UpdatePriceInfoPrice(
-          boost::dynamic_pointer_cast<tagSYMBOL_PRICEINFO_PRICE_RSP>(record));
+          PriceCacheRecordAs<tagSYMBOL_PRICEINFO_PRICE_RSP>(record));
       break;
     case BT_SYMBOL_PROFITLOSS_BIDASK:
       CSymbolProfitLossBidAsk::GetInstance()->UpdateProfitLossBidAsk(
-          boost::dynamic_pointer_cast<tagSYMBOL_PROFITLOSS_BIDASK_RSP>(record));
+          PriceCacheRecordAs<tagSYMBOL_PROFITLOSS_BIDASK_RSP>(record));
       break;
     case BT_CLIENT_SYMBOL_OPTIONS_STAT:
       CSymbolPriceOptionsStat::GetInstance()->UpdateOptionsStat(
-          boost::dynamic_pointer_cast<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP>(record));
+          PriceCacheRecordAs<tagCLIENT_SYMBOL_OPTIONS_STAT_RSP>(record));
       break;
     default:
       break;

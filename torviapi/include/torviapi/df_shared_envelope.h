@@ -19,6 +19,7 @@
 #define TORVIAPI_DF_SHARED_ENVELOPE_H_
 
 #include <string>
+#include <string_view>
 
 #include "markup/markup.h"
 
@@ -34,7 +35,9 @@ void MakeUnreferencedEnvelope(CMarkup& xml, const char* type);
 struct TaskReplyMessage {
   // "Reference" as atoi reads it; 0 when absent.
   int reference = 0;
-  std::string type;
+  // The document's own text, valid until the document is next changed or parsed: read once
+  // for every received text, so it is not copied.
+  std::string_view type;
 };
 
 // Loads `text` into `document` and walks TASKREPLY > MESSAGE > first child, filling
