@@ -242,6 +242,58 @@ TEST_F(MarketListPaneTest, AGroupIsRenamedInPlaceAndKeepsItsRows) {
   EXPECT_EQ((std::vector<int>{0, 0, 1}), Groups());
 }
 
+// The cells whose texts the grid shows cut: the visible columns narrower than the text of
+// their row, measured with the grid's font, between the margins the list paints inside a cell.
+Strings CutCells(CQuoteBoardList& grid, int row) {
+  constexpr int kCellMargins = 2 * 6;
+  Strings cut;
+  CClientDC dc(&grid);
+  CFont* previous = dc.SelectObject(grid.GetCellFont());
+  for (int column = 1; column < grid.GetColumnCount(); ++column) {
+    const CString text = grid.GetItemText(row, column);
+    if (!grid.IsColumnVisible(column) || text.IsEmpty()) continue;
+    const int needed = static_cast<int>(dc.GetTextExtent(text).cx) + kCellMargins;
+    const int width = grid.GetColumnWidth(column);
+    if (width < needed) {
+      cut.push_back(win32::Utf16ToUtf8(grid.GetColumnHeading(column).GetString()) + " \"" +
+                    win32::Utf16ToUtf8(text.GetString()) + "\" " + std::to_string(width) + "/" +
+                    std::to_string(needed));
+    }
+  }
+  dc.SelectObject(previous);
+  return cut;
+}
+
+// Built, the grid fits its columns to their headings; prices wider than them arrive after
+// the row, and the tab's refresh refits the columns to them, so a person sees each whole.
+TEST_F(MarketListPaneTest, ThePriceColumnsWidenToThePricesThatArrive) {
+  AddToTab(*pane_, 0, {"HSIF4"});
+  ASSERT_EQ(1, Grid().GetItemCount());
+  PriceFields wide;
+  wide.last = 1234567;
+  wide.last_qty = 98765;
+  wide.high = 1234999;
+  wide.low = 1230001;
+  wide.open = 1231111;
+  wide.volume = 123456789;
+  wide.equilibrium = 1234500;
+  wide.previous_close = 1232000;
+  const tagSYMBOL_PRICEINFO_BIDASK_RSP bid_ask = BidAsk("HSIF4", kAfterTheBrokers, 1234560, 98765, 1234570, 98764);
+  ASSERT_TRUE(ShowPrices(Price("HSIF4", kAfterTheBrokers, wide), &bid_ask, [&] {
+    return Cell(0, quote_columns::kBid) == "1,234,560" && Cell(0, quote_columns::kAsk) == "1,234,570" &&
+           !Cell(0, quote_columns::kLow).empty() && !Cell(0, quote_columns::kChange).empty();
+  })) << Cell(0, quote_columns::kBid) << " / " << Cell(0, quote_columns::kAsk);
+  for (int column : {quote_columns::kBid, quote_columns::kAsk, quote_columns::kEquilibrium, quote_columns::kLast,
+                     quote_columns::kPreviousClose, quote_columns::kOpen, quote_columns::kHigh, quote_columns::kLow}) {
+    EXPECT_NE(std::string::npos, Cell(0, column).find("23")) << "column " << column << ": " << Cell(0, column);
+  }
+  Strings cut;
+  EXPECT_TRUE(testsupport::PumpUntil([&] {
+    cut = CutCells(Grid(), 0);
+    return cut.empty();
+  })) << "cut: " << ::testing::PrintToString(cut);
+}
+
 TEST_F(MarketListPaneTest, ADoubleClickAsksForAnOrderAtThePriceOfItsColumn) {
   AddToTab(*pane_, 0, {"HSIF4"});
   const CQuoteBoardItem& row = *Item(0);

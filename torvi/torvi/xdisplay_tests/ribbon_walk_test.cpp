@@ -703,6 +703,9 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
               {kSymbol, SymbolName(kSymbol), std::to_string(Quote().bid_qty), Grouped(Quote().bid), Grouped(Quote().ask),
                std::to_string(Quote().ask_qty), Whole(Quote().last)},
               step.what);
+    // The board fits its columns to the prices at its next refit, about a second after they
+    // came, and the picture shows them whole.
+    ExpectWholeCells(Root(pane), step.what);
     Picture(Root(pane), "market_price");
   }
   void OptionsPrice(const WalkStep& step) {
