@@ -141,6 +141,50 @@ TEST_F(MarketListPaneTest, TheGridShowsItsColumnsAndHidesNameMonthStrikeAndCallP
   EXPECT_EQ(quote_list_columns::kCount, Grid().GetColumnCount());
 }
 
+// A layout load sizes the pane and restores its tab's rows before the tab's own layout of
+// its grid has run: the columns are fitted to the grid at its new size, the last (Pos) column
+// reaching the grid's right edge as it does in a tab made at that size.
+TEST_F(MarketListPaneTest, ATabRestoredAsItsPaneGrowsFitsItsLastColumnToTheGridsNewWidth) {
+  // Out of the way of the panes of each language.
+  pane_->ShowWindow(SW_HIDE);
+  for (const int language : {0, 2}) {
+    SCOPED_TRACE(language);
+    UiLanguage ui(language);
+    CQuoteBoardDockPane* pane = OpenPane(kFirstQuotePaneId + 1);
+    ASSERT_NE(pane, nullptr);
+    CQuoteBoardView* view = TabView(*pane, 0);
+    CMarketListPaneView* list = ListPane(*pane, 0);
+    ASSERT_TRUE(view != nullptr && list != nullptr);
+    CQuoteBoardList& grid = list->GetGrid();
+    CRect made;
+    pane->GetWindowRect(&made);
+    // The main window grows with it, as a layout's main window may.
+    dock_frame_->SetWindowPos(nullptr, 0, 0, made.Width() + 640, made.Height() + 80,
+                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pane->SetWindowPos(nullptr, 0, 0, made.Width() + 600, made.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    view->RestoreTabState(u"A1", u"HSIF4;0,HSIG4;0,HHIF4;0", true, u"", u"", 5, 1);
+    win32::PumpUntilIdleForTesting();
+    ASSERT_EQ(grid.GetItemCount(), 3);
+    CRect client;
+    grid.GetClientRect(&client);
+    EXPECT_GE(client.Width(), made.Width() + 500) << "the grid took the pane's new size";
+    CHeaderCtrl* header = grid.GetHeaderCtrl();
+    CRect pos;
+    header->GetItemRect(quote_columns::kPosition, &pos);
+    for (int item = 0; item < header->GetItemCount(); ++item) {
+      CRect other;
+      header->GetItemRect(item, &other);
+      EXPECT_LE(other.right, pos.right) << "column " << item << " stands right of Pos";
+    }
+    // No band of empty grid right of it.
+    EXPECT_GE(pos.right, client.right) << "the Pos column is " << pos.Width() << " wide and ends at " << pos.right
+                                       << " in a grid " << client.Width() << " wide";
+    pane->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    WritePng(pane->GetSafeHwnd(), language == 0 ? "tab_restored_grown_en" : "tab_restored_grown_zh_CN");
+    ClosePane(pane);
+  }
+}
+
 // A tab's windows may go in any order: when the list pane goes before the quote view, the
 // view's refresh thread, which writes into the list's grid, ends first.
 TEST_F(MarketListPaneTest, TheListPaneGoingFirstEndsTheQuoteViewsRefreshOfItsGrid) {

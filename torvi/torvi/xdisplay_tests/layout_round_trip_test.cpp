@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -120,6 +121,9 @@ class LayoutRoundTripTest : public TerminalOnScreenTest {
     const std::string path = testing::TempDir() + name + ".png";
     ASSERT_TRUE(screen_.Capture(0, 0, screen_.width(), screen_.height()).SavePng(path));
     std::printf("%s: %s\n", name.c_str(), path.c_str());
+    if (const char* kept = std::getenv("TORVI_TEST_PICTURES")) {
+      EXPECT_TRUE(screen_.Capture(0, 0, screen_.width(), screen_.height()).SavePng(std::string(kept) + "/" + name + ".png"));
+    }
   }
 
   // The caption bar of each of `panes` on the screen, the pane brought forward from the
@@ -315,6 +319,88 @@ TEST_F(LayoutRoundTripTest, FloatingWindowsLeavesEachPaneWhereItStoodBelowTheRib
   EXPECT_EQ(CloseAndRun(), 0);
   EndApplication();
 }
+
+// The MDI mode's windows as a person leaves them: K-line charts and another pane overlapping
+// one another, the first opened brought to the top. A layout load puts each back where it
+// stood and stacks them as they stood: what shows of their caption bars is what showed.
+class MdiLayoutTest : public LayoutRoundTripTest, public testing::WithParamInterface<int> {
+ protected:
+  MdiLayoutTest() { UseLanguage(GetParam()); }
+};
+
+TEST_P(MdiLayoutTest, MDIWindowsComeBackWhereTheyStoodAndStackedAsTheyWereAfterALoad) {
+  ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+  CConfigData::GetInstance()->SetUIStyle(1);
+  ASSERT_TRUE(Start());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(Frame()->IsMDIMode());
+  for (UINT command : {30546u, 32884u, 30546u}) {
+    ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, command, 0);
+    win32::PumpUntilIdleForTesting();
+  }
+  std::vector<CWnd*> children;
+  for (CDockablePane* pane : Frame()->GetVisiblePanesWithCharts()) children.push_back(pane->GetParent());
+  ASSERT_GE(children.size(), 3u);
+  ASSERT_TRUE(std::all_of(children.begin(), children.end(),
+                          [](CWnd* child) { return (child->GetStyle() & WS_CHILD) != 0; }))
+      << "the panes are MDI windows";
+  // Overlapping, each caption bar partly under the next window's.
+  int step = 0;
+  for (CWnd* child : children) {
+    child->SetWindowPos(nullptr, 40 + 90 * step, 30 + 12 * step, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ++step;
+  }
+  ::SendMessageW(Frame()->m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(children.front()->GetSafeHwnd()),
+                 0);
+  Settle();
+  // The windows from the top, by their panes' ids.
+  const auto stacked = [&] {
+    std::vector<UINT> ids;
+    const std::vector<CDockablePane*> panes = Frame()->GetVisiblePanesWithCharts();
+    if (panes.empty()) return ids;
+    for (HWND child = ::GetWindow(panes.front()->GetParent()->GetSafeHwnd(), GW_HWNDFIRST); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+      for (CDockablePane* pane : Frame()->GetVisiblePanesWithCharts()) {
+        if (pane->GetParent()->GetSafeHwnd() == child) ids.push_back(static_cast<UINT>(pane->GetDlgCtrlID()));
+      }
+    }
+    return ids;
+  };
+  const std::vector<UINT> saved_stack = stacked();
+  ASSERT_EQ(saved_stack.size(), children.size());
+  const std::map<UINT, ShownPane> saved = ShownPanes(*Frame());
+  CRect captions;
+  for (const auto& [id, pane] : saved) {
+    captions.UnionRect(captions, CRect(pane.place.left, pane.place.top, pane.place.right,
+                                       pane.place.top + ::GetSystemMetrics(SM_CYCAPTION) + 12));
+  }
+  const testsupport::XScreenImage before = Shot(captions);
+  const std::string language = GetParam() == 0 ? "en" : "zh_CN";
+  SaveScreen("mdi_layout_saved_" + language);
+
+  const std::string file = win32::UserDocumentsFolder() + "/mdi windows " + language + ".ws";
+  EXPECT_TRUE(RunWithFile(kSaveLayout, file).empty()) << "a box about the save";
+  ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, 44438, 0);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_NE(ShownPanes(*Frame()), saved);
+  LoadAndWait(file, saved);
+  SaveScreen("mdi_layout_loaded_" + language);
+
+  const std::map<UINT, ShownPane> loaded = ShownPanes(*Frame());
+  ASSERT_EQ(loaded.size(), saved.size());
+  for (const auto& [id, pane] : saved) {
+    ASSERT_EQ(loaded.count(id), 1u) << "missing after the load: " << pane;
+    EXPECT_EQ(loaded.at(id).kind, pane.kind);
+    EXPECT_EQ(loaded.at(id).place, pane.place) << "the place of " << pane << ", now " << loaded.at(id);
+  }
+  EXPECT_EQ(stacked(), saved_stack) << "the windows from the top";
+  EXPECT_EQ(DifferingPixels(before, Shot(captions)), 0) << "the caption bars as they showed";
+  CConfigData::GetInstance()->SetUIStyle(0);
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MdiLayoutTest, testing::Values(0, 2));
 
 class Ae01LayoutTest : public LayoutRoundTripTest, public testing::WithParamInterface<int> {
  protected:

@@ -7,6 +7,7 @@
 #include "archive_bytes.h"
 #include "docking/docking_internal.h"
 #include "mfc/doc_template.h"
+#include "mfc/file.h"
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/document.h"
 #include "mfc/menu.h"
@@ -67,6 +68,55 @@ SavedTab ReadTab(CArchive& ar) {
   tab.pane = pane;
   tab.color = color;
   return tab;
+}
+
+// Where an open child stood: its placement, and how many children were above it.
+struct SavedPlace {
+  WINDOWPLACEMENT placement{};
+  int above = 0;
+};
+
+void StorePlaces(CArchive& ar, const std::vector<HWND>& children) {
+  std::vector<HWND> from_top;
+  for (HWND kid = children.empty() ? nullptr : ::GetWindow(children.front(), GW_HWNDFIRST); kid != nullptr;
+       kid = ::GetWindow(kid, GW_HWNDNEXT)) {
+    if (std::find(children.begin(), children.end(), kid) != children.end()) from_top.push_back(kid);
+  }
+  for (HWND child : children) {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    ::GetWindowPlacement(child, &placement);
+    const RECT& rect = placement.rcNormalPosition;
+    const auto above = std::find(from_top.begin(), from_top.end(), child) - from_top.begin();
+    ar << static_cast<DWORD>(placement.flags) << static_cast<DWORD>(placement.showCmd) << static_cast<LONG>(rect.left)
+       << static_cast<LONG>(rect.top) << static_cast<LONG>(rect.right) << static_cast<LONG>(rect.bottom)
+       << static_cast<LONG>(above);
+  }
+}
+
+bool AtEnd(CArchive& ar) {
+  CFile* file = ar.GetFile();
+  return ar.IsBufferEmpty() && (file == nullptr || file->GetPosition() >= file->GetLength());
+}
+
+std::vector<SavedPlace> ReadPlaces(CArchive& ar, size_t count) {
+  std::vector<SavedPlace> places;
+  for (size_t i = 0; i < count; ++i) {
+    SavedPlace place;
+    DWORD flags = 0;
+    DWORD show = 0;
+    LONG above = 0;
+    RECT& rect = place.placement.rcNormalPosition;
+    ar >> flags >> show >> rect.left >> rect.top >> rect.right >> rect.bottom >> above;
+    place.placement.length = sizeof(place.placement);
+    place.placement.flags = flags;
+    place.placement.showCmd = show;
+    place.placement.ptMinPosition = {-1, -1};
+    place.placement.ptMaxPosition = {-1, -1};
+    place.above = above;
+    places.push_back(place);
+  }
+  return places;
 }
 
 SavedStrip ReadStrip(CArchive& ar) {
@@ -621,6 +671,9 @@ BOOL CMDIClientAreaWnd::SaveState(LPCWSTR lpszProfileName, UINT nFrameID) {
         ar << static_cast<DWORD>(children.size());
         for (HWND child : children) StoreTab(ar, CWnd::FromHandle(child), TitleOf(child), static_cast<COLORREF>(-1));
         ar << static_cast<LONG>(0) << static_cast<LONG>(0);
+        // After the children as a state without places holds them, so that its readers still
+        // read this one: each child comes back where it stood, a pane of any kind too.
+        StorePlaces(ar, children);
       }
     });
   } catch (CException* exception) {
@@ -648,11 +701,13 @@ BOOL CMDIClientAreaWnd::LoadState(LPCWSTR lpszProfileName, UINT nFrameID) {
   CMDITabInfo params;
   LONG flags[6] = {};
   std::vector<SavedStrip> strips;
+  std::vector<SavedPlace> places;
   const bool read = mfc::detail::LoadFromBytes(data, size, [&](CArchive& ar) {
     params.Serialize(ar);
     for (LONG& flag : flags) ar >> flag;
     if (flags[0] != 0 || flags[1] == 0) {
       strips.push_back(ReadStrip(ar));
+      if (flags[0] == 0 && !AtEnd(ar)) places = ReadPlaces(ar, strips.back().tabs.size());
       return;
     }
     DWORD count = 0;
@@ -674,6 +729,8 @@ BOOL CMDIClientAreaWnd::LoadState(LPCWSTR lpszProfileName, UINT nFrameID) {
   m_nNewGroupMargin = flags[5];
   m_bDisableUpdateTabs = TRUE;
   std::vector<CString> opened;
+  // The children given their places, by how many stood above each.
+  std::vector<std::pair<int, HWND>> placed;
   m_groupSizes.clear();
   for (const SavedStrip& strip : strips) {
     CMFCTabCtrl* target = tabs ? &Tabs() : nullptr;
@@ -683,7 +740,8 @@ BOOL CMDIClientAreaWnd::LoadState(LPCWSTR lpszProfileName, UINT nFrameID) {
       m_lstTabbedGroups.AddTail(target);
       m_groupSizes.push_back(strip.size);
     }
-    for (const SavedTab& tab : strip.tabs) {
+    for (size_t index = 0; index < strip.tabs.size(); ++index) {
+      const SavedTab& tab = strip.tabs[index];
       CMDIChildWndEx* child = nullptr;
       if (tab.pane != 0) {
         if (auto* pane = DYNAMIC_DOWNCAST(CDockablePane, frame->GetDockingManager()->FindPaneByID(tab.pane, TRUE))) {
@@ -694,6 +752,10 @@ BOOL CMDIClientAreaWnd::LoadState(LPCWSTR lpszProfileName, UINT nFrameID) {
         child = again ? frame->CreateNewWindow(tab.document.GetString(), nullptr)
                       : frame->CreateDocumentWindow(tab.document.GetString(), nullptr);
         if (child != nullptr && !again) opened.push_back(tab.document);
+      }
+      if (child != nullptr && index < places.size()) {
+        child->SetWindowPlacement(&places[index].placement);
+        placed.emplace_back(places[index].above, child->m_hWnd);
       }
       if (child == nullptr || target == nullptr) continue;
       SetChildTabMode(child->m_hWnd, true);
@@ -710,6 +772,14 @@ BOOL CMDIClientAreaWnd::LoadState(LPCWSTR lpszProfileName, UINT nFrameID) {
   if (CMFCTabCtrl* first = tabs ? &Tabs()
                                 : (m_lstTabbedGroups.IsEmpty() ? nullptr : static_cast<CMFCTabCtrl*>(m_lstTabbedGroups.GetHead()))) {
     activate = first->GetActiveWnd();
+  }
+  // Stacked as they stood, the lowest first, and the top one active.
+  std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& [above, child] : placed) {
+    if (::IsWindow(child)) ::SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  if (activate == nullptr && !placed.empty() && ::IsWindow(placed.back().second)) {
+    activate = CWnd::FromHandle(placed.back().second);
   }
   if (activate != nullptr) ::SendMessageW(m_hWnd, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(activate->m_hWnd), 0);
   UpdateTabs(TRUE);

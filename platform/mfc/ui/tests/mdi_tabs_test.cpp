@@ -1,10 +1,14 @@
 // MDI tabs and tab groups: one strip of tabs over the children, groups made, moved
-// between, dragged onto and closed, and their arrangement saved and loaded again.
+// between, dragged onto and closed, and their arrangement saved and loaded again; without
+// tabs, the windows' places and stacking saved and loaded again.
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "docking_test_support.h"
+#include "mfc/settings_store.h"
 
 namespace mfc_test {
 namespace {
@@ -228,6 +232,72 @@ TEST_F(MdiTabsTest, SavedGroupsOpenAgainWithTheirDocumentsPanesAndSizes) {
   EXPECT_FALSE(frame_->LoadMDIState(u"Software\\FrameTests\\Tabs\\Elsewhere\\"));
   EXPECT_EQ(frame_->GetMDITabGroups().GetCount(), 2);
   EXPECT_EQ(app_.GetOpenDocumentCount(), 3);
+}
+
+// Without tabs the windows stand where the person put them: a saved arrangement puts each back
+// at its place and stacks them as they stood. An arrangement saved before the places were kept
+// (the windows alone) still opens every window.
+TEST_F(MdiTabsTest, SavedWindowsComeBackWhereTheyStoodAndAnArrangementWithoutPlacesStillOpens) {
+  CMDIChildWndEx* first = OpenSaved("first.ord");
+  CMDIChildWndEx* second = OpenSaved("second.ord");
+  first->SetWindowPos(nullptr, 10, 10, 220, 160, SWP_NOZORDER | SWP_NOACTIVATE);
+  second->SetWindowPos(nullptr, 60, 40, 240, 180, SWP_NOZORDER | SWP_NOACTIVATE);
+  frame_->MDIActivate(first);
+  PumpWithPreTranslate();
+  // The windows from the top, by their documents' files, and where each stands.
+  const auto shown = [&] {
+    std::vector<std::pair<CString, CRect>> windows;
+    for (HWND child = ::GetWindow(frame_->m_hWndMDIClient, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+      auto* frame = DYNAMIC_DOWNCAST(CMDIChildWndEx, CWnd::FromHandlePermanent(child));
+      if (frame != nullptr && frame->GetActiveDocument() != nullptr) {
+        windows.emplace_back(frame->GetActiveDocument()->GetPathName(), ChildRect(child));
+      }
+    }
+    return windows;
+  };
+  const std::vector<std::pair<CString, CRect>> saved = shown();
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved[0].second, CRect(10, 10, 230, 170)) << "the active window on top";
+  const CString section = app_.GetRegSectionPath();
+  ASSERT_TRUE(frame_->SaveMDIState(section.GetString()));
+  frame_->GetClientArea().CloseAllWindows();
+  PumpWithPreTranslate();
+  ASSERT_EQ(app_.GetOpenDocumentCount(), 0);
+  ASSERT_TRUE(frame_->LoadMDIState(section.GetString()));
+  PumpWithPreTranslate();
+  EXPECT_EQ(shown(), saved);
+
+  // The same arrangement as it was stored before: the windows and nothing after them.
+  CString key;
+  key.Format(u"%sMDIClientArea-%d", AFXGetRegPath(u"MDIClientArea", section.GetString()).GetString(),
+             static_cast<int>(frame_->m_nIDHelp));
+  std::vector<BYTE> bytes;
+  {
+    CSettingsStoreSP factory;
+    CSettingsStore& store = factory.Create(FALSE, TRUE);
+    BYTE* data = nullptr;
+    UINT size = 0;
+    ASSERT_TRUE(store.Open(key.GetString()) && store.Read(u"MDITabsState", &data, &size));
+    bytes.assign(data, data + size);
+    delete[] data;
+  }
+  // Each window's place: its flags, show command, rectangle and the windows above it.
+  constexpr size_t kPlaceBytes = 7 * 4;
+  ASSERT_GT(bytes.size(), 2 * kPlaceBytes);
+  bytes.resize(bytes.size() - 2 * kPlaceBytes);
+  {
+    CSettingsStoreSP factory;
+    CSettingsStore& store = factory.Create(FALSE, FALSE);
+    ASSERT_TRUE(store.CreateKey(key.GetString()) &&
+                store.Write(u"MDITabsState", bytes.data(), static_cast<UINT>(bytes.size())));
+  }
+  frame_->GetClientArea().CloseAllWindows();
+  PumpWithPreTranslate();
+  ASSERT_TRUE(frame_->LoadMDIState(section.GetString()));
+  PumpWithPreTranslate();
+  EXPECT_EQ(app_.GetOpenDocumentCount(), 2);
+  EXPECT_EQ(shown().size(), 2u);
 }
 
 }  // namespace

@@ -162,6 +162,12 @@ void ChangeState(HWND handle, int command, bool was_visible, bool activate) {
         RECT frame = target;
         AdjustWindowRectEx(&frame, window->style, FALSE, window->ex_style);
         target = frame;
+      } else if (RECT work{}; DisplayWorkArea(&work)) {
+        // On a real display the window is where a window manager shows a maximised window:
+        // over the work area exactly. Its borders put beyond the work area, as Windows puts
+        // them, would be a place the window manager never gives it, and no report of the
+        // window manager's place comes when the window is maximised there already.
+        target = work;
       } else {
         const MINMAXINFO limits = DefaultMinMaxInfo(window->style, window->ex_style);
         target = {limits.ptMaxPosition.x, limits.ptMaxPosition.y,

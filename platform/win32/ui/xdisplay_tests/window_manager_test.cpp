@@ -24,6 +24,7 @@
 #include "win32/gdi_object.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
+#include "win32/rect.h"
 #include "win32/system_metrics.h"
 #include "win32/window.h"
 #include "win32/window_paint.h"
@@ -396,6 +397,52 @@ TEST_F(WindowManagerTest, AMaximisedFrameSizedToAStripIsShownAsThatStrip) {
     const XShownWindow shown = OnScreen(Shown(frame).id);
     return !maximised() && rect.bottom - rect.top == 140 && rect.right - rect.left == width && shown.height == 140;
   })) << "the frame is " << RectOf(frame).bottom - RectOf(frame).top << " high" << Seen();
+}
+
+// The main frame as the terminal maximises it at a start and as a layout load puts it back:
+// restored, then given its placement (maximised) at once. The window manager's maximised
+// window and the window are one: both fill the work area exactly, the window's edges and
+// caption buttons on the screen and no band of the desktop below or beside it.
+TEST_F(WindowManagerTest, AFrameMaximisedAfterARestoreInARowFillsTheWorkAreaExactly) {
+  constexpr COLORREF kFace = RGB(200, 160, 40);
+  HWND frame = Make(u"Torvi", {0, 0, 1003, 600}, WS_OVERLAPPEDWINDOW);
+  g_fill[frame] = kFace;
+  StartManager();
+  if (IsSkipped() || HasFatalFailure()) return;
+  const unsigned long frame_client = screen_.ClientOf(Shown(frame).id);
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_EQ(work.right - work.left, screen_.width()) << "the display has no panel: its work area is the screen";
+  EXPECT_EQ(work.bottom - work.top, screen_.height());
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
+  placement.showCmd = SW_SHOWMAXIMIZED;
+  placement.rcNormalPosition = {0, 0, 1003, 600};
+  for (const char* how : {"maximised", "restored and maximised again"}) {
+    SCOPED_TRACE(how);
+    if (std::string(how) != "maximised") ShowWindow(frame, SW_RESTORE);
+    SetWindowPlacement(frame, &placement);
+    // A good while, so that every late report of the window manager has come and been handled.
+    PumpUntilQuiet(screen_, 40);
+    EXPECT_TRUE(IsZoomed(frame));
+    const RECT rect = RectOf(frame);
+    EXPECT_TRUE(EqualRect(&rect, &work)) << "the frame is at " << rect.left << "," << rect.top << "-" << rect.right
+                                         << "," << rect.bottom << Seen();
+    EXPECT_TRUE(PumpUntil(screen_, [&] {
+      const std::vector<std::string> state = screen_.AtomProperty(frame_client, "_NET_WM_STATE");
+      return std::count(state.begin(), state.end(), "_NET_WM_STATE_MAXIMIZED_VERT") == 1;
+    })) << "the window manager does not hold the frame maximised";
+    const XShownWindow shown = Shown(frame);
+    EXPECT_EQ(shown.x, work.left);
+    EXPECT_EQ(shown.y, work.top);
+    // Painted to the work area's far corner, its close box inside the screen.
+    EXPECT_TRUE(PumpUntil(screen_, [&] {
+      return AsColorRef(screen_.Pixel(work.right - 8, work.bottom - 8)) == kFace;
+    })) << "the corner shows " << std::hex << screen_.Pixel(work.right - 8, work.bottom - 8);
+    const POINT close = PointOf(frame, HTCLOSE);
+    EXPECT_LT(close.x, work.right);
+    EXPECT_NE(screen_.Pixel(work.right - 1, work.bottom - 1), 0u) << "a black band at the corner";
+  }
 }
 
 // The floating window mode under a window manager: panes the main frame owns overlap it,

@@ -517,6 +517,10 @@ void CQuoteBoardView::RestoreTabState(const CString& account, const CString& lis
     }
   }
   for (const CString& id : SplitUntilEmpty(row_group_info, u',')) m_RestoreGroups.push_back(_wtoi(id.GetString()));
+  // The frame takes the view's size first: its own layout, posted by OnSize, comes after the
+  // rows, which would fit the columns to the grid at the size it was made with, and a last
+  // column that fills the rest of a small grid stays narrow at the grid's real size.
+  LayoutFrame(0, 0);
   ParseSymbolList(list, is_list2);
   UpdateData(FALSE);
 }
