@@ -41,6 +41,10 @@ class AuthenticationClientSessionForTesting {
       AuthenticationClientSessionImpl::Lock hold(impl_.conversation_lock_);
       impl_.bound_values_ = values;
     }
+    // The calling thread is the only one to decode: a boundary the I/O thread hands over
+    // (the end of the session) would otherwise start a new connection's decoder under the
+    // caller's read.
+    impl_.decode_.Stop();
     // One attempt ahead of the I/O thread's count, which stays where it is.
     impl_.current_attempt_.store(impl_.current_attempt_.load() + 1);
     impl_.BeginConnection();

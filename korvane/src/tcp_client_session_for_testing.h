@@ -1,7 +1,10 @@
 // Reaches the data-feed, K-line and report sessions' receive path without a server: the
 // session is put into a chosen state of a connection attempt the I/O thread never made,
 // and received bytes are decoded on the calling thread, as the decode thread decodes a
-// connection's reads.
+// connection's reads. The session's own decode thread is stopped first, so that the calling
+// thread is the only one to decode: a boundary the I/O thread hands over (the end of the
+// session after a refused code) would otherwise start a new connection's decoder under
+// the caller's read.
 //
 // The I/O thread has no socket for that attempt: the close after a decode failure is
 // dropped there, and a heartbeat started by an accepted session code would find none when
@@ -31,6 +34,7 @@ class TcpClientSessionForTesting {
 
   // Once, before Receive.
   void Enter(State state) {
+    impl_.decode_.Stop();
     impl_.BeginConnection();
     impl_.state_word_.store(TcpClientSessionImpl::Word(impl_.decoding_attempt_, state));
   }
