@@ -1,7 +1,7 @@
 // The depth order pane as a trader uses it: a loaded symbol's column with its depth, own
 // orders as "total(new)" and markers; clicks that order, take quantity off a price and
-// cancel; the presets kept on the trade server and their dialog; closing while its threads
-// run; and its pictures.
+// cancel; the centring timer that leaves another window's focus alone; the presets kept on
+// the trade server and their dialog; closing while its threads run; and its pictures.
 #include "depth_ladder/depth_order_dock_pane.h"
 
 #include <gtest/gtest.h>
