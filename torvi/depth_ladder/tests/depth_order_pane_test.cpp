@@ -1,7 +1,7 @@
 // The depth order pane as a trader uses it: a loaded symbol's column with its depth, own
 // orders as "total(new)" and markers; clicks that order, take quantity off a price and
-// cancel; the presets kept on the trade server and their dialog; closing while its threads
-// run; and its pictures.
+// cancel; the centring timer that leaves another window's focus alone; the presets kept on
+// the trade server and their dialog; closing while its threads run; and its pictures.
 #include "depth_ladder/depth_order_dock_pane.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include "base/time.h"
+#include "base/virtual_time_for_testing.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
@@ -271,6 +273,47 @@ TEST_F(DepthOrderPaneTest, TheThirdSizeLaysTheColumnsOutAndCenterWithoutAMarketG
   EXPECT_LE(top, 1500);
   EXPECT_GE(top + per_page, 1500) << "row 1500 is shown";
   EXPECT_EQ(::GetFocus(), pane_->GetList()->GetSafeHwnd());
+}
+
+// The centring timer after the column is built leaves the keyboard focus where the person is
+// typing in another window; it gives the list the focus only when the focus is in the pane
+// already.
+class DepthOrderSelfCentringTest : public DepthOrderPaneTest {
+ protected:
+  base::VirtualTimeForTesting time_;
+};
+
+TEST_F(DepthOrderSelfCentringTest, TheTimerKeepsTheFocusOfAnotherWindowAndTakesItOnlyFromWithinThePane) {
+  ladder_testing::TypingWindow other;
+  const HWND high_button = pane_->GetDlgItem(8138)->GetSafeHwnd();
+  const HWND list = pane_->GetList()->GetSafeHwnd();
+  struct Case {
+    const char* focus;
+    HWND focused;
+    HWND after;
+  } const cases[] = {
+      {"another window's edit", other.Edit(), other.Edit()},
+      {"the pane's High button", high_button, list},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.focus);
+    LoadHsi("64000");  // builds the column afresh and starts the timer
+    if (c.focused == other.Edit()) {
+      ASSERT_TRUE(other.ClickIn());
+    } else {
+      ::SetFocus(c.focused);
+    }
+    pane_->GetList()->EnsureVisible(0, FALSE);
+    Pump();
+    const int away = pane_->GetList()->GetTopIndex();
+    time_.Advance(base::TimeDelta::FromMilliseconds(1100));
+    Pump();
+    EXPECT_NE(pane_->GetList()->GetTopIndex(), away) << "the timer centred the list";
+    EXPECT_EQ(::GetFocus(), c.after);
+  }
+  // The keys typed in the other window go on into its edit.
+  ASSERT_TRUE(other.ClickIn());
+  EXPECT_EQ(other.Type(u"C12"), "C12");
 }
 
 TEST_F(DepthOrderPaneTest, ClicksOrderTakeQuantityOffAndCancel) {

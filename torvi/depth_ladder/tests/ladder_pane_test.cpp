@@ -321,43 +321,31 @@ class LadderSelfCentringTest : public LadderPaneTest {
 };
 
 TEST_F(LadderSelfCentringTest, KeepsTheFocusOfAnotherWindowAndTakesItOnlyFromWithinTheLadder) {
-  kit_testing::TestHost other;
-  ASSERT_TRUE(other.CreateHost(CSize(200, 60)));
-  other.SetWindowPos(nullptr, 460, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);  // beside the ladder
-  CEdit edit;
-  ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(10, 10, 190, 40), &other, 100));
+  ladder_testing::TypingWindow other;
   pane_->SetSymbol(u"HSIF4");
   LoadMarket("5000");
-  win32::ClickForTesting(edit.GetSafeHwnd(), CPoint(20, 15));
-  win32::PumpUntilIdleForTesting();
-  ASSERT_EQ(::GetFocus(), edit.GetSafeHwnd());
+  ASSERT_TRUE(other.ClickIn());
 
   // A refresh with Center ticked.
   const int away = ScrollAway();
   LoadMarket("5001");
   EXPECT_NE(pane_->GetList()->GetTopIndex(), away) << "the refresh centred the list";
-  EXPECT_EQ(::GetFocus(), edit.GetSafeHwnd()) << "the refresh kept the other window's focus";
+  EXPECT_EQ(::GetFocus(), other.Edit()) << "the refresh kept the other window's focus";
 
   // The timer after the build.
   const int still = ScrollAway();
   time_.Advance(base::TimeDelta::FromMilliseconds(1100));
   win32::PumpUntilIdleForTesting();
   EXPECT_NE(pane_->GetList()->GetTopIndex(), still) << "the timer centred the list";
-  EXPECT_EQ(::GetFocus(), edit.GetSafeHwnd()) << "the timer kept the other window's focus";
+  EXPECT_EQ(::GetFocus(), other.Edit()) << "the timer kept the other window's focus";
 
   // The keys typed go on into the edit, not to the ladder ("C" is its Center hot key).
-  win32::TypeTextForTesting(u"C12");
-  win32::PumpUntilIdleForTesting();
-  CString typed;
-  edit.GetWindowText(typed);
-  EXPECT_EQ(typed, CString(u"C12"));
+  EXPECT_EQ(other.Type(u"C12"), "C12");
 
   // With the focus on one of the ladder's own buttons, the centring gives its list the focus.
   ::SetFocus(pane_->GetDlgItem(8155)->GetSafeHwnd());
   LoadMarket("5002");
   EXPECT_EQ(::GetFocus(), pane_->GetList()->GetSafeHwnd());
-  edit.DestroyWindow();
-  other.DestroyWindow();
 }
 
 }  // namespace

@@ -156,4 +156,30 @@ bool KeepPicture(HWND window, const std::string& name) {
   return kept == nullptr || win32::RenderWindowToPngForTesting(window, std::string(kept) + "/" + name + ".png");
 }
 
+TypingWindow::TypingWindow() {
+  EXPECT_TRUE(host_.CreateHost(CSize(200, 60)));
+  host_.SetWindowPos(nullptr, 460, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_TRUE(edit_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(10, 10, 190, 40), &host_, 100));
+}
+
+TypingWindow::~TypingWindow() {
+  if (edit_.GetSafeHwnd() != nullptr) edit_.DestroyWindow();
+  if (host_.GetSafeHwnd() != nullptr) host_.DestroyWindow();
+}
+
+::testing::AssertionResult TypingWindow::ClickIn() {
+  win32::ClickForTesting(Edit(), CPoint(20, 15));
+  win32::PumpUntilIdleForTesting();
+  if (::GetFocus() == Edit()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the click left the focus off the edit";
+}
+
+std::string TypingWindow::Type(const std::u16string& text) {
+  win32::TypeTextForTesting(text);
+  win32::PumpUntilIdleForTesting();
+  CString typed;
+  edit_.GetWindowText(typed);
+  return win32::Utf16ToUtf8(std::u16string(typed.GetString(), static_cast<size_t>(typed.GetLength())));
+}
+
 }  // namespace ladder_testing

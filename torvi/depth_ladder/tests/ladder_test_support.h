@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "kit_testing/ui_test_host.h"
+#include "mfc/controls.h"
 #include "testsupport/quiet_spi_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
 #include "testsupport/recording_master_for_testing.h"
@@ -88,6 +90,24 @@ class SymbolBox {
 
  private:
   CLadderOrderDockPane& pane_;
+};
+
+// Another window, right of the panes, with an edit a person clicks into and types in: the
+// window whose focus a pane must not take.
+class TypingWindow {
+ public:
+  TypingWindow();
+  ~TypingWindow();
+
+  // Clicks into the edit; fails unless the edit has the focus then.
+  ::testing::AssertionResult ClickIn();
+  HWND Edit() const { return edit_.GetSafeHwnd(); }
+  // Types `text` key by key and reads the edit's text back.
+  std::string Type(const std::u16string& text);
+
+ private:
+  kit_testing::TestHost host_;
+  CEdit edit_;
 };
 
 // Writes `window`'s picture as `name`.png into the test's temporary folder (and prints its

@@ -205,12 +205,11 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   void SetPushButtonText();
   void SetTitle(const CString& title);
   void FocusList();
-  // The centring that runs by itself (each refresh while Center is ticked, the timer after a
-  // build) gives the list the focus only when the focus is in this pane already: taken from
-  // another pane, it would end the editing there and make the keys typed there this
-  // ladder's hot keys.
-  void CentreByItself();
-  bool HoldsFocus() const;
+  // Scrolls to the middle of best ask and best bid, unless the list's button is held or
+  // freeze is on (`through_freeze` centres then too); the list takes the focus unless an edit
+  // of the pane has it, and, for a centring that runs `by_itself` (each refresh while Center
+  // is ticked, the timer after a build), only when the focus is in this pane already.
+  void Centre(bool through_freeze, bool by_itself);
   LadderOrderContext OrderContext() const;
   void EnsureVisibleAround(int row);
   // Ctrl with the hot key `key`; true when handled.

@@ -24,6 +24,7 @@
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
 #include "module/depth_ladder_strings.h"
+#include "order_panes/order_pane_shared.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "ui/grid/grid_torvi_list.h"
 #include "ui/panes/popup_frames.h"
@@ -313,7 +314,7 @@ void CDepthOrderDockPane::OnTimer(UINT_PTR nIDEvent) {
     case kCentreTimer:
       KillTimer(kCentreTimer);
       ScrollToPosInListCtrl(m_pColumn->BestAsk().load(), m_pColumn->BestBid().load());
-      FocusList();
+      if (order_panes::HoldsFocus(*this)) FocusList();
       m_bLayoutSwitch = true;
       ListCtrLayout();
       break;

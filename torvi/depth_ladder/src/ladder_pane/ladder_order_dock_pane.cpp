@@ -316,15 +316,11 @@ void CLadderOrderDockPane::FocusList() {
   if (m_pList->GetSafeHwnd() != nullptr) m_pList->SetFocus();
 }
 
-bool CLadderOrderDockPane::HoldsFocus() const {
-  const HWND focus = ::GetFocus();
-  return focus != nullptr && GetSafeHwnd() != nullptr && (focus == GetSafeHwnd() || ::IsChild(GetSafeHwnd(), focus));
-}
-
-void CLadderOrderDockPane::CentreByItself() {
-  if (m_pColumn->IsFreeze() || m_pList->IsButtonHeld()) return;
+void CLadderOrderDockPane::Centre(bool through_freeze, bool by_itself) {
+  if ((m_pColumn->IsFreeze() && !through_freeze) || m_pList->IsButtonHeld()) return;
   ScrollToPosInListCtrl(m_pColumn->BestAsk().load(), m_pColumn->BestBid().load());
-  if (!m_bSymbolEditFocus.load() && !m_bQtyEditFocus.load() && HoldsFocus()) FocusList();
+  if (m_bSymbolEditFocus.load() || m_bQtyEditFocus.load()) return;
+  if (!by_itself || order_panes::HoldsFocus(*this)) FocusList();
 }
 
 std::string CLadderOrderDockPane::GetCurrentSymbol() const { return m_pMarket->GetCurrentSymbol(); }
@@ -358,7 +354,7 @@ LRESULT CLadderOrderDockPane::OnRefreshList(WPARAM, LPARAM) {
   if (m_pColumn->IsStopping() || m_pList->GetSafeHwnd() == nullptr) return 0;
   m_pList->FitAllColumns(FALSE);
   m_pList->Invalidate(FALSE);
-  if (m_nCenter != 0) CentreByItself();
+  if (m_nCenter != 0) Centre(false, true);
   return 0;
 }
 
@@ -409,10 +405,7 @@ void CLadderOrderDockPane::OnTimer(UINT_PTR nIDEvent) {
   switch (nIDEvent) {
     case kCentreTimer: {
       KillTimer(kCentreTimer);
-      if (!m_pList->IsButtonHeld()) {
-        ScrollToPosInListCtrl(m_pColumn->BestAsk().load(), m_pColumn->BestBid().load());
-        if (!m_bSymbolEditFocus.load() && !m_bQtyEditFocus.load() && HoldsFocus()) FocusList();
-      }
+      Centre(true, true);
       m_bLayoutSwitch = true;
       ListCtrLayout();
       const LadderSettings settings = GetSettings();
@@ -606,17 +599,9 @@ void CLadderOrderDockPane::OnBnClickedButtonPClose() {
   FocusList();
 }
 
-void CLadderOrderDockPane::OnBnClickedButtonCenter() {
-  if (m_pColumn->IsFreeze() || m_pList->IsButtonHeld()) return;
-  ScrollToPosInListCtrl(m_pColumn->BestAsk().load(), m_pColumn->BestBid().load());
-  if (!m_bSymbolEditFocus.load() && !m_bQtyEditFocus.load()) FocusList();
-}
+void CLadderOrderDockPane::OnBnClickedButtonCenter() { Centre(false, false); }
 
-void CLadderOrderDockPane::MoveToCenter(bool force) {
-  if ((m_pColumn->IsFreeze() && !force) || m_pList->IsButtonHeld()) return;
-  ScrollToPosInListCtrl(m_pColumn->BestAsk().load(), m_pColumn->BestBid().load());
-  if (!m_bSymbolEditFocus.load() && !m_bQtyEditFocus.load()) FocusList();
-}
+void CLadderOrderDockPane::MoveToCenter(bool force) { Centre(force, false); }
 
 void CLadderOrderDockPane::OnClickCheckCenter() {
   UpdateData(TRUE);

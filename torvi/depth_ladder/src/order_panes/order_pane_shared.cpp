@@ -11,12 +11,15 @@
 #include "depth_ladder/ladder_order_book.h"
 #include "depth_ladder/ladder_price_column.h"
 #include "mfc/list_ctrl.h"
+#include "mfc/wnd.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/replies/symbol_system_replies.h"
 #include "win32/code_page.h"
+#include "win32/input.h"
 #include "win32/listview.h"
+#include "win32/window.h"
 
 namespace order_panes {
 
@@ -153,6 +156,12 @@ void ScrollToPrices(CListCtrl& list, const LadderPriceColumn& column, double fir
   } else {
     EnsureVisibleAround(list, LadderSymbolData::kCentreRow);
   }
+}
+
+bool HoldsFocus(const CWnd& pane) {
+  const HWND focus = ::GetFocus();
+  const HWND window = pane.GetSafeHwnd();
+  return focus != nullptr && window != nullptr && (focus == window || ::IsChild(window, focus));
 }
 
 bool TakeSpinStep(int low, int high, int position, long long qty, int delta) {

@@ -1,7 +1,8 @@
 // What the ladder and the depth order pane share of their price list and of the settings
 // they keep on the trade server: the cell texts and price sides of a column row, the column
-// headings and widths, scrolling a row to the middle of the list, reading a row's price, and
-// the UI_SETTING requests of one symbol's settings with their replies.
+// headings and widths, scrolling a row to the middle of the list, when a centring of its own
+// may move the focus, reading a row's price, and the UI_SETTING requests of one symbol's
+// settings with their replies.
 #ifndef DEPTH_LADDER_SRC_ORDER_PANES_ORDER_PANE_SHARED_H_
 #define DEPTH_LADDER_SRC_ORDER_PANES_ORDER_PANE_SHARED_H_
 
@@ -14,6 +15,7 @@
 
 class CAPITrait;
 class CListCtrl;
+class CWnd;
 class LadderOrderBook;
 class LadderPriceColumn;
 struct NMLVDISPINFOW;
@@ -55,6 +57,11 @@ void ScrollToPrice(CListCtrl& list, const LadderPriceColumn& column, double pric
 // Scrolls to the middle of the rows of two prices (DBL_MAX: none), to the one that has a
 // row, or to the centre row.
 void ScrollToPrices(CListCtrl& list, const LadderPriceColumn& column, double first, double second);
+// Whether the keyboard focus is in `pane`, on the pane or one of its windows. A centring the
+// pane runs by itself (a refresh, the timer after a build) gives its list the focus only
+// then: taken from another window, it would end the editing there and make the keys typed
+// there this pane's hot keys.
+bool HoldsFocus(const CWnd& pane);
 // Whether a step of the quantity spin is taken: both the position and the quantity above
 // the range's low end, or a step up; and both below its high end, or a step down.
 bool TakeSpinStep(int low, int high, int position, long long qty, int delta);
