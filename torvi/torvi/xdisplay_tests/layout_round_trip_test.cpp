@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "candle/kchart_panes.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "mfc/docking/dockable_pane.h"
@@ -341,6 +342,18 @@ TEST_P(MdiLayoutTest, MDIWindowsComeBackWhereTheyStoodAndStackedAsTheyWereAfterA
   std::vector<CWnd*> children;
   for (CDockablePane* pane : Frame()->GetVisiblePanesWithCharts()) children.push_back(pane->GetParent());
   ASSERT_GE(children.size(), 3u);
+  // Each K-line window opens inside the MDI client area, not past its edges.
+  CRect client;
+  ::GetClientRect(Frame()->m_hWndMDIClient, &client);
+  for (CDockablePane* pane : Frame()->GetPanesOfClass(KChartM::GetKChartPane())) {
+    CRect opened;
+    pane->GetParent()->GetWindowRect(&opened);
+    ::MapWindowPoints(nullptr, Frame()->m_hWndMDIClient, reinterpret_cast<POINT*>(&opened), 2);
+    CRect inside;
+    inside.IntersectRect(opened, client);
+    EXPECT_EQ(inside, opened) << "the K-line window " << pane->GetDlgCtrlID() << " runs past the MDI client area ("
+                              << client.Width() << "x" << client.Height() << ")";
+  }
   ASSERT_TRUE(std::all_of(children.begin(), children.end(),
                           [](CWnd* child) { return (child->GetStyle() & WS_CHILD) != 0; }))
       << "the panes are MDI windows";
@@ -392,6 +405,7 @@ TEST_P(MdiLayoutTest, MDIWindowsComeBackWhereTheyStoodAndStackedAsTheyWereAfterA
     ASSERT_EQ(loaded.count(id), 1u) << "missing after the load: " << pane;
     EXPECT_EQ(loaded.at(id).kind, pane.kind);
     EXPECT_EQ(loaded.at(id).place, pane.place) << "the place of " << pane << ", now " << loaded.at(id);
+    EXPECT_EQ(loaded.at(id).caption, pane.caption) << "the caption of " << pane << ", now " << loaded.at(id);
   }
   EXPECT_EQ(stacked(), saved_stack) << "the windows from the top";
   EXPECT_EQ(DifferingPixels(before, Shot(captions)), 0) << "the caption bars as they showed";
