@@ -64,6 +64,24 @@ void KeepFloatingFrameInWorkArea(CBasePane& pane) {
   frame->SetWindowPos(nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A new MDI child at its cascade place and its pane's size can reach past the MDI client (a
+// K-line chart is wider than a small main window): it is moved back, and cut to the client's
+// size only when it is larger, so that all of it, its caption and borders, can be reached.
+void FitChildInMDIClient(CWnd& child) {
+  const HWND client_window = ::GetParent(child.GetSafeHwnd());
+  CRect client;
+  if (client_window == nullptr || !::GetClientRect(client_window, &client) || client.IsRectEmpty()) return;
+  CRect place;
+  child.GetWindowRect(&place);
+  ::MapWindowPoints(nullptr, client_window, reinterpret_cast<POINT*>(&place), 2);
+  const LONG width = std::min<LONG>(place.Width(), client.Width());
+  const LONG height = std::min<LONG>(place.Height(), client.Height());
+  const LONG left = std::max<LONG>(std::min<LONG>(place.left, client.right - width), client.left);
+  const LONG top = std::max<LONG>(std::min<LONG>(place.top, client.bottom - height), client.top);
+  if (left == place.left && top == place.top && width == place.Width() && height == place.Height()) return;
+  child.SetWindowPos(nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // A pane object that never became a window is freed here; one with a window frees itself
 // when the window goes.
 void DiscardPane(CWnd* pane) {
@@ -428,6 +446,7 @@ CMDIChildWndEx* CMainFrame::ControlBarToTabbedDocument(CDockablePane* pBar) {
       child->SetWindowPos(nullptr, 0, 0, remembered.Width(), remembered.Height(),
                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    FitChildInMDIClient(*child);
   }
   child->ShowWindow(SW_SHOW);
   RecalcLayout();
