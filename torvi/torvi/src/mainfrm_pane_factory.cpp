@@ -64,9 +64,22 @@ void KeepFloatingFrameInWorkArea(CBasePane& pane) {
   frame->SetWindowPos(nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// One side of a new MDI child's place within the MDI client, from `start` to `end`: moved
+// back to end inside, and cut when it is longer than the client. A cut child keeps its
+// cascade step when that step is small, so that children opened one after another still
+// show their captions rather than all covering the first.
+std::pair<LONG, LONG> FitSpan(LONG start, LONG length, LONG first, LONG last) {
+  const LONG room = last - first;
+  if (length > room) {
+    const LONG step = start - first;
+    return step >= 0 && step <= room / 4 ? std::pair{start, last - start} : std::pair{first, room};
+  }
+  return {std::max<LONG>(std::min<LONG>(start, last - length), first), length};
+}
+
 // A new MDI child at its cascade place and its pane's size can reach past the MDI client (a
-// K-line chart is wider than a small main window): it is moved back, and cut to the client's
-// size only when it is larger, so that all of it, its caption and borders, can be reached.
+// K-line chart is wider than a small main window): all of it, its caption and borders, is
+// brought inside.
 void FitChildInMDIClient(CWnd& child) {
   const HWND client_window = ::GetParent(child.GetSafeHwnd());
   CRect client;
@@ -74,10 +87,8 @@ void FitChildInMDIClient(CWnd& child) {
   CRect place;
   child.GetWindowRect(&place);
   ::MapWindowPoints(nullptr, client_window, reinterpret_cast<POINT*>(&place), 2);
-  const LONG width = std::min<LONG>(place.Width(), client.Width());
-  const LONG height = std::min<LONG>(place.Height(), client.Height());
-  const LONG left = std::max<LONG>(std::min<LONG>(place.left, client.right - width), client.left);
-  const LONG top = std::max<LONG>(std::min<LONG>(place.top, client.bottom - height), client.top);
+  const auto [left, width] = FitSpan(place.left, place.Width(), client.left, client.right);
+  const auto [top, height] = FitSpan(place.top, place.Height(), client.top, client.bottom);
   if (left == place.left && top == place.top && width == place.Width() && height == place.Height()) return;
   child.SetWindowPos(nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
