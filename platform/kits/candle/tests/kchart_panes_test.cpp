@@ -245,6 +245,48 @@ TEST_F(KChartPanesTest, APanesRecordBringsBackTheSymbolAndTypeItsViewShows) {
   SetKChartViewMaker({});
 }
 
+// Without a symbol, a record still brings back the chart type the pane was told, and with it
+// the view's caption; a pane never told one (the frame's default chart) is made again
+// untold, keeping the caption it is made with.
+TEST_F(KChartPanesTest, APanesRecordWithoutASymbolBringsBackATypeOnlyWhenThePaneWasToldOne) {
+  std::vector<std::pair<CString, int>> shown;
+  SetKChartViewMaker({.make =
+                          [](CWnd* pane) -> CWnd* {
+                            auto* view = new ChartView;
+                            if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pane, 1)) {
+                              return nullptr;
+                            }
+                            return view;
+                          },
+                      .show = [&](CWnd*, const CString& symbol, int type) { shown.emplace_back(symbol, type); },
+                      .shown = [](CWnd*, CString&, int& type) { type = 7; }});
+  struct Case {
+    bool told;
+    std::vector<std::pair<CString, int>> handed;
+  };
+  for (const Case& c : {Case{true, {{CString(), 7}}}, Case{false, {}}}) {
+    SCOPED_TRACE(c.told ? "told" : "never told");
+    CKChartPaneBase* pane = MakePane(KChartM::GetKChartPane(), 41407);
+    ASSERT_NE(pane, nullptr);
+    if (c.told) pane->SetSymbolAndType(u"", 2);
+    CMemFile file;
+    {
+      CArchive out(&file, CArchive::store);
+      out.WriteObject(pane);
+    }
+    pane->DestroyWindow();
+    file.SeekToBegin();
+    CArchive in(&file, CArchive::load);
+    auto* again = DYNAMIC_DOWNCAST(CKChartPaneBase, in.ReadObject(nullptr));
+    ASSERT_NE(again, nullptr);
+    shown.clear();
+    ASSERT_TRUE(again->Create(u"Kchart", frame_, CRect(0, 0, 500, 400), TRUE, 41408, kPaneStyle, kTabStyle, kBarStyle));
+    EXPECT_EQ(shown, c.handed);
+    again->DestroyWindow();
+  }
+  SetKChartViewMaker({});
+}
+
 // A right click in the chart view is the chart's: the pane adds no docking menu of its own
 // over the chart's menu (nor over the symbol dialog its Select Symbol opens), and a right
 // click on the pane outside the view still shows the pane's menu.
