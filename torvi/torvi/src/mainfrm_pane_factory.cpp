@@ -64,6 +64,35 @@ void KeepFloatingFrameInWorkArea(CBasePane& pane) {
   frame->SetWindowPos(nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// One side of a new MDI child's place within the MDI client, from `start` to `end`: moved
+// back to end inside, and cut when it is longer than the client. A cut child keeps its
+// cascade step when that step is small, so that children opened one after another still
+// show their captions rather than all covering the first.
+std::pair<LONG, LONG> FitSpan(LONG start, LONG length, LONG first, LONG last) {
+  const LONG room = last - first;
+  if (length > room) {
+    const LONG step = start - first;
+    return step >= 0 && step <= room / 4 ? std::pair{start, last - start} : std::pair{first, room};
+  }
+  return {std::max<LONG>(std::min<LONG>(start, last - length), first), length};
+}
+
+// A new MDI child at its cascade place and its pane's size can reach past the MDI client (a
+// K-line chart is wider than a small main window): all of it, its caption and borders, is
+// brought inside.
+void FitChildInMDIClient(CWnd& child) {
+  const HWND client_window = ::GetParent(child.GetSafeHwnd());
+  CRect client;
+  if (client_window == nullptr || !::GetClientRect(client_window, &client) || client.IsRectEmpty()) return;
+  CRect place;
+  child.GetWindowRect(&place);
+  ::MapWindowPoints(nullptr, client_window, reinterpret_cast<POINT*>(&place), 2);
+  const auto [left, width] = FitSpan(place.left, place.Width(), client.left, client.right);
+  const auto [top, height] = FitSpan(place.top, place.Height(), client.top, client.bottom);
+  if (left == place.left && top == place.top && width == place.Width() && height == place.Height()) return;
+  child.SetWindowPos(nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // A pane object that never became a window is freed here; one with a window frees itself
 // when the window goes.
 void DiscardPane(CWnd* pane) {
@@ -428,6 +457,7 @@ CMDIChildWndEx* CMainFrame::ControlBarToTabbedDocument(CDockablePane* pBar) {
       child->SetWindowPos(nullptr, 0, 0, remembered.Width(), remembered.Height(),
                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    FitChildInMDIClient(*child);
   }
   child->ShowWindow(SW_SHOW);
   RecalcLayout();

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "candle/kchart_panes.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "mfc/docking/dockable_pane.h"
@@ -392,9 +393,52 @@ TEST_P(MdiLayoutTest, MDIWindowsComeBackWhereTheyStoodAndStackedAsTheyWereAfterA
     ASSERT_EQ(loaded.count(id), 1u) << "missing after the load: " << pane;
     EXPECT_EQ(loaded.at(id).kind, pane.kind);
     EXPECT_EQ(loaded.at(id).place, pane.place) << "the place of " << pane << ", now " << loaded.at(id);
+    EXPECT_EQ(loaded.at(id).caption, pane.caption) << "the caption of " << pane << ", now " << loaded.at(id);
   }
   EXPECT_EQ(stacked(), saved_stack) << "the windows from the top";
   EXPECT_EQ(DifferingPixels(before, Shot(captions)), 0) << "the caption bars as they showed";
+  CConfigData::GetInstance()->SetUIStyle(0);
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
+
+// A main window smaller than a K-line chart: each new K-line window, however many are open,
+// opens within the MDI client area, neither larger than it nor past its edges.
+TEST_P(MdiLayoutTest, ANewKLineWindowOpensInsideTheMDIClientArea) {
+  ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+  CConfigData::GetInstance()->SetUIStyle(1);
+  ASSERT_TRUE(Start());
+  win32::PumpUntilIdleForTesting();
+  ASSERT_TRUE(Frame()->IsMDIMode());
+  // The main window restored to the size it takes without a stored placement.
+  Frame()->ShowWindow(SW_RESTORE);
+  Frame()->SetWindowPos(nullptr, 0, 0, 1003, 600, SWP_NOZORDER);
+  Settle();
+  CRect client;
+  ::GetClientRect(Frame()->m_hWndMDIClient, &client);
+  ASSERT_LT(client.Width(), 1050) << "the main window is not smaller than a K-line chart";
+  std::set<HWND> seen;
+  for (const CDockablePane* pane : Frame()->GetPanesOfClass(KChartM::GetKChartPane())) seen.insert(pane->GetParent()->GetSafeHwnd());
+  for (int opened = 0; opened < 6; ++opened) {
+    ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, 30546, 0);
+    win32::PumpUntilIdleForTesting();
+    CWnd* child = nullptr;
+    for (CDockablePane* pane : Frame()->GetPanesOfClass(KChartM::GetKChartPane())) {
+      if (seen.insert(pane->GetParent()->GetSafeHwnd()).second) child = pane->GetParent();
+    }
+    ASSERT_NE(child, nullptr) << "no K-line window opened";
+    ASSERT_NE(child->GetStyle() & WS_CHILD, 0u) << "the K-line pane is an MDI window";
+    CRect place;
+    child->GetWindowRect(&place);
+    ::MapWindowPoints(nullptr, Frame()->m_hWndMDIClient, reinterpret_cast<POINT*>(&place), 2);
+    CRect inside;
+    inside.IntersectRect(place, client);
+    EXPECT_TRUE(::EqualRect(&inside, &place))
+        << "K-line window " << opened + 1 << " at (" << place.left << "," << place.top << "," << place.right << ","
+        << place.bottom << ") in an MDI client of " << client.Width() << "x" << client.Height();
+  }
+  Settle();
+  SaveScreen(std::string("mdi_new_kline_") + (GetParam() == 0 ? "en" : "zh_CN"));
   CConfigData::GetInstance()->SetUIStyle(0);
   EXPECT_EQ(CloseAndRun(), 0);
   EndApplication();

@@ -38,7 +38,9 @@ int CKChartPaneBase::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   CRect client;
   GetClientRect(&client);
   view->MoveWindow(0, 0, client.Width(), client.Height());
-  if (!m_strSymbol.IsEmpty() && maker.show) maker.show(view, m_strSymbol, m_nChartType);
+  // A pane read from a record shows what it showed, its chart type and the caption that goes
+  // with it, even without a symbol; a new pane waits for the symbol and type it is told.
+  if ((m_bTold || !m_strSymbol.IsEmpty()) && maker.show) maker.show(view, m_strSymbol, m_nChartType);
   return 0;
 }
 
@@ -60,13 +62,17 @@ void CKChartPaneBase::Serialize(CArchive& ar) {
     int chart_type = m_nChartType;
     CWnd* view = GetChartView();
     if (view != nullptr && ViewMaker().shown) ViewMaker().shown(view, symbol, chart_type);
+    // A pane never told a symbol or type keeps the caption it was made with: its record says
+    // so with no type, and the pane made from it again waits to be told.
+    if (!m_bTold && symbol.IsEmpty()) chart_type = 0;
     ar << symbol << static_cast<LONG>(chart_type);
     return;
   }
   LONG chart_type = 0;
   ar >> m_strSymbol >> chart_type;
-  m_nChartType = static_cast<int>(chart_type);
-  if (GetSafeHwnd() != nullptr) SetSymbolAndType(m_strSymbol, m_nChartType);
+  m_bTold = chart_type >= 1;
+  m_nChartType = m_bTold ? static_cast<int>(chart_type) : 1;
+  if (GetSafeHwnd() != nullptr && m_bTold) SetSymbolAndType(m_strSymbol, m_nChartType);
 }
 
 void CKChartPaneBase::OnSize(UINT nType, int cx, int cy) {
@@ -77,6 +83,7 @@ void CKChartPaneBase::OnSize(UINT nType, int cx, int cy) {
 void CKChartPaneBase::SetSymbolAndType(const CString& symbol, int chartType) {
   m_strSymbol = symbol;
   m_nChartType = chartType;
+  m_bTold = true;
   if (GetSafeHwnd() == nullptr) return;
   CWnd* view = GetChartView();
   if (view != nullptr && ViewMaker().show) {

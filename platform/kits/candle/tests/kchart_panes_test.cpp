@@ -37,6 +37,14 @@ END_MESSAGE_MAP()
 
 // A stand-in for the program's chart view, deleting itself with its window as views do.
 class ChartView : public CWnd {
+ public:
+  // The view a maker makes in `pane`; null when its window fails (and deletes it).
+  static CWnd* MakeIn(CWnd* pane) {
+    auto* view = new ChartView;
+    if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pane, 1)) return nullptr;
+    return view;
+  }
+
  protected:
   void PostNcDestroy() override { delete this; }
 };
@@ -65,6 +73,19 @@ class KChartPanesTest : public kit_testing::UiTest {
     pane->FloatPane(CRect(100, 100, 600, 500));
     pane->ShowPane(TRUE, FALSE, TRUE);
     return pane;
+  }
+
+  // The object read back from `pane`'s record, the pane's window gone meanwhile.
+  static CObject* StoredAndReadBack(CKChartPaneBase* pane) {
+    CMemFile file;
+    {
+      CArchive out(&file, CArchive::store);
+      out.WriteObject(pane);
+    }
+    pane->DestroyWindow();
+    file.SeekToBegin();
+    CArchive in(&file, CArchive::load);
+    return in.ReadObject(nullptr);
   }
 
   ChartFrame* frame_ = nullptr;
@@ -202,14 +223,7 @@ TEST_F(KChartPanesTest, APanesRecordBringsBackTheSymbolAndTypeItsViewShows) {
   CString view_symbol = u"HHIF4";
   int view_type = 3;
   std::vector<std::pair<CString, int>> shown;
-  SetKChartViewMaker({.make =
-                          [](CWnd* pane) -> CWnd* {
-                            auto* view = new ChartView;
-                            if (!view->Create(nullptr, u"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pane, 1)) {
-                              return nullptr;
-                            }
-                            return view;
-                          },
+  SetKChartViewMaker({.make = &ChartView::MakeIn,
                       .show = [&](CWnd*, const CString& symbol, int type) { shown.emplace_back(symbol, type); },
                       .shown =
                           [&](CWnd*, CString& symbol, int& type) {
@@ -221,16 +235,7 @@ TEST_F(KChartPanesTest, APanesRecordBringsBackTheSymbolAndTypeItsViewShows) {
     CKChartPaneBase* pane = MakePane(kind, kind == KChartM::GetKChartPane() ? 41405 : 41905);
     ASSERT_NE(pane, nullptr);
     pane->SetSymbolAndType(u"HSIF4", 7);
-    CMemFile file;
-    {
-      CArchive out(&file, CArchive::store);
-      out.WriteObject(pane);
-    }
-    pane->DestroyWindow();
-    file.SeekToBegin();
-    CArchive in(&file, CArchive::load);
-    CObject* read = in.ReadObject(nullptr);
-    auto* again = DYNAMIC_DOWNCAST(CKChartPaneBase, read);
+    auto* again = DYNAMIC_DOWNCAST(CKChartPaneBase, StoredAndReadBack(pane));
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->IsKindOf(kind));
     EXPECT_EQ(again->GetSymbol(), view_symbol);
@@ -240,6 +245,33 @@ TEST_F(KChartPanesTest, APanesRecordBringsBackTheSymbolAndTypeItsViewShows) {
     ASSERT_EQ(shown.size(), 1u) << "the new view is handed what was stored";
     EXPECT_EQ(shown[0].first, view_symbol);
     EXPECT_EQ(shown[0].second, 3);
+    again->DestroyWindow();
+  }
+  SetKChartViewMaker({});
+}
+
+// Without a symbol, a record still brings back the chart type the pane was told, and with it
+// the view's caption; a pane never told one (the frame's default chart) is made again
+// untold, keeping the caption it is made with.
+TEST_F(KChartPanesTest, APanesRecordWithoutASymbolBringsBackATypeOnlyWhenThePaneWasToldOne) {
+  std::vector<std::pair<CString, int>> shown;
+  SetKChartViewMaker({.make = &ChartView::MakeIn,
+                      .show = [&](CWnd*, const CString& symbol, int type) { shown.emplace_back(symbol, type); },
+                      .shown = [](CWnd*, CString&, int& type) { type = 7; }});
+  struct Case {
+    bool told;
+    std::vector<std::pair<CString, int>> handed;
+  };
+  for (const Case& c : {Case{true, {{CString(), 7}}}, Case{false, {}}}) {
+    SCOPED_TRACE(c.told ? "told" : "never told");
+    CKChartPaneBase* pane = MakePane(KChartM::GetKChartPane(), 41407);
+    ASSERT_NE(pane, nullptr);
+    if (c.told) pane->SetSymbolAndType(u"", 2);
+    auto* again = DYNAMIC_DOWNCAST(CKChartPaneBase, StoredAndReadBack(pane));
+    ASSERT_NE(again, nullptr);
+    shown.clear();
+    ASSERT_TRUE(again->Create(u"Kchart", frame_, CRect(0, 0, 500, 400), TRUE, 41408, kPaneStyle, kTabStyle, kBarStyle));
+    EXPECT_EQ(shown, c.handed);
     again->DestroyWindow();
   }
   SetKChartViewMaker({});

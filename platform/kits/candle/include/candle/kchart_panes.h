@@ -63,6 +63,8 @@ class CKChartPaneBase : public CDockablePane {
   CString m_strSymbol;
   int m_nChartType = 1;
   HWND m_hChartView = nullptr;
+  // Told a symbol and chart type, by a caller or by the record it was read from.
+  bool m_bTold = false;
 };
 
 class CKChartMPane : public CKChartPaneBase {
