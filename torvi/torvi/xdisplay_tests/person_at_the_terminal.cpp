@@ -284,7 +284,7 @@ void PersonAtTheTerminalTest::ChooseCommand(UINT command, const std::string& wha
   ChooseFromMenu([command](UINT id, const std::u16string&) { return id == command; }, what);
 }
 
-void PersonAtTheTerminalTest::TypeInto(HWND dialog, int id, const std::string& text) {
+void PersonAtTheTerminalTest::TypeInto(HWND dialog, int id, const std::string& text, const std::string& shown) {
   HWND edit = Read<HWND>([&] { return ::GetDlgItem(dialog, id); });
   ClickAt(Centre(edit));
   ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == edit; })) << "the edit " << id << " took the keyboard";
@@ -293,11 +293,13 @@ void PersonAtTheTerminalTest::TypeInto(HWND dialog, int id, const std::string& t
   const int held = Read<int>([&] { return ::GetWindowTextLengthW(edit); });
   for (int i = 0; i < held; ++i) screen().PressKey("BackSpace");
   screen().TypeText(text);
+  std::string held_now;
   EXPECT_TRUE(WaitFor([&] {
     WCHAR typed[64] = {};
     ::GetWindowTextW(edit, typed, 63);
-    return win32::Utf16ToUtf8(typed) == text;
-  })) << "typed into " << id;
+    held_now = win32::Utf16ToUtf8(typed);
+    return held_now == (shown.empty() ? text : shown);
+  })) << "typed into " << id << ", which holds \"" << held_now << "\"";
 }
 
 void PersonAtTheTerminalTest::SelectSymbolInChart(HWND view, UINT select_symbol, const std::string& symbol,

@@ -132,8 +132,9 @@ class PersonAtTheTerminalTest : public torvi_test::TorviAppTest {
     }
     return found;
   }
-  // Clicks into the edit, deletes what it holds and types `text`, key by key.
-  void TypeInto(HWND dialog, int id, const std::string& text);
+  // Clicks into the edit, deletes what it holds and types `text`, key by key; the edit then
+  // shows `shown` (the text itself when empty), as an edit that groups a number's thousands does.
+  void TypeInto(HWND dialog, int id, const std::string& text, const std::string& shown = {});
   // The chart's "Select Symbol" from its menu, and the symbol typed into its symbol bar.
   void SelectSymbolInChart(HWND view, UINT select_symbol, const std::string& symbol, const std::string& what);
   // The right-click menu of `list`, its "Insert Symbol" line `command`, and the symbol typed
