@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "broker_fixture_for_testing.h"
 #include "korvane/net_errors.h"
@@ -203,6 +204,12 @@ TEST_F(FaultsTest, DroppingTheMarketDataPortLeavesTheDataFeedAndTradeSessionsUp)
   ASSERT_TRUE(feed);
   ReportClient report(market_data_port(), code);
   ASSERT_TRUE(report.WaitForConnect());
+  // The client is connected once its side is; the broker drops only what it has accepted.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (log_.CountBrokerAccepted("market-data") < 1 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(1, log_.CountBrokerAccepted("market-data")) << "the broker never took the report connection";
   EXPECT_EQ("drop-market-data: every market-data connection dropped", server().RunControlLine("drop-market-data"));
   ASSERT_TRUE(report.events().WaitFor([](const FeedEvent& e) { return e.kind == FeedEvent::kError; }));
   ExpectTradeSessionUndisturbed(*trader);
