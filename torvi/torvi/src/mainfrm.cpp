@@ -19,7 +19,9 @@
 #include "mfc/mdi_ex.h"
 #include "mfc/ribbon/ribbon_button.h"
 #include "mfc/toolbar.h"
+#include "order_ticket/msg_bok.h"
 #include "order_ticket/order_pane_roles.h"
+#include "order_ticket/order_ticket_exports.h"
 #include "torvi/account_information.h"
 #include "torvi/client_message_data.h"
 #include "torvi/module_hooks.h"
@@ -495,6 +497,12 @@ LRESULT CMainFrame::OnApiError(WPARAM wParam, LPARAM lParam) {
 void CMainFrame::ShowServerErrorText(int error_number) {
   ProgramResources resources;
   const CString text(CCommData::GetInstance()->GetErroMsg(error_number).c_str());
+  // The server's list has no text for a request the terminal failed itself (not sent, or
+  // lost with its connection): the order module's error box has, as the program shows it.
+  if (text.IsEmpty() && CMsgBok::IsConnectionError(error_number)) {
+    APIErroMsgBox(error_number, nullptr, nullptr, this);
+    return;
+  }
   MessageBoxW(m_hWnd, text, LanguageText(IDS_WARNING), MB_OK | MB_ICONWARNING);
 }
 

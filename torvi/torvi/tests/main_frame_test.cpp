@@ -22,9 +22,11 @@
 #include "config_store/res_mgr.h"
 #include "crypt/text_cipher.h"
 #include "mfc/docking/dockable_pane.h"
+#include "order_ticket/msg_bok.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "torvi/client_message_data.h"
+#include "torviapi/reply_records.h"
 #include "torvi/mainfrm.h"
 #include "torvi/torvi_messages.h"
 #include "torvi/wnd_for_notify_upgrade.h"
@@ -238,6 +240,20 @@ TEST_F(MainFrameTest, AServerErrorShowsTheServersTextInTheUILanguageExceptTheSil
   CResMgr::GetInstance()->SwitchLang(2);
   ::SendMessageW(frame(), WM_API_ERROR, 8003, 0);
   EXPECT_THAT(boxes_, ElementsAre(u"Not allowed for this account", u"此账户不允许"));
+
+  // A request the terminal failed itself has no server text: the order module's error box
+  // tells it with its own, rather than an empty box.
+  for (const int error : {kReplyErrNotSent, kReplyErrConnectionLost}) {
+    SCOPED_TRACE(error);
+    ::SendMessageW(frame(), WM_API_ERROR, static_cast<WPARAM>(error), 0);
+    ASSERT_EQ(CMsgBok::OpenBoxes().GetCount(), 1);
+    CMsgBok* box = CMsgBok::OpenBoxes().GetHead();
+    EXPECT_EQ(box->GetErrorNo(), error);
+    EXPECT_FALSE(box->GetBody().IsEmpty());
+    box->DestroyWindow();
+    win32::PumpUntilIdleForTesting();
+  }
+  EXPECT_EQ(boxes_.size(), 2u) << "no box of the frame's own";
 
   // The order module's box, once it is there, shows them instead.
   std::vector<std::pair<int, LPARAM>> shown;
