@@ -1,7 +1,9 @@
 // The docking frame the approval pane benchmarks dock their pane in; it is also the main
 // window the GRID thread hands its rows to. A header of one benchmark program each: its
 // message map is defined here.
-#pragma once
+
+#ifndef BENCH_APPROVAL_FRAME_FOR_BENCHMARK_H_
+#define BENCH_APPROVAL_FRAME_FOR_BENCHMARK_H_
 
 #include "grid_settle_for_benchmark.h"
 #include "mfc/afxcontrolbars.h"
@@ -24,3 +26,5 @@ class ApprovalFrameForBenchmark : public CFrameWndEx {
 BEGIN_MESSAGE_MAP(ApprovalFrameForBenchmark, CFrameWndEx)
   ON_WM_CREATE()
 END_MESSAGE_MAP()
+
+#endif  // BENCH_APPROVAL_FRAME_FOR_BENCHMARK_H_

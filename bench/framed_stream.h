@@ -1,6 +1,8 @@
 // The bytes of a stream of XML replies as the server frames them, for the benchmarks of the
 // receive path, with each frame's payload for the bare libraries beside them.
-#pragma once
+
+#ifndef BENCH_FRAMED_STREAM_H_
+#define BENCH_FRAMED_STREAM_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -50,3 +52,5 @@ struct FramedStream {
     }
   }
 };
+
+#endif  // BENCH_FRAMED_STREAM_H_

@@ -1,7 +1,9 @@
 // What the pane benchmarks over a GRID thread share: the main window's run of a function the
 // GRID thread hands it, and waiting, on the UI thread, until the GRID thread ran what was
 // queued before and the main window took the rows it handed over.
-#pragma once
+
+#ifndef BENCH_GRID_SETTLE_FOR_BENCHMARK_H_
+#define BENCH_GRID_SETTLE_FOR_BENCHMARK_H_
 
 #include <boost/function.hpp>
 #include <boost/make_shared.hpp>
@@ -41,3 +43,5 @@ inline void SettleGridForBenchmark() {
     if (!done) MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
   }
 }
+
+#endif  // BENCH_GRID_SETTLE_FOR_BENCHMARK_H_

@@ -1,6 +1,8 @@
 // What the list-painting benchmarks share: an owner-data report list under a parent, scrolled
 // to the middle of its rows, and a memory DC that a list's page is painted into.
-#pragma once
+
+#ifndef BENCH_LIST_PAGE_FOR_BENCHMARK_H_
+#define BENCH_LIST_PAGE_FOR_BENCHMARK_H_
 
 #include <array>
 #include <cstddef>
@@ -110,3 +112,5 @@ class PageCanvasForBenchmark {
   HBITMAP bitmap_ = nullptr;
   HGDIOBJ old_bitmap_ = nullptr;
 };
+
+#endif  // BENCH_LIST_PAGE_FOR_BENCHMARK_H_

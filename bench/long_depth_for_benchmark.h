@@ -1,6 +1,8 @@
 // The ladder benchmarks' market: a long depth record of ten levels of a symbol, one point
 // apart, made as a push would make it.
-#pragma once
+
+#ifndef BENCH_LONG_DEPTH_FOR_BENCHMARK_H_
+#define BENCH_LONG_DEPTH_FOR_BENCHMARK_H_
 
 #include <cstring>
 
@@ -31,3 +33,5 @@ inline boost::shared_ptr<CLongPriceDepthContain> TenLongDepthLevelsForBenchmark(
   contain->UpdateFromPush(&push);
   return contain;
 }
+
+#endif  // BENCH_LONG_DEPTH_FOR_BENCHMARK_H_

@@ -1,6 +1,8 @@
 // What the option chain's benchmarks share: a chain of calls and puts by strike from a
 // provider of their own, loaded into a document with no views, whose model sends nothing.
-#pragma once
+
+#ifndef BENCH_OPTION_CHAIN_FOR_BENCHMARK_H_
+#define BENCH_OPTION_CHAIN_FOR_BENCHMARK_H_
 
 #include <string>
 #include <vector>
@@ -117,3 +119,5 @@ class LoadedChain {
 };
 
 }  // namespace option_chain_bench
+
+#endif  // BENCH_OPTION_CHAIN_FOR_BENCHMARK_H_

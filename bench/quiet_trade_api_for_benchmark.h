@@ -1,6 +1,7 @@
 // A trade API that sends nowhere, with the recording context delegate that hands it out,
 // for benchmarks of panes whose requests and look-ups must not reach a server. Its end
 // flushes the request road before the delegate and the API go.
+
 #ifndef BENCH_QUIET_TRADE_API_FOR_BENCHMARK_H_
 #define BENCH_QUIET_TRADE_API_FOR_BENCHMARK_H_
 

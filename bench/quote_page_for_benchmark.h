@@ -1,6 +1,8 @@
 // What the quote grid's benchmarks share: a tab's model and grid over symbols whose price and
 // bid/ask records the caches hold, the pushes that change them, and the page's parent.
-#pragma once
+
+#ifndef BENCH_QUOTE_PAGE_FOR_BENCHMARK_H_
+#define BENCH_QUOTE_PAGE_FOR_BENCHMARK_H_
 
 #include <atomic>
 #include <chrono>
@@ -192,3 +194,5 @@ inline void SortByLast(Tab& tab) {
 }
 
 }  // namespace quote_page
+
+#endif  // BENCH_QUOTE_PAGE_FOR_BENCHMARK_H_

@@ -1,6 +1,8 @@
 // The baseline the list benchmarks measure against: a reply's XML read alone, every named
 // attribute of every row taken, nothing built from it.
-#pragma once
+
+#ifndef BENCH_REPLY_ROWS_FOR_BENCHMARK_H_
+#define BENCH_REPLY_ROWS_FOR_BENCHMARK_H_
 
 #include <cstddef>
 #include <string>
@@ -19,3 +21,5 @@ std::size_t ReadReplyRowsForBenchmark(const std::string& xml, const char* const 
   }
   return bytes;
 }
+
+#endif  // BENCH_REPLY_ROWS_FOR_BENCHMARK_H_

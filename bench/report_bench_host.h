@@ -1,6 +1,8 @@
 // What the report benchmarks open their panes and lists in: a registry file of the process's
 // own, the application, and a docking frame that is the main window; all undone when it goes.
-#pragma once
+
+#ifndef BENCH_REPORT_BENCH_HOST_H_
+#define BENCH_REPORT_BENCH_HOST_H_
 
 #include <unistd.h>
 
@@ -40,3 +42,5 @@ class ReportBenchHost {
   CWinAppEx app_;
   ApprovalFrameForBenchmark* frame_ = nullptr;
 };
+
+#endif  // BENCH_REPORT_BENCH_HOST_H_

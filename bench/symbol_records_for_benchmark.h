@@ -1,5 +1,6 @@
 // The synthetic symbol records the symbol-cache benchmarks share: as many futures as asked,
 // codes "S000000", "S000001", ..., every one a full record; and a cache loaded with them.
+
 #ifndef BENCH_SYMBOL_RECORDS_FOR_BENCHMARK_H_
 #define BENCH_SYMBOL_RECORDS_FOR_BENCHMARK_H_
 

@@ -1,7 +1,9 @@
 // A tab pane docked in the benchmarks' frame, over a registry file of its own and a recording
 // delegate: the set-up a list pane benchmark needs before it pushes and paints. A header of
 // one benchmark program each, like the frame's.
-#pragma once
+
+#ifndef BENCH_TAB_PANE_FRAME_FOR_BENCHMARK_H_
+#define BENCH_TAB_PANE_FRAME_FOR_BENCHMARK_H_
 
 #include <unistd.h>
 
@@ -57,3 +59,5 @@ class TabPaneFrameForBenchmark {
   testsupport::RecordingDelegateForTesting delegate_;
   ApprovalFrameForBenchmark* frame_ = nullptr;
 };
+
+#endif  // BENCH_TAB_PANE_FRAME_FOR_BENCHMARK_H_

@@ -1,7 +1,9 @@
 // The trade API's callback object of the fuzz targets: every record the API object hands
 // to it directly (the logon, logoff and symbol-list answers and the system pushes) is freed
 // where it arrives, so that a leak or a bad record shows in the sanitizers.
-#pragma once
+
+#ifndef FUZZ_FREEING_TORVI_SPI_H_
+#define FUZZ_FREEING_TORVI_SPI_H_
 
 #include <string>
 
@@ -41,3 +43,5 @@ class FreeingTorviSpi : public CTorviSpi {
 };
 
 }  // namespace fuzz
+
+#endif  // FUZZ_FREEING_TORVI_SPI_H_

@@ -3,7 +3,9 @@
 // delivers, quiet logs with fatal DCHECKs, and a check that stops the run with a report.
 //
 // Every target is one process working on one input at a time; nothing here is thread-safe.
-#pragma once
+
+#ifndef FUZZ_FUZZ_SUPPORT_H_
+#define FUZZ_FUZZ_SUPPORT_H_
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -146,3 +148,5 @@ std::array<std::string_view, N> Parts(const std::uint8_t* data, size_t size) {
 }
 
 }  // namespace fuzz
+
+#endif  // FUZZ_FUZZ_SUPPORT_H_

@@ -2,7 +2,9 @@
 // manager or the context models: one thread, the target's own, stands for every process
 // thread. Queued tasks run at once; posted tasks and the replies of the models go to the
 // target thread's message loop, which RunPosted runs dry.
-#pragma once
+
+#ifndef FUZZ_INLINE_CONTEXT_DELEGATE_H_
+#define FUZZ_INLINE_CONTEXT_DELEGATE_H_
 
 #include "base/message_loop.h"
 #include "base/run_loop.h"
@@ -77,3 +79,5 @@ class InlineContextDelegate : public ContextAPIDelegate {
 };
 
 }  // namespace fuzz
+
+#endif  // FUZZ_INLINE_CONTEXT_DELEGATE_H_

@@ -1,6 +1,8 @@
 // The sessions of the fuzz targets start no timer that could fire while an input runs: no
 // heartbeat and no reconnect comes between the reads the input holds.
-#pragma once
+
+#ifndef FUZZ_SESSION_TIMINGS_FOR_FUZZING_H_
+#define FUZZ_SESSION_TIMINGS_FOR_FUZZING_H_
 
 #include <chrono>
 
@@ -16,3 +18,5 @@ inline void UseSessionTimingsThatNeverFire() {
 }
 
 }  // namespace fuzz
+
+#endif  // FUZZ_SESSION_TIMINGS_FOR_FUZZING_H_

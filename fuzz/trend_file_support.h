@@ -1,6 +1,8 @@
 // What the technical-analysis library's file targets share: a written file's bytes, and a path
 // in the library's form.
-#pragma once
+
+#ifndef FUZZ_TREND_FILE_SUPPORT_H_
+#define FUZZ_TREND_FILE_SUPPORT_H_
 
 #include <algorithm>
 #include <filesystem>
@@ -26,3 +28,5 @@ inline CTrvString LibraryPath(const std::filesystem::path& path) {
 }
 
 }  // namespace fuzz
+
+#endif  // FUZZ_TREND_FILE_SUPPORT_H_

@@ -1,6 +1,8 @@
 // What the technical-analysis store targets share: a fresh data folder in the library's path
 // form, and the check that nothing was written outside it.
-#pragma once
+
+#ifndef FUZZ_TREND_STORE_FUZZING_H_
+#define FUZZ_TREND_STORE_FUZZING_H_
 
 #include <algorithm>
 #include <string>
@@ -18,3 +20,5 @@ inline CTrvString LibraryPath(const std::filesystem::path& path) {
 }
 
 }  // namespace fuzz
+
+#endif  // FUZZ_TREND_STORE_FUZZING_H_

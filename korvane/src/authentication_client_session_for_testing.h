@@ -7,8 +7,9 @@
 // dropped there. A close the conversation asks for still runs, on the I/O thread, as it
 // would without a stream. Use one object for one conversation, from one thread; never call
 // Connect on it.
-#ifndef KORVANE_AUTHENTICATION_CLIENT_SESSION_FOR_TESTING_H_
-#define KORVANE_AUTHENTICATION_CLIENT_SESSION_FOR_TESTING_H_
+
+#ifndef KORVANE_SRC_AUTHENTICATION_CLIENT_SESSION_FOR_TESTING_H_
+#define KORVANE_SRC_AUTHENTICATION_CLIENT_SESSION_FOR_TESTING_H_
 
 #include <cstdint>
 #include <string>
@@ -70,4 +71,4 @@ class AuthenticationClientSessionForTesting {
 }  // namespace net
 }  // namespace korvane
 
-#endif  // KORVANE_AUTHENTICATION_CLIENT_SESSION_FOR_TESTING_H_
+#endif  // KORVANE_SRC_AUTHENTICATION_CLIENT_SESSION_FOR_TESTING_H_

@@ -27,8 +27,9 @@
 // Work that the decode thread or a caller starts on a socket or timer is posted to the
 // I/O thread, tagged with the connection attempt it belongs to, so that nothing meant for
 // a lost connection reaches the next one.
-#ifndef KORVANE_AUTHENTICATION_CLIENT_SESSION_IMPL_H_
-#define KORVANE_AUTHENTICATION_CLIENT_SESSION_IMPL_H_
+
+#ifndef KORVANE_SRC_AUTHENTICATION_CLIENT_SESSION_IMPL_H_
+#define KORVANE_SRC_AUTHENTICATION_CLIENT_SESSION_IMPL_H_
 
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
@@ -280,4 +281,4 @@ class AuthenticationClientSessionImpl final : private ChunkConsumer {
 }  // namespace net
 }  // namespace korvane
 
-#endif  // KORVANE_AUTHENTICATION_CLIENT_SESSION_IMPL_H_
+#endif  // KORVANE_SRC_AUTHENTICATION_CLIENT_SESSION_IMPL_H_

@@ -1,8 +1,9 @@
 // Walks over received documents with the CMarkup cursor, one level at a time and without
 // recursion: the nesting of a document comes from the peer, and no nesting it sends may
 // exhaust the stack of the thread that reads it.
-#ifndef KORVANE_ELEMENT_WALK_H_
-#define KORVANE_ELEMENT_WALK_H_
+
+#ifndef KORVANE_SRC_ELEMENT_WALK_H_
+#define KORVANE_SRC_ELEMENT_WALK_H_
 
 #include <string>
 
@@ -45,4 +46,4 @@ std::string ElementText(CMarkup& document);
 }  // namespace net
 }  // namespace korvane
 
-#endif  // KORVANE_ELEMENT_WALK_H_
+#endif  // KORVANE_SRC_ELEMENT_WALK_H_

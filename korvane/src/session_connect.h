@@ -1,6 +1,8 @@
 // The first step of every session's connection attempt: the TCP connection to the server,
 // made directly or through the SOCKS5 proxy the session's configuration names.
-#pragma once
+
+#ifndef KORVANE_SRC_SESSION_CONNECT_H_
+#define KORVANE_SRC_SESSION_CONNECT_H_
 
 #include <functional>
 #include <string>
@@ -25,3 +27,5 @@ bool StartSessionConnect(boost::asio::io_context& io, boost::asio::ip::tcp::sock
 
 }  // namespace net
 }  // namespace korvane
+
+#endif  // KORVANE_SRC_SESSION_CONNECT_H_

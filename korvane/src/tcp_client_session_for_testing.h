@@ -11,8 +11,9 @@
 // its tick comes. A refused session code still ends the session, as it would with a
 // connection. Use one object for one conversation, from one thread; never call Connect on
 // it.
-#ifndef KORVANE_TCP_CLIENT_SESSION_FOR_TESTING_H_
-#define KORVANE_TCP_CLIENT_SESSION_FOR_TESTING_H_
+
+#ifndef KORVANE_SRC_TCP_CLIENT_SESSION_FOR_TESTING_H_
+#define KORVANE_SRC_TCP_CLIENT_SESSION_FOR_TESTING_H_
 
 #include <cstdint>
 
@@ -51,4 +52,4 @@ class TcpClientSessionForTesting {
 }  // namespace net
 }  // namespace korvane
 
-#endif  // KORVANE_TCP_CLIENT_SESSION_FOR_TESTING_H_
+#endif  // KORVANE_SRC_TCP_CLIENT_SESSION_FOR_TESTING_H_

@@ -14,8 +14,9 @@
 //                the heartbeat-ok flag and the log prefix (replaced whole under a lock);
 //   unanswered   the callers' requests on their way to the I/O thread and those sent and
 //                not answered yet, under locks of their own (unanswered_requests.h).
-#ifndef KORVANE_TCP_CLIENT_SESSION_IMPL_H_
-#define KORVANE_TCP_CLIENT_SESSION_IMPL_H_
+
+#ifndef KORVANE_SRC_TCP_CLIENT_SESSION_IMPL_H_
+#define KORVANE_SRC_TCP_CLIENT_SESSION_IMPL_H_
 
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
@@ -164,4 +165,4 @@ class TcpClientSessionImpl final : private ChunkConsumer {
 }  // namespace net
 }  // namespace korvane
 
-#endif  // KORVANE_TCP_CLIENT_SESSION_IMPL_H_
+#endif  // KORVANE_SRC_TCP_CLIENT_SESSION_IMPL_H_

@@ -11,6 +11,7 @@
 // Answered and TellLost on its decode thread. TellNotSent on any. The references on their
 // way to the I/O thread and those sent have a lock each. The tell callback runs on the
 // thread of the call that tells, with no lock held.
+
 #ifndef KORVANE_SRC_UNANSWERED_REQUESTS_H_
 #define KORVANE_SRC_UNANSWERED_REQUESTS_H_
 

@@ -1,6 +1,7 @@
 // The fixture of the authentication session's tests: a scripted TLS trade server, a
 // test-owned registry and text-cipher key, a fake network adapter for the machine identity,
 // short timer periods, and the RSA keys the server and the device use.
+
 #ifndef KORVANE_TESTS_AUTHENTICATION_SESSION_FIXTURE_FOR_TESTING_H_
 #define KORVANE_TESTS_AUTHENTICATION_SESSION_FIXTURE_FOR_TESTING_H_
 

@@ -1,4 +1,5 @@
 // The shared test library's device key pairs, under the names these tests use.
+
 #ifndef KORVANE_TESTS_KEY_PAIR_TEXTS_FOR_TESTING_H_
 #define KORVANE_TESTS_KEY_PAIR_TEXTS_FOR_TESTING_H_
 

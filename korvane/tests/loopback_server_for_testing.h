@@ -3,6 +3,7 @@
 // Everything network-facing runs on one TestIoThread; the test thread talks to it through
 // the blocking calls below, each of which gives up after a generous time-out instead of
 // hanging the suite.
+
 #ifndef KORVANE_TESTS_LOOPBACK_SERVER_FOR_TESTING_H_
 #define KORVANE_TESTS_LOOPBACK_SERVER_FOR_TESTING_H_
 

@@ -4,6 +4,7 @@
 // once: the open file stays readable) unless a test has switched it on already; the file
 // is found among the process's open files either way. A NetLogForTesting remembers how
 // long the log was when it was made, and looks only at the lines written after that.
+
 #ifndef KORVANE_TESTS_NET_LOG_FOR_TESTING_H_
 #define KORVANE_TESTS_NET_LOG_FOR_TESTING_H_
 

@@ -1,4 +1,5 @@
 // A TcpClientSession::Delegate that records every call, for tests to wait on.
+
 #ifndef KORVANE_TESTS_RECORDING_DELEGATE_FOR_TESTING_H_
 #define KORVANE_TESTS_RECORDING_DELEGATE_FOR_TESTING_H_
 

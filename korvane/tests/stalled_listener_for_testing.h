@@ -2,6 +2,7 @@
 // anywhere: one takes the TCP connection (the kernel completes it into the accept queue)
 // and never reads, so a TLS handshake is never answered; the other has its accept queue
 // full, so a connect's SYN is dropped and the connect never completes.
+
 #ifndef KORVANE_TESTS_STALLED_LISTENER_FOR_TESTING_H_
 #define KORVANE_TESTS_STALLED_LISTENER_FOR_TESTING_H_
 

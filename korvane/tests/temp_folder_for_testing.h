@@ -1,4 +1,5 @@
 // The shared test library's private folders and file helpers, under the names these tests use.
+
 #ifndef KORVANE_TESTS_TEMP_FOLDER_FOR_TESTING_H_
 #define KORVANE_TESTS_TEMP_FOLDER_FOR_TESTING_H_
 

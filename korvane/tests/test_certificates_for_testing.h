@@ -1,5 +1,7 @@
 // The shared test library's throw-away certificates, under the names these tests use.
-#pragma once
+
+#ifndef KORVANE_TESTS_TEST_CERTIFICATES_FOR_TESTING_H_
+#define KORVANE_TESTS_TEST_CERTIFICATES_FOR_TESTING_H_
 
 #include <openssl/evp.h>
 #include <openssl/x509.h>
@@ -15,3 +17,5 @@ using testsupport::MakeKey;
 using testsupport::Pem;
 
 }  // namespace korvane_test
+
+#endif  // KORVANE_TESTS_TEST_CERTIFICATES_FOR_TESTING_H_

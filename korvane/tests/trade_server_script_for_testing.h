@@ -6,6 +6,7 @@
 // The server's side of a conversation reads like a script: each step names what the
 // client must send (its step element, or the MESSAGE type when it has none) and what the
 // server answers.
+
 #ifndef KORVANE_TESTS_TRADE_SERVER_SCRIPT_FOR_TESTING_H_
 #define KORVANE_TESTS_TRADE_SERVER_SCRIPT_FOR_TESTING_H_
 

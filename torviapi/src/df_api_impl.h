@@ -3,6 +3,7 @@
 //
 // HandleReadXml runs on the data-feed session's decode thread, one text at a time; the
 // callback interface may be read from any thread.
+
 #ifndef TORVIAPI_SRC_DF_API_IMPL_H_
 #define TORVIAPI_SRC_DF_API_IMPL_H_
 

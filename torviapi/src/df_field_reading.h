@@ -1,5 +1,6 @@
 // Reading a data-feed element beyond its field tables (torviapi/reply_fields.h, which also
 // reads single int attributes and counts children): flags and the walk into the children.
+
 #ifndef TORVIAPI_SRC_DF_FIELD_READING_H_
 #define TORVIAPI_SRC_DF_FIELD_READING_H_
 

@@ -1,4 +1,5 @@
 // Handing a finished data-feed document to the session.
+
 #ifndef TORVIAPI_SRC_DF_SENDING_H_
 #define TORVIAPI_SRC_DF_SENDING_H_
 

@@ -1,8 +1,9 @@
 // CTorviKLineApi::Impl: turns received K-line packets into KLineDataRsp records and hands
 // them on. The transport pointer may be read from any thread; HandleReadStream runs on the
 // market-data session's decode thread.
-#ifndef TORVIAPI_KLINE_API_IMPL_H_
-#define TORVIAPI_KLINE_API_IMPL_H_
+
+#ifndef TORVIAPI_SRC_KLINE_API_IMPL_H_
+#define TORVIAPI_SRC_KLINE_API_IMPL_H_
 
 #include <atomic>
 
@@ -32,4 +33,4 @@ class CTorviKLineApi::Impl {
   std::atomic<CTorviKLineSpi*> spi_{nullptr};
 };
 
-#endif  // TORVIAPI_KLINE_API_IMPL_H_
+#endif  // TORVIAPI_SRC_KLINE_API_IMPL_H_

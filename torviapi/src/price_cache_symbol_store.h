@@ -4,6 +4,7 @@
 // atomically. Entries are only ever added (a removed symbol keeps an empty slot), so lookups
 // and insertions may run on any threads at once without a lock, and a reader copies the
 // record it loaded while a push may already be replacing it.
+
 #ifndef TORVIAPI_SRC_PRICE_CACHE_SYMBOL_STORE_H_
 #define TORVIAPI_SRC_PRICE_CACHE_SYMBOL_STORE_H_
 

@@ -10,6 +10,7 @@
 // allocated, is dropped and logged: there is no request to answer, and the session goes on.
 //
 // Decode thread only, like every parser.
+
 #ifndef TORVIAPI_SRC_PUSH_PARSERS_SUPPORT_H_
 #define TORVIAPI_SRC_PUSH_PARSERS_SUPPORT_H_
 

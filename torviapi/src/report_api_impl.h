@@ -4,8 +4,9 @@
 // The handler tables are filled once at construction and only read afterwards. The
 // download folder and the download are used under download_lock_, since the folder is set
 // from the REQUEST thread while the receiving thread writes.
-#ifndef TORVIAPI_REPORT_API_IMPL_H_
-#define TORVIAPI_REPORT_API_IMPL_H_
+
+#ifndef TORVIAPI_SRC_REPORT_API_IMPL_H_
+#define TORVIAPI_SRC_REPORT_API_IMPL_H_
 
 #include <atomic>
 #include <mutex>
@@ -66,4 +67,4 @@ struct ReportPushHandlerEntry {
 std::span<const ReportReplyHandlerEntry> ReportReplyHandlers();
 std::span<const ReportPushHandlerEntry> ReportPushHandlers();
 
-#endif  // TORVIAPI_REPORT_API_IMPL_H_
+#endif  // TORVIAPI_SRC_REPORT_API_IMPL_H_

@@ -1,8 +1,9 @@
 // Where a downloaded report file may be written: only directly inside the download folder,
 // under the last component of the name the server gave, and never over the program's own
 // files. Stateless; any thread.
-#ifndef TORVIAPI_REPORT_DOWNLOAD_PATH_H_
-#define TORVIAPI_REPORT_DOWNLOAD_PATH_H_
+
+#ifndef TORVIAPI_SRC_REPORT_DOWNLOAD_PATH_H_
+#define TORVIAPI_SRC_REPORT_DOWNLOAD_PATH_H_
 
 #include <string>
 #include <string_view>
@@ -16,4 +17,4 @@
 bool MakeReportDownloadPath(const std::u16string& folder, std::string_view server_name,
                             std::string& native_path);
 
-#endif  // TORVIAPI_REPORT_DOWNLOAD_PATH_H_
+#endif  // TORVIAPI_SRC_REPORT_DOWNLOAD_PATH_H_

@@ -6,8 +6,9 @@
 // exactly where the last one ended. A download that breaks either rule, or whose write
 // fails, is abandoned and its partial file removed, so a report pane never opens a cut or
 // spliced PDF. Not thread-safe: the owner serialises the calls (the report API's lock).
-#ifndef TORVIAPI_REPORT_PDF_WRITER_H_
-#define TORVIAPI_REPORT_PDF_WRITER_H_
+
+#ifndef TORVIAPI_SRC_REPORT_PDF_WRITER_H_
+#define TORVIAPI_SRC_REPORT_PDF_WRITER_H_
 
 #include <cstdint>
 #include <cstdio>
@@ -44,4 +45,4 @@ class CReportPdfWriter {
   int total_ = 0;
 };
 
-#endif  // TORVIAPI_REPORT_PDF_WRITER_H_
+#endif  // TORVIAPI_SRC_REPORT_PDF_WRITER_H_

@@ -1,6 +1,7 @@
 // The common case of a decimal reading: the feed's prices and quantities are mostly short
 // plain decimals, read here without a general conversion. Inline, for the table fills that
 // read thousands a reply.
+
 #ifndef TORVIAPI_SRC_SHORT_DECIMAL_H_
 #define TORVIAPI_SRC_SHORT_DECIMAL_H_
 

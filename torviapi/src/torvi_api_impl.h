@@ -4,8 +4,9 @@
 // Entry points (HandleLogon, HandleReadXml, HandleReadStream) run on the trade session's
 // decode thread, one at a time; the heartbeat flag and the file being received are touched
 // only there. The callback interface and the product text may be read from any thread.
-#ifndef TORVIAPI_TORVI_API_IMPL_H_
-#define TORVIAPI_TORVI_API_IMPL_H_
+
+#ifndef TORVIAPI_SRC_TORVI_API_IMPL_H_
+#define TORVIAPI_SRC_TORVI_API_IMPL_H_
 
 #include <atomic>
 #include <cstdio>
@@ -79,4 +80,4 @@ class CTorviApi::Impl {
   StreamHandler stream_handler_ = nullptr;
 };
 
-#endif  // TORVIAPI_TORVI_API_IMPL_H_
+#endif  // TORVIAPI_SRC_TORVI_API_IMPL_H_

@@ -1,7 +1,9 @@
 // The road the context models run on in their tests: the test delegate's real process
 // threads, a broadcast manager, and a trade API whose sent requests the test reads and
 // answers. Callers live on the UI stand-in thread, as panes do.
-#pragma once
+
+#ifndef TORVIAPI_TESTS_CONTEXT_MODEL_TEST_SUPPORT_H_
+#define TORVIAPI_TESTS_CONTEXT_MODEL_TEST_SUPPORT_H_
 
 #include <cstring>
 #include <memory>
@@ -236,3 +238,5 @@ class ContextModelTest : public ::testing::Test {
 };
 
 }  // namespace context_test
+
+#endif  // TORVIAPI_TESTS_CONTEXT_MODEL_TEST_SUPPORT_H_

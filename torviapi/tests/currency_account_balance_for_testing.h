@@ -1,6 +1,8 @@
 // The test peer of CurrencyAccountBalance: fills and recomputes a balance the way the
 // account balance model does, and reaches the figures no public operation sets.
-#pragma once
+
+#ifndef TORVIAPI_TESTS_CURRENCY_ACCOUNT_BALANCE_FOR_TESTING_H_
+#define TORVIAPI_TESTS_CURRENCY_ACCOUNT_BALANCE_FOR_TESTING_H_
 
 #include <string>
 
@@ -57,3 +59,5 @@ struct CurrencyAccountBalanceForTesting {
     return balance;
   }
 };
+
+#endif  // TORVIAPI_TESTS_CURRENCY_ACCOUNT_BALANCE_FOR_TESTING_H_

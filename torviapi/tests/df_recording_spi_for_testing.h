@@ -1,7 +1,9 @@
 // A CTorviDFSpi that keeps what the data-feed API hands it, and a broadcast sink behind it:
 // each push goes through the real delivery task (price caches first, then subscribers) to
 // one recording subscriber, as the broadcast manager would deliver it.
-#pragma once
+
+#ifndef TORVIAPI_TESTS_DF_RECORDING_SPI_FOR_TESTING_H_
+#define TORVIAPI_TESTS_DF_RECORDING_SPI_FOR_TESTING_H_
 
 #include <memory>
 #include <string>
@@ -80,3 +82,5 @@ inline std::string Push(const std::string& answer) {
 }
 
 }  // namespace df_test
+
+#endif  // TORVIAPI_TESTS_DF_RECORDING_SPI_FOR_TESTING_H_

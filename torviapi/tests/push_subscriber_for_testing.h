@@ -1,6 +1,8 @@
 // A push subscriber for the broadcast tests: keeps every record it receives, with the process
 // thread that delivered it (API, DATA_FEED or DATA_FEED_TICKER; -1 for any other).
-#pragma once
+
+#ifndef TORVIAPI_TESTS_PUSH_SUBSCRIBER_FOR_TESTING_H_
+#define TORVIAPI_TESTS_PUSH_SUBSCRIBER_FOR_TESTING_H_
 
 #include <functional>
 #include <mutex>
@@ -51,3 +53,5 @@ class Subscriber {
 };
 
 }  // namespace torviapi_test
+
+#endif  // TORVIAPI_TESTS_PUSH_SUBSCRIBER_FOR_TESTING_H_

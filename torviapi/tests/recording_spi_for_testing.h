@@ -1,5 +1,7 @@
 // A CTorviSpi that keeps what the engine hands it, for the API object's tests.
-#pragma once
+
+#ifndef TORVIAPI_TESTS_RECORDING_SPI_FOR_TESTING_H_
+#define TORVIAPI_TESTS_RECORDING_SPI_FOR_TESTING_H_
 
 #include <memory>
 #include <string>
@@ -55,3 +57,5 @@ class RecordingSpi : public CTorviSpi {
   int new_symbols_errors = 0;
   int unexpected_calls = 0;
 };
+
+#endif  // TORVIAPI_TESTS_RECORDING_SPI_FOR_TESTING_H_

@@ -1,7 +1,9 @@
 // Puts the process's reference counter back where a test found it. A test that sets the
 // counter would otherwise hand the tests after it numbers below the ones live requests hold,
 // or negative ones the request handles refuse.
-#pragma once
+
+#ifndef TORVIAPI_TESTS_REFERENCE_ID_FOR_TESTING_H_
+#define TORVIAPI_TESTS_REFERENCE_ID_FOR_TESTING_H_
 
 #include "torviapi/reference_id.h"
 
@@ -15,3 +17,5 @@ class ScopedReferenceIDForTesting {
  private:
   int last_;
 };
+
+#endif  // TORVIAPI_TESTS_REFERENCE_ID_FOR_TESTING_H_

@@ -2,7 +2,9 @@
 // deliver, the answer texts fed through the real dispatch, and the checks that every
 // message of a table answers under its tags, with an error record, and with nothing under
 // another tag or without a callback interface.
-#pragma once
+
+#ifndef TORVIAPI_TESTS_REPLY_PARSER_TEST_SUPPORT_H_
+#define TORVIAPI_TESTS_REPLY_PARSER_TEST_SUPPORT_H_
 
 #include <memory>
 #include <set>
@@ -230,3 +232,5 @@ inline std::set<std::string> DeliveredWithoutCallback(const std::vector<MessageC
 }
 
 }  // namespace reply_test
+
+#endif  // TORVIAPI_TESTS_REPLY_PARSER_TEST_SUPPORT_H_

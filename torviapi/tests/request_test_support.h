@@ -1,6 +1,8 @@
 // Filling request records in tests the way callers do: bounded copies that cut a text at
 // the field's width less its terminator.
-#pragma once
+
+#ifndef TORVIAPI_TESTS_REQUEST_TEST_SUPPORT_H_
+#define TORVIAPI_TESTS_REQUEST_TEST_SUPPORT_H_
 
 #include <cstddef>
 #include <string>
@@ -42,3 +44,5 @@ inline std::string Envelope(const std::string& type, int reference, const std::s
 }
 
 }  // namespace request_test
+
+#endif  // TORVIAPI_TESTS_REQUEST_TEST_SUPPORT_H_

@@ -1,5 +1,6 @@
 // The shared test library's context delegate over real process threads, under the names
 // these tests use.
+
 #ifndef TORVIAPI_TESTS_TEST_CONTEXT_DELEGATE_H_
 #define TORVIAPI_TESTS_TEST_CONTEXT_DELEGATE_H_
 

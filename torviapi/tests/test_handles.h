@@ -1,4 +1,5 @@
 // The request handle, reply records and owner the request-road tests use.
+
 #ifndef TORVIAPI_TESTS_TEST_HANDLES_H_
 #define TORVIAPI_TESTS_TEST_HANDLES_H_
 

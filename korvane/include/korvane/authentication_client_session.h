@@ -18,8 +18,9 @@
 // not destroy it. Calling order: construct,
 // Bind, Connect; SendXml once HandleLogon has reported 0; Disconnect; destroy. After its
 // final close a session cannot connect again: a new logon takes a new session object.
-#ifndef KORVANE_AUTHENTICATION_CLIENT_SESSION_H_
-#define KORVANE_AUTHENTICATION_CLIENT_SESSION_H_
+
+#ifndef KORVANE_INCLUDE_KORVANE_AUTHENTICATION_CLIENT_SESSION_H_
+#define KORVANE_INCLUDE_KORVANE_AUTHENTICATION_CLIENT_SESSION_H_
 
 #include <cstdint>
 #include <memory>
@@ -139,4 +140,4 @@ class AuthenticationClientSession {
 }  // namespace net
 }  // namespace korvane
 
-#endif  // KORVANE_AUTHENTICATION_CLIENT_SESSION_H_
+#endif  // KORVANE_INCLUDE_KORVANE_AUTHENTICATION_CLIENT_SESSION_H_

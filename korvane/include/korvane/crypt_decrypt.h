@@ -13,8 +13,9 @@
 // The object holds only the root name; the registry and the provider serialise
 // themselves, so any thread may use it. Buffers handed out as "allocated" are the
 // caller's, to free with delete[]. Nothing is ever logged here.
-#ifndef KORVANE_CRYPT_DECRYPT_H_
-#define KORVANE_CRYPT_DECRYPT_H_
+
+#ifndef KORVANE_INCLUDE_KORVANE_CRYPT_DECRYPT_H_
+#define KORVANE_INCLUDE_KORVANE_CRYPT_DECRYPT_H_
 
 #include <string>
 #include <vector>
@@ -80,4 +81,4 @@ class CCryptDecrypt {
   std::string root_name_;
 };
 
-#endif  // KORVANE_CRYPT_DECRYPT_H_
+#endif  // KORVANE_INCLUDE_KORVANE_CRYPT_DECRYPT_H_

@@ -5,8 +5,9 @@
 //
 // Pure functions of their inputs; any thread may call them. Nothing here is logged: the
 // password, its digest and the challenge values are secrets.
-#ifndef KORVANE_LOGON_CHALLENGE_H_
-#define KORVANE_LOGON_CHALLENGE_H_
+
+#ifndef KORVANE_INCLUDE_KORVANE_LOGON_CHALLENGE_H_
+#define KORVANE_INCLUDE_KORVANE_LOGON_CHALLENGE_H_
 
 #include <string>
 
@@ -33,4 +34,4 @@ bool VerifyLogonChallenge(const std::string& hashed_password,
 }  // namespace net
 }  // namespace korvane
 
-#endif  // KORVANE_LOGON_CHALLENGE_H_
+#endif  // KORVANE_INCLUDE_KORVANE_LOGON_CHALLENGE_H_

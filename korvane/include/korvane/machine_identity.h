@@ -1,8 +1,9 @@
 // The machine's identity text, from which the trade session builds its client UID, and
 // the printf-style formatting the session uses for it and elsewhere. No shared state:
 // both may be called from any thread.
-#ifndef KORVANE_MACHINE_IDENTITY_H_
-#define KORVANE_MACHINE_IDENTITY_H_
+
+#ifndef KORVANE_INCLUDE_KORVANE_MACHINE_IDENTITY_H_
+#define KORVANE_INCLUDE_KORVANE_MACHINE_IDENTITY_H_
 
 #include <string>
 
@@ -23,4 +24,4 @@ void FormatText(std::string* out, const char* format, ...);
 }  // namespace net
 }  // namespace korvane
 
-#endif  // KORVANE_MACHINE_IDENTITY_H_
+#endif  // KORVANE_INCLUDE_KORVANE_MACHINE_IDENTITY_H_

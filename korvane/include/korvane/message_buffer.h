@@ -4,8 +4,9 @@
 // boost::shared_ptr<common::MessageBuffer>; the bytes are freed with the last owner. A
 // packet is filled once, by the codec, and only read afterwards, so sharing it needs no
 // lock.
-#ifndef KORVANE_MESSAGE_BUFFER_H_
-#define KORVANE_MESSAGE_BUFFER_H_
+
+#ifndef KORVANE_INCLUDE_KORVANE_MESSAGE_BUFFER_H_
+#define KORVANE_INCLUDE_KORVANE_MESSAGE_BUFFER_H_
 
 #include <cstdint>
 #include <memory>
@@ -34,4 +35,4 @@ struct MessageBuffer {
 
 }  // namespace common
 
-#endif  // KORVANE_MESSAGE_BUFFER_H_
+#endif  // KORVANE_INCLUDE_KORVANE_MESSAGE_BUFFER_H_

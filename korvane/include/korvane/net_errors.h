@@ -1,8 +1,9 @@
 // The network library's result codes and their texts, and the error category through
 // which the SOCKS5 handshake reports its result as a boost::system::error_code.
 // Everything here is thread-safe.
-#ifndef KORVANE_NET_ERRORS_H_
-#define KORVANE_NET_ERRORS_H_
+
+#ifndef KORVANE_INCLUDE_KORVANE_NET_ERRORS_H_
+#define KORVANE_INCLUDE_KORVANE_NET_ERRORS_H_
 
 #include <boost/system/error_code.hpp>
 #include <cstdint>
@@ -45,4 +46,4 @@ const boost::system::error_category& SocksCategory();
 }  // namespace net
 }  // namespace korvane
 
-#endif  // KORVANE_NET_ERRORS_H_
+#endif  // KORVANE_INCLUDE_KORVANE_NET_ERRORS_H_

@@ -16,8 +16,9 @@
 //
 // This header deliberately does not include glog: its LOG and CHECK would collide with
 // the debug log's.
-#ifndef KORVANE_NET_LOGGING_H_
-#define KORVANE_NET_LOGGING_H_
+
+#ifndef KORVANE_INCLUDE_KORVANE_NET_LOGGING_H_
+#define KORVANE_INCLUDE_KORVANE_NET_LOGGING_H_
 
 #include <cstddef>
 #include <ostream>
@@ -88,4 +89,4 @@ using ::SessionCodeFingerprint;
             ::korvane::net::NetLogMessage(__FILE__, __LINE__, ::korvane::net::NET_LOG_##severity) \
                 .stream()
 
-#endif  // KORVANE_NET_LOGGING_H_
+#endif  // KORVANE_INCLUDE_KORVANE_NET_LOGGING_H_

@@ -9,8 +9,9 @@
 // the next call, so it must be called by one thread at a time (the session's decode
 // thread) with the chunks in the order they arrived. EncodePacket touches no codec state
 // and may run on any thread, at the same time as decoding.
-#ifndef KORVANE_PACKET_CODEC_H_
-#define KORVANE_PACKET_CODEC_H_
+
+#ifndef KORVANE_INCLUDE_KORVANE_PACKET_CODEC_H_
+#define KORVANE_INCLUDE_KORVANE_PACKET_CODEC_H_
 
 #include <boost/shared_ptr.hpp>
 #include <cstdint>
@@ -74,4 +75,4 @@ class PacketCodec {
 }  // namespace net
 }  // namespace korvane
 
-#endif  // KORVANE_PACKET_CODEC_H_
+#endif  // KORVANE_INCLUDE_KORVANE_PACKET_CODEC_H_

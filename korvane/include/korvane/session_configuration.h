@@ -1,8 +1,9 @@
 // The settings a session is created with: a plain copyable value that the client module
 // fills once per session and keeps alive for the session's life. Not synchronised: set it
 // up before the session is created and leave it alone afterwards.
-#ifndef KORVANE_SESSION_CONFIGURATION_H_
-#define KORVANE_SESSION_CONFIGURATION_H_
+
+#ifndef KORVANE_INCLUDE_KORVANE_SESSION_CONFIGURATION_H_
+#define KORVANE_INCLUDE_KORVANE_SESSION_CONFIGURATION_H_
 
 #include <cstdint>
 #include <string>
@@ -84,4 +85,4 @@ class SessionConfiguration {
 }  // namespace net
 }  // namespace korvane
 
-#endif  // KORVANE_SESSION_CONFIGURATION_H_
+#endif  // KORVANE_INCLUDE_KORVANE_SESSION_CONFIGURATION_H_

@@ -13,8 +13,9 @@
 //                           guarded by a mutex of the session's own, with a data event.
 // Both take connection boundaries too, in stream order with the chunks, so that the
 // decode thread itself can start each connection with a fresh decoder.
-#ifndef KORVANE_SESSION_IO_H_
-#define KORVANE_SESSION_IO_H_
+
+#ifndef KORVANE_INCLUDE_KORVANE_SESSION_IO_H_
+#define KORVANE_INCLUDE_KORVANE_SESSION_IO_H_
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -188,4 +189,4 @@ class SignalledDecodeThread {
 }  // namespace net
 }  // namespace korvane
 
-#endif  // KORVANE_SESSION_IO_H_
+#endif  // KORVANE_INCLUDE_KORVANE_SESSION_IO_H_

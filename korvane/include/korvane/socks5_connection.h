@@ -10,8 +10,9 @@
 // One object serves one connection attempt. Create it with std::make_shared: Connect
 // keeps the object alive through its completion handlers until the session's handler has
 // run. Everything runs on the session's I/O thread; the connector has no lock.
-#ifndef KORVANE_SOCKS5_CONNECTION_H_
-#define KORVANE_SOCKS5_CONNECTION_H_
+
+#ifndef KORVANE_INCLUDE_KORVANE_SOCKS5_CONNECTION_H_
+#define KORVANE_INCLUDE_KORVANE_SOCKS5_CONNECTION_H_
 
 #include <array>
 #include <boost/asio/io_context.hpp>
@@ -63,4 +64,4 @@ class Socks5Connection : public std::enable_shared_from_this<Socks5Connection> {
 }  // namespace net
 }  // namespace korvane
 
-#endif  // KORVANE_SOCKS5_CONNECTION_H_
+#endif  // KORVANE_INCLUDE_KORVANE_SOCKS5_CONNECTION_H_

@@ -8,8 +8,9 @@
 //
 // The context is built once, on the thread that constructs the session, and is then only
 // used by the session's I/O thread; one context serves every connection of a session.
-#ifndef KORVANE_SSL_CONTEXT_H_
-#define KORVANE_SSL_CONTEXT_H_
+
+#ifndef KORVANE_INCLUDE_KORVANE_SSL_CONTEXT_H_
+#define KORVANE_INCLUDE_KORVANE_SSL_CONTEXT_H_
 
 #include <memory>
 #include <string>
@@ -60,4 +61,4 @@ bool BindSslToServer(SSL* ssl, const std::string& host);
 }  // namespace net
 }  // namespace korvane
 
-#endif  // KORVANE_SSL_CONTEXT_H_
+#endif  // KORVANE_INCLUDE_KORVANE_SSL_CONTEXT_H_

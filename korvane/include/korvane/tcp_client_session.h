@@ -13,8 +13,9 @@
 // it must return without waiting for the session and must not destroy it. Calling order:
 // construct, Bind, Connect; SendXml and SendStream once HandleConnect has been called;
 // Disconnect or destroy. A session that has disconnected cannot connect again.
-#ifndef KORVANE_TCP_CLIENT_SESSION_H_
-#define KORVANE_TCP_CLIENT_SESSION_H_
+
+#ifndef KORVANE_INCLUDE_KORVANE_TCP_CLIENT_SESSION_H_
+#define KORVANE_INCLUDE_KORVANE_TCP_CLIENT_SESSION_H_
 
 #include <memory>
 #include <string>
@@ -117,4 +118,4 @@ class TcpClientSession {
 }  // namespace net
 }  // namespace korvane
 
-#endif  // KORVANE_TCP_CLIENT_SESSION_H_
+#endif  // KORVANE_INCLUDE_KORVANE_TCP_CLIENT_SESSION_H_

@@ -1,6 +1,7 @@
 // Whether a narrow text is plain ASCII: what switches and path components must be.
-#ifndef BASE_SRC_ASCII_H_
-#define BASE_SRC_ASCII_H_
+
+#ifndef PLATFORM_BASE_SRC_ASCII_H_
+#define PLATFORM_BASE_SRC_ASCII_H_
 
 #include <algorithm>
 #include <string>
@@ -14,4 +15,4 @@ inline bool IsASCII(const std::string& text) {
 
 }  // namespace base::internal
 
-#endif  // BASE_SRC_ASCII_H_
+#endif  // PLATFORM_BASE_SRC_ASCII_H_

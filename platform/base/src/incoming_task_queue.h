@@ -1,7 +1,8 @@
 // The thread-safe front of a MessageLoop: posts from any thread land here, and the loop's
 // thread takes them all at once into its own work queue.
-#ifndef BASE_SRC_INCOMING_TASK_QUEUE_H_
-#define BASE_SRC_INCOMING_TASK_QUEUE_H_
+
+#ifndef PLATFORM_BASE_SRC_INCOMING_TASK_QUEUE_H_
+#define PLATFORM_BASE_SRC_INCOMING_TASK_QUEUE_H_
 
 #include <cstdint>
 #include <queue>
@@ -39,4 +40,4 @@ class IncomingTaskQueue : public RefCountedThreadSafe<IncomingTaskQueue> {
 
 }  // namespace base::internal
 
-#endif  // BASE_SRC_INCOMING_TASK_QUEUE_H_
+#endif  // PLATFORM_BASE_SRC_INCOMING_TASK_QUEUE_H_

@@ -1,6 +1,7 @@
 // Every live MessageLoop of the process, so that virtual time can wake them all.
-#ifndef BASE_SRC_MESSAGE_LOOP_REGISTRY_H_
-#define BASE_SRC_MESSAGE_LOOP_REGISTRY_H_
+
+#ifndef PLATFORM_BASE_SRC_MESSAGE_LOOP_REGISTRY_H_
+#define PLATFORM_BASE_SRC_MESSAGE_LOOP_REGISTRY_H_
 
 namespace base {
 class MessageLoop;
@@ -15,4 +16,4 @@ void WakeUpAllMessageLoops();
 }  // namespace internal
 }  // namespace base
 
-#endif  // BASE_SRC_MESSAGE_LOOP_REGISTRY_H_
+#endif  // PLATFORM_BASE_SRC_MESSAGE_LOOP_REGISTRY_H_

@@ -1,6 +1,7 @@
 // The running executable's own path, shared by the path service and the default log file.
-#ifndef BASE_SRC_PROGRAM_PATH_H_
-#define BASE_SRC_PROGRAM_PATH_H_
+
+#ifndef PLATFORM_BASE_SRC_PROGRAM_PATH_H_
+#define PLATFORM_BASE_SRC_PROGRAM_PATH_H_
 
 #include <string>
 
@@ -11,4 +12,4 @@ std::string ProgramFilePath();
 
 }  // namespace base::internal
 
-#endif  // BASE_SRC_PROGRAM_PATH_H_
+#endif  // PLATFORM_BASE_SRC_PROGRAM_PATH_H_

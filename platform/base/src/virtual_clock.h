@@ -1,6 +1,7 @@
 // The process-wide switch between the real clocks and a test's virtual time.
-#ifndef BASE_SRC_VIRTUAL_CLOCK_H_
-#define BASE_SRC_VIRTUAL_CLOCK_H_
+
+#ifndef PLATFORM_BASE_SRC_VIRTUAL_CLOCK_H_
+#define PLATFORM_BASE_SRC_VIRTUAL_CLOCK_H_
 
 #include <condition_variable>
 #include <cstdint>
@@ -38,4 +39,4 @@ int TimedWaitCount();
 
 }  // namespace base::internal
 
-#endif  // BASE_SRC_VIRTUAL_CLOCK_H_
+#endif  // PLATFORM_BASE_SRC_VIRTUAL_CLOCK_H_

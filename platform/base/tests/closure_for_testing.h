@@ -1,6 +1,7 @@
 // Tests write their tasks as lambdas; Bind itself takes functions and methods only.
-#ifndef BASE_TESTS_CLOSURE_FOR_TESTING_H_
-#define BASE_TESTS_CLOSURE_FOR_TESTING_H_
+
+#ifndef PLATFORM_BASE_TESTS_CLOSURE_FOR_TESTING_H_
+#define PLATFORM_BASE_TESTS_CLOSURE_FOR_TESTING_H_
 
 #include <functional>
 #include <utility>
@@ -18,4 +19,4 @@ inline Closure ClosureFrom(std::function<void()> function) {
 
 }  // namespace base::testing_support
 
-#endif  // BASE_TESTS_CLOSURE_FOR_TESTING_H_
+#endif  // PLATFORM_BASE_TESTS_CLOSURE_FOR_TESTING_H_

@@ -4,7 +4,9 @@
 // names are set back at once, so that the cursor and the writer only ever see the names as
 // the text spells them. A name that really begins with ':' gets one more as well, so that
 // taking one ':' off every such name afterwards gives back exactly the names of the text.
-#pragma once
+
+#ifndef PLATFORM_MARKUP_SRC_MARKUP_DIGIT_NAMES_H_
+#define PLATFORM_MARKUP_SRC_MARKUP_DIGIT_NAMES_H_
 
 #include <pugixml.hpp>
 #include <string>
@@ -28,3 +30,5 @@ size_t OriginalOffset(size_t offset, const std::vector<size_t>& insertions);
 void RestoreDigitNames(pugi::xml_node root);
 
 }  // namespace markup_internal
+
+#endif  // PLATFORM_MARKUP_SRC_MARKUP_DIGIT_NAMES_H_

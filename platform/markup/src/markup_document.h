@@ -1,7 +1,9 @@
 // The byte-level document behind both faces of CMarkup: a pugixml tree and the three cursor
 // positions. All texts are the tree's own bytes (the narrow face's document text, or UTF-8
 // for the wide face); converting is the faces' business.
-#pragma once
+
+#ifndef PLATFORM_MARKUP_SRC_MARKUP_DOCUMENT_H_
+#define PLATFORM_MARKUP_SRC_MARKUP_DOCUMENT_H_
 
 #include <pugixml.hpp>
 #include <string>
@@ -97,3 +99,5 @@ class Document {
 };
 
 }  // namespace markup_internal
+
+#endif  // PLATFORM_MARKUP_SRC_MARKUP_DOCUMENT_H_

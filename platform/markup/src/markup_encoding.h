@@ -1,6 +1,8 @@
 // Bytes of an XML file <-> the UTF-8 text of the wide face's tree, by the file's BOM or its
 // declared encoding.
-#pragma once
+
+#ifndef PLATFORM_MARKUP_SRC_MARKUP_ENCODING_H_
+#define PLATFORM_MARKUP_SRC_MARKUP_ENCODING_H_
 
 #include <string>
 #include <string_view>
@@ -21,3 +23,5 @@ bool EncodeFileText(std::string_view utf8, std::string_view declared_encoding, s
 std::string_view Utf8Bom(std::string_view bytes);
 
 }  // namespace markup_internal
+
+#endif  // PLATFORM_MARKUP_SRC_MARKUP_ENCODING_H_

@@ -1,5 +1,7 @@
 // Whole-file reads and writes of documents, by native path.
-#pragma once
+
+#ifndef PLATFORM_MARKUP_SRC_MARKUP_FILE_H_
+#define PLATFORM_MARKUP_SRC_MARKUP_FILE_H_
 
 #include <string>
 #include <string_view>
@@ -12,3 +14,5 @@ bool ReadWholeFile(const std::string& path, std::string& bytes);
 bool ReplaceFile(const std::string& path, std::string_view bytes);
 
 }  // namespace markup_internal
+
+#endif  // PLATFORM_MARKUP_SRC_MARKUP_FILE_H_

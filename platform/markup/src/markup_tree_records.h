@@ -9,7 +9,9 @@
 // accessors answer, an empty text for a missing name or value included.
 //
 // Thread-safe; the tree must not change during a walk.
-#pragma once
+
+#ifndef PLATFORM_MARKUP_SRC_MARKUP_TREE_RECORDS_H_
+#define PLATFORM_MARKUP_SRC_MARKUP_TREE_RECORDS_H_
 
 #include <pugixml.hpp>
 
@@ -165,3 +167,5 @@ inline pugi::xml_node NextSiblingOf(pugi::xml_node node) {
 }
 
 }  // namespace markup_internal
+
+#endif  // PLATFORM_MARKUP_SRC_MARKUP_TREE_RECORDS_H_

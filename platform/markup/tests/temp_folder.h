@@ -1,5 +1,7 @@
 // A fresh folder under the temporary directory for one test, removed with everything in it.
-#pragma once
+
+#ifndef PLATFORM_MARKUP_TESTS_TEMP_FOLDER_H_
+#define PLATFORM_MARKUP_TESTS_TEMP_FOLDER_H_
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,3 +26,5 @@ class TempFolder {
  private:
   std::string path_;
 };
+
+#endif  // PLATFORM_MARKUP_TESTS_TEMP_FOLDER_H_

@@ -1,5 +1,7 @@
 // The seams of CStringT onto the win32 text layer: code page conversion and the printf engine.
-#pragma once
+
+#ifndef PLATFORM_MFC_SRC_TEXT_CODEC_H_
+#define PLATFORM_MFC_SRC_TEXT_CODEC_H_
 
 #include <cstdarg>
 #include <string>
@@ -20,3 +22,5 @@ void FormatInto(std::u16string& out, const char16_t* format, va_list args);
 void FormatInto(std::string& out, const char* format, va_list args);
 
 }  // namespace mfc::detail
+
+#endif  // PLATFORM_MFC_SRC_TEXT_CODEC_H_

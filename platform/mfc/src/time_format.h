@@ -1,7 +1,9 @@
 // The strftime codes of Microsoft's C runtime in its "C" locale, shared by COleDateTime and
 // CTime. Written here rather than taken from glibc's strftime, whose %c, %x, %Y padding and "#"
 // flag differ.
-#pragma once
+
+#ifndef PLATFORM_MFC_SRC_TIME_FORMAT_H_
+#define PLATFORM_MFC_SRC_TIME_FORMAT_H_
 
 #include <string>
 #include <string_view>
@@ -36,3 +38,5 @@ CalendarFields FieldsFromTm(const struct ::tm& tm);
 TimeZoneText ZoneFromTm(const struct ::tm& tm);
 
 }  // namespace mfc::detail
+
+#endif  // PLATFORM_MFC_SRC_TIME_FORMAT_H_

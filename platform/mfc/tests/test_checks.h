@@ -1,5 +1,7 @@
 // What the suites check texts and thrown exceptions with.
-#pragma once
+
+#ifndef PLATFORM_MFC_TESTS_TEST_CHECKS_H_
+#define PLATFORM_MFC_TESTS_TEST_CHECKS_H_
 
 #include <string>
 
@@ -20,3 +22,5 @@ bool ThrowsInvalidArg(Call call) {
   }
   return false;
 }
+
+#endif  // PLATFORM_MFC_TESTS_TEST_CHECKS_H_

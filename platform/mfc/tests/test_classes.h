@@ -1,5 +1,7 @@
 // Serializable classes shared by the run-time class and archive tests.
-#pragma once
+
+#ifndef PLATFORM_MFC_TESTS_TEST_CLASSES_H_
+#define PLATFORM_MFC_TESTS_TEST_CLASSES_H_
 
 #include "mfc/archive.h"
 #include "mfc/c_string.h"
@@ -43,3 +45,5 @@ class CTestVersioned : public CObject {
 class CTestDynamicOnly : public CObject {
   DECLARE_DYNAMIC(CTestDynamicOnly)
 };
+
+#endif  // PLATFORM_MFC_TESTS_TEST_CLASSES_H_

@@ -1,6 +1,8 @@
 // The "C" locale as a locale_t object, so that number formatting and parsing do not depend
 // on whatever locale another library may have set for the process.
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_C_LOCALE_H_
+#define PLATFORM_WIN32_SRC_C_LOCALE_H_
 
 #include <clocale>
 #include <locale.h>
@@ -23,3 +25,5 @@ class ScopedCLocale {
 };
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_C_LOCALE_H_

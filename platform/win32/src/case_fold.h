@@ -3,7 +3,9 @@
 //
 // Covers the scripts names here are written in (Latin, Greek, Cyrillic, full-width
 // Latin); CJK text has no case and compares as it stands.
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_CASE_FOLD_H_
+#define PLATFORM_WIN32_SRC_CASE_FOLD_H_
 
 #include <string>
 #include <string_view>
@@ -18,3 +20,5 @@ bool EqualsIgnoreCase(std::u16string_view a, std::u16string_view b);
 std::u16string FoldCaseUtf8(std::string_view text);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_CASE_FOLD_H_

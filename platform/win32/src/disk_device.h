@@ -1,5 +1,7 @@
 // Physical disks opened as "\\.\PhysicalDriveN", for the storage property query.
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_DISK_DEVICE_H_
+#define PLATFORM_WIN32_SRC_DISK_DEVICE_H_
 
 #include <memory>
 #include <string_view>
@@ -13,3 +15,5 @@ namespace win32::internal {
 std::shared_ptr<KernelObject> OpenDevice(std::u16string_view device_name);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_DISK_DEVICE_H_

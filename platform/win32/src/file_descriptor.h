@@ -1,5 +1,7 @@
 // The descriptor behind a file handle, for the calls that work on the file itself.
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_FILE_DESCRIPTOR_H_
+#define PLATFORM_WIN32_SRC_FILE_DESCRIPTOR_H_
 
 #include "win32/types.h"
 
@@ -10,3 +12,5 @@ namespace win32::internal {
 int FileDescriptorOf(HANDLE file);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_FILE_DESCRIPTOR_H_

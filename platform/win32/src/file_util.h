@@ -1,5 +1,7 @@
 // Shared pieces of the file calls: errno to Win32 errors, stat to attributes and times.
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_FILE_UTIL_H_
+#define PLATFORM_WIN32_SRC_FILE_UTIL_H_
 
 #include <sys/stat.h>
 
@@ -35,3 +37,5 @@ std::string ParentFolder(const std::string& native_path);
 int RemoveTree(const std::string& native_path);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_FILE_UTIL_H_

@@ -1,6 +1,8 @@
 // iconv descriptors are costly to open, so each thread keeps the ones it has used open
 // until it exits. A descriptor is only ever used by the thread that opened it.
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_ICONV_CACHE_H_
+#define PLATFORM_WIN32_SRC_ICONV_CACHE_H_
 
 #include <iconv.h>
 
@@ -11,3 +13,5 @@ namespace win32::internal {
 iconv_t ThreadIconv(const char* to, const char* from);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_ICONV_CACHE_H_

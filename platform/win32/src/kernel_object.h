@@ -5,7 +5,9 @@
 // them all at once, as WaitForMultipleObjects promises. Objects whose state lives
 // outside the process (named objects in shared memory, other processes) cannot notify
 // that lock: they answer a try and block on their own primitive.
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_KERNEL_OBJECT_H_
+#define PLATFORM_WIN32_SRC_KERNEL_OBJECT_H_
 
 #include <condition_variable>
 #include <memory>
@@ -69,3 +71,5 @@ DWORD WaitForObjects(DWORD count, const HANDLE* handles, BOOL wait_all, DWORD mi
                      base::WaitDeadline::Clock clock);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_KERNEL_OBJECT_H_

@@ -1,6 +1,8 @@
 // Events, mutexes and semaphores private to this process. Their state is guarded by
 // WaitLock(); see kernel_object.h.
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_LOCAL_SYNC_H_
+#define PLATFORM_WIN32_SRC_LOCAL_SYNC_H_
 
 #include <memory>
 
@@ -52,3 +54,5 @@ class LocalSemaphore : public WaitableObject {
 };
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_LOCAL_SYNC_H_

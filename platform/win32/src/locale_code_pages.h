@@ -1,5 +1,7 @@
 // The code pages that belong to a locale, for CP_THREAD_ACP and GetLocaleInfo.
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_LOCALE_CODE_PAGES_H_
+#define PLATFORM_WIN32_SRC_LOCALE_CODE_PAGES_H_
 
 #include "win32/types.h"
 
@@ -9,3 +11,5 @@ namespace win32::internal {
 UINT AnsiCodePageOfLocale(LCID locale);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_LOCALE_CODE_PAGES_H_

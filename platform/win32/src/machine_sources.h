@@ -1,5 +1,7 @@
 // Where machine identity reads from: "/" normally, a fake tree in tests.
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_MACHINE_SOURCES_H_
+#define PLATFORM_WIN32_SRC_MACHINE_SOURCES_H_
 
 #include <string>
 #include <vector>
@@ -14,3 +16,5 @@ bool PathExists(const std::string& path);
 std::vector<std::string> ListFolder(const std::string& path);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_MACHINE_SOURCES_H_

@@ -1,5 +1,7 @@
 // The modules this layer knows, shared by the module functions and LoadString.
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_MODULE_REGISTRY_H_
+#define PLATFORM_WIN32_SRC_MODULE_REGISTRY_H_
 
 #include <functional>
 #include <string>
@@ -19,3 +21,5 @@ DWORD ReadOwnSymbolOfFile(const std::string& native_path, const char* name,
                           const std::function<void(const void*)>& read);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_MODULE_REGISTRY_H_

@@ -9,7 +9,9 @@
 // made under a temporary name and linked into place, so no process ever sees one half
 // made. Within a process one segment serves every handle of a name. A process that is
 // killed leaves its files behind; the next process to use such a name replaces them.
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_NAMED_OBJECT_H_
+#define PLATFORM_WIN32_SRC_NAMED_OBJECT_H_
 
 #include <cstdint>
 #include <functional>
@@ -63,3 +65,5 @@ class NamedSegment {
 };
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_NAMED_OBJECT_H_

@@ -1,5 +1,7 @@
 // Named mutexes and events, whose state lives in a shared segment (named_object.h).
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_NAMED_SYNC_H_
+#define PLATFORM_WIN32_SRC_NAMED_SYNC_H_
 
 #include <memory>
 
@@ -48,3 +50,5 @@ class NamedEvent : public WaitableObject {
 };
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_NAMED_SYNC_H_

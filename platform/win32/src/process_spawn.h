@@ -1,6 +1,8 @@
 // Starting helper programs without a shell: an argument vector goes to posix_spawn as
 // it is, so no text is ever parsed by a command interpreter.
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_PROCESS_SPAWN_H_
+#define PLATFORM_WIN32_SRC_PROCESS_SPAWN_H_
 
 #include <sys/types.h>
 
@@ -24,3 +26,5 @@ pid_t Spawn(const std::vector<std::string>& argv, const SpawnOptions& options);
 void ReapWhenDone(pid_t pid);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_PROCESS_SPAWN_H_

@@ -14,7 +14,9 @@
 // Data bytes are stored as given, so every value type round-trips exactly. A file that
 // breaks any of these rules, is cut short, has bytes after the checksum or a wrong
 // checksum, is malformed as a whole.
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_REGISTRY_FILE_H_
+#define PLATFORM_WIN32_SRC_REGISTRY_FILE_H_
 
 #include <memory>
 #include <string>
@@ -28,3 +30,5 @@ std::string SerialiseRegistry(const RegistryKey& root);
 std::unique_ptr<RegistryKey> ParseRegistry(const std::string& bytes);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_REGISTRY_FILE_H_

@@ -1,6 +1,8 @@
 // The current user's registry tree and its file: loading, merging and flushing.
 // All members must be called with lock() held.
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_REGISTRY_STORE_H_
+#define PLATFORM_WIN32_SRC_REGISTRY_STORE_H_
 
 #include <sys/types.h>
 
@@ -57,3 +59,5 @@ class RegistryStore {
 };
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_REGISTRY_STORE_H_

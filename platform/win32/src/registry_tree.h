@@ -2,7 +2,9 @@
 //
 // A key is found by its path of names, compared without case. Changes are recorded as
 // operations so that a flush can replay them on the tree another process wrote.
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_REGISTRY_TREE_H_
+#define PLATFORM_WIN32_SRC_REGISTRY_TREE_H_
 
 #include <map>
 #include <memory>
@@ -54,3 +56,5 @@ void ApplyChange(RegistryKey& root, const RegistryChange& change);
 FILETIME Now();
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_REGISTRY_TREE_H_

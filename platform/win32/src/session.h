@@ -4,7 +4,9 @@
 // session, as Windows keeps the desktops of its sessions apart: processes whose
 // TORVI_SESSION differs never see each other's. Without the variable a process is in the
 // user's default session. The variable is read once, at the first use.
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_SESSION_H_
+#define PLATFORM_WIN32_SRC_SESSION_H_
 
 #include <string>
 
@@ -15,3 +17,5 @@ namespace win32::internal {
 const std::string& SessionTag();
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_SESSION_H_

@@ -1,5 +1,7 @@
 // Small UTF-16 helpers for paths, names and registry text inside this layer.
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_UTF16_H_
+#define PLATFORM_WIN32_SRC_UTF16_H_
 
 #include <string>
 #include <string_view>
@@ -23,3 +25,5 @@ inline std::u16string_view View(const WCHAR* text) {
 DWORD CopyToBuffer(std::u16string_view text, WCHAR* buffer, DWORD capacity);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_UTF16_H_

@@ -1,6 +1,8 @@
 // UTF-8 <-> UTF-16 with the replacement rules of MultiByteToWideChar and
 // WideCharToMultiByte for CP_UTF8.
-#pragma once
+
+#ifndef PLATFORM_WIN32_SRC_UTF8_H_
+#define PLATFORM_WIN32_SRC_UTF8_H_
 
 #include <string>
 #include <string_view>
@@ -16,3 +18,5 @@ bool AppendUtf8AsUtf16(std::string_view in, bool stop_on_invalid, std::u16string
 bool AppendUtf16AsUtf8(std::u16string_view in, bool stop_on_invalid, std::string& out);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_SRC_UTF8_H_

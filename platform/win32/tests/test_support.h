@@ -1,7 +1,9 @@
 // Helpers shared by the win32 system tests: a private temporary folder, UTF-16 literals
 // from narrow text, a time zone for one test, and a child process running this same test
 // binary.
-#pragma once
+
+#ifndef PLATFORM_WIN32_TESTS_TEST_SUPPORT_H_
+#define PLATFORM_WIN32_TESTS_TEST_SUPPORT_H_
 
 #include <cstdlib>
 #include <ctime>
@@ -92,3 +94,5 @@ int SpawnChild(const std::vector<std::string>& arguments);
 int WaitChild(int pid);
 
 }  // namespace win32_test
+
+#endif  // PLATFORM_WIN32_TESTS_TEST_SUPPORT_H_

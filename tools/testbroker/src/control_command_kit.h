@@ -1,7 +1,8 @@
 // What the control commands' handlers share: the request a line makes, reading its words
 // and switches, and the error answer; and the handlers kept in files of their own.
-#ifndef TESTBROKER_CONTROL_COMMAND_KIT_H_
-#define TESTBROKER_CONTROL_COMMAND_KIT_H_
+
+#ifndef TOOLS_TESTBROKER_SRC_CONTROL_COMMAND_KIT_H_
+#define TOOLS_TESTBROKER_SRC_CONTROL_COMMAND_KIT_H_
 
 #include <string>
 #include <string_view>
@@ -72,4 +73,4 @@ std::string MarketMakingStatisticsStream(ControlRequest& request);
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_CONTROL_COMMAND_KIT_H_
+#endif  // TOOLS_TESTBROKER_SRC_CONTROL_COMMAND_KIT_H_

@@ -1,7 +1,8 @@
 // What the stock holding and cover call requests share: the holding a call's cover draws on,
 // the call a cover request names, and the pushes after a change.
-#ifndef TESTBROKER_COVER_CALL_KIT_H_
-#define TESTBROKER_COVER_CALL_KIT_H_
+
+#ifndef TOOLS_TESTBROKER_SRC_COVER_CALL_KIT_H_
+#define TOOLS_TESTBROKER_SRC_COVER_CALL_KIT_H_
 
 #include <string>
 
@@ -34,4 +35,4 @@ RequestHandler FindCoverCallRequestHandler(const std::string& name);
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_COVER_CALL_KIT_H_
+#endif  // TOOLS_TESTBROKER_SRC_COVER_CALL_KIT_H_

@@ -1,7 +1,8 @@
 // What the trade port's request handlers share: answering, list answers and the account a
 // request may name.
-#ifndef TESTBROKER_TRADE_REQUEST_KIT_H_
-#define TESTBROKER_TRADE_REQUEST_KIT_H_
+
+#ifndef TOOLS_TESTBROKER_SRC_TRADE_REQUEST_KIT_H_
+#define TOOLS_TESTBROKER_SRC_TRADE_REQUEST_KIT_H_
 
 #include <cstddef>
 #include <string>
@@ -215,4 +216,4 @@ RequestHandler FindOptionPositionRequestHandler(const std::string& name);
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_TRADE_REQUEST_KIT_H_
+#endif  // TOOLS_TESTBROKER_SRC_TRADE_REQUEST_KIT_H_

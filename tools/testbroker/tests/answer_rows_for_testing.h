@@ -1,8 +1,9 @@
 // What the staff administration tests read of an answer: a request sent and its answer
 // awaited, the rows' values of some columns as one text, and a change's Result, or the
 // error's number in their place.
-#ifndef TESTBROKER_TESTS_ANSWER_ROWS_FOR_TESTING_H_
-#define TESTBROKER_TESTS_ANSWER_ROWS_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTBROKER_TESTS_ANSWER_ROWS_FOR_TESTING_H_
+#define TOOLS_TESTBROKER_TESTS_ANSWER_ROWS_FOR_TESTING_H_
 
 #include <gtest/gtest.h>
 
@@ -42,4 +43,4 @@ inline std::string Result(const testsupport::ReplyView& reply) {
 
 }  // namespace testbroker_test
 
-#endif  // TESTBROKER_TESTS_ANSWER_ROWS_FOR_TESTING_H_
+#endif  // TOOLS_TESTBROKER_TESTS_ANSWER_ROWS_FOR_TESTING_H_

@@ -2,8 +2,9 @@
 // terminal's environment around it, the log kept for inspection, and the context delegate
 // over real process threads with the broadcast manager that request handles and push
 // subscriptions need. A client connected through the fixture is the delegate's trade API.
-#ifndef TESTBROKER_TESTS_BROKER_FIXTURE_FOR_TESTING_H_
-#define TESTBROKER_TESTS_BROKER_FIXTURE_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTBROKER_TESTS_BROKER_FIXTURE_FOR_TESTING_H_
+#define TOOLS_TESTBROKER_TESTS_BROKER_FIXTURE_FOR_TESTING_H_
 
 #include <gtest/gtest.h>
 
@@ -102,4 +103,4 @@ std::string RefusedStart(const testbroker::SeedData& seed, const testbroker::Bro
 
 }  // namespace testbroker_test
 
-#endif  // TESTBROKER_TESTS_BROKER_FIXTURE_FOR_TESTING_H_
+#endif  // TOOLS_TESTBROKER_TESTS_BROKER_FIXTURE_FOR_TESTING_H_

@@ -1,8 +1,9 @@
 // The broker's date-times as the terminal reads them: through the one display form of the
 // servers' date-time texts, fourteen digits YYYYMMDDhhmmss, against the real clock around the
 // moment they were written.
-#ifndef TESTBROKER_TESTS_DATE_TIME_TEXTS_FOR_TESTING_H_
-#define TESTBROKER_TESTS_DATE_TIME_TEXTS_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTBROKER_TESTS_DATE_TIME_TEXTS_FOR_TESTING_H_
+#define TOOLS_TESTBROKER_TESTS_DATE_TIME_TEXTS_FOR_TESTING_H_
 
 #include <gtest/gtest.h>
 
@@ -21,4 +22,4 @@ std::string Shown(const std::string& text);
 
 }  // namespace testbroker_test
 
-#endif  // TESTBROKER_TESTS_DATE_TIME_TEXTS_FOR_TESTING_H_
+#endif  // TOOLS_TESTBROKER_TESTS_DATE_TIME_TEXTS_FOR_TESTING_H_

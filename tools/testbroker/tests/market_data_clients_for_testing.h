@@ -3,8 +3,9 @@
 // traffic feeds a CTorviKLineApi; and the one with option 12, which never verifies and reads
 // option-2 frames as XML, whose traffic feeds a CTorviReportApi. What arrives is recorded
 // for the test to wait on.
-#ifndef TESTBROKER_TESTS_MARKET_DATA_CLIENTS_FOR_TESTING_H_
-#define TESTBROKER_TESTS_MARKET_DATA_CLIENTS_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTBROKER_TESTS_MARKET_DATA_CLIENTS_FOR_TESTING_H_
+#define TOOLS_TESTBROKER_TESTS_MARKET_DATA_CLIENTS_FOR_TESTING_H_
 
 #include <cstdint>
 #include <memory>
@@ -112,4 +113,4 @@ class ReportClient final : public korvane::net::TcpClientSession::Delegate, publ
 
 }  // namespace testbroker_test
 
-#endif  // TESTBROKER_TESTS_MARKET_DATA_CLIENTS_FOR_TESTING_H_
+#endif  // TOOLS_TESTBROKER_TESTS_MARKET_DATA_CLIENTS_FOR_TESTING_H_

@@ -1,7 +1,8 @@
 // The fixture of the market-data port's tests: a broker whose walk steps only when asked,
 // trader01 logged on, and the code of that logon for the market-data sessions.
-#ifndef TESTBROKER_TESTS_MARKET_DATA_FIXTURE_FOR_TESTING_H_
-#define TESTBROKER_TESTS_MARKET_DATA_FIXTURE_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTBROKER_TESTS_MARKET_DATA_FIXTURE_FOR_TESTING_H_
+#define TOOLS_TESTBROKER_TESTS_MARKET_DATA_FIXTURE_FOR_TESTING_H_
 
 #include <memory>
 #include <string>
@@ -27,4 +28,4 @@ class MarketDataTest : public BrokerTest {
 
 }  // namespace testbroker_test
 
-#endif  // TESTBROKER_TESTS_MARKET_DATA_FIXTURE_FOR_TESTING_H_
+#endif  // TOOLS_TESTBROKER_TESTS_MARKET_DATA_FIXTURE_FOR_TESTING_H_

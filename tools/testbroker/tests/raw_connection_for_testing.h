@@ -1,8 +1,9 @@
 // A bare connection to one of the broker's ports, for input the terminal's sessions never
 // send: malformed frames, documents that are not requests, wrong session codes. Blocking,
 // with every read bounded by the tests' time limit.
-#ifndef TESTBROKER_TESTS_RAW_CONNECTION_FOR_TESTING_H_
-#define TESTBROKER_TESTS_RAW_CONNECTION_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTBROKER_TESTS_RAW_CONNECTION_FOR_TESTING_H_
+#define TOOLS_TESTBROKER_TESTS_RAW_CONNECTION_FOR_TESTING_H_
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -52,4 +53,4 @@ std::string RequestDocument(const std::string& type, const std::string& session,
 
 }  // namespace testbroker_test
 
-#endif  // TESTBROKER_TESTS_RAW_CONNECTION_FOR_TESTING_H_
+#endif  // TOOLS_TESTBROKER_TESTS_RAW_CONNECTION_FOR_TESTING_H_

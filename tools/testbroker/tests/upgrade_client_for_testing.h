@@ -1,8 +1,9 @@
 // A client of the upgrade server on the updater's two kits: the asynchronous socket carries
 // the compressor's frames. Requests are numbered from 1 as the updater numbers them; every
 // reply packet, and what the socket reports, is recorded for the test to wait on.
-#ifndef TESTBROKER_TESTS_UPGRADE_CLIENT_FOR_TESTING_H_
-#define TESTBROKER_TESTS_UPGRADE_CLIENT_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTBROKER_TESTS_UPGRADE_CLIENT_FOR_TESTING_H_
+#define TOOLS_TESTBROKER_TESTS_UPGRADE_CLIENT_FOR_TESTING_H_
 
 #include <deque>
 #include <string>
@@ -82,4 +83,4 @@ class UpgradeClient : public CAsyncClientSocket, private CMiniCompressor {
 
 }  // namespace testbroker_test
 
-#endif  // TESTBROKER_TESTS_UPGRADE_CLIENT_FOR_TESTING_H_
+#endif  // TOOLS_TESTBROKER_TESTS_UPGRADE_CLIENT_FOR_TESTING_H_

@@ -1,7 +1,8 @@
 // The fair values of the document's market-making orders, by order number: 0.0 from the
 // registration on, then the last pushed value. Only the UI thread touches them.
-#ifndef ACCOUNT_ACCOUNT_DOCUMENT_FAIR_VALUES_H_
-#define ACCOUNT_ACCOUNT_DOCUMENT_FAIR_VALUES_H_
+
+#ifndef TORVI_ACCOUNT_SRC_ACCOUNT_DOCUMENT_FAIR_VALUES_H_
+#define TORVI_ACCOUNT_SRC_ACCOUNT_DOCUMENT_FAIR_VALUES_H_
 
 #include <string>
 
@@ -24,4 +25,4 @@ struct CAccountDocument::FairValues {
   Map values;
 };
 
-#endif  // ACCOUNT_ACCOUNT_DOCUMENT_FAIR_VALUES_H_
+#endif  // TORVI_ACCOUNT_SRC_ACCOUNT_DOCUMENT_FAIR_VALUES_H_

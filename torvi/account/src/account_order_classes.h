@@ -3,8 +3,9 @@
 // 4 trigger and filled; 5 market-maker; 6 market-maker and filled. Any other state shows
 // in no list. The lists are numbered as the document numbers them: 0 trigger, 1 working,
 // 2 filled, 3 market-maker.
-#ifndef ACCOUNT_SRC_ACCOUNT_ORDER_CLASSES_H_
-#define ACCOUNT_SRC_ACCOUNT_ORDER_CLASSES_H_
+
+#ifndef TORVI_ACCOUNT_SRC_ACCOUNT_ORDER_CLASSES_H_
+#define TORVI_ACCOUNT_SRC_ACCOUNT_ORDER_CLASSES_H_
 
 namespace account_orders {
 
@@ -34,4 +35,4 @@ inline constexpr bool IsInList(int state, int list) { return (ListsOf(state) & (
 
 }  // namespace account_orders
 
-#endif  // ACCOUNT_SRC_ACCOUNT_ORDER_CLASSES_H_
+#endif  // TORVI_ACCOUNT_SRC_ACCOUNT_ORDER_CLASSES_H_

@@ -1,6 +1,7 @@
 // Texts into and out of the fixed-width fields of the API's records.
-#ifndef ACCOUNT_SRC_ACCOUNT_RECORD_TEXT_H_
-#define ACCOUNT_SRC_ACCOUNT_RECORD_TEXT_H_
+
+#ifndef TORVI_ACCOUNT_SRC_ACCOUNT_RECORD_TEXT_H_
+#define TORVI_ACCOUNT_SRC_ACCOUNT_RECORD_TEXT_H_
 
 #include <cstring>
 #include <string>
@@ -39,4 +40,4 @@ inline CString WideOf(const std::string& text) { return CString(static_cast<LPWS
 
 }  // namespace account
 
-#endif  // ACCOUNT_SRC_ACCOUNT_RECORD_TEXT_H_
+#endif  // TORVI_ACCOUNT_SRC_ACCOUNT_RECORD_TEXT_H_

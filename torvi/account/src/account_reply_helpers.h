@@ -1,7 +1,8 @@
 // The reply helpers every pane's document shares (common_api/reply_helpers.h), by the names
 // the account library's code uses.
-#ifndef ACCOUNT_SRC_ACCOUNT_REPLY_HELPERS_H_
-#define ACCOUNT_SRC_ACCOUNT_REPLY_HELPERS_H_
+
+#ifndef TORVI_ACCOUNT_SRC_ACCOUNT_REPLY_HELPERS_H_
+#define TORVI_ACCOUNT_SRC_ACCOUNT_REPLY_HELPERS_H_
 
 #include "common_api/reply_helpers.h"
 
@@ -15,4 +16,4 @@ using reply_helpers::ThrowIfError;
 
 }  // namespace account
 
-#endif  // ACCOUNT_SRC_ACCOUNT_REPLY_HELPERS_H_
+#endif  // TORVI_ACCOUNT_SRC_ACCOUNT_REPLY_HELPERS_H_

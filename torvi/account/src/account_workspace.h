@@ -1,8 +1,9 @@
 // The application's "Workspace" key, under which the account library's windows keep their
 // split positions: "Software\<registry key>\<profile name>\Workspace\"; empty while the
 // application has no registry key or profile name (nothing is then read or written). UI thread.
-#ifndef ACCOUNT_SRC_ACCOUNT_WORKSPACE_H_
-#define ACCOUNT_SRC_ACCOUNT_WORKSPACE_H_
+
+#ifndef TORVI_ACCOUNT_SRC_ACCOUNT_WORKSPACE_H_
+#define TORVI_ACCOUNT_SRC_ACCOUNT_WORKSPACE_H_
 
 #include "mfc/c_string.h"
 #include "mfc/settings_store.h"
@@ -21,4 +22,4 @@ inline CString WorkspacePath() {
 
 }  // namespace account
 
-#endif  // ACCOUNT_SRC_ACCOUNT_WORKSPACE_H_
+#endif  // TORVI_ACCOUNT_SRC_ACCOUNT_WORKSPACE_H_

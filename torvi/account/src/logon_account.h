@@ -2,8 +2,9 @@
 // user, whom requests name in their RequestBy field; and the account the session logged on
 // to, which the account window opens first. They differ for an account executive, whose
 // logon answers the executive's own ID.
-#ifndef ACCOUNT_SRC_LOGON_ACCOUNT_H_
-#define ACCOUNT_SRC_LOGON_ACCOUNT_H_
+
+#ifndef TORVI_ACCOUNT_SRC_LOGON_ACCOUNT_H_
+#define TORVI_ACCOUNT_SRC_LOGON_ACCOUNT_H_
 
 #include <cstring>
 #include <string>
@@ -24,4 +25,4 @@ inline std::string FirstAccountId() { return common_api::LogonAccountID(); }
 
 }  // namespace account
 
-#endif  // ACCOUNT_SRC_LOGON_ACCOUNT_H_
+#endif  // TORVI_ACCOUNT_SRC_LOGON_ACCOUNT_H_

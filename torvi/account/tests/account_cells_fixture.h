@@ -1,8 +1,9 @@
 // What the tests of the account library's drawn cells and lists share: a shown host window
 // with a grid list of text columns under it, a recording DC to draw single cells on, the
 // messages that reach the host, and preferences put back after each test.
-#ifndef ACCOUNT_TESTS_ACCOUNT_CELLS_FIXTURE_H_
-#define ACCOUNT_TESTS_ACCOUNT_CELLS_FIXTURE_H_
+
+#ifndef TORVI_ACCOUNT_TESTS_ACCOUNT_CELLS_FIXTURE_H_
+#define TORVI_ACCOUNT_TESTS_ACCOUNT_CELLS_FIXTURE_H_
 
 #include <gtest/gtest.h>
 
@@ -90,4 +91,4 @@ std::string Hex(COLORREF colour);
 
 }  // namespace account_cells_testing
 
-#endif  // ACCOUNT_TESTS_ACCOUNT_CELLS_FIXTURE_H_
+#endif  // TORVI_ACCOUNT_TESTS_ACCOUNT_CELLS_FIXTURE_H_

@@ -2,8 +2,9 @@
 // document's view roles, which record what the document asks of them, a frame with an
 // account document and such views, and the order records, pushes and handles the tests
 // feed the document.
-#ifndef ACCOUNT_TESTS_ACCOUNT_TEST_SUPPORT_H_
-#define ACCOUNT_TESTS_ACCOUNT_TEST_SUPPORT_H_
+
+#ifndef TORVI_ACCOUNT_TESTS_ACCOUNT_TEST_SUPPORT_H_
+#define TORVI_ACCOUNT_TESTS_ACCOUNT_TEST_SUPPORT_H_
 
 #include <functional>
 #include <memory>
@@ -315,4 +316,4 @@ boost::shared_ptr<Handle> Failed(int error_no, int reference = 0) {
 
 }  // namespace account_testing
 
-#endif  // ACCOUNT_TESTS_ACCOUNT_TEST_SUPPORT_H_
+#endif  // TORVI_ACCOUNT_TESTS_ACCOUNT_TEST_SUPPORT_H_

@@ -1,8 +1,9 @@
 // What the tests of the account window share: stand-in pages for every tab kind, stand-in
 // balance and summary panes that record what their frame passes on, an application with a
 // registry of the test's own, and the signed-on account.
-#ifndef ACCOUNT_TESTS_ACCOUNT_WINDOWS_TEST_SUPPORT_H_
-#define ACCOUNT_TESTS_ACCOUNT_WINDOWS_TEST_SUPPORT_H_
+
+#ifndef TORVI_ACCOUNT_TESTS_ACCOUNT_WINDOWS_TEST_SUPPORT_H_
+#define TORVI_ACCOUNT_TESTS_ACCOUNT_WINDOWS_TEST_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
@@ -119,4 +120,4 @@ class AccountWindowTest : public ::testing::Test {
 
 }  // namespace account_windows_testing
 
-#endif  // ACCOUNT_TESTS_ACCOUNT_WINDOWS_TEST_SUPPORT_H_
+#endif  // TORVI_ACCOUNT_TESTS_ACCOUNT_WINDOWS_TEST_SUPPORT_H_

@@ -1,7 +1,8 @@
 // What the balance pane tests share: balance items and collections made from a few figures,
 // as the margin-values push fills them.
-#ifndef ACCOUNT_TESTS_BALANCE_FIXTURE_H_
-#define ACCOUNT_TESTS_BALANCE_FIXTURE_H_
+
+#ifndef TORVI_ACCOUNT_TESTS_BALANCE_FIXTURE_H_
+#define TORVI_ACCOUNT_TESTS_BALANCE_FIXTURE_H_
 
 #include <vector>
 
@@ -27,4 +28,4 @@ Collection BalanceCollectionOf(int margin_type, const std::vector<Figures>& curr
 
 }  // namespace account_testing
 
-#endif  // ACCOUNT_TESTS_BALANCE_FIXTURE_H_
+#endif  // TORVI_ACCOUNT_TESTS_BALANCE_FIXTURE_H_

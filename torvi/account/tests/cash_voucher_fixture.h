@@ -1,8 +1,9 @@
 // What the cash voucher tests share: vouchers as the list replies and pushes carry them, and
 // a fixture whose trade API keeps the requests it is given and whose broadcast manager
 // records the registrations, with the signed-on user's cash limit and markets set.
-#ifndef ACCOUNT_TESTS_CASH_VOUCHER_FIXTURE_H_
-#define ACCOUNT_TESTS_CASH_VOUCHER_FIXTURE_H_
+
+#ifndef TORVI_ACCOUNT_TESTS_CASH_VOUCHER_FIXTURE_H_
+#define TORVI_ACCOUNT_TESTS_CASH_VOUCHER_FIXTURE_H_
 
 #include <gtest/gtest.h>
 
@@ -86,4 +87,4 @@ class CashVoucherPaneTest : public CashVoucherTest {
 
 }  // namespace account_testing
 
-#endif  // ACCOUNT_TESTS_CASH_VOUCHER_FIXTURE_H_
+#endif  // TORVI_ACCOUNT_TESTS_CASH_VOUCHER_FIXTURE_H_

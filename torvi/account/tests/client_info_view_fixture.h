@@ -1,7 +1,8 @@
 // The client information tab's tests share: the tab hosted on a real account document whose
 // trade API keeps the requests it is given, and the replies built as the server gives them.
-#ifndef ACCOUNT_TESTS_CLIENT_INFO_VIEW_FIXTURE_H_
-#define ACCOUNT_TESTS_CLIENT_INFO_VIEW_FIXTURE_H_
+
+#ifndef TORVI_ACCOUNT_TESTS_CLIENT_INFO_VIEW_FIXTURE_H_
+#define TORVI_ACCOUNT_TESTS_CLIENT_INFO_VIEW_FIXTURE_H_
 
 #include <set>
 #include <string>
@@ -67,4 +68,4 @@ class ClientInfoViewTest : public DocumentTest {
 
 }  // namespace account_testing
 
-#endif  // ACCOUNT_TESTS_CLIENT_INFO_VIEW_FIXTURE_H_
+#endif  // TORVI_ACCOUNT_TESTS_CLIENT_INFO_VIEW_FIXTURE_H_

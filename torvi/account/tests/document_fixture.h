@@ -3,8 +3,9 @@
 // registration and whose trade API keeps every request it is given instead of sending it.
 // The test's thread plays the UI thread and, where a test calls a reply function itself,
 // the API thread.
-#ifndef ACCOUNT_TESTS_DOCUMENT_FIXTURE_H_
-#define ACCOUNT_TESTS_DOCUMENT_FIXTURE_H_
+
+#ifndef TORVI_ACCOUNT_TESTS_DOCUMENT_FIXTURE_H_
+#define TORVI_ACCOUNT_TESTS_DOCUMENT_FIXTURE_H_
 
 #include <gtest/gtest.h>
 
@@ -68,4 +69,4 @@ class DocumentTest : public ::testing::Test {
 
 }  // namespace account_testing
 
-#endif  // ACCOUNT_TESTS_DOCUMENT_FIXTURE_H_
+#endif  // TORVI_ACCOUNT_TESTS_DOCUMENT_FIXTURE_H_

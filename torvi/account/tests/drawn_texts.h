@@ -1,8 +1,9 @@
 // What the paint tests share: the texts a traced paint drew with DrawText, each with its
 // rectangle and the width it takes in the font it was drawn with, measured apart from the
 // code that drew it, so that a test tells a cut text from a whole one.
-#ifndef ACCOUNT_TESTS_DRAWN_TEXTS_H_
-#define ACCOUNT_TESTS_DRAWN_TEXTS_H_
+
+#ifndef TORVI_ACCOUNT_TESTS_DRAWN_TEXTS_H_
+#define TORVI_ACCOUNT_TESTS_DRAWN_TEXTS_H_
 
 #include <string>
 #include <vector>
@@ -21,4 +22,4 @@ std::vector<DrawnText> DrawnTexts(const std::vector<win32::GdiCallForTesting>& c
 
 }  // namespace account_testing
 
-#endif  // ACCOUNT_TESTS_DRAWN_TEXTS_H_
+#endif  // TORVI_ACCOUNT_TESTS_DRAWN_TEXTS_H_

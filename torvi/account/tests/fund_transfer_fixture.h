@@ -1,8 +1,9 @@
 // What the tests of the money and share transfer panes share: a host window inside the test
 // frame that counts the WM_CLOSE its pane posts, the signed-on client "B1" with the markets a
 // test gives it, the controls as a person works them, and the texts of a shown box.
-#ifndef ACCOUNT_TESTS_FUND_TRANSFER_FIXTURE_H_
-#define ACCOUNT_TESTS_FUND_TRANSFER_FIXTURE_H_
+
+#ifndef TORVI_ACCOUNT_TESTS_FUND_TRANSFER_FIXTURE_H_
+#define TORVI_ACCOUNT_TESTS_FUND_TRANSFER_FIXTURE_H_
 
 #include <string>
 #include <vector>
@@ -64,4 +65,4 @@ class FundTransferPaneTest : public CashVoucherPaneTest {
 
 }  // namespace account_testing
 
-#endif  // ACCOUNT_TESTS_FUND_TRANSFER_FIXTURE_H_
+#endif  // TORVI_ACCOUNT_TESTS_FUND_TRANSFER_FIXTURE_H_

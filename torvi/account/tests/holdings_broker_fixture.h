@@ -1,8 +1,9 @@
 // The fixture of the stock holding and cover tests against the test broker: trader02 signed
 // on through the client module's own sessions, with B1 the current account, unless a test
 // signs another login on.
-#ifndef ACCOUNT_TESTS_HOLDINGS_BROKER_FIXTURE_H_
-#define ACCOUNT_TESTS_HOLDINGS_BROKER_FIXTURE_H_
+
+#ifndef TORVI_ACCOUNT_TESTS_HOLDINGS_BROKER_FIXTURE_H_
+#define TORVI_ACCOUNT_TESTS_HOLDINGS_BROKER_FIXTURE_H_
 
 #include <gtest/gtest.h>
 
@@ -37,4 +38,4 @@ class HoldingsBrokerTest : public ::testing::Test {
 
 }  // namespace account_testing
 
-#endif  // ACCOUNT_TESTS_HOLDINGS_BROKER_FIXTURE_H_
+#endif  // TORVI_ACCOUNT_TESTS_HOLDINGS_BROKER_FIXTURE_H_

@@ -1,8 +1,9 @@
 // What the instrument voucher tests share: vouchers as the list, history and push records
 // carry them, the replies that hold them, and the cash voucher fixtures' host (a trade API
 // that keeps its requests, recording broadcasts, a test frame and the GRID thread).
-#ifndef ACCOUNT_TESTS_INSTRUMENT_VOUCHER_FIXTURE_H_
-#define ACCOUNT_TESTS_INSTRUMENT_VOUCHER_FIXTURE_H_
+
+#ifndef TORVI_ACCOUNT_TESTS_INSTRUMENT_VOUCHER_FIXTURE_H_
+#define TORVI_ACCOUNT_TESTS_INSTRUMENT_VOUCHER_FIXTURE_H_
 
 #include <string>
 #include <vector>
@@ -57,4 +58,4 @@ std::vector<std::string> InstrumentVoucherNumbers(const boost::shared_ptr<Instru
 
 }  // namespace account_testing
 
-#endif  // ACCOUNT_TESTS_INSTRUMENT_VOUCHER_FIXTURE_H_
+#endif  // TORVI_ACCOUNT_TESTS_INSTRUMENT_VOUCHER_FIXTURE_H_

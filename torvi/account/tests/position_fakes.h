@@ -1,7 +1,8 @@
 // Stand-ins for the position views, which write down what the position control and the
 // balance controller ask of them, for the tests of those two.
-#ifndef ACCOUNT_TESTS_POSITION_FAKES_H_
-#define ACCOUNT_TESTS_POSITION_FAKES_H_
+
+#ifndef TORVI_ACCOUNT_TESTS_POSITION_FAKES_H_
+#define TORVI_ACCOUNT_TESTS_POSITION_FAKES_H_
 
 #include <memory>
 #include <mutex>
@@ -123,4 +124,4 @@ class PositionGridForTesting {
 
 }  // namespace account_testing
 
-#endif  // ACCOUNT_TESTS_POSITION_FAKES_H_
+#endif  // TORVI_ACCOUNT_TESTS_POSITION_FAKES_H_

@@ -4,8 +4,9 @@
 // the document of A1 with a GRID thread. The test's thread, which owns the windows, runs a
 // UI message loop on virtual time, and the tasks the tab posts to the main thread run
 // there when the test settles.
-#ifndef ACCOUNT_TESTS_STRATEGY_FIXTURE_H_
-#define ACCOUNT_TESTS_STRATEGY_FIXTURE_H_
+
+#ifndef TORVI_ACCOUNT_TESTS_STRATEGY_FIXTURE_H_
+#define TORVI_ACCOUNT_TESTS_STRATEGY_FIXTURE_H_
 
 #include <gtest/gtest.h>
 
@@ -103,4 +104,4 @@ class StrategyViewTest : public DocumentTest {
 
 }  // namespace account_testing
 
-#endif  // ACCOUNT_TESTS_STRATEGY_FIXTURE_H_
+#endif  // TORVI_ACCOUNT_TESTS_STRATEGY_FIXTURE_H_

@@ -1,7 +1,9 @@
 // What the K-line chart takes from outside for its history: the exchange's clock, the
 // context API's K-line request and a symbol's exchange code. The terminal's feed reaches
 // CCommData and ContextAPI::Get(); a test installs its own.
-#pragma once
+
+#ifndef TORVI_CANDLE_CHART_SRC_KLINE_FEED_H_
+#define TORVI_CANDLE_CHART_SRC_KLINE_FEED_H_
 
 #include <ctime>
 #include <memory>
@@ -39,3 +41,5 @@ KLineFeed& CurrentKLineFeed();
 void SetKLineFeedForTesting(KLineFeed* feed);
 
 }  // namespace candle_chart
+
+#endif  // TORVI_CANDLE_CHART_SRC_KLINE_FEED_H_

@@ -1,7 +1,9 @@
 // The segments of one indicator line, gathered while the bars are walked and stroked at the
 // end with one pen: segments that join end to start make one polyline, so a line of a
 // thousand bars costs a few calls rather than a pen selection and two calls a bar.
-#pragma once
+
+#ifndef TORVI_CANDLE_CHART_SRC_LINE_RUNS_H_
+#define TORVI_CANDLE_CHART_SRC_LINE_RUNS_H_
 
 #include <vector>
 
@@ -23,3 +25,5 @@ class LineRuns {
 };
 
 }  // namespace candle_chart
+
+#endif  // TORVI_CANDLE_CHART_SRC_LINE_RUNS_H_

@@ -1,6 +1,8 @@
 // Price texts of the K-line chart: decimal and fraction forms, the fraction's two-size
 // drawing, the price scale, the boxed last price, and the module's texts by id.
-#pragma once
+
+#ifndef TORVI_CANDLE_CHART_SRC_PRICE_TEXT_H_
+#define TORVI_CANDLE_CHART_SRC_PRICE_TEXT_H_
 
 #include "mfc/afxwin.h"
 
@@ -34,3 +36,5 @@ CSize GetTextSize(CDC* dc, const CString& text);
 bool IsDecimalDisplay();
 
 }  // namespace candle_chart
+
+#endif  // TORVI_CANDLE_CHART_SRC_PRICE_TEXT_H_

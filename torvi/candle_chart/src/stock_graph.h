@@ -3,7 +3,9 @@
 // host's ticks, and draws candles, overlays, two indicator panes, a volume strip, a time
 // axis, a cursor, a cross-hair and a context menu. Everything runs on the host window's
 // thread.
-#pragma once
+
+#ifndef TORVI_CANDLE_CHART_SRC_STOCK_GRAPH_H_
+#define TORVI_CANDLE_CHART_SRC_STOCK_GRAPH_H_
 
 #include <deque>
 #include <memory>
@@ -264,3 +266,5 @@ class CStockGraph : public uiLayout::CUiBase {
   int m_nTicksPerPoint = 0;
 
 };
+
+#endif  // TORVI_CANDLE_CHART_SRC_STOCK_GRAPH_H_

@@ -1,6 +1,8 @@
 // What the chart's tests share: a recording K-line feed with an injected exchange clock,
 // bars and history replies, and a shown host window with a registered chart.
-#pragma once
+
+#ifndef TORVI_CANDLE_CHART_TESTS_CHART_TEST_SUPPORT_H_
+#define TORVI_CANDLE_CHART_TESTS_CHART_TEST_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
@@ -98,3 +100,5 @@ class ChartTest : public kit_testing::UiTest {
 void WritePicture(HWND window, const std::string& name);
 
 }  // namespace chart_testing
+
+#endif  // TORVI_CANDLE_CHART_TESTS_CHART_TEST_SUPPORT_H_

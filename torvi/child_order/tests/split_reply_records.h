@@ -1,6 +1,8 @@
 // Replies of the split road for the tests: an order's detail, its fills and a fill's
 // arrangements, made as the reply parsers make them.
-#pragma once
+
+#ifndef TORVI_CHILD_ORDER_TESTS_SPLIT_REPLY_RECORDS_H_
+#define TORVI_CHILD_ORDER_TESTS_SPLIT_REPLY_RECORDS_H_
 
 #include <vector>
 
@@ -29,3 +31,5 @@ tagCLIENT_ORDER_LISTEXECUTIONS_RSP* FillReply(const std::vector<Fill>& fills);
 tagCLIENT_ORDERFILL_SPLIT_LIST_RSP* ArrangementReply(const std::vector<Split>& splits);
 
 }  // namespace split_test
+
+#endif  // TORVI_CHILD_ORDER_TESTS_SPLIT_REPLY_RECORDS_H_

@@ -1,6 +1,8 @@
 // What the split library's tests share: symbols in the data cache, request handles caught
 // instead of sent and answered by hand, and the texts of a box the responder saw.
-#pragma once
+
+#ifndef TORVI_CHILD_ORDER_TESTS_SPLIT_TEST_SUPPORT_H_
+#define TORVI_CHILD_ORDER_TESTS_SPLIT_TEST_SUPPORT_H_
 
 #include <cstdio>
 #include <memory>
@@ -115,3 +117,5 @@ class WireForTesting : public CTorviSpi {
 };
 
 }  // namespace split_test
+
+#endif  // TORVI_CHILD_ORDER_TESTS_SPLIT_TEST_SUPPORT_H_

@@ -1,9 +1,10 @@
 // The API delegate's broadcast manager, which the client module's models register with.
-#ifndef COMMON_API_BROADCASTS_H_
-#define COMMON_API_BROADCASTS_H_
+
+#ifndef TORVI_COMMON_API_SRC_BROADCASTS_H_
+#define TORVI_COMMON_API_SRC_BROADCASTS_H_
 
 #include "common_api/broadcast_manage2.h"
 
 inline IBroadcastManage* Broadcasts() { return IBroadcastManage2::Manager(); }
 
-#endif  // COMMON_API_BROADCASTS_H_
+#endif  // TORVI_COMMON_API_SRC_BROADCASTS_H_

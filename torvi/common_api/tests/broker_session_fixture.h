@@ -2,8 +2,9 @@
 // terminal's environment, the broker in the process with a device registered for the seed
 // logins the tests use, the module over its threads with its main frame as the net-event
 // window, and the post-logon loader's seam recorded.
-#ifndef COMMON_API_TESTS_BROKER_SESSION_FIXTURE_H_
-#define COMMON_API_TESTS_BROKER_SESSION_FIXTURE_H_
+
+#ifndef TORVI_COMMON_API_TESTS_BROKER_SESSION_FIXTURE_H_
+#define TORVI_COMMON_API_TESTS_BROKER_SESSION_FIXTURE_H_
 
 #include <gtest/gtest.h>
 
@@ -48,4 +49,4 @@ class BrokerSessionTest : public ::testing::Test {
   std::unique_ptr<testsupport::ClientModuleForTesting> module_;
 };
 
-#endif  // COMMON_API_TESTS_BROKER_SESSION_FIXTURE_H_
+#endif  // TORVI_COMMON_API_TESTS_BROKER_SESSION_FIXTURE_H_

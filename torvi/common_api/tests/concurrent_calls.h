@@ -1,6 +1,7 @@
 // What a getter answers when many threads call it at the same moment.
-#ifndef COMMON_API_TESTS_CONCURRENT_CALLS_H_
-#define COMMON_API_TESTS_CONCURRENT_CALLS_H_
+
+#ifndef TORVI_COMMON_API_TESTS_CONCURRENT_CALLS_H_
+#define TORVI_COMMON_API_TESTS_CONCURRENT_CALLS_H_
 
 #include <future>
 #include <set>
@@ -24,4 +25,4 @@ std::set<void*> AnswersToConcurrentCalls(Getter getter) {
   return distinct;
 }
 
-#endif  // COMMON_API_TESTS_CONCURRENT_CALLS_H_
+#endif  // TORVI_COMMON_API_TESTS_CONCURRENT_CALLS_H_

@@ -1,8 +1,9 @@
 // The client module signed on to the test broker with the post-logon loader running, for
 // the tests of the loader and of what it loads: the symbol database in a folder of the
 // test's own, the module's states, the broker's receipts and control commands.
-#ifndef COMMON_API_TESTS_LOADED_MODULE_TEST_H_
-#define COMMON_API_TESTS_LOADED_MODULE_TEST_H_
+
+#ifndef TORVI_COMMON_API_TESTS_LOADED_MODULE_TEST_H_
+#define TORVI_COMMON_API_TESTS_LOADED_MODULE_TEST_H_
 
 #include <gtest/gtest.h>
 
@@ -129,4 +130,4 @@ class LoadedModuleTest : public ::testing::Test {
   std::unique_ptr<testsupport::ClientModuleForTesting> module_;
 };
 
-#endif  // COMMON_API_TESTS_LOADED_MODULE_TEST_H_
+#endif  // TORVI_COMMON_API_TESTS_LOADED_MODULE_TEST_H_

@@ -1,6 +1,7 @@
 // The data cache's logon account for a test, with the account type bits it is to have.
-#ifndef COMMON_API_TESTS_LOGON_ACCOUNT_FOR_TESTING_H_
-#define COMMON_API_TESTS_LOGON_ACCOUNT_FOR_TESTING_H_
+
+#ifndef TORVI_COMMON_API_TESTS_LOGON_ACCOUNT_FOR_TESTING_H_
+#define TORVI_COMMON_API_TESTS_LOGON_ACCOUNT_FOR_TESTING_H_
 
 #include <cstring>
 #include <string>
@@ -21,4 +22,4 @@ inline void LogOnWithAccountTypes(int flags) {
   cache->SaveCurLoginAccountID(id);
 }
 
-#endif  // COMMON_API_TESTS_LOGON_ACCOUNT_FOR_TESTING_H_
+#endif  // TORVI_COMMON_API_TESTS_LOGON_ACCOUNT_FOR_TESTING_H_

@@ -1,7 +1,8 @@
 // What the tests of the balance, position and depth models share: the display texts as
 // narrow strings, and the push records and providers of the test support.
-#ifndef COMMON_API_TESTS_MODEL_TEST_SUPPORT_H_
-#define COMMON_API_TESTS_MODEL_TEST_SUPPORT_H_
+
+#ifndef TORVI_COMMON_API_TESTS_MODEL_TEST_SUPPORT_H_
+#define TORVI_COMMON_API_TESTS_MODEL_TEST_SUPPORT_H_
 
 #include <string>
 
@@ -19,4 +20,4 @@ inline std::string Narrow(const CStringW& text) {
   return std::string(text.GetString(), text.GetString() + text.GetLength());
 }
 
-#endif  // COMMON_API_TESTS_MODEL_TEST_SUPPORT_H_
+#endif  // TORVI_COMMON_API_TESTS_MODEL_TEST_SUPPORT_H_

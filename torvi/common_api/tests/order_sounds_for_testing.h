@@ -1,7 +1,8 @@
 // The order sounds for the order row's tests: every order sound enabled with a file of its
 // own in a folder of the test's, and the sounds played recorded by file name.
-#ifndef COMMON_API_TESTS_ORDER_SOUNDS_FOR_TESTING_H_
-#define COMMON_API_TESTS_ORDER_SOUNDS_FOR_TESTING_H_
+
+#ifndef TORVI_COMMON_API_TESTS_ORDER_SOUNDS_FOR_TESTING_H_
+#define TORVI_COMMON_API_TESTS_ORDER_SOUNDS_FOR_TESTING_H_
 
 #include <filesystem>
 #include <fstream>
@@ -59,4 +60,4 @@ class OrderSoundsForTesting : public win32::SoundSink {
   std::vector<std::string> played_;
 };
 
-#endif  // COMMON_API_TESTS_ORDER_SOUNDS_FOR_TESTING_H_
+#endif  // TORVI_COMMON_API_TESTS_ORDER_SOUNDS_FOR_TESTING_H_

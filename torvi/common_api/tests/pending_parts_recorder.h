@@ -1,7 +1,8 @@
 // Records the calls the module makes into its parts that are not built yet, in place of
 // them for the test's life.
-#ifndef COMMON_API_TESTS_PENDING_PARTS_RECORDER_H_
-#define COMMON_API_TESTS_PENDING_PARTS_RECORDER_H_
+
+#ifndef TORVI_COMMON_API_TESTS_PENDING_PARTS_RECORDER_H_
+#define TORVI_COMMON_API_TESTS_PENDING_PARTS_RECORDER_H_
 
 #include <mutex>
 #include <string>
@@ -39,4 +40,4 @@ class PendingPartsRecorder : public common_api::PendingParts {
   std::vector<std::string> calls_;
 };
 
-#endif  // COMMON_API_TESTS_PENDING_PARTS_RECORDER_H_
+#endif  // TORVI_COMMON_API_TESTS_PENDING_PARTS_RECORDER_H_

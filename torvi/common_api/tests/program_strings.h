@@ -1,7 +1,8 @@
 // The string numbers of the test program's own table (program_strings.cpp): numbers no
 // language library uses.
-#ifndef COMMON_API_TESTS_PROGRAM_STRINGS_H_
-#define COMMON_API_TESTS_PROGRAM_STRINGS_H_
+
+#ifndef TORVI_COMMON_API_TESTS_PROGRAM_STRINGS_H_
+#define TORVI_COMMON_API_TESTS_PROGRAM_STRINGS_H_
 
 inline constexpr unsigned kLabelTextId = 61001;
 inline constexpr unsigned kButtonTextId = 61002;
@@ -11,4 +12,4 @@ inline constexpr unsigned kEmptyTextId = 61005;
 // A number with no text anywhere.
 inline constexpr unsigned kMissingTextId = 61006;
 
-#endif  // COMMON_API_TESTS_PROGRAM_STRINGS_H_
+#endif  // TORVI_COMMON_API_TESTS_PROGRAM_STRINGS_H_

@@ -4,8 +4,9 @@
 // everything posted to it before has arrived.
 //
 // Made, used and destroyed on the UI thread.
-#ifndef COMMON_API_TESTS_SIGN_ON_WINDOW_FOR_TESTING_H_
-#define COMMON_API_TESTS_SIGN_ON_WINDOW_FOR_TESTING_H_
+
+#ifndef TORVI_COMMON_API_TESTS_SIGN_ON_WINDOW_FOR_TESTING_H_
+#define TORVI_COMMON_API_TESTS_SIGN_ON_WINDOW_FOR_TESTING_H_
 
 #include <string>
 #include <vector>
@@ -60,4 +61,4 @@ class SignOnWindowForTesting : public CWnd {
   bool flushed_ = false;
 };
 
-#endif  // COMMON_API_TESTS_SIGN_ON_WINDOW_FOR_TESTING_H_
+#endif  // TORVI_COMMON_API_TESTS_SIGN_ON_WINDOW_FOR_TESTING_H_

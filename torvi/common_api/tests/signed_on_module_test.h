@@ -1,8 +1,9 @@
 // The client module signed on to the test broker through its own trade session, the data
 // cache's main window receiving API errors (19033), for the tests of the cache's look-ups;
 // and a log of what the look-ups' callbacks were given.
-#ifndef COMMON_API_TESTS_SIGNED_ON_MODULE_TEST_H_
-#define COMMON_API_TESTS_SIGNED_ON_MODULE_TEST_H_
+
+#ifndef TORVI_COMMON_API_TESTS_SIGNED_ON_MODULE_TEST_H_
+#define TORVI_COMMON_API_TESTS_SIGNED_ON_MODULE_TEST_H_
 
 #include <gtest/gtest.h>
 
@@ -163,4 +164,4 @@ class SignedOnModuleTest : public ::testing::Test {
   std::unique_ptr<testsupport::ClientModuleForTesting> module_;
 };
 
-#endif  // COMMON_API_TESTS_SIGNED_ON_MODULE_TEST_H_
+#endif  // TORVI_COMMON_API_TESTS_SIGNED_ON_MODULE_TEST_H_

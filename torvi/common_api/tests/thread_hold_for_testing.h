@@ -1,7 +1,8 @@
 // A task that holds its queue's thread from the moment it runs until released, so that
 // work queued meanwhile waits behind it.
-#ifndef COMMON_API_TESTS_THREAD_HOLD_FOR_TESTING_H_
-#define COMMON_API_TESTS_THREAD_HOLD_FOR_TESTING_H_
+
+#ifndef TORVI_COMMON_API_TESTS_THREAD_HOLD_FOR_TESTING_H_
+#define TORVI_COMMON_API_TESTS_THREAD_HOLD_FOR_TESTING_H_
 
 #include <chrono>
 #include <condition_variable>
@@ -34,4 +35,4 @@ class ThreadHoldForTesting : public CTask {
   bool released_ = false;
 };
 
-#endif  // COMMON_API_TESTS_THREAD_HOLD_FOR_TESTING_H_
+#endif  // TORVI_COMMON_API_TESTS_THREAD_HOLD_FOR_TESTING_H_

@@ -1,7 +1,8 @@
 // Runs a test's body under one user-interface language, its texts loaded from that
 // language's library, putting English back at the end.
-#ifndef COMMON_API_TESTS_UI_LANGUAGE_FOR_TESTING_H_
-#define COMMON_API_TESTS_UI_LANGUAGE_FOR_TESTING_H_
+
+#ifndef TORVI_COMMON_API_TESTS_UI_LANGUAGE_FOR_TESTING_H_
+#define TORVI_COMMON_API_TESTS_UI_LANGUAGE_FOR_TESTING_H_
 
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
@@ -20,4 +21,4 @@ class UiLanguageForTesting {
   UiLanguageForTesting& operator=(const UiLanguageForTesting&) = delete;
 };
 
-#endif  // COMMON_API_TESTS_UI_LANGUAGE_FOR_TESTING_H_
+#endif  // TORVI_COMMON_API_TESTS_UI_LANGUAGE_FOR_TESTING_H_

@@ -1,7 +1,9 @@
 // What the three language libraries share: their entries, listed in any order in one data
 // file per language, become a table sorted by ID at compile time (so look-ups use a binary
 // search), and an ID listed twice stops the build.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_LANG_LANG_TABLE_H_
+#define TORVI_CONFIG_STORE_LANG_LANG_TABLE_H_
 
 #include <algorithm>
 #include <cstddef>
@@ -44,3 +46,5 @@ constexpr bool IdsAreUnique(const SortedStrings<N>& sorted) {
   static_assert(::lang::IdsAreUnique(kSortedStrings), "a text ID is listed twice");      \
   }                                                                                      \
   TORVI_DEFINE_STRING_TABLE(language, kSortedStrings.entries)
+
+#endif  // TORVI_CONFIG_STORE_LANG_LANG_TABLE_H_

@@ -1,6 +1,8 @@
 // How secrets of the configuration files are stored: user names and the proxy password go
 // through the user's text cipher (encryptDecrypt), never in the clear.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_SRC_CFG_MANAGER_CIPHERS_H_
+#define TORVI_CONFIG_STORE_SRC_CFG_MANAGER_CIPHERS_H_
 
 #include <optional>
 #include <string>
@@ -34,3 +36,5 @@ CString ProxyPasswordFromStored(std::u16string_view stored);
 bool IsForeignProxyPassword(std::u16string_view stored);
 
 }  // namespace config_store
+
+#endif  // TORVI_CONFIG_STORE_SRC_CFG_MANAGER_CIPHERS_H_

@@ -1,5 +1,7 @@
 // Reading and writing the fixed-width wide texts of the configuration records.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_SRC_CFG_MANAGER_FIELDS_H_
+#define TORVI_CONFIG_STORE_SRC_CFG_MANAGER_FIELDS_H_
 
 #include <algorithm>
 #include <cstddef>
@@ -30,3 +32,5 @@ inline const char16_t* SwitchText(int value) { return value == 1 ? u"TRUE" : u"F
 inline int SwitchValue(std::u16string_view text) { return text == u"TRUE" ? 1 : 0; }
 
 }  // namespace config_store
+
+#endif  // TORVI_CONFIG_STORE_SRC_CFG_MANAGER_FIELDS_H_

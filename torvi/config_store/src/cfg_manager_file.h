@@ -1,5 +1,7 @@
 // Loading one configuration file without ever half-reading a bad one.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_SRC_CFG_MANAGER_FILE_H_
+#define TORVI_CONFIG_STORE_SRC_CFG_MANAGER_FILE_H_
 
 #include <string_view>
 
@@ -21,3 +23,5 @@ enum class CfgFileState {
 CfgFileState LoadCfgFile(CMarkupW& xml, const CString& path, std::u16string_view root);
 
 }  // namespace config_store
+
+#endif  // TORVI_CONFIG_STORE_SRC_CFG_MANAGER_FILE_H_

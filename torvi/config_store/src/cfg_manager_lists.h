@@ -1,6 +1,8 @@
 // The server list "NetWorkInfo.xml" and the proxy list "ProxySettingInfo.xml": root "NET",
 // its child "NetWork", one "Server" element per entry, the record's fields as attributes.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_SRC_CFG_MANAGER_LISTS_H_
+#define TORVI_CONFIG_STORE_SRC_CFG_MANAGER_LISTS_H_
 
 #include <string_view>
 
@@ -27,3 +29,5 @@ void WriteProxy(CMarkupW& xml, const sProxySetiingInfoP& info);
 bool EnterEntries(CMarkupW& xml, bool add_missing);
 
 }  // namespace config_store
+
+#endif  // TORVI_CONFIG_STORE_SRC_CFG_MANAGER_LISTS_H_

@@ -1,6 +1,8 @@
 // The sign-on file "LoginConfigurationC.xml": root "Login", its elements in a fixed order,
 // declared GB2312.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_SRC_CFG_MANAGER_LOGIN_H_
+#define TORVI_CONFIG_STORE_SRC_CFG_MANAGER_LOGIN_H_
 
 #include <string>
 #include <vector>
@@ -32,3 +34,5 @@ CMarkupW BuildLoginDocument(const sLoginInfo& info, const std::string& old_user,
                             const ForeignUserNames& foreign = ForeignUserNames());
 
 }  // namespace config_store
+
+#endif  // TORVI_CONFIG_STORE_SRC_CFG_MANAGER_LOGIN_H_

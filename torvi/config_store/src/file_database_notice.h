@@ -1,5 +1,7 @@
 // Telling the user about a symbol database that cannot be used.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_SRC_FILE_DATABASE_NOTICE_H_
+#define TORVI_CONFIG_STORE_SRC_FILE_DATABASE_NOTICE_H_
 
 #include <string>
 
@@ -10,3 +12,5 @@ namespace config_store {
 void ShowDatabaseNotice(const std::string& text);
 
 }  // namespace config_store
+
+#endif  // TORVI_CONFIG_STORE_SRC_FILE_DATABASE_NOTICE_H_

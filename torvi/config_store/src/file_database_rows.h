@@ -3,7 +3,9 @@
 // A row source answers by column number (1 Symbol ... 20 ContractTradeDate, the table's
 // order; 0, the ID, is never read) with Text(column) (empty for NULL), Int(column) and
 // Double(column) (0 for NULL).
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_SRC_FILE_DATABASE_ROWS_H_
+#define TORVI_CONFIG_STORE_SRC_FILE_DATABASE_ROWS_H_
 
 #include <cstddef>
 #include <string>
@@ -96,3 +98,5 @@ class TextRow {
 };
 
 }  // namespace config_store
+
+#endif  // TORVI_CONFIG_STORE_SRC_FILE_DATABASE_ROWS_H_

@@ -1,5 +1,7 @@
 // Folders of the installation that sit beside the program's own folder.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_SRC_PROGRAM_FOLDERS_H_
+#define TORVI_CONFIG_STORE_SRC_PROGRAM_FOLDERS_H_
 
 #include "mfc/c_string.h"
 
@@ -19,3 +21,5 @@ CString FolderBesideProgram(const CString& name);
 CString ConfigFolder();
 
 }  // namespace config_store_internal
+
+#endif  // TORVI_CONFIG_STORE_SRC_PROGRAM_FOLDERS_H_

@@ -1,5 +1,7 @@
 // The languages the user interface speaks and the resource library of each.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_SRC_RES_MGR_LANGUAGES_H_
+#define TORVI_CONFIG_STORE_SRC_RES_MGR_LANGUAGES_H_
 
 #include <span>
 
@@ -24,3 +26,5 @@ std::span<const LanguageEntry> Languages();
 LCID LocaleOfLanguageNumber(int language);
 
 }  // namespace config_store
+
+#endif  // TORVI_CONFIG_STORE_SRC_RES_MGR_LANGUAGES_H_

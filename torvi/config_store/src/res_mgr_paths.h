@@ -1,6 +1,8 @@
 // The program's own path and the folders the settings store derives from it, in Windows
 // form ("\" separators), of any length.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_SRC_RES_MGR_PATHS_H_
+#define TORVI_CONFIG_STORE_SRC_RES_MGR_PATHS_H_
 
 #include "mfc/c_string.h"
 
@@ -14,3 +16,5 @@ CString ProgramFolder();
 CString CutAtLastBackslash(const CString& path);
 
 }  // namespace config_store
+
+#endif  // TORVI_CONFIG_STORE_SRC_RES_MGR_PATHS_H_

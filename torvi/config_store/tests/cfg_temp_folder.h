@@ -1,6 +1,8 @@
 // A fresh temporary folder per test, removed with everything in it, so that test processes
 // running side by side never share a file.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_TESTS_CFG_TEMP_FOLDER_H_
+#define TORVI_CONFIG_STORE_TESTS_CFG_TEMP_FOLDER_H_
 
 #include <stdlib.h>
 
@@ -69,3 +71,5 @@ class ScopedEnvironmentVariable {
   std::string old_;
   bool had_value_ = false;
 };
+
+#endif  // TORVI_CONFIG_STORE_TESTS_CFG_TEMP_FOLDER_H_

@@ -1,6 +1,8 @@
 // A private Config folder for one test: the store's files go to a fresh temporary folder,
 // so that test processes running side by side never share a preferences file.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_TESTS_PREFERENCE_TEST_FOLDER_H_
+#define TORVI_CONFIG_STORE_TESTS_PREFERENCE_TEST_FOLDER_H_
 
 #include <gtest/gtest.h>
 
@@ -67,3 +69,5 @@ class PreferenceTestFolder {
 inline std::string PreferenceDocument(const std::string& pages) {
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Preference>" + pages + "</Preference>\r\n";
 }
+
+#endif  // TORVI_CONFIG_STORE_TESTS_PREFERENCE_TEST_FOLDER_H_

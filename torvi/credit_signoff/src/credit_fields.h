@@ -1,6 +1,7 @@
 // The records' narrow fields as texts and texts into request fields, in the ANSI code page.
-#ifndef CREDIT_SIGNOFF_SRC_CREDIT_FIELDS_H_
-#define CREDIT_SIGNOFF_SRC_CREDIT_FIELDS_H_
+
+#ifndef TORVI_CREDIT_SIGNOFF_SRC_CREDIT_FIELDS_H_
+#define TORVI_CREDIT_SIGNOFF_SRC_CREDIT_FIELDS_H_
 
 #include <cstddef>
 #include <string>
@@ -37,4 +38,4 @@ bool CopyWhole(char (&field)[N], const std::string& text) {
 
 }  // namespace credit_fields
 
-#endif  // CREDIT_SIGNOFF_SRC_CREDIT_FIELDS_H_
+#endif  // TORVI_CREDIT_SIGNOFF_SRC_CREDIT_FIELDS_H_

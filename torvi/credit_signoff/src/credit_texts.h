@@ -1,7 +1,8 @@
 // The credit approval texts of the language libraries: the decisions' subjects (13241-13248)
 // and their states (13231-13239).
-#ifndef CREDIT_SIGNOFF_SRC_CREDIT_TEXTS_H_
-#define CREDIT_SIGNOFF_SRC_CREDIT_TEXTS_H_
+
+#ifndef TORVI_CREDIT_SIGNOFF_SRC_CREDIT_TEXTS_H_
+#define TORVI_CREDIT_SIGNOFF_SRC_CREDIT_TEXTS_H_
 
 #include "mfc/c_string.h"
 
@@ -13,4 +14,4 @@ CString CreditStatusText(int status);
 
 }  // namespace credit_texts
 
-#endif  // CREDIT_SIGNOFF_SRC_CREDIT_TEXTS_H_
+#endif  // TORVI_CREDIT_SIGNOFF_SRC_CREDIT_TEXTS_H_

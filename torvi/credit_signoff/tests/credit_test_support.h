@@ -1,7 +1,9 @@
 // What the credit approval tests share: the signed-on user's limits and symbols in the data
 // cache, credit order records as the parsers make them, request handles caught instead of
 // sent and answered by hand, and a trade API whose sent messages a test reads.
-#pragma once
+
+#ifndef TORVI_CREDIT_SIGNOFF_TESTS_CREDIT_TEST_SUPPORT_H_
+#define TORVI_CREDIT_SIGNOFF_TESTS_CREDIT_TEST_SUPPORT_H_
 
 #include <cstdio>
 #include <mutex>
@@ -114,3 +116,5 @@ class WireForTesting : public CTorviSpi {
 };
 
 }  // namespace credit_test
+
+#endif  // TORVI_CREDIT_SIGNOFF_TESTS_CREDIT_TEST_SUPPORT_H_

@@ -2,7 +2,9 @@
 // the test's own, a docking frame, the main window the GRID thread hands its rows to, the
 // test delegate's threads and recording broadcasts; waiting until the grids settled, and
 // writing a picture of the frame with the ink check of a list.
-#pragma once
+
+#ifndef TORVI_CREDIT_SIGNOFF_TESTS_PANE_TEST_HOST_H_
+#define TORVI_CREDIT_SIGNOFF_TESTS_PANE_TEST_HOST_H_
 
 #include <memory>
 #include <string>
@@ -54,3 +56,5 @@ class PaneTestHost {
 };
 
 }  // namespace credit_test
+
+#endif  // TORVI_CREDIT_SIGNOFF_TESTS_PANE_TEST_HOST_H_

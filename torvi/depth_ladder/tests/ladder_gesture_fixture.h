@@ -1,8 +1,9 @@
 // A ladder pane on HSIF4 (close 17250 on row 1500, bids from 17249, asks from 17251) for the
 // gesture tests: working orders filed as the unfilled list files them, list notifications
 // and real clicks on a row's cell, and the confirmation boxes answered and recorded.
-#ifndef DEPTH_LADDER_TESTS_LADDER_GESTURE_FIXTURE_H_
-#define DEPTH_LADDER_TESTS_LADDER_GESTURE_FIXTURE_H_
+
+#ifndef TORVI_DEPTH_LADDER_TESTS_LADDER_GESTURE_FIXTURE_H_
+#define TORVI_DEPTH_LADDER_TESTS_LADDER_GESTURE_FIXTURE_H_
 
 #include <gtest/gtest.h>
 
@@ -63,4 +64,4 @@ class LadderGestureTest : public kit_testing::UiTest {
 
 }  // namespace ladder_testing
 
-#endif  // DEPTH_LADDER_TESTS_LADDER_GESTURE_FIXTURE_H_
+#endif  // TORVI_DEPTH_LADDER_TESTS_LADDER_GESTURE_FIXTURE_H_

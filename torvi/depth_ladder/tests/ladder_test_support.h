@@ -1,8 +1,9 @@
 // What the depth library's tests share: the terminal's environment with the seed's symbol
 // database, a trade API whose requests are kept as texts, and a context delegate over real
 // process threads whose broadcast manager records the registrations.
-#ifndef DEPTH_LADDER_TESTS_LADDER_TEST_SUPPORT_H_
-#define DEPTH_LADDER_TESTS_LADDER_TEST_SUPPORT_H_
+
+#ifndef TORVI_DEPTH_LADDER_TESTS_LADDER_TEST_SUPPORT_H_
+#define TORVI_DEPTH_LADDER_TESTS_LADDER_TEST_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
@@ -116,4 +117,4 @@ bool KeepPicture(HWND window, const std::string& name);
 
 }  // namespace ladder_testing
 
-#endif  // DEPTH_LADDER_TESTS_LADDER_TEST_SUPPORT_H_
+#endif  // TORVI_DEPTH_LADDER_TESTS_LADDER_TEST_SUPPORT_H_

@@ -1,8 +1,9 @@
 // What the margin preview tests share: the seed's symbols in the local database (with a CNY
 // stock option beside them), the recording delegate, and answering a sent handle as the
 // API thread does.
-#ifndef MARGIN_PROBE_TESTS_MARGIN_TEST_SUPPORT_H_
-#define MARGIN_PROBE_TESTS_MARGIN_TEST_SUPPORT_H_
+
+#ifndef TORVI_MARGIN_PROBE_TESTS_MARGIN_TEST_SUPPORT_H_
+#define TORVI_MARGIN_PROBE_TESTS_MARGIN_TEST_SUPPORT_H_
 
 #include <cstdio>
 #include <memory>
@@ -60,4 +61,4 @@ boost::shared_ptr<tagFOREX_RATE_PUSH_RSP> Rate(const char* currency, double rate
 
 }  // namespace margin_test
 
-#endif  // MARGIN_PROBE_TESTS_MARGIN_TEST_SUPPORT_H_
+#endif  // TORVI_MARGIN_PROBE_TESTS_MARGIN_TEST_SUPPORT_H_

@@ -1,8 +1,9 @@
 // What the master order enquiry tests share: order records as the list replies carry them,
 // reply pages, the handles a handler sent (caught instead of sent) and their delivery as
 // the API thread would make it.
-#ifndef MASTER_ORDER_QUERY_TESTS_MASTER_ORDER_TEST_SUPPORT_H_
-#define MASTER_ORDER_QUERY_TESTS_MASTER_ORDER_TEST_SUPPORT_H_
+
+#ifndef TORVI_MASTER_ORDER_QUERY_TESTS_MASTER_ORDER_TEST_SUPPORT_H_
+#define TORVI_MASTER_ORDER_QUERY_TESTS_MASTER_ORDER_TEST_SUPPORT_H_
 
 #include <cstdio>
 #include <memory>
@@ -78,4 +79,4 @@ class HandlerFixture {
 
 }  // namespace master_order_testing
 
-#endif  // MASTER_ORDER_QUERY_TESTS_MASTER_ORDER_TEST_SUPPORT_H_
+#endif  // TORVI_MASTER_ORDER_QUERY_TESTS_MASTER_ORDER_TEST_SUPPORT_H_

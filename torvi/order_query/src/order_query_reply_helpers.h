@@ -1,7 +1,8 @@
 // The reply helpers every pane's document shares (common_api/reply_helpers.h), by the names
 // the order enquiry library's code uses.
-#ifndef ORDER_QUERY_SRC_ORDER_QUERY_REPLY_HELPERS_H_
-#define ORDER_QUERY_SRC_ORDER_QUERY_REPLY_HELPERS_H_
+
+#ifndef TORVI_ORDER_QUERY_SRC_ORDER_QUERY_REPLY_HELPERS_H_
+#define TORVI_ORDER_QUERY_SRC_ORDER_QUERY_REPLY_HELPERS_H_
 
 #include "common_api/reply_helpers.h"
 
@@ -15,4 +16,4 @@ using reply_helpers::ThrowIfError;
 
 }  // namespace order_query
 
-#endif  // ORDER_QUERY_SRC_ORDER_QUERY_REPLY_HELPERS_H_
+#endif  // TORVI_ORDER_QUERY_SRC_ORDER_QUERY_REPLY_HELPERS_H_

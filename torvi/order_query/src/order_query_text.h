@@ -1,7 +1,8 @@
 // Texts into and out of the fixed-width fields of the API's records, and the upper-case
 // form the owner tests compare users in.
-#ifndef ORDER_QUERY_SRC_ORDER_QUERY_TEXT_H_
-#define ORDER_QUERY_SRC_ORDER_QUERY_TEXT_H_
+
+#ifndef TORVI_ORDER_QUERY_SRC_ORDER_QUERY_TEXT_H_
+#define TORVI_ORDER_QUERY_SRC_ORDER_QUERY_TEXT_H_
 
 #include <cctype>
 #include <cstring>
@@ -32,4 +33,4 @@ inline std::string Upper(std::string text) {
 
 }  // namespace order_query
 
-#endif  // ORDER_QUERY_SRC_ORDER_QUERY_TEXT_H_
+#endif  // TORVI_ORDER_QUERY_SRC_ORDER_QUERY_TEXT_H_

@@ -1,8 +1,9 @@
 // The order enquiry pane's fixture: a docking host frame as the main window, the pane made
 // by its run-time class as the stored pane list makes it, the book loaded from the three
 // lists' replies, and the pictures written to the test's temporary folder.
-#ifndef ORDER_QUERY_TESTS_ORDER_QUERY_PANE_FIXTURE_H_
-#define ORDER_QUERY_TESTS_ORDER_QUERY_PANE_FIXTURE_H_
+
+#ifndef TORVI_ORDER_QUERY_TESTS_ORDER_QUERY_PANE_FIXTURE_H_
+#define TORVI_ORDER_QUERY_TESTS_ORDER_QUERY_PANE_FIXTURE_H_
 
 #include <unistd.h>
 
@@ -175,4 +176,4 @@ void GrantRights(const std::vector<const char*>& rights);
 
 }  // namespace order_query_testing
 
-#endif  // ORDER_QUERY_TESTS_ORDER_QUERY_PANE_FIXTURE_H_
+#endif  // TORVI_ORDER_QUERY_TESTS_ORDER_QUERY_PANE_FIXTURE_H_

@@ -5,8 +5,9 @@
 // thread runs the grid modes' work), and the order records, pushes and handles the tests
 // feed the document. The test's thread plays the UI thread and, where a test calls a reply
 // function itself, the API thread.
-#ifndef ORDER_QUERY_TESTS_ORDER_QUERY_TEST_SUPPORT_H_
-#define ORDER_QUERY_TESTS_ORDER_QUERY_TEST_SUPPORT_H_
+
+#ifndef TORVI_ORDER_QUERY_TESTS_ORDER_QUERY_TEST_SUPPORT_H_
+#define TORVI_ORDER_QUERY_TESTS_ORDER_QUERY_TEST_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
@@ -173,4 +174,4 @@ class OrderQueryTest : public ::testing::Test {
 
 }  // namespace order_query_testing
 
-#endif  // ORDER_QUERY_TESTS_ORDER_QUERY_TEST_SUPPORT_H_
+#endif  // TORVI_ORDER_QUERY_TESTS_ORDER_QUERY_TEST_SUPPORT_H_

@@ -1,8 +1,9 @@
 // What the auto-reverse and statistics pane tests share: the docking frame that hosts their
 // tab panes, a reply handed to a handle's callback as the API thread hands it (with its
 // closure run as the UI thread runs it), and the pictures.
-#ifndef ORDER_QUERY_TESTS_TAB_PANE_HOST_H_
-#define ORDER_QUERY_TESTS_TAB_PANE_HOST_H_
+
+#ifndef TORVI_ORDER_QUERY_TESTS_TAB_PANE_HOST_H_
+#define TORVI_ORDER_QUERY_TESTS_TAB_PANE_HOST_H_
 
 #include <string>
 
@@ -37,4 +38,4 @@ void WritePicture(HWND window, const std::string& name);
 
 }  // namespace order_query_testing
 
-#endif  // ORDER_QUERY_TESTS_TAB_PANE_HOST_H_
+#endif  // TORVI_ORDER_QUERY_TESTS_TAB_PANE_HOST_H_

@@ -1,8 +1,9 @@
 // The signed-on module of the amendment tests, with the order pushes of account A1 recorded
 // as the terminal receives them: orders are sent through the module's own sender, and their
 // rows are made from their pushes, as the order lists make them.
-#ifndef ORDER_TICKET_TESTS_AMENDMENT_BROKER_FIXTURE_H_
-#define ORDER_TICKET_TESTS_AMENDMENT_BROKER_FIXTURE_H_
+
+#ifndef TORVI_ORDER_TICKET_TESTS_AMENDMENT_BROKER_FIXTURE_H_
+#define TORVI_ORDER_TICKET_TESTS_AMENDMENT_BROKER_FIXTURE_H_
 
 #include <functional>
 #include <mutex>
@@ -52,4 +53,4 @@ class AmendmentBrokerTest : public SignedOnTest {
 
 }  // namespace order_ticket_test
 
-#endif  // ORDER_TICKET_TESTS_AMENDMENT_BROKER_FIXTURE_H_
+#endif  // TORVI_ORDER_TICKET_TESTS_AMENDMENT_BROKER_FIXTURE_H_

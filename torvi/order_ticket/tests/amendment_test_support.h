@@ -1,8 +1,9 @@
 // What the tests of the amendment, confirmation, phone-in and picker dialogs share: copies
 // into and out of record fields, a dialog child's text, the order rows they are opened for,
 // accounts of the data cache, and what the terminal received from the broker.
-#ifndef ORDER_TICKET_TESTS_AMENDMENT_TEST_SUPPORT_H_
-#define ORDER_TICKET_TESTS_AMENDMENT_TEST_SUPPORT_H_
+
+#ifndef TORVI_ORDER_TICKET_TESTS_AMENDMENT_TEST_SUPPORT_H_
+#define TORVI_ORDER_TICKET_TESTS_AMENDMENT_TEST_SUPPORT_H_
 
 #include <cstring>
 #include <initializer_list>
@@ -44,4 +45,4 @@ int ReceivedEntries(const std::string& log, std::initializer_list<std::string> p
 
 }  // namespace order_ticket_test
 
-#endif  // ORDER_TICKET_TESTS_AMENDMENT_TEST_SUPPORT_H_
+#endif  // TORVI_ORDER_TICKET_TESTS_AMENDMENT_TEST_SUPPORT_H_

@@ -3,8 +3,9 @@
 // broker received, the API errors the main window heard of, a script that answers the modal
 // windows one after another, the texts of a window's children, the user-interface language
 // of a test, and PNGs.
-#ifndef ORDER_TICKET_TESTS_ORDER_TICKET_TEST_SUPPORT_H_
-#define ORDER_TICKET_TESTS_ORDER_TICKET_TEST_SUPPORT_H_
+
+#ifndef TORVI_ORDER_TICKET_TESTS_ORDER_TICKET_TEST_SUPPORT_H_
+#define TORVI_ORDER_TICKET_TESTS_ORDER_TICKET_TEST_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
@@ -204,4 +205,4 @@ class SignedOnTest : public ::testing::Test {
 
 }  // namespace order_ticket_test
 
-#endif  // ORDER_TICKET_TESTS_ORDER_TICKET_TEST_SUPPORT_H_
+#endif  // TORVI_ORDER_TICKET_TESTS_ORDER_TICKET_TEST_SUPPORT_H_

@@ -1,6 +1,7 @@
 // The test program's own string table: texts longer than the room a host's buffer has.
-#ifndef ORDER_TICKET_TESTS_PROGRAM_STRINGS_H_
-#define ORDER_TICKET_TESTS_PROGRAM_STRINGS_H_
+
+#ifndef TORVI_ORDER_TICKET_TESTS_PROGRAM_STRINGS_H_
+#define TORVI_ORDER_TICKET_TESTS_PROGRAM_STRINGS_H_
 
 #include "win32/types.h"
 
@@ -16,4 +17,4 @@ inline constexpr int kUnitsBeforePair = 1022;
 
 }  // namespace order_ticket_test
 
-#endif  // ORDER_TICKET_TESTS_PROGRAM_STRINGS_H_
+#endif  // TORVI_ORDER_TICKET_TESTS_PROGRAM_STRINGS_H_

@@ -1,7 +1,8 @@
 // The price alert core with its window hooks recorded: requests kept instead of sent, the
 // lists' showings counted and the pop-ups listed; with the alert sound recorded.
-#ifndef PRICE_ALARM_TESTS_ALERT_CORE_FOR_TESTING_H_
-#define PRICE_ALARM_TESTS_ALERT_CORE_FOR_TESTING_H_
+
+#ifndef TORVI_PRICE_ALARM_TESTS_ALERT_CORE_FOR_TESTING_H_
+#define TORVI_PRICE_ALARM_TESTS_ALERT_CORE_FOR_TESTING_H_
 
 #include <functional>
 #include <string>
@@ -55,4 +56,4 @@ using testsupport::AlertSoundForTesting;
 
 }  // namespace price_alarm_testing
 
-#endif  // PRICE_ALARM_TESTS_ALERT_CORE_FOR_TESTING_H_
+#endif  // TORVI_PRICE_ALARM_TESTS_ALERT_CORE_FOR_TESTING_H_

@@ -1,7 +1,8 @@
 // The price alert pane docked in a test frame, over the test delegate's recording
 // broadcasts, its requests recorded instead of sent.
-#ifndef PRICE_ALARM_TESTS_ALERT_PANE_FIXTURE_H_
-#define PRICE_ALARM_TESTS_ALERT_PANE_FIXTURE_H_
+
+#ifndef TORVI_PRICE_ALARM_TESTS_ALERT_PANE_FIXTURE_H_
+#define TORVI_PRICE_ALARM_TESTS_ALERT_PANE_FIXTURE_H_
 
 #include <memory>
 #include <string>
@@ -60,4 +61,4 @@ class AlertPaneTest : public kit_testing::UiTest {
 
 }  // namespace price_alarm_testing
 
-#endif  // PRICE_ALARM_TESTS_ALERT_PANE_FIXTURE_H_
+#endif  // TORVI_PRICE_ALARM_TESTS_ALERT_PANE_FIXTURE_H_

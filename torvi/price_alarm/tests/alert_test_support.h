@@ -1,6 +1,7 @@
 // Alert list replies and records for the price alert tests.
-#ifndef PRICE_ALARM_TESTS_ALERT_TEST_SUPPORT_H_
-#define PRICE_ALARM_TESTS_ALERT_TEST_SUPPORT_H_
+
+#ifndef TORVI_PRICE_ALARM_TESTS_ALERT_TEST_SUPPORT_H_
+#define TORVI_PRICE_ALARM_TESTS_ALERT_TEST_SUPPORT_H_
 
 #include <memory>
 #include <string>
@@ -32,4 +33,4 @@ std::string Describe(const std::vector<CToolAlertData>& rows);
 
 }  // namespace price_alarm_testing
 
-#endif  // PRICE_ALARM_TESTS_ALERT_TEST_SUPPORT_H_
+#endif  // TORVI_PRICE_ALARM_TESTS_ALERT_TEST_SUPPORT_H_

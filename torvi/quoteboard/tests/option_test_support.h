@@ -1,8 +1,9 @@
 // What the option chain's tests share: option series built field by field, a symbol database
 // of series that the model asks through the provider interface, and the requests a model
 // sends, kept for the test to answer.
-#ifndef QUOTEBOARD_TESTS_OPTION_TEST_SUPPORT_H_
-#define QUOTEBOARD_TESTS_OPTION_TEST_SUPPORT_H_
+
+#ifndef TORVI_QUOTEBOARD_TESTS_OPTION_TEST_SUPPORT_H_
+#define TORVI_QUOTEBOARD_TESTS_OPTION_TEST_SUPPORT_H_
 
 #include <map>
 #include <mutex>
@@ -84,4 +85,4 @@ void Answer(const boost::shared_ptr<CAPITrait>& handle, _ReferenceNoType* record
 
 }  // namespace option_test
 
-#endif  // QUOTEBOARD_TESTS_OPTION_TEST_SUPPORT_H_
+#endif  // TORVI_QUOTEBOARD_TESTS_OPTION_TEST_SUPPORT_H_

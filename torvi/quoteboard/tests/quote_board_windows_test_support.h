@@ -1,8 +1,9 @@
 // What the quote board windows' tests share: a recorder of the host services (IMaster), a
 // docking main frame that hosts quote board dock panes, signed on to the test broker, and
 // the views and grids of the panes' tabs.
-#ifndef QUOTEBOARD_TESTS_QUOTE_BOARD_WINDOWS_TEST_SUPPORT_H_
-#define QUOTEBOARD_TESTS_QUOTE_BOARD_WINDOWS_TEST_SUPPORT_H_
+
+#ifndef TORVI_QUOTEBOARD_TESTS_QUOTE_BOARD_WINDOWS_TEST_SUPPORT_H_
+#define TORVI_QUOTEBOARD_TESTS_QUOTE_BOARD_WINDOWS_TEST_SUPPORT_H_
 
 #include <memory>
 #include <string>
@@ -61,4 +62,4 @@ class QuoteBoardWindowsTest : public QuoteTabTest {
 
 }  // namespace quote_test
 
-#endif  // QUOTEBOARD_TESTS_QUOTE_BOARD_WINDOWS_TEST_SUPPORT_H_
+#endif  // TORVI_QUOTEBOARD_TESTS_QUOTE_BOARD_WINDOWS_TEST_SUPPORT_H_

@@ -1,8 +1,9 @@
 // What the quote board's tests share: symbol details and price records built field by
 // field, the reference data planted in the data cache, and a recorder of the cells a
 // model hands on.
-#ifndef QUOTEBOARD_TESTS_QUOTE_TEST_SUPPORT_H_
-#define QUOTEBOARD_TESTS_QUOTE_TEST_SUPPORT_H_
+
+#ifndef TORVI_QUOTEBOARD_TESTS_QUOTE_TEST_SUPPORT_H_
+#define TORVI_QUOTEBOARD_TESTS_QUOTE_TEST_SUPPORT_H_
 
 #include <map>
 #include <string>
@@ -80,4 +81,4 @@ class CellRecorder {
 
 }  // namespace quote_test
 
-#endif  // QUOTEBOARD_TESTS_QUOTE_TEST_SUPPORT_H_
+#endif  // TORVI_QUOTEBOARD_TESTS_QUOTE_TEST_SUPPORT_H_

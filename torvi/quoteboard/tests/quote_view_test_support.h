@@ -2,8 +2,9 @@
 // of a quote document over a frame whose list pane holds a CQuoteBoardList wired to the
 // model's callbacks, and a tree pane's pick), the module signed on to the test broker, a
 // script that answers the modal windows, and PNGs.
-#ifndef QUOTEBOARD_TESTS_QUOTE_VIEW_TEST_SUPPORT_H_
-#define QUOTEBOARD_TESTS_QUOTE_VIEW_TEST_SUPPORT_H_
+
+#ifndef TORVI_QUOTEBOARD_TESTS_QUOTE_VIEW_TEST_SUPPORT_H_
+#define TORVI_QUOTEBOARD_TESTS_QUOTE_VIEW_TEST_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
@@ -167,4 +168,4 @@ class QuoteTabTest : public ::testing::Test {
 
 }  // namespace quote_test
 
-#endif  // QUOTEBOARD_TESTS_QUOTE_VIEW_TEST_SUPPORT_H_
+#endif  // TORVI_QUOTEBOARD_TESTS_QUOTE_VIEW_TEST_SUPPORT_H_

@@ -1,8 +1,9 @@
 // The available reports pane in a test frame, in an installation folder of the test's own:
 // the download requests it sends are caught, a stand-in parameter panel records what it is
 // shown, and the shell and the modal loops are recorded.
-#ifndef REPORT_DESK_TESTS_AVAILABLE_REPORTS_FIXTURE_H_
-#define REPORT_DESK_TESTS_AVAILABLE_REPORTS_FIXTURE_H_
+
+#ifndef TORVI_REPORT_DESK_TESTS_AVAILABLE_REPORTS_FIXTURE_H_
+#define TORVI_REPORT_DESK_TESTS_AVAILABLE_REPORTS_FIXTURE_H_
 
 #include <functional>
 #include <memory>
@@ -75,4 +76,4 @@ class AvailableReportsTest : public kit_testing::UiTest {
 
 }  // namespace report_desk_testing
 
-#endif  // REPORT_DESK_TESTS_AVAILABLE_REPORTS_FIXTURE_H_
+#endif  // TORVI_REPORT_DESK_TESTS_AVAILABLE_REPORTS_FIXTURE_H_

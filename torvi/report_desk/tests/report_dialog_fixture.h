@@ -2,8 +2,9 @@
 // and answered as the API thread does (the reply handler fills the closure, which then runs
 // on the UI thread), message boxes are answered and kept, and pictures are written with their
 // ink checked.
-#ifndef REPORT_DESK_TESTS_REPORT_DIALOG_FIXTURE_H_
-#define REPORT_DESK_TESTS_REPORT_DIALOG_FIXTURE_H_
+
+#ifndef TORVI_REPORT_DESK_TESTS_REPORT_DIALOG_FIXTURE_H_
+#define TORVI_REPORT_DESK_TESTS_REPORT_DIALOG_FIXTURE_H_
 
 #include <cstdio>
 #include <functional>
@@ -145,4 +146,4 @@ inline void PutText(char (&field)[N], const std::string& text) {
 
 }  // namespace report_desk_testing
 
-#endif  // REPORT_DESK_TESTS_REPORT_DIALOG_FIXTURE_H_
+#endif  // TORVI_REPORT_DESK_TESTS_REPORT_DIALOG_FIXTURE_H_

@@ -1,8 +1,9 @@
 // The generator pane in a test frame beside the available reports pane: its requests are
 // caught and answered as the API thread does, its pushes delivered by the recording
 // broadcasts, and the person's clicks injected.
-#ifndef REPORT_DESK_TESTS_REPORT_GENERATOR_FIXTURE_H_
-#define REPORT_DESK_TESTS_REPORT_GENERATOR_FIXTURE_H_
+
+#ifndef TORVI_REPORT_DESK_TESTS_REPORT_GENERATOR_FIXTURE_H_
+#define TORVI_REPORT_DESK_TESTS_REPORT_GENERATOR_FIXTURE_H_
 
 #include <gtest/gtest.h>
 
@@ -122,4 +123,4 @@ class ReportGeneratorTest : public ReportPaneTest {
 
 }  // namespace report_desk_testing
 
-#endif  // REPORT_DESK_TESTS_REPORT_GENERATOR_FIXTURE_H_
+#endif  // TORVI_REPORT_DESK_TESTS_REPORT_GENERATOR_FIXTURE_H_

@@ -1,8 +1,9 @@
 // What the tests of the generator, the viewer and the schedule pane share beside the
 // available reports pane: the requests they send are caught, answered here as the API thread
 // does, and the report pushes delivered by the recording broadcasts.
-#ifndef REPORT_DESK_TESTS_REPORT_PANE_FIXTURE_H_
-#define REPORT_DESK_TESTS_REPORT_PANE_FIXTURE_H_
+
+#ifndef TORVI_REPORT_DESK_TESTS_REPORT_PANE_FIXTURE_H_
+#define TORVI_REPORT_DESK_TESTS_REPORT_PANE_FIXTURE_H_
 
 #include <gtest/gtest.h>
 
@@ -160,4 +161,4 @@ class ReportPaneTest : public AvailableReportsTest {
 
 }  // namespace report_desk_testing
 
-#endif  // REPORT_DESK_TESTS_REPORT_PANE_FIXTURE_H_
+#endif  // TORVI_REPORT_DESK_TESTS_REPORT_PANE_FIXTURE_H_

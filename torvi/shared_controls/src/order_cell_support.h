@@ -1,6 +1,8 @@
 // What the order cells with pop-ups share: marking the cell for repainting and telling the
 // grid's parent that an editor opens. UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_SRC_ORDER_CELL_SUPPORT_H_
+#define TORVI_SHARED_CONTROLS_SRC_ORDER_CELL_SUPPORT_H_
 
 class CGridListCtrlEx;
 
@@ -10,3 +12,5 @@ void InvalidateCell(CGridListCtrlEx& owner, int nRow, int nCol);
 void SendEditBegin(CGridListCtrlEx& owner, int nRow);
 
 }  // namespace order_cells
+
+#endif  // TORVI_SHARED_CONTROLS_SRC_ORDER_CELL_SUPPORT_H_

@@ -1,7 +1,9 @@
 // Counts how often the program deletes the blocks a test names, to show that a block
 // handed from one window to another is freed exactly once. The test program replaces the
 // global operator new and delete for it. One watch at a time.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_TESTS_DELETION_WATCH_H_
+#define TORVI_SHARED_CONTROLS_TESTS_DELETION_WATCH_H_
 
 #include <cstddef>
 
@@ -25,3 +27,5 @@ class DeletionWatch {
 };
 
 }  // namespace shared_controls_test
+
+#endif  // TORVI_SHARED_CONTROLS_TESTS_DELETION_WATCH_H_

@@ -1,6 +1,8 @@
 // An order grid as the order list panes build it, with the status, symbol, price,
 // acknowledgement, show/hide and coloured quantity cells, over rows the test describes.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_TESTS_ORDER_CELLS_FIXTURE_H_
+#define TORVI_SHARED_CONTROLS_TESTS_ORDER_CELLS_FIXTURE_H_
 
 #include <vector>
 
@@ -62,3 +64,5 @@ class OrderCellsTest : public ControlTest {
 };
 
 }  // namespace shared_controls_test
+
+#endif  // TORVI_SHARED_CONTROLS_TESTS_ORDER_CELLS_FIXTURE_H_

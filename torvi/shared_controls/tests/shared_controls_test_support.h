@@ -2,7 +2,9 @@
 // WM_COMMAND codes its children send, a report grid on it, and pumping the UI thread the
 // way the framework's loop does (each message pre-translated, so the controls see their
 // keys there).
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_TESTS_SHARED_CONTROLS_TEST_SUPPORT_H_
+#define TORVI_SHARED_CONTROLS_TESTS_SHARED_CONTROLS_TEST_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
@@ -74,3 +76,5 @@ int InkIn(const win32::WindowImageForTesting& image, const CRect& rect);
 std::string TempPng(const std::string& name);
 
 }  // namespace shared_controls_test
+
+#endif  // TORVI_SHARED_CONTROLS_TESTS_SHARED_CONTROLS_TEST_SUPPORT_H_

@@ -2,7 +2,9 @@
 // the module's own sessions, the post-logon lists loaded, the symbol database of the seed in
 // a folder of the test's own and the logon account given every trading right; and finding
 // the items of a symbol tree by their texts.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_TESTS_SIGNED_ON_FIXTURE_H_
+#define TORVI_SHARED_CONTROLS_TESTS_SIGNED_ON_FIXTURE_H_
 
 #include <memory>
 #include <string>
@@ -49,3 +51,5 @@ class SignedOnControlTest : public ControlTest {
 };
 
 }  // namespace shared_controls_test
+
+#endif  // TORVI_SHARED_CONTROLS_TESTS_SIGNED_ON_FIXTURE_H_

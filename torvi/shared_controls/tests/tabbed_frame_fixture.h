@@ -3,7 +3,9 @@
 // texts posted to it are read as they arrive and left to the frame to free, each watched
 // for how often it is freed) and a main window of the data cache recording the client-id
 // changes; and the accounts A1 and A2 of the data cache.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_TESTS_TABBED_FRAME_FIXTURE_H_
+#define TORVI_SHARED_CONTROLS_TESTS_TABBED_FRAME_FIXTURE_H_
 
 #include <memory>
 #include <string>
@@ -107,3 +109,5 @@ class TabbedFrameTest : public ControlTest {
 };
 
 }  // namespace shared_controls_test
+
+#endif  // TORVI_SHARED_CONTROLS_TESTS_TABBED_FRAME_FIXTURE_H_

@@ -1,7 +1,8 @@
 // The sign-on library's resource numbers: dialog templates, controls, the disclaimer text
 // and the strings it loads. Control IDs double as the numbers of their language strings.
-#ifndef SIGN_ON_SIGN_ON_RESOURCE_IDS_H_
-#define SIGN_ON_SIGN_ON_RESOURCE_IDS_H_
+
+#ifndef TORVI_SIGN_ON_SRC_SIGN_ON_RESOURCE_IDS_H_
+#define TORVI_SIGN_ON_SRC_SIGN_ON_RESOURCE_IDS_H_
 
 namespace sign_on_ids {
 
@@ -106,4 +107,4 @@ inline constexpr unsigned kCaseDigitsRuleText = 5277;
 
 }  // namespace sign_on_ids
 
-#endif  // SIGN_ON_SIGN_ON_RESOURCE_IDS_H_
+#endif  // TORVI_SIGN_ON_SRC_SIGN_ON_RESOURCE_IDS_H_

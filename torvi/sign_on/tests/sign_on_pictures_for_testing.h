@@ -1,7 +1,9 @@
 // The sign-on pictures for a test: small generated PNGs ("login.png" in two colours, the
 // button faces and the close button) in a private folder that the skin and the sign-on
 // dialog read while this lives.
-#pragma once
+
+#ifndef TORVI_SIGN_ON_TESTS_SIGN_ON_PICTURES_FOR_TESTING_H_
+#define TORVI_SIGN_ON_TESTS_SIGN_ON_PICTURES_FOR_TESTING_H_
 
 #include <string>
 
@@ -36,3 +38,5 @@ class SignOnPicturesForTesting {
 };
 
 }  // namespace sign_on_test
+
+#endif  // TORVI_SIGN_ON_TESTS_SIGN_ON_PICTURES_FOR_TESTING_H_

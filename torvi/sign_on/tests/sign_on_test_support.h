@@ -2,7 +2,9 @@
 // held in memory, every call recorded), a fixture with a private terminal environment and
 // Config folder in English that leaves no window behind, a responder that answers the
 // message boxes with OK and records them, and the person's gestures on a dialog.
-#pragma once
+
+#ifndef TORVI_SIGN_ON_TESTS_SIGN_ON_TEST_SUPPORT_H_
+#define TORVI_SIGN_ON_TESTS_SIGN_ON_TEST_SUPPORT_H_
 
 #include <functional>
 #include <string>
@@ -146,3 +148,5 @@ class SignOnTest : public kit_testing::UiTest {
 };
 
 }  // namespace sign_on_test
+
+#endif  // TORVI_SIGN_ON_TESTS_SIGN_ON_TEST_SUPPORT_H_

@@ -2,7 +2,9 @@
 // own Compare. T::Compare(other), called on a stored record with the new or searched one,
 // answers 1 (the argument goes left), -1 (right) or 0 (equal; the stored record may have
 // absorbed the argument).
-#pragma once
+
+#ifndef TORVI_TICK_CHART_SRC_AVL_TREE_H_
+#define TORVI_TICK_CHART_SRC_AVL_TREE_H_
 
 template <class T>
 class CAVLNode {
@@ -266,3 +268,5 @@ CAVLNode<T>* CAVLTree<T>::Find(const T& key) {
   }
   return nullptr;
 }
+
+#endif  // TORVI_TICK_CHART_SRC_AVL_TREE_H_

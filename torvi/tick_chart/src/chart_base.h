@@ -1,6 +1,8 @@
 // The tick chart's double-buffered base: a plot layer of the plot rectangle's size holding the
 // background artwork, the margins around the plot and the mouse tool.
-#pragma once
+
+#ifndef TORVI_TICK_CHART_SRC_CHART_BASE_H_
+#define TORVI_TICK_CHART_SRC_CHART_BASE_H_
 
 #include "layout/ui_base.h"
 
@@ -43,3 +45,5 @@ class CChartBase : public uiLayout::CUiBase {
   int m_nMarginBottom = 0;
   int m_nTool = 0;
 };
+
+#endif  // TORVI_TICK_CHART_SRC_CHART_BASE_H_

@@ -1,7 +1,9 @@
 // CTChart: the tick chart. The ticks of one symbol, newest first, drawn as a price line over a
 // volume histogram against a time axis that moves with the ticks; mouse tools pan and zoom the
 // time window, the cross-hair follows the nearest tick and the host hears of it by 3034.
-#pragma once
+
+#ifndef TORVI_TICK_CHART_SRC_TCHART_H_
+#define TORVI_TICK_CHART_SRC_TCHART_H_
 
 #include <ctime>
 
@@ -137,3 +139,5 @@ class CTChart : public CChartBase {
   BOOL m_bDirty = TRUE;
   CString m_strVolumeLabel = u"VOLUME";
 };
+
+#endif  // TORVI_TICK_CHART_SRC_TCHART_H_

@@ -1,6 +1,8 @@
 // Number and time texts of the tick chart: prices cut (not rounded) to the decimals, thousands
 // separators, the fraction form and its two-size drawing, and the module's texts by id.
-#pragma once
+
+#ifndef TORVI_TICK_CHART_SRC_TICK_TEXTS_H_
+#define TORVI_TICK_CHART_SRC_TICK_TEXTS_H_
 
 #include <ctime>
 
@@ -33,3 +35,5 @@ CString ClockText(long long seconds);
 CString LoadResCString(UINT id);
 
 }  // namespace tick_chart
+
+#endif  // TORVI_TICK_CHART_SRC_TICK_TEXTS_H_

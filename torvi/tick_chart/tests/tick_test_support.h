@@ -1,6 +1,8 @@
 // What the tick chart's tests share: a shown host window with a registered chart, the
 // exchange clock held still, ticks sent as the quote board sends them, and one frame's calls.
-#pragma once
+
+#ifndef TORVI_TICK_CHART_TESTS_TICK_TEST_SUPPORT_H_
+#define TORVI_TICK_CHART_TESTS_TICK_TEST_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
@@ -54,3 +56,5 @@ class TickChartTest : public kit_testing::UiTest {
 int CountContaining(const std::vector<std::string>& calls, const std::string& part);
 
 }  // namespace tick_testing
+
+#endif  // TORVI_TICK_CHART_TESTS_TICK_TEST_SUPPORT_H_

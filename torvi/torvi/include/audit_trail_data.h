@@ -4,7 +4,9 @@
 // sends the list request and hands its answer to the callback. Requests are numbered: the
 // answer to an older request than the last is dropped. The mode is the visitor of its
 // requests; it is made and used on the UI thread, its reply handler runs on the API thread.
-#pragma once
+
+#ifndef TORVI_TORVI_INCLUDE_AUDIT_TRAIL_DATA_H_
+#define TORVI_TORVI_INCLUDE_AUDIT_TRAIL_DATA_H_
 
 #include <string>
 #include <vector>
@@ -81,3 +83,5 @@ class CAuditTrailListMode {
   // The number of the last request; read and written on the UI thread.
   int m_nRequest = 0;
 };
+
+#endif  // TORVI_TORVI_INCLUDE_AUDIT_TRAIL_DATA_H_

@@ -5,7 +5,9 @@
 // answers to the last action-list and list requests are shown. No push and no reconnect
 // refreshes it. The workspace restore makes the pane by class name. UI thread; the grid
 // mode hands its rows over on the GRID thread.
-#pragma once
+
+#ifndef TORVI_TORVI_INCLUDE_AUDIT_TRAIL_PANE_H_
+#define TORVI_TORVI_INCLUDE_AUDIT_TRAIL_PANE_H_
 
 #include <vector>
 
@@ -103,3 +105,5 @@ class CAuditTrailPane : public CRCPaneDialog, public CPagerNotify {
   CPagerCtrlEx m_Pager;
   CAuditTrailListMode::Sender m_Sender;
 };
+
+#endif  // TORVI_TORVI_INCLUDE_AUDIT_TRAIL_PANE_H_

@@ -8,7 +8,9 @@
 // refresh while their key still exists. Only the answer to the last request of each market
 // is shown. The workspace restore makes the pane by class name. UI thread; the reply
 // handler runs on the API thread and only builds rows.
-#pragma once
+
+#ifndef TORVI_TORVI_INCLUDE_COMPANY_POSITION_H_
+#define TORVI_TORVI_INCLUDE_COMPANY_POSITION_H_
 
 #include <map>
 #include <set>
@@ -141,3 +143,5 @@ class CCompanyPosition : public CRCPaneDialog {
   bool m_bNHKPending = false;
   Sender m_Sender;
 };
+
+#endif  // TORVI_TORVI_INCLUDE_COMPANY_POSITION_H_

@@ -3,7 +3,9 @@
 // TODAY RATIO and TOTAL RATIO columns show a bar of long (blue) against short (red) with
 // the parts' percentages, a part of 20 % or less without its text. A row's item data is
 // the address of its CompanyPositionTotals, which the pane owns. UI thread.
-#pragma once
+
+#ifndef TORVI_TORVI_INCLUDE_COMPANY_POSITION_TREE_H_
+#define TORVI_TORVI_INCLUDE_COMPANY_POSITION_TREE_H_
 
 #include "treelist/tree_list_ctrl.h"
 #include "ui/grid/traits/trait_font.h"
@@ -59,3 +61,5 @@ class CCompanyPositionTree : public CTreeListCtrl {
   // The market rows' font, bold 9-point "Arial" as the grid traits make it.
   CGridTraitFont m_BoldFont;
 };
+
+#endif  // TORVI_TORVI_INCLUDE_COMPANY_POSITION_TREE_H_

@@ -4,7 +4,9 @@
 // other thread sees yet, then handed to its view. A percentage is a fraction (0.15 for
 // 15 %) everywhere but in the combo box's texts, which PercentageText and
 // PercentageFromText turn it into and back.
-#pragma once
+
+#ifndef TORVI_TORVI_INCLUDE_CP_OPTION_DATA_H_
+#define TORVI_TORVI_INCLUDE_CP_OPTION_DATA_H_
 
 #include <vector>
 
@@ -113,3 +115,5 @@ class CEosSymbolDetail : public COptionRowList<CEosSymbolDetailItem> {
  private:
   CString m_strAccountID;
 };
+
+#endif  // TORVI_TORVI_INCLUDE_CP_OPTION_DATA_H_

@@ -2,7 +2,9 @@
 // 1171): the option trades of the account selected above at the pane's percentage, with
 // symbol, order and trade numbers, buy or sell (blue for a buy, red otherwise), trade date,
 // quantity and price. UI thread; the grid mode filters and sorts on the GRID thread.
-#pragma once
+
+#ifndef TORVI_TORVI_INCLUDE_CP_OPTION_DETAIL_VIEW_H_
+#define TORVI_TORVI_INCLUDE_CP_OPTION_DETAIL_VIEW_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -57,3 +59,5 @@ class CCPOptionDetailView : public CCPOptionListView {
 
   CAsynGridMode<CEosSymbolDetail>* m_pGridMode;
 };
+
+#endif  // TORVI_TORVI_INCLUDE_CP_OPTION_DETAIL_VIEW_H_

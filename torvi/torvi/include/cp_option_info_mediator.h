@@ -5,7 +5,9 @@
 // percentage, a detail only while the summary view has its account selected too (fractions
 // within the double epsilon count as equal). The pointers are set by the pane once its views
 // exist; the mediator owns only the request object. UI thread.
-#pragma once
+
+#ifndef TORVI_TORVI_INCLUDE_CP_OPTION_INFO_MEDIATOR_H_
+#define TORVI_TORVI_INCLUDE_CP_OPTION_INFO_MEDIATOR_H_
 
 #include <vector>
 
@@ -53,3 +55,5 @@ class CCPOptionInfoMediator {
   CCPOptionInfoPane* m_pPane = nullptr;
   CCPOptionMode* m_pRequest;
 };
+
+#endif  // TORVI_TORVI_INCLUDE_CP_OPTION_INFO_MEDIATOR_H_

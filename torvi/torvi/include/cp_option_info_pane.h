@@ -5,7 +5,9 @@
 // the lower view. F5 (accelerator table 414, command 32868) asks the summary again. The pane
 // takes no pushes and keeps no settings beyond its base's; a stored workspace makes it by
 // class name. UI thread.
-#pragma once
+
+#ifndef TORVI_TORVI_INCLUDE_CP_OPTION_INFO_PANE_H_
+#define TORVI_TORVI_INCLUDE_CP_OPTION_INFO_PANE_H_
 
 #include <vector>
 
@@ -70,3 +72,5 @@ class CCPOptionInfoPane : public CRCPaneDialog {
   CComboBox m_wndPercentage;
   HACCEL m_hAccel = nullptr;
 };
+
+#endif  // TORVI_TORVI_INCLUDE_CP_OPTION_INFO_PANE_H_

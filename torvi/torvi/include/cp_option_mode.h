@@ -6,7 +6,9 @@
 // nothing. The object is the visitor of its requests, and its gate, closed by its
 // destruction, keeps a reply under way or a closure not yet run from reaching a callback
 // of a pane that is gone.
-#pragma once
+
+#ifndef TORVI_TORVI_INCLUDE_CP_OPTION_MODE_H_
+#define TORVI_TORVI_INCLUDE_CP_OPTION_MODE_H_
 
 #include <memory>
 #include <vector>
@@ -65,3 +67,5 @@ class CCPOptionMode {
   DetailCallback m_DetailCallback;
   Sender m_Sender;
 };
+
+#endif  // TORVI_TORVI_INCLUDE_CP_OPTION_MODE_H_

@@ -3,7 +3,9 @@
 // at the pane's percentage, negative values red and the others green. Selecting a row
 // reports its account to the mediator, which lists the account's trades below. UI thread;
 // the grid mode filters and sorts on the GRID thread.
-#pragma once
+
+#ifndef TORVI_TORVI_INCLUDE_CP_OPTION_SUMMARY_VIEW_H_
+#define TORVI_TORVI_INCLUDE_CP_OPTION_SUMMARY_VIEW_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -65,3 +67,5 @@ class CCPOptionSummaryView : public CCPOptionListView {
   CAsynGridMode<CCPOptionSummary>* m_pGridMode;
   CString m_strSelectedAccount;
 };
+
+#endif  // TORVI_TORVI_INCLUDE_CP_OPTION_SUMMARY_VIEW_H_

@@ -1,7 +1,9 @@
 // CCPOptionListView: what the client option position pane's two views share: a form with
 // one owner-data grid filling it, the pane's mediator, their headings from the language
 // text numbered as the list, their font, and F5 left to the pane. UI thread.
-#pragma once
+
+#ifndef TORVI_TORVI_INCLUDE_CP_OPTION_VIEWS_H_
+#define TORVI_TORVI_INCLUDE_CP_OPTION_VIEWS_H_
 
 #include <memory>
 
@@ -62,3 +64,5 @@ class CCPOptionListView : public CFormView {
   UINT m_nListId;
   int m_nColumns;
 };
+
+#endif  // TORVI_TORVI_INCLUDE_CP_OPTION_VIEWS_H_

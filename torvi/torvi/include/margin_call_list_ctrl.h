@@ -8,7 +8,9 @@
 // - CGridColumnRowColorStrategyDelegate: a row colour strategy that hands the colour question
 //   to a bound function, so that a view colours cells from its own data.
 // UI thread.
-#pragma once
+
+#ifndef TORVI_TORVI_INCLUDE_MARGIN_CALL_LIST_CTRL_H_
+#define TORVI_TORVI_INCLUDE_MARGIN_CALL_LIST_CTRL_H_
 
 #include <boost/function.hpp>
 
@@ -86,3 +88,5 @@ class CGridColumnRowColorStrategyDelegate : public CGridColumnRowColorStrategy {
  private:
   ColorFunction m_Function;
 };
+
+#endif  // TORVI_TORVI_INCLUDE_MARGIN_CALL_LIST_CTRL_H_

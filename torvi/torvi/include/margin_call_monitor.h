@@ -4,7 +4,9 @@
 // F5. Its context menu exports all three views as one CSV file and, for a user with right
 // 51, files the accounts last right-clicked in one view into the margin call report. The
 // workspace restore makes it by class name. UI thread.
-#pragma once
+
+#ifndef TORVI_TORVI_INCLUDE_MARGIN_CALL_MONITOR_H_
+#define TORVI_TORVI_INCLUDE_MARGIN_CALL_MONITOR_H_
 
 #include <vector>
 
@@ -68,3 +70,5 @@ class CMarginCallMonitor : public CRCPaneDialog {
   MarginCallMonitorMode m_marginCallMode;
   int m_nReportSource = AccountTypeClientMarginCall::kAccountTypeNone;
 };
+
+#endif  // TORVI_TORVI_INCLUDE_MARGIN_CALL_MONITOR_H_

@@ -14,7 +14,9 @@
 // object is the visitor of its requests and subscriptions; its replies pass through a gate
 // that its destruction closes, waiting for a handler under way, so a reply that comes while
 // or after the pane goes reaches nothing of it.
-#pragma once
+
+#ifndef TORVI_TORVI_INCLUDE_MARGIN_CALL_MONITOR_MODE_H_
+#define TORVI_TORVI_INCLUDE_MARGIN_CALL_MONITOR_MODE_H_
 
 #include <map>
 #include <memory>
@@ -99,3 +101,5 @@ class MarginCallMonitorMode {
   FxRateList m_HKFRates;
   FxRateList m_NHKRates;
 };
+
+#endif  // TORVI_TORVI_INCLUDE_MARGIN_CALL_MONITOR_MODE_H_

@@ -6,7 +6,9 @@
 // right-click on a row remembers the selected accounts for the pane's margin call report.
 // F5 goes on to the pane. Each delivered set replaces the shown one. UI thread; the grid
 // mode filters and sorts on the GRID thread.
-#pragma once
+
+#ifndef TORVI_TORVI_INCLUDE_MARGIN_CALL_VIEW_H_
+#define TORVI_TORVI_INCLUDE_MARGIN_CALL_VIEW_H_
 
 #include <atomic>
 #include <map>
@@ -88,3 +90,5 @@ class AccountMarginCallMonitorView : public CFormView {
       std::make_shared<std::atomic<int>>(AccountTypeClientMarginCall::kAccountTypeNone);
   CMarginCallMonitor* m_pOwnerPane = nullptr;
 };
+
+#endif  // TORVI_TORVI_INCLUDE_MARGIN_CALL_VIEW_H_

@@ -1,7 +1,9 @@
 // The monitoring panes of the program (the margin call monitor, the online open positions,
 // the audit trail and the company position), which only the workspace restore makes, by
 // class name.
-#pragma once
+
+#ifndef TORVI_TORVI_INCLUDE_MONITORING_PANES_H_
+#define TORVI_TORVI_INCLUDE_MONITORING_PANES_H_
 
 namespace torvi {
 
@@ -9,3 +11,5 @@ namespace torvi {
 void RegisterMonitoringPanes();
 
 }  // namespace torvi
+
+#endif  // TORVI_TORVI_INCLUDE_MONITORING_PANES_H_

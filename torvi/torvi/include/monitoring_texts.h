@@ -1,5 +1,7 @@
 // The texts both monitoring panes make the same way. UI thread for the headings.
-#pragma once
+
+#ifndef TORVI_TORVI_INCLUDE_MONITORING_TEXTS_H_
+#define TORVI_TORVI_INCLUDE_MONITORING_TEXTS_H_
 
 #include <string>
 
@@ -17,3 +19,5 @@ void SetColumnHeadings(CGridListCtrlEx& grid, const CString& headings, int colum
 CString WideText(const std::string& text);
 
 }  // namespace torvi
+
+#endif  // TORVI_TORVI_INCLUDE_MONITORING_TEXTS_H_

@@ -2,7 +2,9 @@
 // computed it at the query (COnlineOpenPositionItem) with the texts the grid shows, the rows
 // of one answer (COnlineOpenPositionList), and the query of one market
 // (COnlineAllpositionMode). Rows are made on the API thread and only read once handed on.
-#pragma once
+
+#ifndef TORVI_TORVI_INCLUDE_ONLINE_OPEN_POSITION_DATA_H_
+#define TORVI_TORVI_INCLUDE_ONLINE_OPEN_POSITION_DATA_H_
 
 #include <string>
 #include <vector>
@@ -99,3 +101,5 @@ class COnlineAllpositionMode {
   Callback m_Callback;
   Sender m_Sender;
 };
+
+#endif  // TORVI_TORVI_INCLUDE_ONLINE_OPEN_POSITION_DATA_H_

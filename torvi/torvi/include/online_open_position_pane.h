@@ -7,7 +7,9 @@
 // for 30 seconds at most. No push, timer or reconnect refreshes the rows. The workspace
 // restore makes the pane by class name. UI thread; the grid mode filters, sorts and appends
 // on the GRID thread.
-#pragma once
+
+#ifndef TORVI_TORVI_INCLUDE_ONLINE_OPEN_POSITION_PANE_H_
+#define TORVI_TORVI_INCLUDE_ONLINE_OPEN_POSITION_PANE_H_
 
 #include <vector>
 
@@ -132,3 +134,5 @@ class COnlineOpenPositionPane : public CRCPaneDialog {
   int m_nQuery = 0;
   CString m_strSymbolClass;
 };
+
+#endif  // TORVI_TORVI_INCLUDE_ONLINE_OPEN_POSITION_PANE_H_

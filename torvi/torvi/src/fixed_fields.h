@@ -1,7 +1,8 @@
 // Copies into the fixed-width text fields of the requests the shell's dialogs send: cut to
 // the field's width, ended by a zero.
-#ifndef TORVI_SRC_FIXED_FIELDS_H_
-#define TORVI_SRC_FIXED_FIELDS_H_
+
+#ifndef TORVI_TORVI_SRC_FIXED_FIELDS_H_
+#define TORVI_TORVI_SRC_FIXED_FIELDS_H_
 
 #include <algorithm>
 #include <cstddef>
@@ -19,4 +20,4 @@ void CopyCut(char (&field)[N], const std::string& text) {
 
 }  // namespace torvi
 
-#endif  // TORVI_SRC_FIXED_FIELDS_H_
+#endif  // TORVI_TORVI_SRC_FIXED_FIELDS_H_

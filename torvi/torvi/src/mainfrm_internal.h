@@ -1,7 +1,8 @@
 // What the main frame's source files share: the signed-on account, the screen, the
 // program's own resources while a box is shown, the pane creation styles.
-#ifndef TORVI_SRC_MAINFRM_INTERNAL_H_
-#define TORVI_SRC_MAINFRM_INTERNAL_H_
+
+#ifndef TORVI_TORVI_SRC_MAINFRM_INTERNAL_H_
+#define TORVI_TORVI_SRC_MAINFRM_INTERNAL_H_
 
 #include "mfc/c_string.h"
 #include "mfc/geometry.h"
@@ -46,4 +47,4 @@ class ProgramResources {
 
 }  // namespace torvi::frame
 
-#endif  // TORVI_SRC_MAINFRM_INTERNAL_H_
+#endif  // TORVI_TORVI_SRC_MAINFRM_INTERNAL_H_

@@ -2,8 +2,9 @@
 // signs on to the test broker through the sign-on dialog, whose OK takes the first account
 // listed (trader01's A1), with
 // the program's own account module hooks; and the account window's document.
-#ifndef TORVI_TESTS_ACCOUNT_WINDOW_END_TO_END_FIXTURE_H_
-#define TORVI_TESTS_ACCOUNT_WINDOW_END_TO_END_FIXTURE_H_
+
+#ifndef TORVI_TORVI_TESTS_ACCOUNT_WINDOW_END_TO_END_FIXTURE_H_
+#define TORVI_TORVI_TESTS_ACCOUNT_WINDOW_END_TO_END_FIXTURE_H_
 
 #include <memory>
 
@@ -38,4 +39,4 @@ class AccountWindowEndToEndTest : public TorviAppTest {
 
 }  // namespace torvi_test
 
-#endif  // TORVI_TESTS_ACCOUNT_WINDOW_END_TO_END_FIXTURE_H_
+#endif  // TORVI_TORVI_TESTS_ACCOUNT_WINDOW_END_TO_END_FIXTURE_H_

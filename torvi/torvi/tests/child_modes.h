@@ -7,8 +7,9 @@
 //   --program-child: runs the whole program as a person does (torvi_app_fixture.h): signs
 //       on, closes and confirms, and lets the application end the process. It prints the
 //       folder of its environment first.
-#ifndef TORVI_TESTS_CHILD_MODES_H_
-#define TORVI_TESTS_CHILD_MODES_H_
+
+#ifndef TORVI_TORVI_TESTS_CHILD_MODES_H_
+#define TORVI_TORVI_TESTS_CHILD_MODES_H_
 
 #include <optional>
 
@@ -24,4 +25,4 @@ std::optional<int> RunChildMode(int argc, char** argv);
 
 }  // namespace torvi_test
 
-#endif  // TORVI_TESTS_CHILD_MODES_H_
+#endif  // TORVI_TORVI_TESTS_CHILD_MODES_H_

@@ -1,7 +1,8 @@
 // This test program started again as a child process in one of its child modes
 // (child_modes.h), its output kept in files of a folder, and waited for with a deadline.
-#ifndef TORVI_TESTS_CHILD_PROCESS_H_
-#define TORVI_TESTS_CHILD_PROCESS_H_
+
+#ifndef TORVI_TORVI_TESTS_CHILD_PROCESS_H_
+#define TORVI_TORVI_TESTS_CHILD_PROCESS_H_
 
 #include <chrono>
 #include <optional>
@@ -27,4 +28,4 @@ ChildOutcome RunChild(const std::vector<std::string>& arguments, const std::vect
 
 }  // namespace torvi_test
 
-#endif  // TORVI_TESTS_CHILD_PROCESS_H_
+#endif  // TORVI_TORVI_TESTS_CHILD_PROCESS_H_

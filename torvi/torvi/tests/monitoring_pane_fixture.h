@@ -2,8 +2,9 @@
 // the grid's work reports to (also the data cache's main window), a GRID thread, a registry
 // file of the test's own, the English language library, and a way to wait until the grid's
 // queued work has reached the window.
-#ifndef TORVI_TESTS_MONITORING_PANE_FIXTURE_H_
-#define TORVI_TESTS_MONITORING_PANE_FIXTURE_H_
+
+#ifndef TORVI_TORVI_TESTS_MONITORING_PANE_FIXTURE_H_
+#define TORVI_TORVI_TESTS_MONITORING_PANE_FIXTURE_H_
 
 #include <memory>
 #include <string>
@@ -63,4 +64,4 @@ class MonitoringPaneTest : public kit_testing::UiTest {
 
 }  // namespace torvi_test
 
-#endif  // TORVI_TESTS_MONITORING_PANE_FIXTURE_H_
+#endif  // TORVI_TORVI_TESTS_MONITORING_PANE_FIXTURE_H_

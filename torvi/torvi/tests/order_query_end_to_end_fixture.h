@@ -2,8 +2,9 @@
 // the test names another) signs on to the test broker through the sign-on dialog, with the
 // pane brought back from the stored pane list, and the helpers that find its rows, click
 // them and write its pictures.
-#ifndef TORVI_TESTS_ORDER_QUERY_END_TO_END_FIXTURE_H_
-#define TORVI_TESTS_ORDER_QUERY_END_TO_END_FIXTURE_H_
+
+#ifndef TORVI_TORVI_TESTS_ORDER_QUERY_END_TO_END_FIXTURE_H_
+#define TORVI_TORVI_TESTS_ORDER_QUERY_END_TO_END_FIXTURE_H_
 
 #include <gtest/gtest.h>
 
@@ -316,4 +317,4 @@ class OrderQueryEndToEndTest : public TorviAppTest {
 
 }  // namespace torvi_test
 
-#endif  // TORVI_TESTS_ORDER_QUERY_END_TO_END_FIXTURE_H_
+#endif  // TORVI_TORVI_TESTS_ORDER_QUERY_END_TO_END_FIXTURE_H_

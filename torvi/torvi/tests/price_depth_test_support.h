@@ -1,6 +1,7 @@
 // What the five-level depth pane's end-to-end tests read of it.
-#ifndef TORVI_TESTS_PRICE_DEPTH_TEST_SUPPORT_H_
-#define TORVI_TESTS_PRICE_DEPTH_TEST_SUPPORT_H_
+
+#ifndef TORVI_TORVI_TESTS_PRICE_DEPTH_TEST_SUPPORT_H_
+#define TORVI_TORVI_TESTS_PRICE_DEPTH_TEST_SUPPORT_H_
 
 #include "depth_ladder/price_depth_pane.h"
 
@@ -21,4 +22,4 @@ inline bool BestLevelsShown(CPriceDepthPane& pane, int blocks) {
 
 }  // namespace torvi_test
 
-#endif  // TORVI_TESTS_PRICE_DEPTH_TEST_SUPPORT_H_
+#endif  // TORVI_TORVI_TESTS_PRICE_DEPTH_TEST_SUPPORT_H_

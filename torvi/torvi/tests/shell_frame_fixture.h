@@ -1,8 +1,9 @@
 // The signed-on main frame with the program's own steps (ribbon, modes, stored panes,
 // Windows menu) as the program runs them, and plain serializable RC panes standing in for
 // the quote board's and the depth library's panes.
-#ifndef TORVI_TESTS_SHELL_FRAME_FIXTURE_H_
-#define TORVI_TESTS_SHELL_FRAME_FIXTURE_H_
+
+#ifndef TORVI_TORVI_TESTS_SHELL_FRAME_FIXTURE_H_
+#define TORVI_TORVI_TESTS_SHELL_FRAME_FIXTURE_H_
 
 #include <gtest/gtest.h>
 
@@ -66,4 +67,4 @@ class ShellFrameTest : public TorviAppTest {
 
 }  // namespace torvi_test
 
-#endif  // TORVI_TESTS_SHELL_FRAME_FIXTURE_H_
+#endif  // TORVI_TORVI_TESTS_SHELL_FRAME_FIXTURE_H_

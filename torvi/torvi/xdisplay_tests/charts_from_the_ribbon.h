@@ -6,8 +6,9 @@
 // candles in the period the ribbon asked for, and the depth levels the broker serves. The
 // tick chart's pop-up stays hidden once the mouse has gone to another pane, as new trades
 // come. Each pane is written as a PNG in the test's language.
-#ifndef TORVI_XDISPLAY_TESTS_CHARTS_FROM_THE_RIBBON_H_
-#define TORVI_XDISPLAY_TESTS_CHARTS_FROM_THE_RIBBON_H_
+
+#ifndef TORVI_TORVI_XDISPLAY_TESTS_CHARTS_FROM_THE_RIBBON_H_
+#define TORVI_TORVI_XDISPLAY_TESTS_CHARTS_FROM_THE_RIBBON_H_
 
 #include <cstdint>
 #include <string>
@@ -49,4 +50,4 @@ class ChartPanesFromTheRibbon : public PersonAtTheTerminalTest {
 
 }  // namespace torvi_xdisplay_test
 
-#endif  // TORVI_XDISPLAY_TESTS_CHARTS_FROM_THE_RIBBON_H_
+#endif  // TORVI_TORVI_XDISPLAY_TESTS_CHARTS_FROM_THE_RIBBON_H_

@@ -5,8 +5,9 @@
 // control is, what a row says) is read on the UI thread (UiCalls). The terminal is fed by the
 // test broker in the process, whose market moves only when the test steps it, in step with
 // a walk of the same seed beside it.
-#ifndef TORVI_XDISPLAY_TESTS_PERSON_AT_THE_TERMINAL_H_
-#define TORVI_XDISPLAY_TESTS_PERSON_AT_THE_TERMINAL_H_
+
+#ifndef TORVI_TORVI_XDISPLAY_TESTS_PERSON_AT_THE_TERMINAL_H_
+#define TORVI_TORVI_XDISPLAY_TESTS_PERSON_AT_THE_TERMINAL_H_
 
 #include <gtest/gtest.h>
 
@@ -160,4 +161,4 @@ class PersonAtTheTerminalTest : public torvi_test::TorviAppTest {
 
 }  // namespace torvi_xdisplay_test
 
-#endif  // TORVI_XDISPLAY_TESTS_PERSON_AT_THE_TERMINAL_H_
+#endif  // TORVI_TORVI_XDISPLAY_TESTS_PERSON_AT_THE_TERMINAL_H_

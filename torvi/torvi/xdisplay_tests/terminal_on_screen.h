@@ -1,8 +1,9 @@
 // The signed-on terminal on the program's own X server, with the program's frame, quote
 // board and order module hooks, fed by the test broker in the process; and what a person
 // sees of it.
-#ifndef TORVI_XDISPLAY_TESTS_TERMINAL_ON_SCREEN_H_
-#define TORVI_XDISPLAY_TESTS_TERMINAL_ON_SCREEN_H_
+
+#ifndef TORVI_TORVI_XDISPLAY_TESTS_TERMINAL_ON_SCREEN_H_
+#define TORVI_TORVI_XDISPLAY_TESTS_TERMINAL_ON_SCREEN_H_
 
 #include <cstdint>
 
@@ -36,4 +37,4 @@ class TerminalOnScreenTest : public TorviAppTest {
 
 }  // namespace torvi_test
 
-#endif  // TORVI_XDISPLAY_TESTS_TERMINAL_ON_SCREEN_H_
+#endif  // TORVI_TORVI_XDISPLAY_TESTS_TERMINAL_ON_SCREEN_H_

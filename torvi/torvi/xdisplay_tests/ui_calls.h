@@ -2,8 +2,9 @@
 // message-only window, which every loop of the thread (the modal ones too) dispatches.
 // Between calls nothing wakes the UI thread, as nothing does while a person only looks.
 // Made and destroyed on the UI thread; Run and Read from the person's.
-#ifndef TORVI_XDISPLAY_TESTS_UI_CALLS_H_
-#define TORVI_XDISPLAY_TESTS_UI_CALLS_H_
+
+#ifndef TORVI_TORVI_XDISPLAY_TESTS_UI_CALLS_H_
+#define TORVI_TORVI_XDISPLAY_TESTS_UI_CALLS_H_
 
 #include <condition_variable>
 #include <deque>
@@ -49,4 +50,4 @@ class UiCalls {
 
 }  // namespace torvi_xdisplay_test
 
-#endif  // TORVI_XDISPLAY_TESTS_UI_CALLS_H_
+#endif  // TORVI_TORVI_XDISPLAY_TESTS_UI_CALLS_H_

@@ -1,6 +1,7 @@
 // Helpers shared by the process-thread and task-queue tests.
-#ifndef TORVI_CORE_TESTS_TEST_SUPPORT_H_
-#define TORVI_CORE_TESTS_TEST_SUPPORT_H_
+
+#ifndef TORVI_TORVI_CORE_TESTS_TEST_SUPPORT_H_
+#define TORVI_TORVI_CORE_TESTS_TEST_SUPPORT_H_
 
 #include <functional>
 #include <mutex>
@@ -74,4 +75,4 @@ class ScopedLogCapture {
 
 }  // namespace torvi_core_test
 
-#endif  // TORVI_CORE_TESTS_TEST_SUPPORT_H_
+#endif  // TORVI_TORVI_CORE_TESTS_TEST_SUPPORT_H_

@@ -1,6 +1,8 @@
 // Bars, minutes and reports for the data tests, built from dates and times in the exchange's
 // zone.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_TESTS_BARS_FOR_TESTING_H_
+#define TORVI_TREND_LIB_TESTS_BARS_FOR_TESTING_H_
 
 #include <initializer_list>
 
@@ -88,3 +90,5 @@ inline report_t Report(LONG time, float price, float volume) {
 }
 
 }  // namespace trend_test
+
+#endif  // TORVI_TREND_LIB_TESTS_BARS_FOR_TESTING_H_

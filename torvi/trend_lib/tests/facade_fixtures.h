@@ -1,6 +1,8 @@
 // Stores written for the facade tests: a ready store that serves a fixed set of day bars,
 // ex-rights records and a base text, and counts what it was asked.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_TESTS_FACADE_FIXTURES_H_
+#define TORVI_TREND_LIB_TESTS_FACADE_FIXTURES_H_
 
 #include <string>
 #include <vector>
@@ -70,3 +72,5 @@ class FacadeForTesting : public CStDatabase {
 };
 
 }  // namespace trend_test
+
+#endif  // TORVI_TREND_LIB_TESTS_FACADE_FIXTURES_H_

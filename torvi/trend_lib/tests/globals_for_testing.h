@@ -1,7 +1,9 @@
 // The library's process-wide objects as a test uses them, put back as they were when the test
 // ends: the main stock container with the test's stocks, and the settings profile with its work
 // directory in a temporary folder of the test's process.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_TESTS_GLOBALS_FOR_TESTING_H_
+#define TORVI_TREND_LIB_TESTS_GLOBALS_FOR_TESTING_H_
 
 #include "base/trv_calendar.h"
 #include "trend_lib/data/stock.h"
@@ -60,3 +62,5 @@ class ProfileFolderForTesting {
 };
 
 }  // namespace trend_test
+
+#endif  // TORVI_TREND_LIB_TESTS_GLOBALS_FOR_TESTING_H_

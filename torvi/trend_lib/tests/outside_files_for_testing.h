@@ -1,7 +1,9 @@
 // Writers of the outside programs' files for the store tests, byte by byte as those
 // programs lay them out: code tables of 94 and 98 bytes, 40-byte K files and K-line export
 // files.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_TESTS_OUTSIDE_FILES_FOR_TESTING_H_
+#define TORVI_TREND_LIB_TESTS_OUTSIDE_FILES_FOR_TESTING_H_
 
 #include <cstring>
 #include <string>
@@ -187,3 +189,5 @@ inline std::string PwrFile(const std::vector<PwrStock>& stocks) {
 }
 
 }  // namespace trend_test
+
+#endif  // TORVI_TREND_LIB_TESTS_OUTSIDE_FILES_FOR_TESTING_H_

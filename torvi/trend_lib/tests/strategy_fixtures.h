@@ -1,6 +1,8 @@
 // The strategy tests' world: a data source serving day bars by stock code, the stock container
 // knowing the stocks, and the library's clock fixed; all put back when the test ends.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_TESTS_STRATEGY_FIXTURES_H_
+#define TORVI_TREND_LIB_TESTS_STRATEGY_FIXTURES_H_
 
 #include <cmath>
 #include <map>
@@ -104,3 +106,5 @@ inline CTrvTime Day(DWORD date) {
 }
 
 }  // namespace trend_test
+
+#endif  // TORVI_TREND_LIB_TESTS_STRATEGY_FIXTURES_H_

@@ -1,7 +1,9 @@
 // Bars for the technique tests, and what the reference computations of the tests share: the
 // bars as plain doubles (as the library reads the float fields) and small window helpers
 // written from the techniques' definitions, never calling the library.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_TESTS_TECH_TEST_SUPPORT_H_
+#define TORVI_TREND_LIB_TESTS_TECH_TEST_SUPPORT_H_
 
 #include <algorithm>
 #include <cmath>
@@ -263,3 +265,5 @@ void BumpOwnParameters(T& technique) {
 }
 
 }  // namespace tech_test
+
+#endif  // TORVI_TREND_LIB_TESTS_TECH_TEST_SUPPORT_H_

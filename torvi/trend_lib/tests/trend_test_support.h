@@ -1,6 +1,8 @@
 // Helpers shared by the library's tests: printing strings, a temporary folder per test
 // (named by process, since the suite's tests run side by side) and narrow test texts.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_TESTS_TREND_TEST_SUPPORT_H_
+#define TORVI_TREND_LIB_TESTS_TREND_TEST_SUPPORT_H_
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -86,3 +88,5 @@ int StoreThenLoad(const CTrvString& path, Store store, Load load) {
 }
 
 }  // namespace trend_test
+
+#endif  // TORVI_TREND_LIB_TESTS_TREND_TEST_SUPPORT_H_

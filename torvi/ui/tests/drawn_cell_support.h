@@ -1,6 +1,8 @@
 // What the tests of drawn cells share: a cell drawn through its trait on a recording DC, at
 // the stage given, and readers of what the drawing left (texts with their fonts, pixels).
-#pragma once
+
+#ifndef TORVI_UI_TESTS_DRAWN_CELL_SUPPORT_H_
+#define TORVI_UI_TESTS_DRAWN_CELL_SUPPORT_H_
 
 #include <string>
 #include <vector>
@@ -47,3 +49,5 @@ class DrawnCellTest : public GridTest {
 };
 
 }  // namespace grid_test
+
+#endif  // TORVI_UI_TESTS_DRAWN_CELL_SUPPORT_H_

@@ -1,7 +1,9 @@
 // What the tests of the grid mode templates share: rows of orders, immutable once made, a
 // multipurpose grid over them with a type filter on the side, the mode built with either
 // strategy, and readers of what the window shows.
-#pragma once
+
+#ifndef TORVI_UI_TESTS_GRID_MODE_SUPPORT_H_
+#define TORVI_UI_TESTS_GRID_MODE_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
@@ -79,3 +81,5 @@ inline std::string StrategyName(const ::testing::TestParamInfo<bool>& info) {
 }
 
 }  // namespace grid_test
+
+#endif  // TORVI_UI_TESTS_GRID_MODE_SUPPORT_H_

@@ -2,7 +2,9 @@
 // sent to the UI thread, the GRID thread, preferences put back after each test, a grid
 // factory, a small multipurpose-grid mode over rows of texts, and pumping until the GRID
 // queue has run what was queued.
-#pragma once
+
+#ifndef TORVI_UI_TESTS_GRID_TEST_SUPPORT_H_
+#define TORVI_UI_TESTS_GRID_TEST_SUPPORT_H_
 
 #include <gmock/gmock.h>
 
@@ -195,3 +197,5 @@ class ProfileForTesting {
 };
 
 }  // namespace grid_test
+
+#endif  // TORVI_UI_TESTS_GRID_TEST_SUPPORT_H_

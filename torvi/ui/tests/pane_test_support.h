@@ -2,7 +2,9 @@
 // (it stands in for the terminal), a fixture that switches the language, points the
 // registry at a file of its own and leaves no window behind, and a main MDI frame with
 // docking on every side.
-#pragma once
+
+#ifndef TORVI_UI_TESTS_PANE_TEST_SUPPORT_H_
+#define TORVI_UI_TESTS_PANE_TEST_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
@@ -77,3 +79,5 @@ class FrameTest : public PaneTest {
 };
 
 }  // namespace pane_test
+
+#endif  // TORVI_UI_TESTS_PANE_TEST_SUPPORT_H_

@@ -1,7 +1,9 @@
 // The updater's icons, drawn at compile time as 24-bit bitmap files on the dialog's face
 // colour: the program (1008), downloading (1010), installing (1011), complete (1009), and
 // the close button's small cross (1006).
-#pragma once
+
+#ifndef TORVI_UPDATER_SRC_UPDATER_ICONS_H_
+#define TORVI_UPDATER_SRC_UPDATER_ICONS_H_
 
 #include <array>
 #include <cstddef>
@@ -20,3 +22,5 @@ extern const std::array<unsigned char, BitmapFileSize(kLargeSide)> kComplete;
 extern const std::array<unsigned char, BitmapFileSize(kSmallSide)> kClose;
 
 }  // namespace updater::icons
+
+#endif  // TORVI_UPDATER_SRC_UPDATER_ICONS_H_

@@ -2,7 +2,9 @@
 // of the updater's: a download's last percentage asks for the installation, WM_UPD_INSTALL
 // starts it, and WM_UPD_COMPLETE asks for the restart the test chose. What the engine
 // posted and traced is kept for the test.
-#pragma once
+
+#ifndef TORVI_UPDATER_TESTS_ENGINE_LOOP_FOR_TESTING_H_
+#define TORVI_UPDATER_TESTS_ENGINE_LOOP_FOR_TESTING_H_
 
 #include <atomic>
 #include <functional>
@@ -61,3 +63,5 @@ class EngineLoop {
 };
 
 }  // namespace updater_test
+
+#endif  // TORVI_UPDATER_TESTS_ENGINE_LOOP_FOR_TESTING_H_

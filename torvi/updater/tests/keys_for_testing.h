@@ -1,7 +1,9 @@
 // Throw-away keys for the updater's tests, made in memory with OpenSSL: the Ed25519 keys
 // that sign upgrade manifests, and the self-signed certificate the test broker's trade port
 // needs to start (nothing here connects to that port). And a private temporary folder.
-#pragma once
+
+#ifndef TORVI_UPDATER_TESTS_KEYS_FOR_TESTING_H_
+#define TORVI_UPDATER_TESTS_KEYS_FOR_TESTING_H_
 
 #include <memory>
 #include <string>
@@ -44,3 +46,5 @@ class TempFolder {
 };
 
 }  // namespace updater_test
+
+#endif  // TORVI_UPDATER_TESTS_KEYS_FOR_TESTING_H_

@@ -2,7 +2,9 @@
 // program folder), the test broker in this process with its signing key, a recorder of
 // what ShellExecute is asked to open, the terminal stand-in (this program as another
 // process), and a signed download planted as an earlier run would have left it.
-#pragma once
+
+#ifndef TORVI_UPDATER_TESTS_UPDATER_TEST_SUPPORT_H_
+#define TORVI_UPDATER_TESTS_UPDATER_TEST_SUPPORT_H_
 
 #include <sys/types.h>
 
@@ -128,3 +130,5 @@ std::string SignWithPlantedKey(const std::string& text);
 bool PumpUntil(const std::function<bool()>& done, int seconds = 60);
 
 }  // namespace updater_test
+
+#endif  // TORVI_UPDATER_TESTS_UPDATER_TEST_SUPPORT_H_

@@ -6,8 +6,9 @@
 // the handle's, and the handle frees them with free when it dies. A handle built from a
 // caller's record, a copy and an assignment take rows of their own (a copy of the source's),
 // so that no array is ever owned by two handles or by a handle and its caller.
-#ifndef TORVIAPI_API_HANDLE_RECORD_H_
-#define TORVIAPI_API_HANDLE_RECORD_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_API_HANDLE_RECORD_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_API_HANDLE_RECORD_H_
 
 #include <cstddef>
 #include <cstdlib>
@@ -110,4 +111,4 @@ class CAPIRecordHandle : public CAPITrait {
   }
 };
 
-#endif  // TORVIAPI_API_HANDLE_RECORD_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_API_HANDLE_RECORD_H_

@@ -1,7 +1,8 @@
 // Every request record a handle carries: the trade session's, the data feed's and the
 // report session's.
-#ifndef TORVIAPI_API_HANDLE_RECORDS_H_
-#define TORVIAPI_API_HANDLE_RECORDS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_API_HANDLE_RECORDS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_API_HANDLE_RECORDS_H_
 
 #include "torviapi/df_requests.h"
 #include "torviapi/envelope_request_records.h"
@@ -23,4 +24,4 @@
 #include "torviapi/requests/trigger_split_requests.h"
 #include "torviapi/requests/voucher_credit_requests.h"
 
-#endif  // TORVIAPI_API_HANDLE_RECORDS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_API_HANDLE_RECORDS_H_

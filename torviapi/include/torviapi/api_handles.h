@@ -7,8 +7,9 @@
 // deep: a copy owns its own record and rows, and neither the reply nor the error record of
 // its source. The exchange-symbol handles also keep what their reply holds
 // (torviapi/api_reply_handles.h).
-#ifndef TORVIAPI_API_HANDLES_H_
-#define TORVIAPI_API_HANDLES_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_API_HANDLES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_API_HANDLES_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -94,4 +95,4 @@
 #undef TORVI_HANDLE
 #undef TORVI_HANDLE_NO_RECORD
 
-#endif  // TORVIAPI_API_HANDLES_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_API_HANDLES_H_

@@ -2,8 +2,9 @@
 // only when they send, on the REQUEST thread, plus the few whose DoRequest does more than
 // hand over their record. A text longer than its field is cut to the field's width less its
 // terminator.
-#ifndef TORVIAPI_API_HANDLES_BUILT_H_
-#define TORVIAPI_API_HANDLES_BUILT_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_API_HANDLES_BUILT_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_API_HANDLES_BUILT_H_
 
 #include <string>
 #include <vector>
@@ -224,4 +225,4 @@ class CAPI_report_orders_list : public CAPITrait {
 
 #undef TORVI_BUILT_HANDLE_COMMON
 
-#endif  // TORVIAPI_API_HANDLES_BUILT_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_API_HANDLES_BUILT_H_

@@ -6,8 +6,9 @@
 // No state: any thread may call any of them at the same time. The conversions name code
 // page 936 (GBK) explicitly and neither read nor change the process's C locale; numbers
 // are formatted and read with "." as the decimal separator.
-#ifndef TORVIAPI_API_HELPERS_H_
-#define TORVIAPI_API_HELPERS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_API_HELPERS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_API_HELPERS_H_
 
 #include <cstddef>
 #include <string>
@@ -78,4 +79,4 @@ void FormatWString(std::u16string& output, const char16_t* format, ...);
 double& ParseDoubleOrMax(double& output, std::string_view text);
 double ParseDoubleOrMax(std::string_view text);
 
-#endif  // TORVIAPI_API_HELPERS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_API_HELPERS_H_

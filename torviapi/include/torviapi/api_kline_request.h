@@ -6,8 +6,9 @@
 // callback like every handle (torviapi/api_trait.h), then sent with the four-argument
 // Request below, which fills its 48-byte request record. The reference number is the one
 // the K-line API writes into the record's first field.
-#ifndef TORVIAPI_API_KLINE_REQUEST_H_
-#define TORVIAPI_API_KLINE_REQUEST_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_API_KLINE_REQUEST_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_API_KLINE_REQUEST_H_
 
 #include <cstdint>
 #include <string>
@@ -37,4 +38,4 @@ class CAPIKLineRequest : public CAPITrait {
   _RVK_Request_KLine request_{};
 };
 
-#endif  // TORVIAPI_API_KLINE_REQUEST_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_API_KLINE_REQUEST_H_

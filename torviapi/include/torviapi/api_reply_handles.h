@@ -8,8 +8,9 @@
 // valid exactly as long as the handle; a callback that passes them on keeps the handle's
 // boost::shared_ptr alive with them. A copy owns no reply record, so it starts with no
 // items; an assignment leaves the target's reply and its items as they were.
-#ifndef TORVIAPI_API_REPLY_HANDLES_H_
-#define TORVIAPI_API_REPLY_HANDLES_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_API_REPLY_HANDLES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_API_REPLY_HANDLES_H_
 
 #include <string>
 #include <vector>
@@ -92,4 +93,4 @@ struct HandleBaseFor<tagEXCHANGE_SYMBOLDETAILS_LIST> {
   using type = CAPISymbolDetailsHandle;
 };
 
-#endif  // TORVIAPI_API_REPLY_HANDLES_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_API_REPLY_HANDLES_H_

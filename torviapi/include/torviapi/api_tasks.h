@@ -4,8 +4,9 @@
 //
 // Both belong to the handle's visitor, so a closing owner's queued sends and deliveries are
 // withdrawn by the queues' RemoveTask.
-#ifndef TORVIAPI_API_TASKS_H_
-#define TORVIAPI_API_TASKS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_API_TASKS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_API_TASKS_H_
 
 #include <cstdint>
 #include <memory>
@@ -56,4 +57,4 @@ class CAPIRtnTask : public CTask {
   std::unique_ptr<error_rsp> error_;
 };
 
-#endif  // TORVIAPI_API_TASKS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_API_TASKS_H_

@@ -16,8 +16,9 @@
 //
 // A handle without a visitor or without a callback is sent and answered, but neither
 // DoHandle nor a callback runs: that is how fire-and-forget requests are made.
-#ifndef TORVIAPI_API_TRAIT_H_
-#define TORVIAPI_API_TRAIT_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_API_TRAIT_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_API_TRAIT_H_
 
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/function.hpp>
@@ -81,4 +82,4 @@ class CAPITrait : public boost::enable_shared_from_this<CAPITrait> {
   int m_nReference = -1;
 };
 
-#endif  // TORVIAPI_API_TRAIT_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_API_TRAIT_H_

@@ -19,8 +19,9 @@
 //   lists it (TakeDelivery); removing the visitor withdraws it. A delivery under way
 //   hands its closure to the UI thread, which runs it only while the visitor has not been
 //   removed in the meantime (IsDeliveryUnderWay).
-#ifndef TORVIAPI_API_TRAIT_MANAGE_H_
-#define TORVIAPI_API_TRAIT_MANAGE_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_API_TRAIT_MANAGE_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_API_TRAIT_MANAGE_H_
 
 #include <cstdint>
 #include <list>
@@ -133,4 +134,4 @@ class CAPITraitManage {
   std::vector<std::unique_ptr<HeldAnswer>> m_vecHeldAnswers;
 };
 
-#endif  // TORVIAPI_API_TRAIT_MANAGE_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_API_TRAIT_MANAGE_H_

@@ -20,8 +20,9 @@
 // A registration with an empty callback is refused: nothing is queued and it answers 0.
 //
 // The operations per push type are declared from torviapi/broadcast_registrations.inc.
-#ifndef TORVIAPI_BROADCAST_MANAGE_H_
-#define TORVIAPI_BROADCAST_MANAGE_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_BROADCAST_MANAGE_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_BROADCAST_MANAGE_H_
 
 #include <map>
 #include <string>
@@ -176,4 +177,4 @@ class CBroadcastManage final : public IBroadcastManage {
 #undef BROADCAST_TEXT_MARGIN_TEXT
 #undef BROADCAST_OPTION_STAT
 
-#endif  // TORVIAPI_BROADCAST_MANAGE_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_BROADCAST_MANAGE_H_

@@ -4,8 +4,9 @@
 // server registrations after a data-feed reconnection (CReRegisterDFTask).
 //
 // Each runs once on its queue's thread, or is dropped unrun when its owner closes.
-#ifndef TORVIAPI_BROADCAST_TASKS_H_
-#define TORVIAPI_BROADCAST_TASKS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_BROADCAST_TASKS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_BROADCAST_TASKS_H_
 
 #include <vector>
 
@@ -78,4 +79,4 @@ class CReRegisterDFTask : public CTask {
   void Run() override;
 };
 
-#endif  // TORVIAPI_BROADCAST_TASKS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_BROADCAST_TASKS_H_

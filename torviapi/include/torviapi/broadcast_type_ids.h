@@ -4,8 +4,9 @@
 //
 // Several IDs share one record type (11 and 27, 10 and 21, 5 and 44, 6 and 45, 26 and 48);
 // consumers that must tell them apart read BroadcastType. IDs 14 and 15 are not used.
-#ifndef TORVIAPI_BROADCAST_TYPE_IDS_H_
-#define TORVIAPI_BROADCAST_TYPE_IDS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_BROADCAST_TYPE_IDS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_BROADCAST_TYPE_IDS_H_
 
 enum BroadcastTypeID : unsigned char {
   BT_CLIENT_MARGINVALUES_PUSH = 1,
@@ -75,4 +76,4 @@ constexpr bool IsCacheOnlyBroadcastType(int id) {
          id == BT_CLIENT_SYMBOL_OPTIONS_STAT;
 }
 
-#endif  // TORVIAPI_BROADCAST_TYPE_IDS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_BROADCAST_TYPE_IDS_H_

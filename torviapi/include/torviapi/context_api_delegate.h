@@ -17,8 +17,9 @@
 // callback from escaping.
 //
 // Not deleted through this interface, so the destructor is neither public nor virtual.
-#ifndef TORVIAPI_CONTEXT_API_DELEGATE_H_
-#define TORVIAPI_CONTEXT_API_DELEGATE_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_API_DELEGATE_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_API_DELEGATE_H_
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -106,4 +107,4 @@ class ContextAPIDelegate {
   ~ContextAPIDelegate() = default;
 };
 
-#endif  // TORVIAPI_CONTEXT_API_DELEGATE_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_API_DELEGATE_H_

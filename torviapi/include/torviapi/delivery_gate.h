@@ -10,8 +10,9 @@
 // and are waited for when it goes. The broadcast manager removes subscribers under its lock
 // and waits for their calls under way only after letting the lock go, so that a close held
 // up by one subscriber's call never holds up the pushes to the others.
-#ifndef TORVIAPI_DELIVERY_GATE_H_
-#define TORVIAPI_DELIVERY_GATE_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_DELIVERY_GATE_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_DELIVERY_GATE_H_
 
 #include <atomic>
 #include <memory>
@@ -70,4 +71,4 @@ class DeferredGateWaits {
   std::vector<std::shared_ptr<DeliveryGate>> shut_;
 };
 
-#endif  // TORVIAPI_DELIVERY_GATE_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_DELIVERY_GATE_H_

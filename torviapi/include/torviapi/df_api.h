@@ -19,8 +19,9 @@
 //
 // Calling order: CreateTorviApi; RegisterTorviSpi; requests, registrations and received
 // texts; Release, once no thread is inside any of them.
-#ifndef TORVIAPI_DF_API_H_
-#define TORVIAPI_DF_API_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_DF_API_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_DF_API_H_
 
 #include <string>
 
@@ -102,4 +103,4 @@ class CTorviDFApi {
   Impl* impl_;
 };
 
-#endif  // TORVIAPI_DF_API_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_DF_API_H_

@@ -9,8 +9,9 @@
 // Prices: an empty attribute gives the no-value mark (kReplyNoValue, the largest double).
 // A price attribute whose text is exactly "AO" sets its bit in the record's AOFlags and
 // stores 0 as the number; the bits are named below.
-#ifndef TORVIAPI_DF_PUSH_RECORDS_H_
-#define TORVIAPI_DF_PUSH_RECORDS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_DF_PUSH_RECORDS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_DF_PUSH_RECORDS_H_
 
 #include <algorithm>
 #include <cstddef>
@@ -300,4 +301,4 @@ inline tagCLIENT_SYMBOL_OPTIONS_STAT_RSP::tagCLIENT_SYMBOL_OPTIONS_STAT_RSP(
   }
 }
 
-#endif  // TORVIAPI_DF_PUSH_RECORDS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_DF_PUSH_RECORDS_H_

@@ -6,8 +6,9 @@
 // zero-filled when allocated, so rows without a matching element stay empty. Records that
 // own arrays are not copyable. Prices read with the no-value mark hold kReplyNoValue when
 // the server sent an empty text.
-#ifndef TORVIAPI_DF_RECORDS_H_
-#define TORVIAPI_DF_RECORDS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_DF_RECORDS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_DF_RECORDS_H_
 
 #include "torviapi/reply_records.h"
 
@@ -96,4 +97,4 @@ struct tagCLIENT_SYMBOL_QUERYOPTIONSSTAT_RSP : _ReferenceNoType {
 
 #pragma pack(pop)
 
-#endif  // TORVIAPI_DF_RECORDS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_DF_RECORDS_H_

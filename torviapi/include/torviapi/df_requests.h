@@ -3,8 +3,9 @@
 // Byte-packed structures of fixed-width narrow text fields and 32-bit integers, with no base:
 // the request handles and the broadcast subscriptions fill them and the API reads each text
 // up to its first zero byte, never past its field. Value-initialised records are all zeros.
-#ifndef TORVIAPI_DF_REQUESTS_H_
-#define TORVIAPI_DF_REQUESTS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_DF_REQUESTS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_DF_REQUESTS_H_
 
 #pragma pack(push, 1)
 
@@ -52,4 +53,4 @@ struct _RegClientSymbolOptionsStatlInfo {
 
 static_assert(sizeof(_RegSymbolInfo) == 60, "symbol keys travel as 60-byte records");
 
-#endif  // TORVIAPI_DF_REQUESTS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_DF_REQUESTS_H_

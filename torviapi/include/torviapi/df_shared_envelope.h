@@ -15,8 +15,9 @@
 // ANSWERS or ERROR) that names its message in "API". OpenTaskReply takes a text that far.
 //
 // No state apart from the process-wide reference counter: any thread, one document each.
-#ifndef TORVIAPI_DF_SHARED_ENVELOPE_H_
-#define TORVIAPI_DF_SHARED_ENVELOPE_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_DF_SHARED_ENVELOPE_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_DF_SHARED_ENVELOPE_H_
 
 #include <string>
 #include <string_view>
@@ -48,4 +49,4 @@ bool OpenTaskReply(CMarkup& document, const std::string& text, TaskReplyMessage&
 // The same walk in a document parsed already, from its top.
 bool OpenTaskReply(CMarkup& document, TaskReplyMessage& message);
 
-#endif  // TORVIAPI_DF_SHARED_ENVELOPE_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_DF_SHARED_ENVELOPE_H_

@@ -6,8 +6,9 @@
 // virtual destructor. SendXml may be called on any thread at once (requests and
 // registrations are built on the calling thread); OnRspHandle and OnPushHandle are called on
 // the data-feed session's decode thread.
-#ifndef TORVIAPI_DF_SPI_H_
-#define TORVIAPI_DF_SPI_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_DF_SPI_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_DF_SPI_H_
 
 #include <string>
 
@@ -33,4 +34,4 @@ class CTorviDFSpi {
   ~CTorviDFSpi() = default;
 };
 
-#endif  // TORVIAPI_DF_SPI_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_DF_SPI_H_

@@ -4,8 +4,9 @@
 //
 // Plain packed structures, all zero when new; texts are GBK and are read up to their first
 // zero byte or their width, whichever comes first.
-#ifndef TORVIAPI_ENVELOPE_REQUEST_RECORDS_H_
-#define TORVIAPI_ENVELOPE_REQUEST_RECORDS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_ENVELOPE_REQUEST_RECORDS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_ENVELOPE_REQUEST_RECORDS_H_
 
 #pragma pack(push, 1)
 
@@ -34,4 +35,4 @@ struct HandleFundQueryCashBalanceField {
 
 #pragma pack(pop)
 
-#endif  // TORVIAPI_ENVELOPE_REQUEST_RECORDS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_ENVELOPE_REQUEST_RECORDS_H_

@@ -2,7 +2,9 @@
 // with an ERROR element (or the reply could not be taken in at all).
 //
 // Packed like every reply record; freed through _ReferenceNoType's virtual destructor.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_ERROR_RSP_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_ERROR_RSP_H_
 
 #include "torviapi/reference_no_type.h"
 
@@ -16,3 +18,5 @@ struct error_rsp : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_ERROR_RSP_H_

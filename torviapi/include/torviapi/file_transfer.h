@@ -18,8 +18,9 @@
 //
 // Packets arrive on the trade session's decode thread, one at a time; the file under way is
 // the API object's (CTorviApi::Impl), so no lock is needed.
-#ifndef TORVIAPI_FILE_TRANSFER_H_
-#define TORVIAPI_FILE_TRANSFER_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_FILE_TRANSFER_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_FILE_TRANSFER_H_
 
 #include <cstddef>
 #include <string>
@@ -64,4 +65,4 @@ std::u16string FileTransferTargetName(const std::string& file_name);
 void HandleFileTransferStream(CTorviApi::Impl* api, unsigned int option, const char* data,
                               unsigned int length);
 
-#endif  // TORVIAPI_FILE_TRANSFER_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_FILE_TRANSFER_H_

@@ -8,8 +8,9 @@
 //
 // Calling order: CreateObject; RegisterTorviSpi; queries and packets; Release once the
 // session has stopped calling HandleReadStream.
-#ifndef TORVIAPI_KLINE_API_H_
-#define TORVIAPI_KLINE_API_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_KLINE_API_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_KLINE_API_H_
 
 #include "torviapi/kline_spi.h"
 
@@ -55,4 +56,4 @@ class CTorviKLineApi {
   Impl* impl_;
 };
 
-#endif  // TORVIAPI_KLINE_API_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_KLINE_API_H_

@@ -7,8 +7,9 @@
 //   request / reply header  _RVK_Request_KLine  48 bytes
 //   one bar                 _RVK_KLineData      48 bytes
 //   reply                   header, then N bars: N = (packet length - 48) / 48
-#ifndef TORVIAPI_KLINE_RECORDS_H_
-#define TORVIAPI_KLINE_RECORDS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_KLINE_RECORDS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_KLINE_RECORDS_H_
 
 #include <cstdint>
 #include <cstring>
@@ -92,4 +93,4 @@ inline std::string_view KLineSymbolOf(const _RVK_Request_KLine& header) {
   return std::string_view(header.Symbol, strnlen(header.Symbol, sizeof(header.Symbol)));
 }
 
-#endif  // TORVIAPI_KLINE_RECORDS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_KLINE_RECORDS_H_

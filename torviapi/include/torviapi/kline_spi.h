@@ -5,8 +5,9 @@
 // packet while no session exists, failing its request (CTorviKLineApi::ReferenceOf) as one
 // that was not sent. The three slots after it keep the interface's shape for
 // the session object; the API never calls them.
-#ifndef TORVIAPI_KLINE_SPI_H_
-#define TORVIAPI_KLINE_SPI_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_KLINE_SPI_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_KLINE_SPI_H_
 
 #include <cstdint>
 
@@ -28,4 +29,4 @@ class CTorviKLineSpi {
   ~CTorviKLineSpi() = default;
 };
 
-#endif  // TORVIAPI_KLINE_SPI_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_KLINE_SPI_H_

@@ -3,8 +3,9 @@
 // Names are compared byte by byte. The lock is held only for
 // the insertion or the look-up itself: a handler found is called by the caller after the
 // lock is released, so handlers may take locks of their own. Any thread.
-#ifndef TORVIAPI_LOCKED_HANDLER_MAP_H_
-#define TORVIAPI_LOCKED_HANDLER_MAP_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_LOCKED_HANDLER_MAP_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_LOCKED_HANDLER_MAP_H_
 
 #include <cstddef>
 #include <functional>
@@ -49,4 +50,4 @@ class CLockedHandlerMap {
   std::unordered_map<std::string, Handler, NameHash, std::equal_to<>> handlers_;
 };
 
-#endif  // TORVIAPI_LOCKED_HANDLER_MAP_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_LOCKED_HANDLER_MAP_H_

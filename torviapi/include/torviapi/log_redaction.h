@@ -2,8 +2,9 @@
 // and the network library's log, so that both hide the same secrets the same way.
 //
 // Pure functions; any thread.
-#ifndef TORVIAPI_LOG_REDACTION_H_
-#define TORVIAPI_LOG_REDACTION_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_LOG_REDACTION_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_LOG_REDACTION_H_
 
 #include <cstddef>
 #include <string>
@@ -27,4 +28,4 @@ std::size_t RedactedTextCountForTesting();
 // for a code of 4 characters or fewer, and "" for none.
 std::string SessionCodeFingerprint(std::string_view session_code);
 
-#endif  // TORVIAPI_LOG_REDACTION_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_LOG_REDACTION_H_

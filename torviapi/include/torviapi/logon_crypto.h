@@ -5,8 +5,9 @@
 // logon_challenge.h) and this library's password-change hash (torviapi/api_helpers.h).
 // Blowfish-ECB is what the server speaks; nothing else should use it. Nothing here logs,
 // and no function keeps state between calls: any thread may call them.
-#ifndef TORVIAPI_LOGON_CRYPTO_H_
-#define TORVIAPI_LOGON_CRYPTO_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_LOGON_CRYPTO_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_LOGON_CRYPTO_H_
 
 #include <cstddef>
 #include <memory>
@@ -74,4 +75,4 @@ bool AnswerLogonChallenge(const std::vector<unsigned char>& first_key,
                           std::string& response,
                           std::string& error);
 
-#endif  // TORVIAPI_LOGON_CRYPTO_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_LOGON_CRYPTO_H_

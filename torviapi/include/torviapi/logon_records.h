@@ -2,8 +2,9 @@
 // CTorviSpi::OnRsp_Logoff, which free them through their virtual destructors.
 //
 // Packed; texts are GBK and always end inside their field.
-#ifndef TORVIAPI_LOGON_RECORDS_H_
-#define TORVIAPI_LOGON_RECORDS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_LOGON_RECORDS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_LOGON_RECORDS_H_
 
 #include "torviapi/reference_no_type.h"
 
@@ -31,4 +32,4 @@ struct logoff_rsp : _ReferenceNoType {
 
 #pragma pack(pop)
 
-#endif  // TORVIAPI_LOGON_RECORDS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_LOGON_RECORDS_H_

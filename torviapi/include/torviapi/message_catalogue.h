@@ -4,8 +4,9 @@
 // Each CTorviApi fills its reply map with the reply names and its push map with the push
 // names, each with the parser registered for it (torviapi/parser_registry.h). Constant data;
 // any thread.
-#ifndef TORVIAPI_MESSAGE_CATALOGUE_H_
-#define TORVIAPI_MESSAGE_CATALOGUE_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_MESSAGE_CATALOGUE_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_MESSAGE_CATALOGUE_H_
 
 #include <span>
 
@@ -15,4 +16,4 @@ std::span<const char* const> ReplyMessageNames();
 // The 28 push names, in byte order; each is also the element of its registration request.
 std::span<const char* const> PushMessageNames();
 
-#endif  // TORVIAPI_MESSAGE_CATALOGUE_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_MESSAGE_CATALOGUE_H_

@@ -3,8 +3,9 @@
 //
 // Every byte and the length reach every bit of the result; it is not meant to stand up to
 // texts chosen to collide. Pure; any thread.
-#ifndef TORVIAPI_NAME_HASH_H_
-#define TORVIAPI_NAME_HASH_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_NAME_HASH_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_NAME_HASH_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -50,4 +51,4 @@ struct NameHash {
   }
 };
 
-#endif  // TORVIAPI_NAME_HASH_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_NAME_HASH_H_

@@ -14,8 +14,9 @@
 // stays. Registration happens during static initialisation of the library, before any
 // CTorviApi exists; the registry is made on first use, so the order of the sources does not
 // matter. Any thread.
-#ifndef TORVIAPI_PARSER_REGISTRY_H_
-#define TORVIAPI_PARSER_REGISTRY_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_PARSER_REGISTRY_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_PARSER_REGISTRY_H_
 
 #include <string_view>
 
@@ -79,4 +80,4 @@ struct StreamHandlerRegistration {
   explicit StreamHandlerRegistration(StreamHandler handler);
 };
 
-#endif  // TORVIAPI_PARSER_REGISTRY_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_PARSER_REGISTRY_H_

@@ -6,8 +6,9 @@
 // and each entry's pointer is swapped atomically, so a read never waits for a push and sees
 // either the previous record or the new one. The stored record is shared with the push's
 // subscribers and never changed.
-#ifndef TORVIAPI_PRICE_CACHE_BID_ASK_H_
-#define TORVIAPI_PRICE_CACHE_BID_ASK_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_PRICE_CACHE_BID_ASK_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_PRICE_CACHE_BID_ASK_H_
 
 #include <memory>
 #include <string>
@@ -44,4 +45,4 @@ class CSymbolPriceBidAsk {
   std::unique_ptr<CSymbolPriceStore<tagSYMBOL_PRICEINFO_BIDASK_RSP>> store_;
 };
 
-#endif  // TORVIAPI_PRICE_CACHE_BID_ASK_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_PRICE_CACHE_BID_ASK_H_

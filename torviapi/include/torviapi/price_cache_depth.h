@@ -6,8 +6,9 @@
 // and each entry's pointer is swapped atomically, so a read never waits for a push and sees
 // either the previous record or the new one. The stored record is shared with the push's
 // subscribers and never changed.
-#ifndef TORVIAPI_PRICE_CACHE_DEPTH_H_
-#define TORVIAPI_PRICE_CACHE_DEPTH_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_PRICE_CACHE_DEPTH_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_PRICE_CACHE_DEPTH_H_
 
 #include <memory>
 #include <string>
@@ -42,4 +43,4 @@ class CSymbolPriceDepth {
   std::unique_ptr<CSymbolPriceStore<tagSYMBOL_PRICEDEPTH_RSP>> store_;
 };
 
-#endif  // TORVIAPI_PRICE_CACHE_DEPTH_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_PRICE_CACHE_DEPTH_H_

@@ -5,8 +5,9 @@
 // The broadcast delivery stores each push here before the subscribers run; readers get a copy
 // with its own rows. The lock is held only to look up or swap an entry's pointer, never while
 // a record is copied: a stored record is shared with the push's subscribers and never changed.
-#ifndef TORVIAPI_PRICE_CACHE_OPTIONS_STAT_H_
-#define TORVIAPI_PRICE_CACHE_OPTIONS_STAT_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_PRICE_CACHE_OPTIONS_STAT_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_PRICE_CACHE_OPTIONS_STAT_H_
 
 #include <memory>
 #include <string>
@@ -43,4 +44,4 @@ class CSymbolPriceOptionsStat {
   std::unique_ptr<Map> map_;
 };
 
-#endif  // TORVIAPI_PRICE_CACHE_OPTIONS_STAT_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_PRICE_CACHE_OPTIONS_STAT_H_

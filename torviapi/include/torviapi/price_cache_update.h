@@ -1,6 +1,7 @@
 // The price-cache step of a push delivery: which push types the caches keep, and where.
-#ifndef TORVIAPI_PRICE_CACHE_UPDATE_H_
-#define TORVIAPI_PRICE_CACHE_UPDATE_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_PRICE_CACHE_UPDATE_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_PRICE_CACHE_UPDATE_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -13,4 +14,4 @@ struct BasePushRespond;
 // shared, not copied. Any thread.
 void UpdatePriceCaches(const boost::shared_ptr<BasePushRespond>& record);
 
-#endif  // TORVIAPI_PRICE_CACHE_UPDATE_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_PRICE_CACHE_UPDATE_H_

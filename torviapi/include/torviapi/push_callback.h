@@ -2,8 +2,9 @@
 //
 // A push callback receives the shared push record and the address of an empty closure; a
 // closure it leaves there runs on the UI thread, and the delivery thread waits for it.
-#ifndef TORVIAPI_PUSH_CALLBACK_H_
-#define TORVIAPI_PUSH_CALLBACK_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_PUSH_CALLBACK_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_PUSH_CALLBACK_H_
 
 #include <memory>
 
@@ -35,4 +36,4 @@ struct BroadcastSubscriber {
 void DeliverPushRecord(const BroadcastSubscriber& subscriber,
                        const boost::shared_ptr<BasePushRespond>& record);
 
-#endif  // TORVIAPI_PUSH_CALLBACK_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_PUSH_CALLBACK_H_

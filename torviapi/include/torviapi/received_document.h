@@ -9,8 +9,9 @@
 // A text that arrives while the one before is still being handled (from one of its
 // callbacks) gets a document of its own, so that the outer one is left as it was. One
 // thread at a time.
-#ifndef TORVIAPI_RECEIVED_DOCUMENT_H_
-#define TORVIAPI_RECEIVED_DOCUMENT_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_RECEIVED_DOCUMENT_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_RECEIVED_DOCUMENT_H_
 
 #include <optional>
 
@@ -47,4 +48,4 @@ class CReceivedDocument {
   bool busy_ = false;
 };
 
-#endif  // TORVIAPI_RECEIVED_DOCUMENT_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_RECEIVED_DOCUMENT_H_

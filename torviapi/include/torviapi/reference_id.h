@@ -4,8 +4,9 @@
 // report requests, the network library's session messages) draws its number here, so no
 // two messages of one process carry the same number and a reply finds its request by it.
 // Any thread may draw at any time.
-#ifndef TORVIAPI_REFERENCE_ID_H_
-#define TORVIAPI_REFERENCE_ID_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REFERENCE_ID_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REFERENCE_ID_H_
 
 class CSingleReferenceID {
  public:
@@ -21,4 +22,4 @@ class CSingleReferenceID {
   static void SetLastReferenceIDForTesting(int last);
 };
 
-#endif  // TORVIAPI_REFERENCE_ID_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REFERENCE_ID_H_

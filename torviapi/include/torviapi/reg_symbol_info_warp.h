@@ -3,8 +3,9 @@
 // Two keys are the same subscription when their symbol texts are equal: the exchange only
 // travels to the data feed with the registration and takes part in no comparison. Texts
 // longer than the fields are cut (49 and 9 characters), keeping the fields terminated.
-#ifndef TORVIAPI_REG_SYMBOL_INFO_WARP_H_
-#define TORVIAPI_REG_SYMBOL_INFO_WARP_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REG_SYMBOL_INFO_WARP_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REG_SYMBOL_INFO_WARP_H_
 
 #include <string>
 
@@ -36,4 +37,4 @@ class RegSymbolInfoWarp final {
   _RegSymbolInfo info_;
 };
 
-#endif  // TORVIAPI_REG_SYMBOL_INFO_WARP_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REG_SYMBOL_INFO_WARP_H_

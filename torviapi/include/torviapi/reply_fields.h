@@ -40,8 +40,9 @@
 // the tables by attribute name that a fill builds once (for a list, once for all its rows).
 //
 // Stateless; any thread may parse, one document per thread.
-#ifndef TORVIAPI_REPLY_FIELDS_H_
-#define TORVIAPI_REPLY_FIELDS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLY_FIELDS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLY_FIELDS_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -301,4 +302,4 @@ ParsedReply ParseListReply(CMarkup& xml,
   return parsed;
 }
 
-#endif  // TORVIAPI_REPLY_FIELDS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLY_FIELDS_H_

@@ -9,7 +9,9 @@
 //                              destructor frees with delete[].
 // Narrow fields hold the server's GBK bytes; wide fields UTF-16 converted from them. Both
 // are cut to their width less one unit and always end inside the field.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLY_RECORDS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLY_RECORDS_H_
 
 #include <cfloat>
 
@@ -42,3 +44,5 @@ constexpr int kReplyErrTextTooLong = -203;
 // came (whether the server took it is not known).
 constexpr int kReplyErrNotSent = -204;
 constexpr int kReplyErrConnectionLost = -205;
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLY_RECORDS_H_

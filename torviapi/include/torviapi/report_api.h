@@ -11,8 +11,9 @@
 // Calling order: CreateTorviApi; RegisterTorviSpi; requests and received traffic; Release,
 // once the session has stopped calling in. Without a registered interface requests have no
 // way out (they are dropped) and nothing received is parsed.
-#ifndef TORVIAPI_REPORT_API_H_
-#define TORVIAPI_REPORT_API_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPORT_API_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPORT_API_H_
 
 #include <cstdint>
 #include <string>
@@ -83,4 +84,4 @@ class CTorviReportApi {
   Impl* impl_;
 };
 
-#endif  // TORVIAPI_REPORT_API_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPORT_API_H_

@@ -5,8 +5,9 @@
 // width given; the parsers cut a longer text to the width less one and always terminate
 // it, and the request builders read a text no further than its first zero byte or its
 // width. Numbers are 32-bit signed. Field names are the attribute names that carry them.
-#ifndef TORVIAPI_REPORT_RECORDS_H_
-#define TORVIAPI_REPORT_RECORDS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPORT_RECORDS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPORT_RECORDS_H_
 
 #include "torviapi/base_push_respond.h"
 #include "torviapi/reference_no_type.h"
@@ -258,4 +259,4 @@ static_assert(sizeof(report_orders_item_t) == 475);
 static_assert(sizeof(report_task_item_t) == 108);
 static_assert(sizeof(generate_report_task_item_t) == 420);
 
-#endif  // TORVIAPI_REPORT_RECORDS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPORT_RECORDS_H_

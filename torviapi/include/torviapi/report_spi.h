@@ -5,8 +5,9 @@
 // manager's for the push registrations); OnRspHandle and OnPushHandle on the report
 // session's receiving thread. Every record handed over becomes the callee's, which frees
 // it through its virtual destructor.
-#ifndef TORVIAPI_REPORT_SPI_H_
-#define TORVIAPI_REPORT_SPI_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPORT_SPI_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPORT_SPI_H_
 
 #include <string>
 
@@ -28,4 +29,4 @@ class CTorviReportSpi {
   ~CTorviReportSpi() = default;
 };
 
-#endif  // TORVIAPI_REPORT_SPI_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPORT_SPI_H_

@@ -18,8 +18,9 @@
 // before sending, so the server never sees "S0". Nothing here keeps state, apart from the
 // process-wide reference counter (torviapi/reference_id.h): any thread may build requests
 // at the same time, each in its own document.
-#ifndef TORVIAPI_REQUEST_ENVELOPE_H_
-#define TORVIAPI_REQUEST_ENVELOPE_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REQUEST_ENVELOPE_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REQUEST_ENVELOPE_H_
 
 #include <cstddef>
 #include <string>
@@ -89,4 +90,4 @@ constexpr bool IsUpdateBitSet(int flag, int bit) {
 // "UpdateFlag" with the whole flag in signed decimal.
 void AddUpdateFlagAttrib(CMarkup& xml, int flag);
 
-#endif  // TORVIAPI_REQUEST_ENVELOPE_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REQUEST_ENVELOPE_H_

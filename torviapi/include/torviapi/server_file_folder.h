@@ -3,8 +3,9 @@
 // there, by absolute paths, whatever the process's working directory is.
 //
 // Any thread.
-#ifndef TORVIAPI_SERVER_FILE_FOLDER_H_
-#define TORVIAPI_SERVER_FILE_FOLDER_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_SERVER_FILE_FOLDER_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_SERVER_FILE_FOLDER_H_
 
 #include <optional>
 #include <string>
@@ -17,4 +18,4 @@ std::optional<std::u16string> ServerFileFolder();
 // one restores the program folder.
 void SetServerFileFolderForTesting(const std::string& folder);
 
-#endif  // TORVIAPI_SERVER_FILE_FOLDER_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_SERVER_FILE_FOLDER_H_

@@ -10,8 +10,9 @@
 // and replays run later on their thread over their own copies and never touch the list;
 // each copied entry shares its gate with the listed one, which removal closes (waiting for
 // a call of that entry under way on a delivery thread).
-#ifndef TORVIAPI_SUBSCRIBER_LIST_H_
-#define TORVIAPI_SUBSCRIBER_LIST_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_SUBSCRIBER_LIST_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_SUBSCRIBER_LIST_H_
 
 #include <vector>
 
@@ -58,4 +59,4 @@ class CBroadcastRefManage {
   int m_nThreadKind = kApiThread;
 };
 
-#endif  // TORVIAPI_SUBSCRIBER_LIST_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_SUBSCRIBER_LIST_H_

@@ -11,8 +11,9 @@
 //
 // No lock of its own: every operation runs under the broadcast manager's lock, and none
 // calls back into the manager or any subscriber.
-#ifndef TORVIAPI_SUBSCRIPTION_TRAITS_H_
-#define TORVIAPI_SUBSCRIPTION_TRAITS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_SUBSCRIPTION_TRAITS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_SUBSCRIPTION_TRAITS_H_
 
 #include <cstdint>
 #include <map>
@@ -201,4 +202,4 @@ using SymbolKeyParam = CBroadcastParam1<RegSymbolInfoWarp>;
 // The trait of a push type, new and empty; null for a type that has none.
 boost::shared_ptr<CBroadcastTrait> MakeBroadcastTrait(unsigned char type);
 
-#endif  // TORVIAPI_SUBSCRIPTION_TRAITS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_SUBSCRIPTION_TRAITS_H_

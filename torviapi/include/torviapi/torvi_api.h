@@ -23,8 +23,9 @@
 //   TORVI_REQUEST_MESSAGE(BankList, tagACCOUNT_BANK_LIST, kApiRequestType, "ACCOUNT_BANK_LIST",
 //                         F(AccountID));
 //   TORVI_TABLE_REQUEST(Req_account_bank_list, tagACCOUNT_BANK_LIST, BankList)
-#ifndef TORVIAPI_TORVI_API_H_
-#define TORVIAPI_TORVI_API_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_TORVI_API_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_TORVI_API_H_
 
 #include <string>
 
@@ -102,4 +103,4 @@ class CTorviApi {
   Impl* impl_;
 };
 
-#endif  // TORVIAPI_TORVI_API_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_TORVI_API_H_

@@ -5,8 +5,9 @@
 // which frees it through the record's virtual destructor. SendXml may be called on any
 // thread (requests are built on the calling thread); every other operation is called on
 // the trade session's decode thread.
-#ifndef TORVIAPI_TORVI_SPI_H_
-#define TORVIAPI_TORVI_SPI_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_TORVI_SPI_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_TORVI_SPI_H_
 
 #include <cstdint>
 #include <string>
@@ -52,4 +53,4 @@ class CTorviSpi {
   ~CTorviSpi() = default;
 };
 
-#endif  // TORVIAPI_TORVI_SPI_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_TORVI_SPI_H_

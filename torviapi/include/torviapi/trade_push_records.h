@@ -5,8 +5,9 @@
 // Byte-packed like every push record; fields follow BasePushRespond in wire order. A record
 // that carries items owns its arrays and frees them when destroyed, so it is not copyable.
 // Fields marked "missing" hold DBL_MAX when the server sent an empty value.
-#ifndef TORVIAPI_TRADE_PUSH_RECORDS_H_
-#define TORVIAPI_TRADE_PUSH_RECORDS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_TRADE_PUSH_RECORDS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_TRADE_PUSH_RECORDS_H_
 
 #include "torviapi/base_push_respond.h"
 #include "win32/types.h"
@@ -711,4 +712,4 @@ struct ExchangeTradeDatePushRsp : TradePushWithItems {
 
 #pragma pack(pop)
 
-#endif  // TORVIAPI_TRADE_PUSH_RECORDS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_TRADE_PUSH_RECORDS_H_

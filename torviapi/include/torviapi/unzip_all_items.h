@@ -11,8 +11,9 @@
 // changed.
 //
 // Blocks while it writes; any thread, one call per folder at a time.
-#ifndef TORVIAPI_UNZIP_ALL_ITEMS_H_
-#define TORVIAPI_UNZIP_ALL_ITEMS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_UNZIP_ALL_ITEMS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_UNZIP_ALL_ITEMS_H_
 
 #include <string>
 
@@ -21,4 +22,4 @@
 // unreadable, damaged or refused, or `folder` is not absolute.
 bool UnzipAllItems(const std::u16string& archive, const std::u16string& folder);
 
-#endif  // TORVIAPI_UNZIP_ALL_ITEMS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_UNZIP_ALL_ITEMS_H_

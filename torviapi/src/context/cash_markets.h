@@ -1,7 +1,8 @@
 // The one table of the cash markets: market text, settlement currency, the exchange whose
 // rates convert it, and its market type. Used by the cash balance values and their model.
-#ifndef TORVIAPI_CONTEXT_CASH_MARKETS_H_
-#define TORVIAPI_CONTEXT_CASH_MARKETS_H_
+
+#ifndef TORVIAPI_SRC_CONTEXT_CASH_MARKETS_H_
+#define TORVIAPI_SRC_CONTEXT_CASH_MARKETS_H_
 
 #include <string>
 
@@ -23,4 +24,4 @@ const Market* FindByType(korvane_common::MarketMarginAccountType type);
 
 }  // namespace cash_markets
 
-#endif  // TORVIAPI_CONTEXT_CASH_MARKETS_H_
+#endif  // TORVIAPI_SRC_CONTEXT_CASH_MARKETS_H_

@@ -1,7 +1,8 @@
 // ContextAPIImpl: the one ContextAPI. Owns the models, which it creates in Initial and
 // deletes in Shutdown, both on the context thread; request tasks look their model up there.
-#ifndef TORVIAPI_CONTEXT_CONTEXT_API_IMPL_H_
-#define TORVIAPI_CONTEXT_CONTEXT_API_IMPL_H_
+
+#ifndef TORVIAPI_SRC_CONTEXT_CONTEXT_API_IMPL_H_
+#define TORVIAPI_SRC_CONTEXT_CONTEXT_API_IMPL_H_
 
 #include <functional>
 #include <memory>
@@ -156,4 +157,4 @@ class ContextAPIImpl : public ContextAPI {
   ClientStrategyPositionModel* client_strategy_position_model_ = nullptr;
 };
 
-#endif  // TORVIAPI_CONTEXT_CONTEXT_API_IMPL_H_
+#endif  // TORVIAPI_SRC_CONTEXT_CONTEXT_API_IMPL_H_

@@ -1,6 +1,8 @@
 // The fields of a credit order row that both credit order lists read (the waiting orders and
 // the history), for their tables.
-#pragma once
+
+#ifndef TORVIAPI_SRC_REPLIES_CREDIT_ORDER_ITEM_FIELDS_H_
+#define TORVIAPI_SRC_REPLIES_CREDIT_ORDER_ITEM_FIELDS_H_
 
 #include "replies/reply_parser_kit.h"
 #include "torviapi/replies/auto_reverse_credit_order_replies.h"
@@ -26,3 +28,5 @@
       REPLY_FIELD(Item, ToPrice, kDouble), REPLY_FIELD(Item, FromQty, kInt),             \
       REPLY_FIELD(Item, ToQty, kInt), REPLY_FIELD(Item, AmendActionType, kInt),          \
       REPLY_FIELD(Item, CreditAmount, kDoubleOrZero)
+
+#endif  // TORVIAPI_SRC_REPLIES_CREDIT_ORDER_ITEM_FIELDS_H_

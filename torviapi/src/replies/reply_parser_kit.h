@@ -11,7 +11,9 @@
 // one: a unity batch compiles several reply files as one, and their tables share names.
 //
 // Decode thread only, like every parser.
-#pragma once
+
+#ifndef TORVIAPI_SRC_REPLIES_REPLY_PARSER_KIT_H_
+#define TORVIAPI_SRC_REPLIES_REPLY_PARSER_KIT_H_
 
 #include <string>
 #include <utility>
@@ -99,3 +101,5 @@ bool ListReplyParser(CTorviApi::Impl* api, int reference, CMarkup& xml) {
   DeliverParsedReply(api, std::move(parsed));
   return true;
 }
+
+#endif  // TORVIAPI_SRC_REPLIES_REPLY_PARSER_KIT_H_

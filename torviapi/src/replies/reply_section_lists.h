@@ -14,7 +14,9 @@
 // TotalItem attribute is not read. Sections of the same tag all add their rows to the one
 // list, in document order. A count above kMaxReplyItems, or rows that cannot be allocated,
 // is answered with an error_rsp. Decode thread only, like every parser.
-#pragma once
+
+#ifndef TORVIAPI_SRC_REPLIES_REPLY_SECTION_LISTS_H_
+#define TORVIAPI_SRC_REPLIES_REPLY_SECTION_LISTS_H_
 
 #include <cstddef>
 #include <memory>
@@ -122,3 +124,5 @@ bool SectionListParser(CTorviApi::Impl* api, int reference, CMarkup& xml) {
   DeliverParsedReply(api, std::move(parsed));
   return true;
 }
+
+#endif  // TORVIAPI_SRC_REPLIES_REPLY_SECTION_LISTS_H_

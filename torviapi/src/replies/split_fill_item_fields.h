@@ -1,6 +1,8 @@
 // The fields of one split fill, which the AE split list and the split-order history read
 // alike.
-#pragma once
+
+#ifndef TORVIAPI_SRC_REPLIES_SPLIT_FILL_ITEM_FIELDS_H_
+#define TORVIAPI_SRC_REPLIES_SPLIT_FILL_ITEM_FIELDS_H_
 
 #include "replies/reply_parser_kit.h"
 #include "torviapi/replies/ae_split_fill_replies.h"
@@ -32,3 +34,5 @@ inline const ReplyField kSplitFillItemFields[] = {
     REPLY_FIELD(SplitFillItem, AppRejDateTime, kText),
     REPLY_FIELD(SplitFillItem, AppRejComment, kText),
 };
+
+#endif  // TORVIAPI_SRC_REPLIES_SPLIT_FILL_ITEM_FIELDS_H_

@@ -9,8 +9,9 @@
 //
 // Tests that need a fresh set of callbacks create a ShadowingAtExitManager: while it
 // lives, registrations go to it instead of the outer manager.
-#ifndef BASE_AT_EXIT_H_
-#define BASE_AT_EXIT_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_AT_EXIT_H_
+#define PLATFORM_BASE_INCLUDE_BASE_AT_EXIT_H_
 
 #include <vector>
 
@@ -60,4 +61,4 @@ bool RegisterAtExitIfManagerExists(AtExitManager::AtExitCallbackType func, void*
 
 }  // namespace base
 
-#endif  // BASE_AT_EXIT_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_AT_EXIT_H_

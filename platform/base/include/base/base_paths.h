@@ -1,6 +1,7 @@
 // The keys of the paths that base::PathService knows.
-#ifndef BASE_BASE_PATHS_H_
-#define BASE_BASE_PATHS_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_BASE_PATHS_H_
+#define PLATFORM_BASE_INCLUDE_BASE_BASE_PATHS_H_
 
 namespace base {
 
@@ -18,4 +19,4 @@ enum BasePathKey {
 
 }  // namespace base
 
-#endif  // BASE_BASE_PATHS_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_BASE_PATHS_H_

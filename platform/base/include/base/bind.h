@@ -16,8 +16,9 @@
 //   bind without that);
 // - a WeakPtr makes the call conditional: when the pointer is invalid at Run, the call is
 //   dropped. Only methods returning void may be bound this way.
-#ifndef BASE_BIND_H_
-#define BASE_BIND_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_BIND_H_
+#define PLATFORM_BASE_INCLUDE_BASE_BIND_H_
 
 #include <memory>
 #include <type_traits>
@@ -42,4 +43,4 @@ typename internal::BindTraits<std::decay_t<Functor>, Args...>::CallbackType Bind
 
 }  // namespace base
 
-#endif  // BASE_BIND_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_BIND_H_

@@ -7,8 +7,9 @@
 //   Passed(&up)     moves a move-only value (std::unique_ptr...) into the callback now and
 //                   into the function at the first Run; a second Run is a fatal error.
 //   ConstRef(x)     binds a reference to x instead of a copy; x must outlive the callback.
-#ifndef BASE_BIND_HELPERS_H_
-#define BASE_BIND_HELPERS_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_BIND_HELPERS_H_
+#define PLATFORM_BASE_INCLUDE_BASE_BIND_HELPERS_H_
 
 #include <memory>
 #include <type_traits>
@@ -99,4 +100,4 @@ internal::ConstRefWrapper<T> ConstRef(const T& ref) {
 
 }  // namespace base
 
-#endif  // BASE_BIND_HELPERS_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_BIND_HELPERS_H_

@@ -1,6 +1,7 @@
 // The machinery behind base::Bind; include base/bind.h instead.
-#ifndef BASE_BIND_INTERNAL_H_
-#define BASE_BIND_INTERNAL_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_BIND_INTERNAL_H_
+#define PLATFORM_BASE_INCLUDE_BASE_BIND_INTERNAL_H_
 
 #include <cstddef>
 #include <tuple>
@@ -243,4 +244,4 @@ struct BindTraits {
 }  // namespace internal
 }  // namespace base
 
-#endif  // BASE_BIND_INTERNAL_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_BIND_INTERNAL_H_

@@ -8,8 +8,9 @@
 // arguments and the object are released when the last copy goes. Copies may be made,
 // kept and run on any thread, provided what the callback does is safe there. Running a
 // null callback is a fatal error.
-#ifndef BASE_CALLBACK_H_
-#define BASE_CALLBACK_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_CALLBACK_H_
+#define PLATFORM_BASE_INCLUDE_BASE_CALLBACK_H_
 
 #include <memory>
 #include <utility>
@@ -73,4 +74,4 @@ using Closure = Callback<void()>;
 
 }  // namespace base
 
-#endif  // BASE_CALLBACK_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_CALLBACK_H_

@@ -7,8 +7,9 @@
 // The process's own command line is set once by Init and read through
 // ForCurrentProcess(); set it up on the main thread before other threads read it.
 // A CommandLine object is not itself synchronised.
-#ifndef BASE_COMMAND_LINE_H_
-#define BASE_COMMAND_LINE_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_COMMAND_LINE_H_
+#define PLATFORM_BASE_INCLUDE_BASE_COMMAND_LINE_H_
 
 #include <map>
 #include <string>
@@ -70,4 +71,4 @@ class CommandLine {
 
 }  // namespace base
 
-#endif  // BASE_COMMAND_LINE_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_COMMAND_LINE_H_

@@ -4,8 +4,9 @@
 // it while waiting and hold it again on return. Like every condition variable it may
 // wake without a Signal, so callers wait in a loop on their own condition. Signal and
 // Broadcast may be called from any thread, with or without the lock.
-#ifndef BASE_CONDITION_VARIABLE_H_
-#define BASE_CONDITION_VARIABLE_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_CONDITION_VARIABLE_H_
+#define PLATFORM_BASE_INCLUDE_BASE_CONDITION_VARIABLE_H_
 
 #include <condition_variable>
 
@@ -37,4 +38,4 @@ class ConditionVariable {
 
 }  // namespace base
 
-#endif  // BASE_CONDITION_VARIABLE_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_CONDITION_VARIABLE_H_

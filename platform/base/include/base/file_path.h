@@ -2,8 +2,9 @@
 // as the separator. It only manipulates text; nothing here touches the file system.
 //
 // A plain value; copies may be used on any thread.
-#ifndef BASE_FILE_PATH_H_
-#define BASE_FILE_PATH_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_FILE_PATH_H_
+#define PLATFORM_BASE_INCLUDE_BASE_FILE_PATH_H_
 
 #include <string>
 
@@ -54,4 +55,4 @@ class FilePath {
 
 }  // namespace base
 
-#endif  // BASE_FILE_PATH_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_FILE_PATH_H_

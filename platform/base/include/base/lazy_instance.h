@@ -11,8 +11,9 @@
 //   destroyed.
 // - LazyInstance<T>::Leaky: never destroyed, for objects that must live to the very end.
 // Get and Pointer may be called from any thread; using the T is the T's own business.
-#ifndef BASE_LAZY_INSTANCE_H_
-#define BASE_LAZY_INSTANCE_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_LAZY_INSTANCE_H_
+#define PLATFORM_BASE_INCLUDE_BASE_LAZY_INSTANCE_H_
 
 #include <atomic>
 #include <cstdint>
@@ -92,4 +93,4 @@ class LazyInstance {
 
 }  // namespace base
 
-#endif  // BASE_LAZY_INSTANCE_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_LAZY_INSTANCE_H_

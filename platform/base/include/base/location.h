@@ -3,8 +3,9 @@
 //
 // A Location only points at string literals (the function and file names come from the
 // compiler), so it is cheap to copy and may be passed between threads freely.
-#ifndef BASE_LOCATION_H_
-#define BASE_LOCATION_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_LOCATION_H_
+#define PLATFORM_BASE_INCLUDE_BASE_LOCATION_H_
 
 namespace tracked_objects {
 
@@ -29,4 +30,4 @@ class Location {
 
 #define FROM_HERE ::tracked_objects::Location(__func__, __FILE__, __LINE__)
 
-#endif  // BASE_LOCATION_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_LOCATION_H_

@@ -2,8 +2,9 @@
 //
 // A thread that takes a Lock it already holds deadlocks (and fails a DCHECK in builds with
 // checks on). Acquire and Release must pair on one thread.
-#ifndef BASE_LOCK_H_
-#define BASE_LOCK_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_LOCK_H_
+#define PLATFORM_BASE_INCLUDE_BASE_LOCK_H_
 
 #include <atomic>
 #include <mutex>
@@ -68,4 +69,4 @@ class AutoUnlock {
 
 }  // namespace base
 
-#endif  // BASE_LOCK_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_LOCK_H_

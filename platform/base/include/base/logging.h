@@ -21,8 +21,9 @@
 // silent.
 //
 // All functions and macros may be used from any thread; lines are written whole.
-#ifndef BASE_LOGGING_H_
-#define BASE_LOGGING_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_LOGGING_H_
+#define PLATFORM_BASE_INCLUDE_BASE_LOGGING_H_
 
 #include <cstddef>
 #include <ostream>
@@ -278,4 +279,4 @@ BASE_INTERNAL_DEFINE_CHECK_OP_IMPL(GE, >=, cmp_greater_equal)
 
 #define NOTREACHED() DCHECK(false)
 
-#endif  // BASE_LOGGING_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_LOGGING_H_

@@ -14,8 +14,9 @@
 // being destroyed: posts that arrive after destruction began are dropped. Everything else
 // belongs to the loop's own thread. Tasks still queued when the loop is destroyed are
 // destroyed without running.
-#ifndef BASE_MESSAGE_LOOP_H_
-#define BASE_MESSAGE_LOOP_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_MESSAGE_LOOP_H_
+#define PLATFORM_BASE_INCLUDE_BASE_MESSAGE_LOOP_H_
 
 #include <cstdint>
 #include <deque>
@@ -214,4 +215,4 @@ class MessageLoopForUI : public MessageLoop {
 
 }  // namespace base
 
-#endif  // BASE_MESSAGE_LOOP_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_MESSAGE_LOOP_H_

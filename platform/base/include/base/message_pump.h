@@ -26,8 +26,9 @@
 //
 // Threads: ScheduleWork may be called from any thread; everything else only on the
 // thread that runs the pump.
-#ifndef BASE_MESSAGE_PUMP_H_
-#define BASE_MESSAGE_PUMP_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_MESSAGE_PUMP_H_
+#define PLATFORM_BASE_INCLUDE_BASE_MESSAGE_PUMP_H_
 
 #include "base/time.h"
 
@@ -72,4 +73,4 @@ class MessagePump {
 
 }  // namespace base
 
-#endif  // BASE_MESSAGE_PUMP_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_MESSAGE_PUMP_H_

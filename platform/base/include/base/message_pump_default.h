@@ -1,7 +1,8 @@
 // The pump of threads without window messages: sleeps on a condition variable (through a
 // WaitableEvent) between tasks. See base/message_pump.h for the contract.
-#ifndef BASE_MESSAGE_PUMP_DEFAULT_H_
-#define BASE_MESSAGE_PUMP_DEFAULT_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_MESSAGE_PUMP_DEFAULT_H_
+#define PLATFORM_BASE_INCLUDE_BASE_MESSAGE_PUMP_DEFAULT_H_
 
 #include "base/message_pump.h"
 #include "base/time.h"
@@ -30,4 +31,4 @@ class MessagePumpDefault : public MessagePump {
 
 }  // namespace base
 
-#endif  // BASE_MESSAGE_PUMP_DEFAULT_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_MESSAGE_PUMP_DEFAULT_H_

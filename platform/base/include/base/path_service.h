@@ -10,8 +10,9 @@
 // there all follow it. Every test program's main moves its program so into a folder of
 // its own (tools/test_main), so that what the system writes beside its program folder is
 // the test program's own.
-#ifndef BASE_PATH_SERVICE_H_
-#define BASE_PATH_SERVICE_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_PATH_SERVICE_H_
+#define PLATFORM_BASE_INCLUDE_BASE_PATH_SERVICE_H_
 
 #include "base/base_paths.h"
 #include "base/file_path.h"
@@ -33,4 +34,4 @@ class PathService {
 
 }  // namespace base
 
-#endif  // BASE_PATH_SERVICE_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_PATH_SERVICE_H_

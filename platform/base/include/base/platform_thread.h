@@ -1,8 +1,9 @@
 // Raw threads of the operating system: create, join, name, sleep.
 //
 // Most code wants base::Thread (a thread with a MessageLoop) instead.
-#ifndef BASE_PLATFORM_THREAD_H_
-#define BASE_PLATFORM_THREAD_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_PLATFORM_THREAD_H_
+#define PLATFORM_BASE_INCLUDE_BASE_PLATFORM_THREAD_H_
 
 #include <pthread.h>
 #include <sys/types.h>
@@ -63,4 +64,4 @@ class PlatformThread {
 
 }  // namespace base
 
-#endif  // BASE_PLATFORM_THREAD_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_PLATFORM_THREAD_H_

@@ -13,8 +13,9 @@
 // A RefCounted object must only be referenced from one thread at a time; a
 // RefCountedThreadSafe one from any number, and it is deleted on whichever thread drops
 // the last reference.
-#ifndef BASE_REF_COUNTED_H_
-#define BASE_REF_COUNTED_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_REF_COUNTED_H_
+#define PLATFORM_BASE_INCLUDE_BASE_REF_COUNTED_H_
 
 #include <atomic>
 #include <cstddef>
@@ -129,4 +130,4 @@ scoped_refptr<T> make_scoped_refptr(T* p) {
   return scoped_refptr<T>(p);
 }
 
-#endif  // BASE_REF_COUNTED_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_REF_COUNTED_H_

@@ -9,8 +9,9 @@
 // ScopedNestableTaskAllower), and non-nestable tasks wait until the outermost RunLoop is
 // idle. Quitting an outer RunLoop while an inner one runs ends the outer one as soon as
 // the inner one returns. Quit before Run makes Run return at once. A RunLoop runs once.
-#ifndef BASE_RUN_LOOP_H_
-#define BASE_RUN_LOOP_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_RUN_LOOP_H_
+#define PLATFORM_BASE_INCLUDE_BASE_RUN_LOOP_H_
 
 #include <atomic>
 
@@ -74,4 +75,4 @@ class RunLoop {
 
 }  // namespace base
 
-#endif  // BASE_RUN_LOOP_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_RUN_LOOP_H_

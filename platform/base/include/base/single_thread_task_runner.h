@@ -4,8 +4,9 @@
 // thread, also after its loop is gone: posts then return false and the task is destroyed
 // without running. Tasks posted through one runner keep the order rules of its loop
 // (base/message_loop.h).
-#ifndef BASE_SINGLE_THREAD_TASK_RUNNER_H_
-#define BASE_SINGLE_THREAD_TASK_RUNNER_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_SINGLE_THREAD_TASK_RUNNER_H_
+#define PLATFORM_BASE_INCLUDE_BASE_SINGLE_THREAD_TASK_RUNNER_H_
 
 #include "base/callback.h"
 #include "base/location.h"
@@ -42,4 +43,4 @@ class SingleThreadTaskRunner : public RefCountedThreadSafe<SingleThreadTaskRunne
 
 }  // namespace base
 
-#endif  // BASE_SINGLE_THREAD_TASK_RUNNER_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_SINGLE_THREAD_TASK_RUNNER_H_

@@ -17,8 +17,9 @@
 // thread itself). message_loop(), task_runner(), IsRunning() and thread_id() may be read
 // from any thread; a loop pointer read elsewhere is only safe to use while the owner
 // does not stop the thread, whereas task_runner() stays safe (posts just fail).
-#ifndef BASE_THREAD_H_
-#define BASE_THREAD_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_THREAD_H_
+#define PLATFORM_BASE_INCLUDE_BASE_THREAD_H_
 
 #include <atomic>
 #include <cstddef>
@@ -105,4 +106,4 @@ class Thread : public PlatformThread::Delegate {
 
 }  // namespace base
 
-#endif  // BASE_THREAD_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_THREAD_H_

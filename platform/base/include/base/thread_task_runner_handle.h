@@ -2,8 +2,9 @@
 //
 // A MessageLoop sets it for its thread for as long as the loop lives, so any code running
 // on a thread with a loop can post back to "this thread" without knowing the loop.
-#ifndef BASE_THREAD_TASK_RUNNER_HANDLE_H_
-#define BASE_THREAD_TASK_RUNNER_HANDLE_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_THREAD_TASK_RUNNER_HANDLE_H_
+#define PLATFORM_BASE_INCLUDE_BASE_THREAD_TASK_RUNNER_HANDLE_H_
 
 #include "base/ref_counted.h"
 #include "base/single_thread_task_runner.h"
@@ -29,4 +30,4 @@ class ThreadTaskRunnerHandle {
 
 }  // namespace base
 
-#endif  // BASE_THREAD_TASK_RUNNER_HANDLE_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_THREAD_TASK_RUNNER_HANDLE_H_

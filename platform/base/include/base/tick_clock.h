@@ -1,7 +1,8 @@
 // A source of TimeTicks that a component can be given instead of calling
 // TimeTicks::Now() itself, so that a test can hand it a clock of its own.
-#ifndef BASE_TICK_CLOCK_H_
-#define BASE_TICK_CLOCK_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_TICK_CLOCK_H_
+#define PLATFORM_BASE_INCLUDE_BASE_TICK_CLOCK_H_
 
 #include "base/time.h"
 
@@ -27,4 +28,4 @@ class DefaultTickClock : public TickClock {
 
 }  // namespace base
 
-#endif  // BASE_TICK_CLOCK_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_TICK_CLOCK_H_

@@ -5,8 +5,9 @@
 // TimeTicks::Now() reads the process's tick clock and Time::Now() its wall clock; a test
 // may replace both with virtual time (base/virtual_time_for_testing.h). Time::Now() is the
 // one source of the time of day for the whole process: the win32 and MFC clocks read it.
-#ifndef BASE_TIME_H_
-#define BASE_TIME_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_TIME_H_
+#define PLATFORM_BASE_INCLUDE_BASE_TIME_H_
 
 #include <compare>
 #include <cstdint>
@@ -165,4 +166,4 @@ class Time {
 
 }  // namespace base
 
-#endif  // BASE_TIME_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_TIME_H_

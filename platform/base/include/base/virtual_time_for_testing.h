@@ -14,8 +14,9 @@
 // At most one instance at a time; create and destroy it on the test's main thread, while
 // no other thread depends on it. A timed wait begun under virtual time times out when the
 // instance goes. Advance and SetWallClock may be called from any thread.
-#ifndef BASE_VIRTUAL_TIME_FOR_TESTING_H_
-#define BASE_VIRTUAL_TIME_FOR_TESTING_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_VIRTUAL_TIME_FOR_TESTING_H_
+#define PLATFORM_BASE_INCLUDE_BASE_VIRTUAL_TIME_FOR_TESTING_H_
 
 #include "base/tick_clock.h"
 #include "base/time.h"
@@ -55,4 +56,4 @@ class VirtualTimeForTesting : public TickClock {
 
 }  // namespace base
 
-#endif  // BASE_VIRTUAL_TIME_FOR_TESTING_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_VIRTUAL_TIME_FOR_TESTING_H_

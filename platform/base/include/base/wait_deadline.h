@@ -12,8 +12,9 @@
 //   WaitDeadline deadline(&cv, timeout);
 //   std::unique_lock<std::mutex> hold(mutex);
 //   while (!ready && !deadline.HasPassed()) deadline.WaitOnce(hold);
-#ifndef BASE_WAIT_DEADLINE_H_
-#define BASE_WAIT_DEADLINE_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_WAIT_DEADLINE_H_
+#define PLATFORM_BASE_INCLUDE_BASE_WAIT_DEADLINE_H_
 
 #include <chrono>
 #include <condition_variable>
@@ -57,4 +58,4 @@ class WaitDeadline {
 
 }  // namespace base
 
-#endif  // BASE_WAIT_DEADLINE_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_WAIT_DEADLINE_H_

@@ -3,8 +3,9 @@
 // A MANUAL event stays signaled until Reset; an AUTOMATIC one releases exactly one waiter
 // per Signal and is then unsignaled again. Every member may be called from any thread.
 // The event must outlive its waiters.
-#ifndef BASE_WAITABLE_EVENT_H_
-#define BASE_WAITABLE_EVENT_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_WAITABLE_EVENT_H_
+#define PLATFORM_BASE_INCLUDE_BASE_WAITABLE_EVENT_H_
 
 #include <condition_variable>
 #include <mutex>
@@ -45,4 +46,4 @@ class WaitableEvent {
 
 }  // namespace base
 
-#endif  // BASE_WAITABLE_EVENT_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_WAITABLE_EVENT_H_

@@ -8,8 +8,9 @@
 // Virtual time (base/virtual_time_for_testing.h), where installed, comes first.
 //
 // At most one instance at a time; create and destroy it on the test's main thread.
-#ifndef BASE_WALL_CLOCK_FOR_TESTING_H_
-#define BASE_WALL_CLOCK_FOR_TESTING_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_WALL_CLOCK_FOR_TESTING_H_
+#define PLATFORM_BASE_INCLUDE_BASE_WALL_CLOCK_FOR_TESTING_H_
 
 #include "base/time.h"
 
@@ -26,4 +27,4 @@ class WallClockForTesting {
 
 }  // namespace base
 
-#endif  // BASE_WALL_CLOCK_FOR_TESTING_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_WALL_CLOCK_FOR_TESTING_H_

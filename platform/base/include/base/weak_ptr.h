@@ -14,8 +14,9 @@
 // (and tested, when the answer is to be trusted) only on the thread that invalidates it;
 // otherwise the object may die between the test and the use. The validity flag itself is
 // atomic, so a test on another thread is safe, only possibly stale.
-#ifndef BASE_WEAK_PTR_H_
-#define BASE_WEAK_PTR_H_
+
+#ifndef PLATFORM_BASE_INCLUDE_BASE_WEAK_PTR_H_
+#define PLATFORM_BASE_INCLUDE_BASE_WEAK_PTR_H_
 
 #include <atomic>
 #include <cstddef>
@@ -152,4 +153,4 @@ class SupportsWeakPtr {
 
 }  // namespace base
 
-#endif  // BASE_WEAK_PTR_H_
+#endif  // PLATFORM_BASE_INCLUDE_BASE_WEAK_PTR_H_

@@ -1,6 +1,8 @@
 // The two compression variants of the frames: worst-case sizes, compression and strict
 // decompression (the whole payload consumed, exactly the announced length produced).
-#pragma once
+
+#ifndef PLATFORM_KITS_COMPRESS_SRC_PACKET_VARIANTS_H_
+#define PLATFORM_KITS_COMPRESS_SRC_PACKET_VARIANTS_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -21,3 +23,5 @@ struct PacketVariant {
 const PacketVariant* FindVariant(int id);
 
 }  // namespace compress_internal
+
+#endif  // PLATFORM_KITS_COMPRESS_SRC_PACKET_VARIANTS_H_

@@ -1,6 +1,8 @@
 // Writing one crash record from a signal handler: only calls that are safe there (open, write,
 // close, backtrace once its library is loaded) and no allocation.
-#pragma once
+
+#ifndef PLATFORM_KITS_CRASH_SRC_CRASH_RECORD_H_
+#define PLATFORM_KITS_CRASH_SRC_CRASH_RECORD_H_
 
 #include <cstddef>
 
@@ -21,3 +23,5 @@ bool WriteCrashRecord(const RecordSetting& setting, int signal_number, char* pat
                       std::size_t path_capacity);
 
 }  // namespace crash_kit
+
+#endif  // PLATFORM_KITS_CRASH_SRC_CRASH_RECORD_H_

@@ -1,5 +1,7 @@
 // The user's key of the text cipher, kept in a file of their own configuration folder.
-#pragma once
+
+#ifndef PLATFORM_KITS_CRYPT_SRC_CIPHER_KEY_FILE_H_
+#define PLATFORM_KITS_CRYPT_SRC_CIPHER_KEY_FILE_H_
 
 #include <optional>
 #include <string>
@@ -15,3 +17,5 @@ std::string CipherKeyPath();
 std::optional<std::string> ReadOrCreateCipherKey(const std::string& path);
 
 }  // namespace crypt_internal
+
+#endif  // PLATFORM_KITS_CRYPT_SRC_CIPHER_KEY_FILE_H_

@@ -1,6 +1,8 @@
 // The objects behind HCRYPTPROV and HCRYPTKEY values. Handles are numbers from one counter
 // that never repeats, so a stale or made-up handle is found out instead of followed.
-#pragma once
+
+#ifndef PLATFORM_KITS_CRYPT_SRC_CRYPTO_HANDLES_H_
+#define PLATFORM_KITS_CRYPT_SRC_CRYPTO_HANDLES_H_
 
 #include <memory>
 #include <mutex>
@@ -38,3 +40,5 @@ HandleTable<ProviderObject>& Providers();
 HandleTable<KeyObject>& Keys();
 
 }  // namespace crypt_internal
+
+#endif  // PLATFORM_KITS_CRYPT_SRC_CRYPTO_HANDLES_H_

@@ -1,6 +1,8 @@
 // How the CryptoAPI calls answer: FALSE with the last error set, or the bytes in the caller's
 // buffer by the size-query rules.
-#pragma once
+
+#ifndef PLATFORM_KITS_CRYPT_SRC_CRYPTO_RESULT_H_
+#define PLATFORM_KITS_CRYPT_SRC_CRYPTO_RESULT_H_
 
 #include <string_view>
 
@@ -61,3 +63,5 @@ BOOL PackStructure(const std::vector<std::string_view>& runs, void* out, DWORD* 
 }
 
 }  // namespace crypt_internal
+
+#endif  // PLATFORM_KITS_CRYPT_SRC_CRYPTO_RESULT_H_

@@ -1,6 +1,8 @@
 // The little DER that the key encodings need: writing tag-length-value items, and reading
 // them back with every length checked against the bytes that are there.
-#pragma once
+
+#ifndef PLATFORM_KITS_CRYPT_SRC_DER_H_
+#define PLATFORM_KITS_CRYPT_SRC_DER_H_
 
 #include <optional>
 #include <string>
@@ -47,3 +49,5 @@ std::optional<std::string> UnsignedOf(std::string_view integer_content);
 std::optional<std::string> ObjectIdText(std::string_view object_id_content);
 
 }  // namespace crypt_internal
+
+#endif  // PLATFORM_KITS_CRYPT_SRC_DER_H_

@@ -1,5 +1,7 @@
 // Lower-case hexadecimal text of bytes, and back.
-#pragma once
+
+#ifndef PLATFORM_KITS_CRYPT_SRC_HEX_H_
+#define PLATFORM_KITS_CRYPT_SRC_HEX_H_
 
 #include <optional>
 #include <string>
@@ -12,3 +14,5 @@ std::string HexLower(std::string_view bytes);
 std::optional<std::string> FromHex(std::string_view text);
 
 }  // namespace crypt_internal
+
+#endif  // PLATFORM_KITS_CRYPT_SRC_HEX_H_

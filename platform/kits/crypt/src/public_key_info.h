@@ -1,5 +1,7 @@
 // X.509 SubjectPublicKeyInfo as CERT_PUBLIC_KEY_INFO: its parts, laid out in a caller's buffer.
-#pragma once
+
+#ifndef PLATFORM_KITS_CRYPT_SRC_PUBLIC_KEY_INFO_H_
+#define PLATFORM_KITS_CRYPT_SRC_PUBLIC_KEY_INFO_H_
 
 #include <string>
 
@@ -20,3 +22,5 @@ PublicKeyInfoParts RsaPublicKeyInfo(const RsaNumbers& numbers);
 BOOL WritePublicKeyInfo(const PublicKeyInfoParts& parts, void* out, DWORD* size);
 
 }  // namespace crypt_internal
+
+#endif  // PLATFORM_KITS_CRYPT_SRC_PUBLIC_KEY_INFO_H_

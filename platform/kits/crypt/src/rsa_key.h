@@ -1,6 +1,8 @@
 // An RSA key (a public key, or a pair) and the forms it travels in: CryptoAPI key blobs and
 // the PKCS#1 DER structures.
-#pragma once
+
+#ifndef PLATFORM_KITS_CRYPT_SRC_RSA_KEY_H_
+#define PLATFORM_KITS_CRYPT_SRC_RSA_KEY_H_
 
 #include <openssl/evp.h>
 
@@ -57,3 +59,5 @@ std::optional<RsaNumbers> FromRsaPublicKeyDer(std::string_view der);
 std::optional<RsaNumbers> FromRsaPrivateKeyDer(std::string_view der);
 
 }  // namespace crypt_internal
+
+#endif  // PLATFORM_KITS_CRYPT_SRC_RSA_KEY_H_

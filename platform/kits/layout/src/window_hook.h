@@ -1,7 +1,9 @@
 // How a CUiBase sees its window's messages first: the window's procedure is replaced by one
 // that offers each message to the registered object and then calls the procedure it
 // replaced. Private to the layout kit; on the window's thread.
-#pragma once
+
+#ifndef PLATFORM_KITS_LAYOUT_SRC_WINDOW_HOOK_H_
+#define PLATFORM_KITS_LAYOUT_SRC_WINDOW_HOOK_H_
 
 #include "win32/types.h"
 
@@ -22,3 +24,5 @@ CUiBase* HookedObject(HWND window);
 
 }  // namespace internal
 }  // namespace uiLayout
+
+#endif  // PLATFORM_KITS_LAYOUT_SRC_WINDOW_HOOK_H_

@@ -1,5 +1,7 @@
 // Sizes shared by the tree-list's layout, painting and input. Private to the kit.
-#pragma once
+
+#ifndef PLATFORM_KITS_TREELIST_SRC_TREE_LIST_GEOMETRY_H_
+#define PLATFORM_KITS_TREELIST_SRC_TREE_LIST_GEOMETRY_H_
 
 namespace treelist {
 
@@ -15,3 +17,5 @@ constexpr int kRowPadding = 4;
 constexpr int kWheelRows = 3;
 
 }  // namespace treelist
+
+#endif  // PLATFORM_KITS_TREELIST_SRC_TREE_LIST_GEOMETRY_H_

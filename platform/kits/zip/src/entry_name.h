@@ -1,6 +1,8 @@
 // Entry names: decoding what the archive stores, and the check that keeps extraction inside
 // its folder.
-#pragma once
+
+#ifndef PLATFORM_KITS_ZIP_SRC_ENTRY_NAME_H_
+#define PLATFORM_KITS_ZIP_SRC_ENTRY_NAME_H_
 
 #include <optional>
 #include <string>
@@ -18,3 +20,5 @@ std::optional<std::u16string> SafeRelativeName(std::u16string_view name);
 bool EndsWithSeparator(std::u16string_view name);
 
 }  // namespace zip_internal
+
+#endif  // PLATFORM_KITS_ZIP_SRC_ENTRY_NAME_H_

@@ -1,6 +1,8 @@
 // Where extracted bytes go: folders made on the way, and a file that appears under its name
 // only when it is complete.
-#pragma once
+
+#ifndef PLATFORM_KITS_ZIP_SRC_TARGET_FILE_H_
+#define PLATFORM_KITS_ZIP_SRC_TARGET_FILE_H_
 
 #include <sys/types.h>
 
@@ -34,3 +36,5 @@ class TargetFile {
 };
 
 }  // namespace zip_internal
+
+#endif  // PLATFORM_KITS_ZIP_SRC_TARGET_FILE_H_

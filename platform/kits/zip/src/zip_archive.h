@@ -1,5 +1,7 @@
 // One open archive: the entry list read at opening, and extraction of an entry by index.
-#pragma once
+
+#ifndef PLATFORM_KITS_ZIP_SRC_ZIP_ARCHIVE_H_
+#define PLATFORM_KITS_ZIP_SRC_ZIP_ARCHIVE_H_
 
 #include <unzip.h>
 
@@ -45,3 +47,5 @@ class ZipArchive {
 };
 
 }  // namespace zip_internal
+
+#endif  // PLATFORM_KITS_ZIP_SRC_ZIP_ARCHIVE_H_

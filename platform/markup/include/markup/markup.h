@@ -37,7 +37,9 @@
 //
 // Not thread-safe: one document belongs to one thread at a time. Copies are deep and keep
 // their positions.
-#pragma once
+
+#ifndef PLATFORM_MARKUP_INCLUDE_MARKUP_MARKUP_H_
+#define PLATFORM_MARKUP_INCLUDE_MARKUP_MARKUP_H_
 
 #include <memory>
 #include <string>
@@ -179,3 +181,5 @@ extern template class BasicMarkup<char16_t>;
 
 using CMarkup = BasicMarkup<char>;
 using CMarkupW = BasicMarkup<char16_t>;
+
+#endif  // PLATFORM_MARKUP_INCLUDE_MARKUP_MARKUP_H_

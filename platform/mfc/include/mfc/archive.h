@@ -12,7 +12,9 @@
 // Reading past the end throws CArchiveException::endOfFile; a malformed archive (unknown class,
 // wrong schema, an index that names nothing or the wrong kind of entry) throws badClass,
 // badSchema or badIndex. One archive is used by one thread at a time.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_ARCHIVE_H_
+#define PLATFORM_MFC_INCLUDE_MFC_ARCHIVE_H_
 
 #include <unordered_map>
 #include <vector>
@@ -168,3 +170,5 @@ CArchive& operator>>(CArchive& archive, CStringA& text);
 // The length prefix of an archived string. charSize is set to 1 or 2 (sizeof(WCHAR)).
 ULONGLONG AfxReadStringLength(CArchive& archive, int& charSize);
 void AfxWriteStringLength(CArchive& archive, ULONGLONG length, BOOL unicode);
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_ARCHIVE_H_

@@ -1,5 +1,7 @@
 // CArchiveException: an archive that cannot be read or written as asked.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_ARCHIVE_EXCEPTION_H_
+#define PLATFORM_MFC_INCLUDE_MFC_ARCHIVE_EXCEPTION_H_
 
 #include "mfc/exception.h"
 
@@ -29,3 +31,5 @@ class CArchiveException : public CException {
 };
 
 [[noreturn]] void AfxThrowArchiveException(int cause, LPCTSTR archiveName = nullptr);
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_ARCHIVE_EXCEPTION_H_

@@ -3,7 +3,9 @@
 // An index outside the array throws CInvalidArgException (SetAtGrow and InsertAt grow the array
 // instead). References and GetData stay valid until the array changes size. Serialize writes the
 // count (WriteCount) and then the elements (SerializeElements). Not copyable, as CObject.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_ARRAY_H_
+#define PLATFORM_MFC_INCLUDE_MFC_ARRAY_H_
 
 #include <algorithm>
 #include <utility>
@@ -114,3 +116,5 @@ class CArray : public CObject {
 
   std::vector<TYPE> data_;
 };
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_ARRAY_H_

@@ -12,7 +12,9 @@
 // GetBuffer(n) makes room for n units and returns the text buffer; until ReleaseBuffer the
 // length reads as the buffer's size. ReleaseBuffer() ends the text at its first NUL,
 // ReleaseBuffer(n) at n units.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_C_STRING_H_
+#define PLATFORM_MFC_INCLUDE_MFC_C_STRING_H_
 
 #include <cstdarg>
 #include <functional>
@@ -247,3 +249,5 @@ struct std::hash<CStringT<CharT>> {
     return std::hash<std::basic_string_view<CharT>>()(text.str());
   }
 };
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_C_STRING_H_

@@ -3,7 +3,9 @@
 // Calendar fields are read and written through the C library's local time (localtime_r and
 // mktime with the zone of TZ). A value the C library cannot break down gives -1 from the Get
 // functions and an empty text from Format. A value type: copy it freely.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_C_TIME_H_
+#define PLATFORM_MFC_INCLUDE_MFC_C_TIME_H_
 
 #include <cstdint>
 #include <ctime>
@@ -65,3 +67,5 @@ class CTime {
  private:
   std::int64_t time_ = 0;
 };
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_C_TIME_H_

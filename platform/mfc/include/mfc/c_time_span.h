@@ -1,5 +1,7 @@
 // CTimeSpan: a signed number of seconds.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_C_TIME_SPAN_H_
+#define PLATFORM_MFC_INCLUDE_MFC_C_TIME_SPAN_H_
 
 #include <cstdint>
 
@@ -41,3 +43,5 @@ class CTimeSpan {
  private:
   std::int64_t span_ = 0;
 };
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_C_TIME_SPAN_H_

@@ -1,7 +1,9 @@
 // What the collection templates do with their elements: compare them (CompareElements), hash a
 // key (HashKey) and archive them (SerializeElements). As in MFC, a collection of a type of
 // one's own may specialise these templates.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_COLLECTION_HELPERS_H_
+#define PLATFORM_MFC_INCLUDE_MFC_COLLECTION_HELPERS_H_
 
 #include <cstdint>
 #include <cstdlib>
@@ -111,3 +113,5 @@ void SerializeElements(CArchive& archive, TYPE* elements, INT_PTR count) {
     }
   }
 }
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_COLLECTION_HELPERS_H_

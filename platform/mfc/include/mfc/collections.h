@@ -1,7 +1,9 @@
 // The framework's typed collections: string and pointer arrays, lists and maps. They behave as
 // the templates they are built on (array.h, list.h, map.h) and have their own run-time classes;
 // the string and object ones archive their contents, the pointer ones do not.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_COLLECTIONS_H_
+#define PLATFORM_MFC_INCLUDE_MFC_COLLECTIONS_H_
 
 #include "mfc/array.h"
 #include "mfc/list.h"
@@ -75,3 +77,5 @@ class CMapStringToString : public CMap<CString, LPCTSTR, CString, LPCTSTR> {
   explicit CMapStringToString(INT_PTR blockSize = 10);
   ~CMapStringToString() override;
 };
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_COLLECTIONS_H_

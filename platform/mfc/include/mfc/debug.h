@@ -4,7 +4,9 @@
 // checks are off. VERIFY(expr) always evaluates expr and checks it when checks are on.
 // TRACE(format, ...) writes a printf-style line (CString::Format's rules, wide or narrow
 // format) to the log at verbose level 1 (VLOG(1)). Any thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_DEBUG_H_
+#define PLATFORM_MFC_INCLUDE_MFC_DEBUG_H_
 
 #include "base/logging.h"
 #include "mfc/c_string.h"
@@ -32,3 +34,5 @@ void Trace(const CharT* format, const Args&... args) {
     (void)ok_;             \
   } while (false)
 #define TRACE(...) ::mfc::detail::Trace(__VA_ARGS__)
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_DEBUG_H_

@@ -4,7 +4,9 @@
 //
 // CMemoryException, CNotSupportedException and CInvalidArgException are thrown as shared static
 // objects, as memory may be short when they are needed; Delete() does nothing for them.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_EXCEPTION_H_
+#define PLATFORM_MFC_INCLUDE_MFC_EXCEPTION_H_
 
 #include "mfc/c_string.h"
 #include "mfc/object.h"
@@ -106,3 +108,5 @@ using ErrorBoxHandler = int (*)(LPCTSTR text, UINT type, UINT helpContext);
 ErrorBoxHandler SetErrorBoxHandler(ErrorBoxHandler handler);
 
 }  // namespace mfc
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_EXCEPTION_H_

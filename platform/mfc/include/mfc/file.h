@@ -1,7 +1,9 @@
 // CFile: a binary file on the win32 file API, so that Windows paths map to the Linux file
 // system in one place. Failures throw CFileException, except Open, which reports through its
 // optional exception object and its result. One object is used by one thread at a time.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_FILE_H_
+#define PLATFORM_MFC_INCLUDE_MFC_FILE_H_
 
 #include "mfc/c_string.h"
 #include "mfc/c_time.h"
@@ -101,3 +103,5 @@ class CFile : public CObject {
   BOOL m_bCloseOnDelete;
   CString m_strFileName;
 };
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_FILE_H_

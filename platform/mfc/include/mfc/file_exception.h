@@ -1,5 +1,7 @@
 // CFileException: a failed file operation, with the cause, the system's error code and the file.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_FILE_EXCEPTION_H_
+#define PLATFORM_MFC_INCLUDE_MFC_FILE_EXCEPTION_H_
 
 #include "mfc/exception.h"
 
@@ -46,3 +48,5 @@ class CFileException : public CException {
 };
 
 [[noreturn]] void AfxThrowFileException(int cause, LONG osError = -1, LPCTSTR fileName = nullptr);
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_FILE_EXCEPTION_H_

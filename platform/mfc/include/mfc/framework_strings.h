@@ -1,6 +1,8 @@
 // The framework's own messages: read from the resource module's string table when it has them
 // (a language library can translate them), else the built-in English text.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_FRAMEWORK_STRINGS_H_
+#define PLATFORM_MFC_INCLUDE_MFC_FRAMEWORK_STRINGS_H_
 
 #include <span>
 
@@ -50,3 +52,5 @@ CString FormatFrameworkString(UINT id, const CString& argument);
 BOOL CopyMessage(const CString& text, LPTSTR buffer, UINT bufferLength);
 
 }  // namespace mfc::detail
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_FRAMEWORK_STRINGS_H_

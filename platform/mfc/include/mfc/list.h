@@ -3,7 +3,9 @@
 // A POSITION stays valid until its element is removed. Reading the head or tail of an empty list,
 // or using a null POSITION where an element is needed, throws CInvalidArgException. Serialize
 // writes the count and then the elements in order.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_LIST_H_
+#define PLATFORM_MFC_INCLUDE_MFC_LIST_H_
 
 #include "mfc/collection_helpers.h"
 #include "mfc/exception.h"
@@ -196,3 +198,5 @@ class CList : public CObject {
   Node* tail_ = nullptr;
   INT_PTR count_ = 0;
 };
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_LIST_H_

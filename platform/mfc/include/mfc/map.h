@@ -5,7 +5,9 @@
 // Keys hash with HashKey<ARG_KEY> and compare with CompareElements. The table has 17 buckets
 // unless InitHashTable is called while the map is empty. Serialize writes the count and then
 // each key and value. POSITION values and CPair pointers stay valid until their pair is removed.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_MAP_H_
+#define PLATFORM_MFC_INCLUDE_MFC_MAP_H_
 
 #include <vector>
 
@@ -164,3 +166,5 @@ class CMap : public CObject {
   UINT tableSize_ = 17;
   INT_PTR count_ = 0;
 };
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_MAP_H_

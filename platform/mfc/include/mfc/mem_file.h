@@ -1,6 +1,8 @@
 // CMemFile: a CFile held in memory, growing as it is written. The buffer is allocated with
 // malloc, so that a detached buffer is released with free, as MFC callers expect.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_MEM_FILE_H_
+#define PLATFORM_MFC_INCLUDE_MFC_MEM_FILE_H_
 
 #include "mfc/file.h"
 
@@ -42,3 +44,5 @@ class CMemFile : public CFile {
   size_t position_ = 0;
   bool ownsBuffer_ = true;
 };
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_MEM_FILE_H_

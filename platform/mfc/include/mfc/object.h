@@ -1,7 +1,9 @@
 // CObject, the root of the classes with run-time class information and serialisation.
 //
 // Objects are not copyable. DYNAMIC_DOWNCAST gives null when the object is not of the class.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_OBJECT_H_
+#define PLATFORM_MFC_INCLUDE_MFC_OBJECT_H_
 
 #include "mfc/runtime_class.h"
 
@@ -34,3 +36,5 @@ CObject* AfxDynamicDownCast(const CRuntimeClass* runtimeClass, CObject* object);
 #define DYNAMIC_DOWNCAST(class_name, object) \
   (static_cast<class_name*>(AfxDynamicDownCast(RUNTIME_CLASS(class_name), (object))))
 #define STATIC_DOWNCAST(class_name, object) (static_cast<class_name*>(object))
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_OBJECT_H_

@@ -7,7 +7,9 @@
 // status are equal when their status is. Ordering and arithmetic use the date's true position in
 // time, which for days before 1899-12-30 is not its raw value. A value type, 16 bytes: m_dt then
 // m_status.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_OLE_DATE_TIME_H_
+#define PLATFORM_MFC_INCLUDE_MFC_OLE_DATE_TIME_H_
 
 #include <ctime>
 
@@ -93,3 +95,5 @@ class COleDateTime {
  private:
   void CheckRange();
 };
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_OLE_DATE_TIME_H_

@@ -2,7 +2,9 @@
 //
 // The whole-unit readings (GetTotalDays ... GetSeconds) round to the nearest second first, so
 // that a span computed from two dates reads as the seconds it spans. A value type.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_OLE_DATE_TIME_SPAN_H_
+#define PLATFORM_MFC_INCLUDE_MFC_OLE_DATE_TIME_SPAN_H_
 
 #include "mfc/c_string.h"
 
@@ -55,3 +57,5 @@ class COleDateTimeSpan {
  private:
   void CheckRange();
 };
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_OLE_DATE_TIME_SPAN_H_

@@ -8,7 +8,9 @@
 // The resource chain: the resource handle, then every extension library that joined it
 // (a CDynLinkLibrary, newest first), then the instance handle. A resource is taken from the
 // first module of the chain that has it (AfxFindResourceHandle in mfc/ui; strings here).
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_RESOURCE_HANDLE_H_
+#define PLATFORM_MFC_INCLUDE_MFC_RESOURCE_HANDLE_H_
 
 #include <vector>
 
@@ -56,3 +58,5 @@ void SetInstanceHandle(HINSTANCE instance);
 std::vector<HINSTANCE> ResourceChain();
 
 }  // namespace mfc
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_RESOURCE_HANDLE_H_

@@ -5,7 +5,9 @@
 // Every class with run-time information is entered in one process-wide list while its module is
 // loaded, so that FromName and the archive find it by name. When two loaded modules define a
 // class of the same name, the one loaded first is found. The list may be read from any thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_RUNTIME_CLASS_H_
+#define PLATFORM_MFC_INCLUDE_MFC_RUNTIME_CLASS_H_
 
 #include "win32/types.h"
 
@@ -105,3 +107,5 @@ CObject* ReadObjectOfClass(CArchive& archive, const CRuntimeClass* requested);
         static_cast<class_name*>(::mfc::detail::ReadObjectOfClass(ar, RUNTIME_CLASS(class_name))); \
     return ar;                                                                                     \
   }
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_RUNTIME_CLASS_H_

@@ -1,6 +1,8 @@
 // CSimpleMap: a small map kept as two parallel arrays in insertion order, found by linear
 // search (equality of keys and values). An index outside the map throws CInvalidArgException.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_SIMPLE_MAP_H_
+#define PLATFORM_MFC_INCLUDE_MFC_SIMPLE_MAP_H_
 
 #include <vector>
 
@@ -81,3 +83,5 @@ class CSimpleMap {
   std::vector<TKey> keys_;
   std::vector<TVal> values_;
 };
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_SIMPLE_MAP_H_

@@ -2,7 +2,9 @@
 // ANSI code page unless one is named, e.g. CW2A(text, 936)); the T forms are their Unicode-build
 // aliases, where TCHAR is WCHAR. An object holds its converted text for its own lifetime, so use
 // it within the expression or keep the object. A null input gives a null pointer.
-#pragma once
+
+#ifndef PLATFORM_MFC_INCLUDE_MFC_STRING_CONVERSION_H_
+#define PLATFORM_MFC_INCLUDE_MFC_STRING_CONVERSION_H_
 
 #include <string>
 
@@ -70,3 +72,5 @@ using CW2T = CW2W;
 using CT2W = CW2W;
 using CW2CT = CW2CW;
 using CT2CW = CW2CW;
+
+#endif  // PLATFORM_MFC_INCLUDE_MFC_STRING_CONVERSION_H_

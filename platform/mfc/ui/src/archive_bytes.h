@@ -1,6 +1,8 @@
 // Archives over bytes in memory: what the settings store and the saved states write and
 // read their records with. Private to mfc_ui.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_SRC_ARCHIVE_BYTES_H_
+#define PLATFORM_MFC_UI_SRC_ARCHIVE_BYTES_H_
 
 #include <functional>
 #include <vector>
@@ -17,3 +19,5 @@ std::vector<BYTE> StoreToBytes(const std::function<void(CArchive&)>& write);
 bool LoadFromBytes(const BYTE* data, UINT size, const std::function<void(CArchive&)>& read);
 
 }  // namespace mfc::detail
+
+#endif  // PLATFORM_MFC_UI_SRC_ARCHIVE_BYTES_H_

@@ -1,6 +1,8 @@
 // Windows made from a dialog template of the resource chain as children of another
 // window: the pane dialogs of docking and the form views.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_SRC_CHILD_DIALOG_H_
+#define PLATFORM_MFC_UI_SRC_CHILD_DIALOG_H_
 
 #include "mfc/geometry.h"
 #include "mfc/wnd.h"
@@ -18,3 +20,5 @@ bool CreateChildDialog(CWnd* window, LPCWSTR name, CWnd* parent, DWORD style, DW
                        DLGPROC procedure, CSize* size);
 
 }  // namespace mfc::detail
+
+#endif  // PLATFORM_MFC_UI_SRC_CHILD_DIALOG_H_

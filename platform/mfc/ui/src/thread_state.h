@@ -1,6 +1,8 @@
 // What the framework keeps per thread: the handle maps, the message being handled, the
 // window waiting to be attached by the creation hook and the thread's CWinThread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_SRC_THREAD_STATE_H_
+#define PLATFORM_MFC_UI_SRC_THREAD_STATE_H_
 
 #include <cstddef>
 #include <functional>
@@ -88,3 +90,5 @@ T* TemporaryWrapper(Handle handle, Handle T::*member) {
 }
 
 }  // namespace mfc::detail
+
+#endif  // PLATFORM_MFC_UI_SRC_THREAD_STATE_H_

@@ -1,6 +1,8 @@
 // The window classes the framework registers for its own windows (frames, views, panes,
 // splitters, tab controls).
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_SRC_WINDOW_CLASSES_H_
+#define PLATFORM_MFC_UI_SRC_WINDOW_CLASSES_H_
 
 #include "win32/window_class.h"
 
@@ -12,3 +14,5 @@ namespace mfc::detail {
 LPCWSTR FrameworkWindowClass(LPCWSTR name, UINT style, int background_colour);
 
 }  // namespace mfc::detail
+
+#endif  // PLATFORM_MFC_UI_SRC_WINDOW_CLASSES_H_

@@ -1,6 +1,8 @@
 // What the docking tests share: a main MDI frame with docking on every side, panes made
 // the way the terminal makes them, and where windows are in the frame.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_TESTS_DOCKING_TEST_SUPPORT_H_
+#define PLATFORM_MFC_UI_TESTS_DOCKING_TEST_SUPPORT_H_
 
 #include "frame_test_support.h"
 #include "mfc/afxcontrolbars.h"
@@ -52,3 +54,5 @@ class DockingTest : public FrameTest {
 };
 
 }  // namespace mfc_test
+
+#endif  // PLATFORM_MFC_UI_TESTS_DOCKING_TEST_SUPPORT_H_

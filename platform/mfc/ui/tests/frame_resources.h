@@ -1,7 +1,9 @@
 // The resources of the frame tests: a library of their own ("mfc_ui_test_frames",
 // loaded by the fixture as the resource handle), so that they need nothing of the test
 // program's table.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_TESTS_FRAME_RESOURCES_H_
+#define PLATFORM_MFC_UI_TESTS_FRAME_RESOURCES_H_
 
 #include "win32/controls.h"
 #include "win32/resource_table.h"
@@ -26,3 +28,5 @@ inline constexpr UINT kAppCommand = 41005;
 inline constexpr UINT kUnhandledCommand = 41006;
 
 }  // namespace mfc_test
+
+#endif  // PLATFORM_MFC_UI_TESTS_FRAME_RESOURCES_H_

@@ -1,7 +1,9 @@
 // What the frame, docking and view tests share: the fixture that makes their resource
 // library the resource handle and points the registry at a file of its own, and small
 // document and view classes that write down what reaches them.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_TESTS_FRAME_TEST_SUPPORT_H_
+#define PLATFORM_MFC_UI_TESTS_FRAME_TEST_SUPPORT_H_
 
 #include <ostream>
 #include <string>
@@ -87,3 +89,5 @@ class TestMainFrame : public CMDIFrameWnd {
 };
 
 }  // namespace mfc_test
+
+#endif  // PLATFORM_MFC_UI_TESTS_FRAME_TEST_SUPPORT_H_

@@ -1,6 +1,8 @@
 // What the window-layer tests share: the IDs of the test program's resources and a
 // fixture that leaves no window, responder or temporary object to the next test.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_TESTS_MFC_TEST_SUPPORT_H_
+#define PLATFORM_MFC_UI_TESTS_MFC_TEST_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
@@ -88,3 +90,5 @@ class SampleDialogTest : public MfcTest {
 };
 
 }  // namespace mfc_test
+
+#endif  // PLATFORM_MFC_UI_TESTS_MFC_TEST_SUPPORT_H_

@@ -1,7 +1,9 @@
 // A feature-pack frame with a ribbon at the top and a ribbon status bar at the bottom,
 // commands and their update handlers in its message map. It records the commands it
 // handled. Made with new, it deletes itself with its window, as frames do.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_TESTS_RIBBON_HOST_H_
+#define PLATFORM_MFC_UI_TESTS_RIBBON_HOST_H_
 
 #include <memory>
 #include <vector>
@@ -59,3 +61,5 @@ UINT MenuCommandOf(HMENU menu, const CString& text);
 win32::ModalReply ChooseByText(const win32::ModalRequest& request, const CString& text);
 
 }  // namespace mfc_test
+
+#endif  // PLATFORM_MFC_UI_TESTS_RIBBON_HOST_H_

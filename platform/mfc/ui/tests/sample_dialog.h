@@ -1,7 +1,9 @@
 // The sample dialog that the tests build in two languages: a quantity pop-up with a
 // title, a label, an edit with its up-down control and two buttons, on the layout of a
 // 146 x 70 dialog-unit template in "MS Shell Dlg" 8.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_TESTS_SAMPLE_DIALOG_H_
+#define PLATFORM_MFC_UI_TESTS_SAMPLE_DIALOG_H_
 
 #include "win32/commctrl.h"
 #include "win32/controls.h"
@@ -38,3 +40,5 @@ inline constexpr UINT kProgramOnlyString = 2002;
   {.id = ::mfc_test::kSampleDialog, .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, \
    .cx = 146, .cy = 70, .caption = caption_text, .fontName = u"MS Shell Dlg", .pointSize = 8,         \
    TORVI_RESOURCE_ITEMS(control_list)}
+
+#endif  // PLATFORM_MFC_UI_TESTS_SAMPLE_DIALOG_H_

@@ -18,7 +18,9 @@
 //   UTF-8 an unpaired surrogate becomes U+FFFD, or fails with WC_ERR_INVALID_CHARS.
 // Code page 1252 keeps Windows's mapping of its five undefined bytes (0x81, 0x8D, 0x8F,
 // 0x90, 0x9D) to the C1 controls of the same value, in both directions.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_CODE_PAGE_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_CODE_PAGE_H_
 
 #include <string>
 #include <string_view>
@@ -83,3 +85,5 @@ std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_CODE_PAGE_H_

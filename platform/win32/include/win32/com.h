@@ -3,7 +3,9 @@
 // There are no COM servers here. Initialising is counted per thread, as COM counts it, so
 // that a thread's last uninitialise matches its first initialise; OLE drag and drop is
 // served by the window system whether or not OLE was initialised.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_COM_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_COM_H_
 
 #include "win32/types.h"
 
@@ -31,3 +33,5 @@ HRESULT CoCreateGuid(GUID* guid);
 // which holds `size` characters; the characters written with the terminator (39), or 0
 // when it does not fit.
 int StringFromGUID2(const GUID& guid, LPWSTR text, int size);
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_COM_H_

@@ -2,7 +2,9 @@
 // to and pop from at once without a lock. push and try_pop (false when the queue is empty)
 // are concurrency-safe; empty and unsafe_size answer what the queue held at some moment of
 // the call. clear is not: nothing else may touch the queue meanwhile.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_CONCURRENT_QUEUE_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_CONCURRENT_QUEUE_H_
 
 #include <memory>
 
@@ -20,3 +22,5 @@ class concurrent_queue : public tbb::concurrent_queue<T, Allocator> {
 };
 
 }  // namespace concurrency
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_CONCURRENT_QUEUE_H_

@@ -6,7 +6,9 @@
 // The constructor takes the number of buckets to start with (raised to a power of two).
 // insert, emplace, find, count, operator[], at, begin/end and size are concurrency-safe;
 // clear, unsafe_erase, swap and assignment are not: nothing else may touch the map meanwhile.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_CONCURRENT_UNORDERED_MAP_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_CONCURRENT_UNORDERED_MAP_H_
 
 #include <functional>
 #include <memory>
@@ -28,3 +30,5 @@ class concurrent_unordered_map : public tbb::concurrent_unordered_map<Key, Value
 };
 
 }  // namespace concurrency
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_CONCURRENT_UNORDERED_MAP_H_

@@ -3,7 +3,9 @@
 // _time64 reads the process's one wall clock (base::Time::Now), so it follows a test's
 // virtual time as GetLocalTime and the MFC clocks do. Times are seconds since
 // 1970-01-01 00:00:00 UTC; the runtime's range ends at 3000-12-31 23:59:59 UTC.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_CRT_TIME_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_CRT_TIME_H_
 
 #include <ctime>
 
@@ -24,3 +26,5 @@ __time64_t _mktime64(struct tm* fields);
 // Local calendar fields of `*time` into `*result`. EINVAL for a null pointer or a time
 // outside 0 to _MAX__TIME64_T; every field of `*result` (when given) is then -1.
 errno_t _localtime64_s(struct tm* result, const __time64_t* time);
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_CRT_TIME_H_

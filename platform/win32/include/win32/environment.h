@@ -3,7 +3,9 @@
 // "TEMP" and "TMP" always have a value, as on Windows: the real variable when set, else
 // the per-user temporary folder (win32::TempFolder) in Windows form. Names compare as
 // the Linux environment compares them (with case), apart from that rule.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_ENVIRONMENT_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_ENVIRONMENT_H_
 
 #include "win32/types.h"
 
@@ -36,3 +38,5 @@ inline UINT GetSystemDirectory(LPTSTR buffer, UINT size) { return GetSystemDirec
 inline DWORD ExpandEnvironmentStrings(LPCTSTR source, LPTSTR destination, DWORD size) {
   return ExpandEnvironmentStringsW(source, destination, size);
 }
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_ENVIRONMENT_H_

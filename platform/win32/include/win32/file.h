@@ -10,7 +10,9 @@
 // through. Share modes are accepted and not enforced: Linux has no mandatory sharing.
 // Paths given back (GetCurrentDirectory, GetTempPath, GetFullPathName, cFileName) are in
 // Windows form, with "\" separators.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_FILE_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_FILE_H_
 
 #include "win32/handle.h"
 
@@ -208,3 +210,5 @@ inline DWORD GetFullPathName(LPCTSTR file_name, DWORD buffer_length, LPTSTR buff
                              LPTSTR* file_part) {
   return GetFullPathNameW(file_name, buffer_length, buffer, file_part);
 }
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_FILE_H_

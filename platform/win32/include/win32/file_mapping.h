@@ -6,7 +6,9 @@
 // ERROR_ALREADY_EXISTS, and it lives while a handle or a view of it is open anywhere.
 // A view stays valid after its mapping handle is closed, until UnmapViewOfFile.
 // View offsets must be multiples of the page size.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_FILE_MAPPING_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_FILE_MAPPING_H_
 
 #include "win32/handle.h"
 
@@ -44,3 +46,5 @@ inline HANDLE CreateFileMapping(HANDLE file, LPSECURITY_ATTRIBUTES attributes, D
 inline HANDLE OpenFileMapping(DWORD access, BOOL inherit, LPCTSTR name) {
   return OpenFileMappingW(access, inherit, name);
 }
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_FILE_MAPPING_H_

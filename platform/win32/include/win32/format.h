@@ -21,7 +21,9 @@
 // - %n is refused (it writes through an argument), as are unknown conversions, a "%" at
 //   the end of the format and a null format.
 // Thread-safe; the process's C locale is neither read nor changed.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_FORMAT_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_FORMAT_H_
 
 #include <cstdarg>
 #include <cstddef>
@@ -116,3 +118,5 @@ int _snprintf_s(char (&buffer)[N], std::size_t count, const char* format, ...) {
 #define _vstprintf_s vswprintf_s
 #define _sntprintf_s _snwprintf_s
 #define _vsntprintf_s _vsnwprintf_s
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_FORMAT_H_

@@ -5,7 +5,9 @@
 // bytes (the same address for the block's life; locks only count). GlobalFree of a
 // handle that is not a live block answers the handle back with ERROR_INVALID_HANDLE
 // instead of touching memory. Any thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_GLOBAL_MEMORY_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_GLOBAL_MEMORY_H_
 
 #include "win32/types.h"
 
@@ -28,3 +30,5 @@ LPVOID GlobalLock(HGLOBAL block);
 BOOL GlobalUnlock(HGLOBAL block);
 // 0 for a handle that is not a live block.
 SIZE_T GlobalSize(HGLOBAL block);
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_GLOBAL_MEMORY_H_

@@ -3,7 +3,9 @@
 // CloseHandle closes any of them. A handle value is never reused within a process, so a
 // stale handle fails with ERROR_INVALID_HANDLE instead of reaching another object.
 // Thread-safe.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_HANDLE_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_HANDLE_H_
 
 #include "win32/types.h"
 
@@ -37,3 +39,5 @@ using PSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
 #endif
 
 BOOL CloseHandle(HANDLE handle);
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_HANDLE_H_

@@ -9,7 +9,9 @@
 // user's default locale is a setting: the environment variable TORVI_USER_LCID (decimal, or
 // hexadecimal after "0x"), read at each call, 1033 when unset or not one of the three. The
 // thread locale follows the user's default. All functions may be called from any thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_LOCALE_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_LOCALE_H_
 
 #include "win32/types.h"
 
@@ -129,3 +131,5 @@ void SetUserDefaultLCIDForTesting(LCID locale);
 void ClearLocaleOverridesForTesting();
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_LOCALE_H_

@@ -13,7 +13,9 @@
 // "serial" attribute, the block device's "serial", the SCSI unit serial number page
 // (vpd_pg80), or its /dev/disk/by-id name, in that order; none gives a descriptor whose
 // SerialNumberOffset is 0.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_MACHINE_IDENTITY_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_MACHINE_IDENTITY_H_
 
 #include <string>
 
@@ -129,3 +131,5 @@ namespace win32 {
 void SetMachineSourcesRootForTesting(const std::string& root);
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_MACHINE_IDENTITY_H_

@@ -24,7 +24,9 @@
 // ERROR_MOD_NOT_FOUND (or FALSE and ERROR_INVALID_HANDLE from FreeLibrary) instead of
 // crashing. All functions may be called from any thread; as on Windows, a handle must not
 // be freed by one thread while another still uses it.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_MODULE_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_MODULE_H_
 
 #include <string>
 
@@ -87,3 +89,5 @@ namespace win32 {
 std::string GetProgramFolder();
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_MODULE_H_

@@ -10,7 +10,9 @@
 // designators; a locale that layer does not know reads as English (United States).
 //
 // All functions are thread-safe.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_OLE_DATE_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_OLE_DATE_H_
 
 #include "win32/locale.h"
 #include "win32/types.h"
@@ -64,3 +66,5 @@ BOOL FileTimeToSystemTime(const FILETIME* fileTime, LPSYSTEMTIME systemTime);
 // Applies the zone's current offset from UTC, as Windows does, not the offset in force at the
 // given moment.
 BOOL FileTimeToLocalFileTime(const FILETIME* fileTime, LPFILETIME localFileTime);
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_OLE_DATE_H_

@@ -10,7 +10,9 @@
 //   - each name that does not exist with its exact spelling is matched case-insensitively
 //     against its folder; a name that matches nothing keeps its spelling (for creation).
 // Relative paths stay relative to the current directory. Thread-safe.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_PATH_MAP_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_PATH_MAP_H_
 
 #include <string>
 #include <string_view>
@@ -62,3 +64,5 @@ std::string EnsureUserRuntimeFolder();
 void SetPrivateFolderUserForTesting(const std::string& base, unsigned uid);
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_PATH_MAP_H_

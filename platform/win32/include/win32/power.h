@@ -1,7 +1,9 @@
 // The thread's execution state: a program that must keep the machine (or the display)
 // awake while it shows live prices says so. There is no power manager to tell here, so the
 // state is accepted and recorded, and tests read it back.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_POWER_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_POWER_H_
 
 #include "win32/types.h"
 
@@ -26,3 +28,5 @@ EXECUTION_STATE ExecutionStateForTesting();
 EXECUTION_STATE LastExecutionStateRequestForTesting();
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_POWER_H_

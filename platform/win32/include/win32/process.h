@@ -2,7 +2,9 @@
 //
 // OpenProcess gives a handle that becomes signalled when the process has ended, so that
 // WaitForSingleObject and WaitForMultipleObjects can wait for it.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_PROCESS_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_PROCESS_H_
 
 #include "win32/handle.h"
 
@@ -19,3 +21,5 @@ HANDLE OpenProcess(DWORD access, BOOL inherit, DWORD process_id);
 // Ends the process at once: this process exits with `exit_code` without running exit
 // handlers or destructors; another process is killed (its exit code is the system's).
 BOOL TerminateProcess(HANDLE process, UINT exit_code);
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_PROCESS_H_

@@ -2,7 +2,9 @@
 // UTF-16 text (with its byte-order mark) or ANSI text (CP_ACP). Sections and keys compare
 // without case; blanks around keys and values are dropped, and one pair of quotes around a
 // value. The first section and key of a name count. Lines starting with ";" are comments.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_PROFILE_FILE_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_PROFILE_FILE_H_
 
 #include "win32/types.h"
 
@@ -22,3 +24,5 @@ inline DWORD GetPrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR defau
                                      LPCTSTR file_name) {
   return GetPrivateProfileStringW(section, key, default_value, out, size, file_name);
 }
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_PROFILE_FILE_H_

@@ -20,7 +20,9 @@
 //
 // REG_OPTION_VOLATILE keys are stored like the others. Security arguments are accepted
 // and not used.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_REGISTRY_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_REGISTRY_H_
 
 #include <string>
 
@@ -157,3 +159,5 @@ namespace win32 {
 void SetRegistryFileForTesting(const std::string& path);
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_REGISTRY_H_

@@ -11,7 +11,9 @@
 // with its standard streams on /dev/null; nothing waits for what was started.
 // A program named "X.exe" that does not exist is started as "X" when that exists, as the
 // programs here carry no extension. Tests install a recorder instead.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_SHELL_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_SHELL_H_
 
 #include <string>
 #include <vector>
@@ -121,3 +123,5 @@ void SetShellSinkForTesting(ShellSink* sink);
 std::vector<std::string> SplitCommandLine(std::u16string_view parameters);
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_SHELL_H_

@@ -1,6 +1,8 @@
 // The shell's file helpers: existence test, creation of a folder with its parents, and
 // deletion of folders with everything in them.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_SHELL_FILES_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_SHELL_FILES_H_
 
 #include "win32/types.h"
 
@@ -60,3 +62,5 @@ inline int SHCreateDirectoryEx(HWND window, LPCTSTR path, const SECURITY_ATTRIBU
   return SHCreateDirectoryExW(window, path, security);
 }
 inline int SHFileOperation(LPSHFILEOPSTRUCT operation) { return SHFileOperationW(operation); }
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_SHELL_FILES_H_

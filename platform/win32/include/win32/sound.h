@@ -4,7 +4,9 @@
 // aplay, whichever is installed), started directly with the file as its argument; a
 // machine without one plays nothing and says so once on standard error. A new sound cuts
 // off the one still playing, as PlaySound does. Tests install a recorder instead.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_SOUND_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_SOUND_H_
 
 #include <string>
 
@@ -53,3 +55,5 @@ class SoundSink {
 void SetSoundSinkForTesting(SoundSink* sink);
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_SOUND_H_

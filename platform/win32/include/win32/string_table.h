@@ -18,7 +18,9 @@
 // for a program's own symbols are not visible to dlsym: link it with
 // "-Wl,--export-dynamic-symbol=torvi_string_table". A module only ever answers from its own
 // table, never from one that a library it depends on exports.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_STRING_TABLE_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_STRING_TABLE_H_
 
 #include <cstddef>
 #include <string_view>
@@ -84,3 +86,5 @@ namespace win32 {
 std::u16string_view FindStringResource(HINSTANCE module, UINT id, LANGID language = 0);
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_STRING_TABLE_H_

@@ -22,7 +22,9 @@
 // (base/virtual_time_for_testing.h) a wait times out once virtual time has passed its
 // deadline, and a signal still ends it at once. A wait on one named object or process
 // alone keeps the real clock, and so does win32::WaitForSingleObjectOnRealClock.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_SYNC_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_SYNC_H_
 
 #include <pthread.h>
 
@@ -105,3 +107,5 @@ inline HANDLE CreateSemaphore(LPSECURITY_ATTRIBUTES attributes, LONG initial_cou
                               LONG maximum_count, LPCTSTR name) {
   return CreateSemaphoreW(attributes, initial_count, maximum_count, name);
 }
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_SYNC_H_

@@ -4,7 +4,9 @@
 // (any case, ".dll" or not) answer the module's handle without searching the disk, and
 // GetProcAddress on it answers the exports the layer that implements it has registered.
 // Any other bare name is still looked for in the program folder only.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_SYSTEM_MODULES_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_SYSTEM_MODULES_H_
 
 #include <string_view>
 
@@ -18,3 +20,5 @@ namespace win32 {
 bool RegisterSystemModuleExport(std::string_view module, std::string_view name, FARPROC proc);
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_SYSTEM_MODULES_H_

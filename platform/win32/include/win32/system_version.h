@@ -2,7 +2,9 @@
 // system (6.1, build 7601, Service Pack 1) whose common controls are version 6.0, so that
 // the system's version checks (visual styles, list-view groups, double buffering) take
 // the paths of the systems the terminal runs on.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_SYSTEM_VERSION_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_SYSTEM_VERSION_H_
 
 #include "win32/types.h"
 
@@ -55,3 +57,5 @@ struct DLLVERSIONINFO {
 #define DLLVER_PLATFORM_WINDOWS 0x00000001u
 #define DLLVER_PLATFORM_NT 0x00000002u
 using DLLGETVERSIONPROC = HRESULT(CALLBACK*)(DLLVERSIONINFO*);
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_SYSTEM_VERSION_H_

@@ -12,7 +12,9 @@
 //   stop at the first character that does not belong to the number; a text without a
 //   number reads as 0. _wtoi and _wtol saturate on overflow and set errno to ERANGE.
 // All functions are thread-safe.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_TCHAR_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_TCHAR_H_
 
 #include <cerrno>
 #include <cstddef>
@@ -148,3 +150,5 @@ errno_t _ltoa_s(LONG value, char (&buffer)[N], int radix) {
 #define _tcstod wcstod
 #define _itot_s _itow_s
 #define _ltot_s _ltow_s
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_TCHAR_H_

@@ -4,7 +4,9 @@
 // returned and its exit run to the end (thread_local objects, thread-specific keys' destructors),
 // so that a program that waited for its threads has none left when it exits.
 // Thread IDs are the kernel's thread IDs, the same numbers that thread messages address.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_THREAD_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_THREAD_H_
 
 #include "win32/types.h"
 
@@ -21,3 +23,5 @@ DWORD GetCurrentThreadId();
 // Gives up the rest of the time slice for 0; otherwise as base::PlatformThread::Sleep,
 // which advances a test's virtual time instead of blocking.
 void Sleep(DWORD milliseconds);
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_THREAD_H_

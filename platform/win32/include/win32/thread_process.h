@@ -3,7 +3,9 @@
 //
 // OpenThread gives a handle for GetProcessIdOfThread and CloseHandle; waiting on it is not
 // supported here (a wait fails with WAIT_FAILED). Thread-safe.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_THREAD_PROCESS_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_THREAD_PROCESS_H_
 
 #include "win32/handle.h"
 
@@ -16,3 +18,5 @@ HANDLE OpenThread(DWORD access, BOOL inherit, DWORD thread_id);
 // The process ID of a thread opened with OpenThread; 0 with ERROR_INVALID_HANDLE for any
 // other handle.
 DWORD GetProcessIdOfThread(HANDLE thread);
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_THREAD_PROCESS_H_

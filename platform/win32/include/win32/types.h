@@ -3,7 +3,9 @@
 // Widths follow 32-bit Windows, as the fixed-width records and the file formats need:
 // LONG, DWORD, UINT, COLORREF are 32 bits; WPARAM, LPARAM and LRESULT are pointer-sized.
 // WCHAR and TCHAR are UTF-16 code units (char16_t); _T("x") is u"x".
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_TYPES_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_TYPES_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -271,3 +273,5 @@ using DATE = double;
 // The calling thread's last error, as Win32 keeps it.
 DWORD GetLastError();
 void SetLastError(DWORD error);
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_TYPES_H_

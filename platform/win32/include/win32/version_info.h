@@ -18,7 +18,9 @@
 //                                        as "a.b.c.d" texts)
 // Errors: ERROR_FILE_NOT_FOUND (no such file), ERROR_RESOURCE_TYPE_NOT_FOUND (a file that
 // is no module or declares no record), ERROR_INSUFFICIENT_BUFFER.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INCLUDE_WIN32_VERSION_INFO_H_
+#define PLATFORM_WIN32_INCLUDE_WIN32_VERSION_INFO_H_
 
 #include "win32/torvi_version.h"
 #include "win32/types.h"
@@ -81,3 +83,5 @@ inline BOOL GetFileVersionInfo(LPCWSTR fileName, DWORD handle, DWORD length, LPV
 inline BOOL VerQueryValue(LPCVOID block, LPCWSTR subBlock, LPVOID* buffer, PUINT length) {
   return VerQueryValueW(block, subBlock, buffer, length);
 }
+
+#endif  // PLATFORM_WIN32_INCLUDE_WIN32_VERSION_INFO_H_

@@ -1,5 +1,7 @@
 // Reading one HTTP/1.1 answer from a connection: its head, then its body into a file.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INET_SRC_HTTP_ANSWER_H_
+#define PLATFORM_WIN32_INET_SRC_HTTP_ANSWER_H_
 
 #include <cstdint>
 #include <string>
@@ -26,3 +28,5 @@ bool ReadAnswerHead(TlsConnection& connection, AnswerHead* head);
 bool CopyAnswerBody(TlsConnection& connection, const AnswerHead& head, int fd);
 
 }  // namespace win32_inet
+
+#endif  // PLATFORM_WIN32_INET_SRC_HTTP_ANSWER_H_

@@ -1,6 +1,8 @@
 // One TLS client connection to an address's host, with the certificate and host checks of
 // urlmon.h. Blocking, with a 30-second limit on each step.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INET_SRC_TLS_CONNECTION_H_
+#define PLATFORM_WIN32_INET_SRC_TLS_CONNECTION_H_
 
 #include <memory>
 #include <string>
@@ -34,3 +36,5 @@ class TlsConnection {
 };
 
 }  // namespace win32_inet
+
+#endif  // PLATFORM_WIN32_INET_SRC_TLS_CONNECTION_H_

@@ -1,5 +1,7 @@
 // An HTTPS address taken apart, and the address a redirect's Location names.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INET_SRC_URL_PARTS_H_
+#define PLATFORM_WIN32_INET_SRC_URL_PARTS_H_
 
 #include <string>
 
@@ -28,3 +30,5 @@ std::string HostHeader(const UrlParts& parts);
 std::string AsciiLower(std::string text);
 
 }  // namespace win32_inet
+
+#endif  // PLATFORM_WIN32_INET_SRC_URL_PARTS_H_

@@ -1,7 +1,9 @@
 // A small HTTPS server on 127.0.0.1 for the download tests: each connection's request line
 // gets the answer a test's handler gives for its path, sent as raw bytes, then a TLS close
 // notice unless the answer is to end as a cut connection would.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INET_TESTS_HTTPS_SERVER_FOR_TESTING_H_
+#define PLATFORM_WIN32_INET_TESTS_HTTPS_SERVER_FOR_TESTING_H_
 
 #include <atomic>
 #include <functional>
@@ -44,3 +46,5 @@ class HttpsServerForTesting {
 std::string Answer(int status, const std::string& headers, const std::string& body);
 
 }  // namespace win32_inet_test
+
+#endif  // PLATFORM_WIN32_INET_TESTS_HTTPS_SERVER_FOR_TESTING_H_

@@ -1,7 +1,9 @@
 // Block transfers between pictures: raster operations, transparent copies and alpha
 // blending, scaled by nearest pixel, halftone averaging or (for GDI+) smooth filtering.
 // Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_BITMAP_BLIT_H_
+#define PLATFORM_WIN32_UI_SRC_BITMAP_BLIT_H_
 
 #include "dc.h"
 
@@ -39,3 +41,5 @@ bool Blit(const DeviceContext& dst, const BlitSource* source, const BlitRequest&
 std::string RopText(DWORD rop);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_BITMAP_BLIT_H_

@@ -1,6 +1,8 @@
 // Pixels in DIB layout: reading and writing the rows of device-independent bitmaps.
 // Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_BITMAP_DIB_H_
+#define PLATFORM_WIN32_UI_SRC_BITMAP_DIB_H_
 
 #include <QtGui/QImage>
 
@@ -27,3 +29,5 @@ void WriteDibPixel(uchar* row, int x, int bits, QRgb colour);
 std::shared_ptr<BitmapObject> BitmapFromDib(const BITMAPINFO& info, const void* bits);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_BITMAP_DIB_H_

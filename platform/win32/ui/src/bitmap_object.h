@@ -1,5 +1,7 @@
 // Bitmaps and the pixel access every drawing path shares. Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_BITMAP_OBJECT_H_
+#define PLATFORM_WIN32_UI_SRC_BITMAP_OBJECT_H_
 
 #include <QtGui/QImage>
 
@@ -80,3 +82,5 @@ PixelView ViewOf(BitmapObject* bitmap);
 int NearestIndex(const QImage& image, QRgb colour);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_BITMAP_OBJECT_H_

@@ -1,5 +1,7 @@
 // The predefined cursors: shared handles, and the IDC_* number each stands for.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_CURSOR_SHAPES_H_
+#define PLATFORM_WIN32_UI_SRC_CURSOR_SHAPES_H_
 
 #include "win32/types.h"
 
@@ -9,3 +11,5 @@ namespace win32::internal {
 int PredefinedCursorId(HCURSOR cursor);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_CURSOR_SHAPES_H_

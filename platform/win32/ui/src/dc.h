@@ -1,6 +1,8 @@
 // Device contexts: the table behind HDC values, a DC's state and where its drawing lands.
 // Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_DC_H_
+#define PLATFORM_WIN32_UI_SRC_DC_H_
 
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
@@ -136,3 +138,5 @@ std::string RectText(int left, int top, int right, int bottom);
 std::string RectText(const RECT& r);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_DC_H_

@@ -3,7 +3,9 @@
 //
 // Everything here works in picture coordinates of a PixelTarget and never paints outside
 // its clip.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_DC_PAINT_H_
+#define PLATFORM_WIN32_UI_SRC_DC_PAINT_H_
 
 #include <QtGui/QPainter>
 
@@ -110,3 +112,5 @@ class TargetPainter {
 };
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_DC_PAINT_H_

@@ -1,7 +1,9 @@
 // The seam between GDI and the window system: the window system owns each top-level
 // window's surface image and asks GDI for a device context that paints into it
 // (BeginPaint, GetDC) and gives it back (EndPaint, ReleaseDC). Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_DC_SURFACE_H_
+#define PLATFORM_WIN32_UI_SRC_DC_SURFACE_H_
 
 #include "win32/types.h"
 
@@ -40,3 +42,5 @@ bool SavePng(const QImage& image, const std::string& path);
 void SetPrinterDeviceCaps(HDC dc, int dots_per_inch, SIZE page_pixels);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_DC_SURFACE_H_

@@ -1,5 +1,7 @@
 // The dialog manager's own focus moves, for DefDlgProc.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_DIALOG_NAVIGATION_H_
+#define PLATFORM_WIN32_UI_SRC_DIALOG_NAVIGATION_H_
 
 #include "win32/types.h"
 
@@ -12,3 +14,5 @@ namespace win32::internal {
 void MoveDialogFocus(HWND dialog, WPARAM wparam, LPARAM lparam);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_DIALOG_NAVIGATION_H_

@@ -2,7 +2,9 @@
 // window system keeps an owned window above its owner, and a window manager restacks the
 // windows it manages on its own (raising the window it activates, or one it maps), so it
 // must know the relation too. On an X display that is WM_TRANSIENT_FOR; elsewhere nothing.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_DISPLAY_OWNER_H_
+#define PLATFORM_WIN32_UI_SRC_DISPLAY_OWNER_H_
 
 class QWidget;
 struct xcb_connection_t;
@@ -23,3 +25,5 @@ void ShowDisplayOwner(QWidget* widget, QWidget* owner);
 void ShowDisplayUntitled(QWidget* widget);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_DISPLAY_OWNER_H_

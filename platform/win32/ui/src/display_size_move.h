@@ -4,7 +4,9 @@
 // click may be over by then: a window manager told to follow a button that is already up
 // holds the pointer grabbed for a release that never comes, and no window of the desktop
 // gets the mouse again.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_DISPLAY_SIZE_MOVE_H_
+#define PLATFORM_WIN32_UI_SRC_DISPLAY_SIZE_MOVE_H_
 
 class QWindow;
 
@@ -25,3 +27,5 @@ bool DisplayPointer(int* x, int* y);
 void CancelDisplaySizeMoveOnRelease(QWindow* shown);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_DISPLAY_SIZE_MOVE_H_

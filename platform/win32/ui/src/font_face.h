@@ -3,7 +3,9 @@
 //
 // Faces are shared between fonts of the same description and live for the process.
 // Lookups may come from any thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_FONT_FACE_H_
+#define PLATFORM_WIN32_UI_SRC_FONT_FACE_H_
 
 #include <QtGui/QRawFont>
 
@@ -82,3 +84,5 @@ class FontFace {
 char32_t NextCodePoint(std::u16string_view text, size_t& i);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_FONT_FACE_H_

@@ -1,6 +1,8 @@
 // Which installed font stands in for a face name the system asks for, and the loading of
 // those fonts' files. Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_FONT_MAPPING_H_
+#define PLATFORM_WIN32_UI_SRC_FONT_MAPPING_H_
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -34,3 +36,5 @@ std::u16string_view FaceName(const LOGFONTW& lf);
 bool EnsureFontFilesLoaded();
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_FONT_MAPPING_H_

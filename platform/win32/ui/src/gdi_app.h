@@ -1,5 +1,7 @@
 // The Qt application GDI needs for fonts and pixels. Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_GDI_APP_H_
+#define PLATFORM_WIN32_UI_SRC_GDI_APP_H_
 
 namespace win32::internal {
 
@@ -16,3 +18,5 @@ bool EnsureGuiApplication();
 void StartKeepingCLocale(void (*start)());
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_GDI_APP_H_

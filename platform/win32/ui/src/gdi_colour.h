@@ -1,7 +1,9 @@
 // Colours and raster operations shared by the drawing code. Private to win32_ui.
 //
 // Pixels are 32-bit words 0xAARRGGBB (QRgb), the layout of a 32-bit DIB in memory.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_GDI_COLOUR_H_
+#define PLATFORM_WIN32_UI_SRC_GDI_COLOUR_H_
 
 #include <QtGui/QRgb>
 
@@ -80,3 +82,5 @@ inline QRgb ApplyRop3(std::uint8_t code, QRgb p, QRgb s, QRgb d) {
 std::string ColourText(COLORREF c);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_GDI_COLOUR_H_

@@ -1,5 +1,7 @@
 // Icons behind HICON values, and putting pictures with alpha on a DC. Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_GDI_ICON_OBJECT_H_
+#define PLATFORM_WIN32_UI_SRC_GDI_ICON_OBJECT_H_
 
 #include <QtGui/QImage>
 
@@ -34,3 +36,5 @@ void DrawPremultiplied(const DeviceContext& dc, const QImage& picture, QPoint de
 bool HasMeaningfulAlpha(const QImage& image);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_GDI_ICON_OBJECT_H_

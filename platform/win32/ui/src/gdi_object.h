@@ -5,7 +5,9 @@
 // DCs, icons and image lists, so a stale handle of any kind finds nothing. The table is
 // guarded by one lock; an object found is kept alive by its shared pointer even if
 // another thread deletes its handle meanwhile.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_GDI_OBJECT_H_
+#define PLATFORM_WIN32_UI_SRC_GDI_OBJECT_H_
 
 #include <QtGui/QImage>
 #include <QtGui/QRegion>
@@ -129,3 +131,5 @@ class ObjectRef {
 };
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_GDI_OBJECT_H_

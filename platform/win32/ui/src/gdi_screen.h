@@ -1,6 +1,8 @@
 // The fixed display GDI reports: the same on every machine, so layouts are too.
 // Private to win32_ui; the window system's screen metrics use the same numbers.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_GDI_SCREEN_H_
+#define PLATFORM_WIN32_UI_SRC_GDI_SCREEN_H_
 
 namespace win32::internal {
 
@@ -9,3 +11,5 @@ constexpr int kScreenHeight = 1080;
 constexpr int kScreenDpi = 96;
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_GDI_SCREEN_H_

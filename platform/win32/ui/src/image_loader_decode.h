@@ -1,5 +1,7 @@
 // Decoding picture files into images, shared by the loader and GDI+. Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_IMAGE_LOADER_DECODE_H_
+#define PLATFORM_WIN32_UI_SRC_IMAGE_LOADER_DECODE_H_
 
 #include <QtGui/QImage>
 
@@ -26,3 +28,5 @@ QImage DecodeIconPicture(const void* data, size_t size, int cx, int cy);
 HBITMAP DibSectionFromPicture(const QImage& picture);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_IMAGE_LOADER_DECODE_H_

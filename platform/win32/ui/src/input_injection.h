@@ -1,7 +1,9 @@
 // Raw input entering the window system, from the display (Qt) or from tests. It joins
 // the queue of the thread that is to route it; the global cursor position and key state
 // change at once.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_INPUT_INJECTION_H_
+#define PLATFORM_WIN32_UI_SRC_INPUT_INJECTION_H_
 
 #include "window_state.h"
 
@@ -16,3 +18,5 @@ void InjectKey(RawInput input);
 void InjectForWindow(HWND window, RawInput input);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_INPUT_INJECTION_H_

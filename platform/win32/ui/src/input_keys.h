@@ -1,6 +1,8 @@
 // Virtual keys: the characters they type on a US layout, their scan codes, and the keys
 // of Qt's key codes.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_INPUT_KEYS_H_
+#define PLATFORM_WIN32_UI_SRC_INPUT_KEYS_H_
 
 #include <string>
 
@@ -26,3 +28,5 @@ bool IsExtendedKey(UINT virtual_key);
 UINT VirtualKeyOfQtKey(int qt_key, bool keypad);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_INPUT_KEYS_H_

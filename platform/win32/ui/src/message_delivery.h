@@ -1,6 +1,8 @@
 // Calling window procedures: the one path by which the system hands a message to a
 // window, so that hooks and spies see what the procedure sees.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_MESSAGE_DELIVERY_H_
+#define PLATFORM_WIN32_UI_SRC_MESSAGE_DELIVERY_H_
 
 #include "win32/message.h"
 #include "win32/types.h"
@@ -36,3 +38,5 @@ void RunCallWndProcHooks(HWND window, UINT message, WPARAM wparam, LPARAM lparam
 bool RunCbtHooks(int code, WPARAM wparam, LPARAM lparam);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_MESSAGE_DELIVERY_H_

@@ -8,7 +8,9 @@
 // application keeps the C locale as it was (Qt would take it from the environment), with
 // LC_NUMERIC "C". No UiLock may be held around these calls: Qt delivers events
 // synchronously from some of them.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_QT_UI_H_
+#define PLATFORM_WIN32_UI_SRC_QT_UI_H_
 
 #include "win32/types.h"
 
@@ -78,3 +80,5 @@ constexpr WPARAM kActivatedByDisplay = 1;
 bool DisplayHoldsActive(HWND window);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_QT_UI_H_

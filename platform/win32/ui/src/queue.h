@@ -1,5 +1,7 @@
 // The thread queue's inner operations, shared by the send, post, get and wait calls.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_QUEUE_H_
+#define PLATFORM_WIN32_UI_SRC_QUEUE_H_
 
 #include "base/time.h"
 #include "window_state.h"
@@ -50,3 +52,5 @@ bool RouteInputLocked(UiGuard& lock, ThreadQueue* queue, const RawInput& input, 
 bool TakeHoverMessageLocked(ThreadQueue* queue, HWND filter, bool remove, MSG* out);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_QUEUE_H_

@@ -1,6 +1,8 @@
 // Regions of curved shapes, built scan line by scan line so that every machine gets the
 // same pixels. Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_REGION_SHAPES_H_
+#define PLATFORM_WIN32_UI_SRC_REGION_SHAPES_H_
 
 #include <QtGui/QRegion>
 
@@ -12,3 +14,5 @@ QRegion EllipseRegion(const QRect& bounds);
 QRegion RoundRectRegion(const QRect& bounds, int corner_width, int corner_height);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_REGION_SHAPES_H_

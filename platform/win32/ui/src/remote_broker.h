@@ -1,5 +1,7 @@
 // The installed broker for windows of other processes (win32/remote_windows.h).
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_REMOTE_BROKER_H_
+#define PLATFORM_WIN32_UI_SRC_REMOTE_BROKER_H_
 
 #include "win32/remote_windows.h"
 
@@ -13,3 +15,5 @@ RemoteWindowBroker* CurrentRemoteBroker();
 void StartRemoteWindowListener();
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_REMOTE_BROKER_H_

@@ -6,7 +6,9 @@
 // A window of another process is known here by a handle that carries that process's ID
 // and its own handle value: kRemoteWindowTag | pid << 32 | handle. Local handles never
 // have the tag bit.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_REMOTE_WINDOW_WIRE_H_
+#define PLATFORM_WIN32_UI_SRC_REMOTE_WINDOW_WIRE_H_
 
 #include <sys/types.h>
 
@@ -71,3 +73,5 @@ bool WriteWhole(int fd, const void* data, std::size_t length);
 pid_t SameUserPeer(int fd);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_REMOTE_WINDOW_WIRE_H_

@@ -1,6 +1,8 @@
 // The system's predefined icons (IDI_*), drawn by us: the pictures message boxes show and
 // LoadIcon(nullptr, IDI_...) answers.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_SYSTEM_ICONS_H_
+#define PLATFORM_WIN32_UI_SRC_SYSTEM_ICONS_H_
 
 #include "win32/gdi.h"
 
@@ -16,3 +18,5 @@ void DrawSystemIcon(HDC dc, SystemIcon icon, POINT at, int size);
 HICON PredefinedIcon(ULONG_PTR id);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_SYSTEM_ICONS_H_

@@ -1,5 +1,7 @@
 // Text conversions at the edges of the A forms and of the window table.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_TEXT_CONVERT_H_
+#define PLATFORM_WIN32_UI_SRC_TEXT_CONVERT_H_
 
 #include <string>
 #include <string_view>
@@ -26,3 +28,5 @@ int CopyOut(std::u16string_view text, LPWSTR buffer, int count);
 int CopyOutAnsi(std::u16string_view text, LPSTR buffer, int count);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_TEXT_CONVERT_H_

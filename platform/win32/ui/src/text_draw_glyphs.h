@@ -1,6 +1,8 @@
 // Putting a line of text on a DC's target: glyphs from the font's files at whole-pixel
 // positions, underline and strike-out lines. Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_TEXT_DRAW_GLYPHS_H_
+#define PLATFORM_WIN32_UI_SRC_TEXT_DRAW_GLYPHS_H_
 
 #include <string_view>
 #include <vector>
@@ -33,3 +35,5 @@ void SetGlyphInkKept(bool kept);
 std::vector<int> TextAdvances(const FontFace& face, std::u16string_view text, int char_extra);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_TEXT_DRAW_GLYPHS_H_

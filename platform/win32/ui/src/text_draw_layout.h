@@ -1,6 +1,8 @@
 // DrawText's line breaking, prefixes, tabs and ellipses, apart from any pixels.
 // Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_TEXT_DRAW_LAYOUT_H_
+#define PLATFORM_WIN32_UI_SRC_TEXT_DRAW_LAYOUT_H_
 
 #include <string>
 #include <string_view>
@@ -36,3 +38,5 @@ struct TextLayout {
 TextLayout LayoutText(const FontFace& face, const TextLayoutInput& input);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_TEXT_DRAW_LAYOUT_H_

@@ -1,5 +1,7 @@
 // Finding classes for CreateWindowEx and GetClassInfo.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_WINDOW_CLASS_REGISTRY_H_
+#define PLATFORM_WIN32_UI_SRC_WINDOW_CLASS_REGISTRY_H_
 
 #include <memory>
 
@@ -12,3 +14,5 @@ namespace win32::internal {
 std::shared_ptr<WindowClass> FindClassLocked(LPCWSTR name, HINSTANCE instance);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_WINDOW_CLASS_REGISTRY_H_

@@ -1,6 +1,8 @@
 // Frame metrics and the default answers of the frame messages, shared by DefWindowProc,
 // creation and positioning.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_WINDOW_GEOMETRY_H_
+#define PLATFORM_WIN32_UI_SRC_WINDOW_GEOMETRY_H_
 
 #include "win32/window_position.h"
 #include "window_state.h"
@@ -20,3 +22,5 @@ LRESULT DefaultHitTestLocked(const Window* window, POINT screen);
 bool ContainsScreenPointLocked(const Window* window, POINT screen);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_WINDOW_GEOMETRY_H_

@@ -1,5 +1,7 @@
 // The update areas and surfaces of windows, for positioning, showing and destruction.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_WINDOW_PAINT_STATE_H_
+#define PLATFORM_WIN32_UI_SRC_WINDOW_PAINT_STATE_H_
 
 #include "window_state.h"
 
@@ -28,3 +30,5 @@ void PaintTreeNow(HWND window, bool with_children, bool as_shown);
 std::shared_ptr<QImage> SurfaceForWindow(HWND window, RECT* area);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_WINDOW_PAINT_STATE_H_

@@ -1,5 +1,7 @@
 // The move and size loop behind DefWindowProc (win32/size_move.h).
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_WINDOW_SIZE_MOVE_H_
+#define PLATFORM_WIN32_UI_SRC_WINDOW_SIZE_MOVE_H_
 
 #include "win32/types.h"
 
@@ -12,3 +14,5 @@ bool StartSizeMove(HWND window, WPARAM hit, LPARAM screen_point);
 bool RunSizeMoveCommand(HWND window, WPARAM command);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_WINDOW_SIZE_MOVE_H_

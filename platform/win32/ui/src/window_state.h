@@ -6,7 +6,9 @@
 // or a Qt call that can deliver events runs, and never while posting a base task (the
 // base loop's incoming queue calls back into the pump under its own lock, so that lock
 // always comes first).
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_WINDOW_STATE_H_
+#define PLATFORM_WIN32_UI_SRC_WINDOW_STATE_H_
 
 #include <atomic>
 #include <condition_variable>
@@ -277,3 +279,5 @@ void MarkPaintPendingLocked(Window* window);
 void ForgetWindowInQueuesLocked(Window* window, std::vector<OwnedPost>* discarded);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_WINDOW_STATE_H_

@@ -1,6 +1,8 @@
 // The widget that shows a top-level window's surface on the display, and turns the
 // display's events for it into raw input and queued requests of the window system.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_WINDOW_WIDGET_H_
+#define PLATFORM_WIN32_UI_SRC_WINDOW_WIDGET_H_
 
 #include <QtWidgets/QWidget>
 
@@ -62,3 +64,5 @@ class WindowWidget : public QWidget {
 bool IsSyncingWidget();
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_WINDOW_WIDGET_H_

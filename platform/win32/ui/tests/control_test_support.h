@@ -1,5 +1,7 @@
 // A parent window for the control tests that records what its controls tell it.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_TESTS_CONTROL_TEST_SUPPORT_H_
+#define PLATFORM_WIN32_UI_TESTS_CONTROL_TEST_SUPPORT_H_
 
 #include <functional>
 #include <optional>
@@ -44,3 +46,5 @@ class ControlTest : public WindowTest {
 };
 
 }  // namespace win32_test
+
+#endif  // PLATFORM_WIN32_UI_TESTS_CONTROL_TEST_SUPPORT_H_

@@ -1,6 +1,8 @@
 // Small helpers the GDI tests share: a memory DC over a white bitmap, fonts by face and
 // height, and a temporary folder of the test's own.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_TESTS_GDI_TEST_SUPPORT_H_
+#define PLATFORM_WIN32_UI_TESTS_GDI_TEST_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
@@ -113,3 +115,5 @@ class TempFolder {
 };
 
 }  // namespace win32_test
+
+#endif  // PLATFORM_WIN32_UI_TESTS_GDI_TEST_SUPPORT_H_

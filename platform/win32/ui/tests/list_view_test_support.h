@@ -1,6 +1,8 @@
 // A fixture for the list view tests: a report list in the control test parent, with
 // helpers to give it columns and rows and to read it back.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_TESTS_LIST_VIEW_TEST_SUPPORT_H_
+#define PLATFORM_WIN32_UI_TESTS_LIST_VIEW_TEST_SUPPORT_H_
 
 #include <string>
 #include <utility>
@@ -42,3 +44,5 @@ class ListSubclass {
 };
 
 }  // namespace win32_test
+
+#endif  // PLATFORM_WIN32_UI_TESTS_LIST_VIEW_TEST_SUPPORT_H_

@@ -1,6 +1,8 @@
 // Windows for the window-system tests: a class whose procedure hands every message to a
 // handler the test gives, and a fixture that cleans up what a test leaves behind.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_TESTS_WINDOW_TEST_SUPPORT_H_
+#define PLATFORM_WIN32_UI_TESTS_WINDOW_TEST_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
@@ -53,3 +55,5 @@ class WindowTest : public testing::Test {
 };
 
 }  // namespace win32_test
+
+#endif  // PLATFORM_WIN32_UI_TESTS_WINDOW_TEST_SUPPORT_H_

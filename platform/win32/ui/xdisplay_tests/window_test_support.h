@@ -1,8 +1,9 @@
 // What the window system's tests on a real X server share: the UI thread's messages
 // dispatched, the tests' window classes, the waits that dispatch while they wait, and the
 // top-level windows a test made, destroyed when it ends.
-#ifndef WIN32_UI_XDISPLAY_TESTS_WINDOW_TEST_SUPPORT_H_
-#define WIN32_UI_XDISPLAY_TESTS_WINDOW_TEST_SUPPORT_H_
+
+#ifndef PLATFORM_WIN32_UI_XDISPLAY_TESTS_WINDOW_TEST_SUPPORT_H_
+#define PLATFORM_WIN32_UI_XDISPLAY_TESTS_WINDOW_TEST_SUPPORT_H_
 
 #include <functional>
 #include <optional>
@@ -62,4 +63,4 @@ class TestWindows {
 
 }  // namespace win32_xdisplay_test
 
-#endif  // WIN32_UI_XDISPLAY_TESTS_WINDOW_TEST_SUPPORT_H_
+#endif  // PLATFORM_WIN32_UI_XDISPLAY_TESTS_WINDOW_TEST_SUPPORT_H_

@@ -3,8 +3,9 @@
 // disabled look), and the sign-on dialog's background, button faces and close button. The
 // order buttons and the sign-on skin write their texts over the pictures in white, so every
 // picture under a text is dark enough for white text.
-#ifndef COMMON_RES_BUTTON_FACES_H_
-#define COMMON_RES_BUTTON_FACES_H_
+
+#ifndef TOOLS_COMMON_RES_INCLUDE_COMMON_RES_BUTTON_FACES_H_
+#define TOOLS_COMMON_RES_INCLUDE_COMMON_RES_BUTTON_FACES_H_
 
 #include <vector>
 
@@ -55,4 +56,4 @@ Picture DrawCommonPicture(const CommonPicture& picture);
 
 }  // namespace common_res
 
-#endif  // COMMON_RES_BUTTON_FACES_H_
+#endif  // TOOLS_COMMON_RES_INCLUDE_COMMON_RES_BUTTON_FACES_H_

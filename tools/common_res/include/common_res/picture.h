@@ -1,6 +1,7 @@
 // A picture in memory, 8-bit RGBA by rows from the top, and its PNG file.
-#ifndef COMMON_RES_PICTURE_H_
-#define COMMON_RES_PICTURE_H_
+
+#ifndef TOOLS_COMMON_RES_INCLUDE_COMMON_RES_PICTURE_H_
+#define TOOLS_COMMON_RES_INCLUDE_COMMON_RES_PICTURE_H_
 
 #include <cstdint>
 #include <string>
@@ -32,4 +33,4 @@ bool WritePng(const Picture& picture, const std::string& path);
 
 }  // namespace common_res
 
-#endif  // COMMON_RES_PICTURE_H_
+#endif  // TOOLS_COMMON_RES_INCLUDE_COMMON_RES_PICTURE_H_

@@ -19,7 +19,9 @@
 // the program back and removes the folder with everything in it. Children the program
 // starts inherit the folder and the session, not the installation: a child that writes
 // beside its program folder makes a TestTempFolder of its own.
-#pragma once
+
+#ifndef TOOLS_TEST_MAIN_INCLUDE_TEST_MAIN_TEST_TEMP_FOLDER_H_
+#define TOOLS_TEST_MAIN_INCLUDE_TEST_MAIN_TEST_TEMP_FOLDER_H_
 
 #include <optional>
 #include <string>
@@ -51,3 +53,5 @@ class TestTempFolder {
 int RunTests(int argc, char** argv);
 
 }  // namespace test_main
+
+#endif  // TOOLS_TEST_MAIN_INCLUDE_TEST_MAIN_TEST_TEMP_FOLDER_H_

@@ -1,7 +1,9 @@
 // The broker's audit log: an entry for each logon and each order created, amended or
 // cancelled, in the order they happened, which AUDIT_TRAIL_LIST answers. Lives with the
 // broker's context; touched on the broker's thread.
-#pragma once
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_AUDIT_LOG_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_AUDIT_LOG_H_
 
 #include <string>
 #include <vector>
@@ -40,3 +42,5 @@ void LogAudit(BrokerContext& context, const TradeSession& session, const char* t
               const std::string& account, const std::string& order_no, const std::string& description);
 
 }  // namespace testbroker
+
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_AUDIT_LOG_H_

@@ -15,8 +15,9 @@
 //
 // Texts pass through as the requests gave them; numbers with a fraction keep every digit.
 // The broker writes the file whole after each change (state_file.h).
-#ifndef TESTBROKER_BOOK_FILE_H_
-#define TESTBROKER_BOOK_FILE_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_BOOK_FILE_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_BOOK_FILE_H_
 
 #include <map>
 #include <string>
@@ -46,4 +47,4 @@ bool LoadBookFile(const std::string& path, KeptBook* book, std::string* error);
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_BOOK_FILE_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_BOOK_FILE_H_

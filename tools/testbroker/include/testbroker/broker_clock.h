@@ -1,6 +1,7 @@
 // The server's clock as the protocol writes it, in local time. Any thread.
-#ifndef TESTBROKER_BROKER_CLOCK_H_
-#define TESTBROKER_BROKER_CLOCK_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_BROKER_CLOCK_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_BROKER_CLOCK_H_
 
 #include <cstdint>
 #include <string>
@@ -26,4 +27,4 @@ std::int64_t BrokerNow(const std::string& clock_text);
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_BROKER_CLOCK_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_BROKER_CLOCK_H_

@@ -4,8 +4,9 @@
 //
 // Single-threaded: everything runs on the broker's one I/O thread. Sessions attach when
 // they are made and detach before they go.
-#ifndef TESTBROKER_BROKER_CONTEXT_H_
-#define TESTBROKER_BROKER_CONTEXT_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_BROKER_CONTEXT_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_BROKER_CONTEXT_H_
 
 #include <map>
 #include <memory>
@@ -163,4 +164,4 @@ class BrokerContext {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_BROKER_CONTEXT_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_BROKER_CONTEXT_H_

@@ -7,8 +7,9 @@
 //
 // Every change is reported as events, in the order they happened, for the sessions to push.
 // Single-threaded: the broker's thread owns it.
-#ifndef TESTBROKER_BROKER_MODEL_H_
-#define TESTBROKER_BROKER_MODEL_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_BROKER_MODEL_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_BROKER_MODEL_H_
 
 #include <map>
 #include <string>
@@ -333,4 +334,4 @@ class BrokerModel {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_BROKER_MODEL_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_BROKER_MODEL_H_

@@ -1,8 +1,9 @@
 // What the broker is started with: its ports, its seed file and certificate, the price rate,
 // the log level and file, the control file, the state folder and the fault injection
 // switches. A plain value; parsing keeps no state.
-#ifndef TESTBROKER_BROKER_OPTIONS_H_
-#define TESTBROKER_BROKER_OPTIONS_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_BROKER_OPTIONS_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_BROKER_OPTIONS_H_
 
 #include <cstdint>
 #include <string>
@@ -184,4 +185,4 @@ std::string BrokerUsage();
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_BROKER_OPTIONS_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_BROKER_OPTIONS_H_

@@ -8,8 +8,9 @@
 // Everything network-facing runs on one I/O thread of the broker's own, so the sessions,
 // the books and the market need no lock. The operations below may be called from any other
 // thread; each returns once the I/O thread has done its part.
-#ifndef TESTBROKER_BROKER_SERVER_H_
-#define TESTBROKER_BROKER_SERVER_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_BROKER_SERVER_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_BROKER_SERVER_H_
 
 #include <cstdint>
 #include <memory>
@@ -69,4 +70,4 @@ class BrokerServer {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_BROKER_SERVER_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_BROKER_SERVER_H_

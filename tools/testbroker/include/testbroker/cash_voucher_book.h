@@ -1,8 +1,9 @@
 // The broker's cash vouchers: the seed's, and those a control command creates, with the AE's
 // decisions and export marks applied; and the switch that fails the next decision.
 // Single-threaded: the broker's thread.
-#ifndef TESTBROKER_CASH_VOUCHER_BOOK_H_
-#define TESTBROKER_CASH_VOUCHER_BOOK_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_CASH_VOUCHER_BOOK_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_CASH_VOUCHER_BOOK_H_
 
 #include <string>
 #include <vector>
@@ -35,4 +36,4 @@ class CashVoucherBook {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_CASH_VOUCHER_BOOK_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_CASH_VOUCHER_BOOK_H_

@@ -3,8 +3,9 @@
 // (control_commands.cpp); the usage text lists it, and a new command is a new row.
 //
 // The broker's thread.
-#ifndef TESTBROKER_CONTROL_COMMANDS_H_
-#define TESTBROKER_CONTROL_COMMANDS_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_CONTROL_COMMANDS_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_CONTROL_COMMANDS_H_
 
 #include <functional>
 #include <string>
@@ -37,4 +38,4 @@ std::string ControlCommandsUsage();
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_CONTROL_COMMANDS_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_CONTROL_COMMANDS_H_

@@ -5,8 +5,9 @@
 // line needs no line end.
 //
 // Destroying it stops the thread; a handler running then finishes first.
-#ifndef TESTBROKER_CONTROL_LINE_READER_H_
-#define TESTBROKER_CONTROL_LINE_READER_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_CONTROL_LINE_READER_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_CONTROL_LINE_READER_H_
 
 #include <condition_variable>
 #include <functional>
@@ -54,4 +55,4 @@ class ControlLineReader {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_CONTROL_LINE_READER_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_CONTROL_LINE_READER_H_

@@ -1,7 +1,8 @@
 // The orders the credit check holds for their handling AE's decision, and the decisions
 // taken, in the order they were held.
-#ifndef TESTBROKER_CREDIT_HOLDS_H_
-#define TESTBROKER_CREDIT_HOLDS_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_CREDIT_HOLDS_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_CREDIT_HOLDS_H_
 
 #include <string>
 #include <vector>
@@ -31,4 +32,4 @@ using CreditHolds = std::vector<CreditHold>;
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_CREDIT_HOLDS_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_CREDIT_HOLDS_H_

@@ -6,8 +6,9 @@
 //
 // Pushes and requests are tables keyed by message name (data_feed_session.cpp).
 // Single-threaded: the broker's thread.
-#ifndef TESTBROKER_DATA_FEED_SESSION_H_
-#define TESTBROKER_DATA_FEED_SESSION_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_DATA_FEED_SESSION_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_DATA_FEED_SESSION_H_
 
 #include <set>
 #include <string>
@@ -69,4 +70,4 @@ class DataFeedSession {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_DATA_FEED_SESSION_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_DATA_FEED_SESSION_H_

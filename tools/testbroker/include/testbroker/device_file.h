@@ -7,8 +7,9 @@
 // LogonID names the seed's user; Login is the spelling the device registered with. The file
 // is written whole after each registration, into a temporary file renamed over the old one,
 // so that a broker stopped at any moment leaves the old list or the new one.
-#ifndef TESTBROKER_DEVICE_FILE_H_
-#define TESTBROKER_DEVICE_FILE_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_DEVICE_FILE_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_DEVICE_FILE_H_
 
 #include <string>
 
@@ -31,4 +32,4 @@ bool WriteDeviceFile(const std::string& path, const SeedData& seed, std::string*
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_DEVICE_FILE_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_DEVICE_FILE_H_

@@ -7,8 +7,9 @@
 // part (broker_options.h). One answer per connection, closed after it.
 //
 // Runs on the broker's I/O thread: made with it, and Accept and Close called on it.
-#ifndef TESTBROKER_DOWNLOAD_LISTENER_H_
-#define TESTBROKER_DOWNLOAD_LISTENER_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_DOWNLOAD_LISTENER_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_DOWNLOAD_LISTENER_H_
 
 #include <cstdint>
 #include <memory>
@@ -51,4 +52,4 @@ class DownloadListener {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_DOWNLOAD_LISTENER_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_DOWNLOAD_LISTENER_H_

@@ -1,7 +1,8 @@
 // XML read back into answer elements: the push a switchboard command gives, and (in the
 // tests) what the broker sent. Pure functions of their input; any thread.
-#ifndef TESTBROKER_ELEMENT_READER_H_
-#define TESTBROKER_ELEMENT_READER_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_ELEMENT_READER_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_ELEMENT_READER_H_
 
 #include <string>
 #include <utility>
@@ -24,4 +25,4 @@ bool ParseElement(const std::string& xml, AnswerElement* element);
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_ELEMENT_READER_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_ELEMENT_READER_H_

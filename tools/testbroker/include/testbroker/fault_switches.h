@@ -1,7 +1,8 @@
 // The fault switches of a running broker that control commands turn on and off; the
 // options give their first state. A plain value on the broker's thread.
-#ifndef TESTBROKER_FAULT_SWITCHES_H_
-#define TESTBROKER_FAULT_SWITCHES_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_FAULT_SWITCHES_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_FAULT_SWITCHES_H_
 
 #include <atomic>
 #include <cstddef>
@@ -73,4 +74,4 @@ struct FaultSwitches {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_FAULT_SWITCHES_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_FAULT_SWITCHES_H_

@@ -1,7 +1,8 @@
 // Replies made but not sent yet: each is sent, in the order held, when they are released,
 // unless its session went first.
-#ifndef TESTBROKER_HELD_REPLIES_H_
-#define TESTBROKER_HELD_REPLIES_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_HELD_REPLIES_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_HELD_REPLIES_H_
 
 #include <functional>
 #include <vector>
@@ -34,4 +35,4 @@ class HeldReplies {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_HELD_REPLIES_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_HELD_REPLIES_H_

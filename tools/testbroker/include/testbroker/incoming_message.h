@@ -1,8 +1,9 @@
 // One document a terminal sent, read as the request envelope: TASK, one MESSAGE with Type,
 // Session and Reference, and at most one step element with its attributes (and, for symbol
 // lists, ROW children).
-#ifndef TESTBROKER_INCOMING_MESSAGE_H_
-#define TESTBROKER_INCOMING_MESSAGE_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_INCOMING_MESSAGE_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_INCOMING_MESSAGE_H_
 
 #include <string>
 #include <utility>
@@ -37,4 +38,4 @@ std::string AttributeOf(const IncomingMessage::Attributes& attributes, const std
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_INCOMING_MESSAGE_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_INCOMING_MESSAGE_H_

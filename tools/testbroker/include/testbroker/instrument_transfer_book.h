@@ -3,8 +3,9 @@
 // type-1 (cash) account numbered with "C" after it, whose shares live here. Every transfer
 // asked for is kept with its outcome for the transfer history. Single-threaded: the
 // broker's thread.
-#ifndef TESTBROKER_INSTRUMENT_TRANSFER_BOOK_H_
-#define TESTBROKER_INSTRUMENT_TRANSFER_BOOK_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_INSTRUMENT_TRANSFER_BOOK_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_INSTRUMENT_TRANSFER_BOOK_H_
 
 #include <map>
 #include <string>
@@ -33,4 +34,4 @@ struct InstrumentTransferBook {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_INSTRUMENT_TRANSFER_BOOK_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_INSTRUMENT_TRANSFER_BOOK_H_

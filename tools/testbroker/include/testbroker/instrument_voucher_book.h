@@ -1,8 +1,9 @@
 // The broker's instrument vouchers: those the terminal raised (CLIENT_INSTRUMENTVOUCHER_
 // REQUESTCREATE), with the AE's decisions and the client's cancels applied.
 // Single-threaded: the broker's thread.
-#ifndef TESTBROKER_INSTRUMENT_VOUCHER_BOOK_H_
-#define TESTBROKER_INSTRUMENT_VOUCHER_BOOK_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_INSTRUMENT_VOUCHER_BOOK_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_INSTRUMENT_VOUCHER_BOOK_H_
 
 #include <string>
 #include <vector>
@@ -41,4 +42,4 @@ class InstrumentVoucherBook {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_INSTRUMENT_VOUCHER_BOOK_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_INSTRUMENT_VOUCHER_BOOK_H_

@@ -13,8 +13,9 @@
 // stamps read; a bar's time is its start, in seconds since 1970 as the terminal reads an
 // exchange's time: the moment whose UTC+8 fields are the local clock's. The types that take a range serve nothing for a first or last date that is
 // not a date of the calendar (a month 13, a day 0, a 30 February). Any thread.
-#ifndef TESTBROKER_KLINE_HISTORY_H_
-#define TESTBROKER_KLINE_HISTORY_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_KLINE_HISTORY_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_KLINE_HISTORY_H_
 
 #include <cstdint>
 #include <string>
@@ -57,4 +58,4 @@ std::vector<std::uint32_t> TradingDays(std::uint32_t first, std::uint32_t last);
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_KLINE_HISTORY_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_KLINE_HISTORY_H_

@@ -9,8 +9,9 @@
 //
 // A request before the check, or one not 48 bytes long, ends the connection. Single-threaded:
 // the broker's thread.
-#ifndef TESTBROKER_KLINE_SESSION_H_
-#define TESTBROKER_KLINE_SESSION_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_KLINE_SESSION_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_KLINE_SESSION_H_
 
 #include <string>
 
@@ -44,4 +45,4 @@ class KLineSession {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_KLINE_SESSION_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_KLINE_SESSION_H_

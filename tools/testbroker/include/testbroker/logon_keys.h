@@ -7,8 +7,9 @@
 //                     PKCS#1 v1.5 padding.
 //
 // Objects are immutable after construction and may be used from any thread.
-#ifndef TESTBROKER_LOGON_KEYS_H_
-#define TESTBROKER_LOGON_KEYS_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_LOGON_KEYS_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_LOGON_KEYS_H_
 
 #include <cstddef>
 #include <memory>
@@ -60,4 +61,4 @@ std::string RandomHex(int byte_count);
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_LOGON_KEYS_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_LOGON_KEYS_H_

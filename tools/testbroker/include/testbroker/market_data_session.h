@@ -5,8 +5,9 @@
 //
 // XML comes in frames of the XML options and, from the report session, of option 12.
 // Single-threaded: the broker's thread.
-#ifndef TESTBROKER_MARKET_DATA_SESSION_H_
-#define TESTBROKER_MARKET_DATA_SESSION_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_MARKET_DATA_SESSION_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_MARKET_DATA_SESSION_H_
 
 #include <memory>
 #include <string>
@@ -40,4 +41,4 @@ class MarketDataSession {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_MARKET_DATA_SESSION_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_MARKET_DATA_SESSION_H_

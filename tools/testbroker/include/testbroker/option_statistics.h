@@ -2,8 +2,9 @@
 // ask implied volatilities and the four Greeks, made up from the series' place in its side
 // of the chain, so that a test can tell them from the seed alone. The first call of a chain
 // answers every number 0 (a series the exchange has not yet priced).
-#ifndef TESTBROKER_OPTION_STATISTICS_H_
-#define TESTBROKER_OPTION_STATISTICS_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_OPTION_STATISTICS_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_OPTION_STATISTICS_H_
 
 #include <string>
 
@@ -32,4 +33,4 @@ const SeedUnderlying* IndexOfClass(const SeedData& seed, const std::string& code
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_OPTION_STATISTICS_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_OPTION_STATISTICS_H_

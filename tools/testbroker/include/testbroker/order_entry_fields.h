@@ -5,8 +5,9 @@
 // echo them as they were sent; a request without one of them gives 0 or an empty text. A late
 // trade (CLIENT_TRADE_REQUESTCREATE) may also name its trade number, execution time and
 // clearing date, which its fill takes.
-#ifndef TESTBROKER_ORDER_ENTRY_FIELDS_H_
-#define TESTBROKER_ORDER_ENTRY_FIELDS_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_ORDER_ENTRY_FIELDS_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_ORDER_ENTRY_FIELDS_H_
 
 #include <string>
 
@@ -40,4 +41,4 @@ void AddEntryFieldsToListRow(AnswerElement& row, const OrderEntryFields& fields)
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_ORDER_ENTRY_FIELDS_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_ORDER_ENTRY_FIELDS_H_

@@ -3,8 +3,9 @@
 // type and the fields of that type (a stop-limit order's TriggerPrice, a ping-pong 2 order's
 // spreads and regeneration count, ...), for a market-making order its bid and ask. Kept as
 // the request's texts, by attribute name, and pushed as they stand.
-#ifndef TESTBROKER_ORDER_TERMS_H_
-#define TESTBROKER_ORDER_TERMS_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_ORDER_TERMS_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_ORDER_TERMS_H_
 
 #include <map>
 #include <string>
@@ -39,4 +40,4 @@ void AddMarketMakingFlag(AnswerElement& element, const OrderTerms& terms);
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_ORDER_TERMS_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_ORDER_TERMS_H_

@@ -1,8 +1,9 @@
 // Little-endian fields of the binary records the broker writes and reads (the symbol file,
 // file transfers, K-line bars, upgrade packets), at byte offsets of a string that already
 // has room for them. Pure functions; any thread.
-#ifndef TESTBROKER_PACKED_BYTES_H_
-#define TESTBROKER_PACKED_BYTES_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_PACKED_BYTES_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_PACKED_BYTES_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -25,4 +26,4 @@ std::string GetText(std::string_view bytes, std::size_t at, std::size_t width);
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_PACKED_BYTES_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_PACKED_BYTES_H_

@@ -6,8 +6,9 @@
 // only when its stamp has grown.
 //
 // Single-threaded: the broker's thread owns it.
-#ifndef TESTBROKER_PRICE_STAMPS_H_
-#define TESTBROKER_PRICE_STAMPS_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_PRICE_STAMPS_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_PRICE_STAMPS_H_
 
 #include <cstdint>
 #include <map>
@@ -26,4 +27,4 @@ class PriceStamps {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_PRICE_STAMPS_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_PRICE_STAMPS_H_

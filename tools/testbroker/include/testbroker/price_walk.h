@@ -3,8 +3,9 @@
 // the broker decides when to step (at its price rate, or when a test asks).
 //
 // Single-threaded: the broker's thread owns it.
-#ifndef TESTBROKER_PRICE_WALK_H_
-#define TESTBROKER_PRICE_WALK_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_PRICE_WALK_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_PRICE_WALK_H_
 
 #include <cstdint>
 #include <random>
@@ -67,4 +68,4 @@ class PriceWalk {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_PRICE_WALK_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_PRICE_WALK_H_

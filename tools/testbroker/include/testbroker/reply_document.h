@@ -2,8 +2,9 @@
 // code and the reference number of the request it answers, and one answer element (ANSWER,
 // ANSWERS or ERROR, or any element a push needs) with its attributes in the order set and
 // its child rows.
-#ifndef TESTBROKER_REPLY_DOCUMENT_H_
-#define TESTBROKER_REPLY_DOCUMENT_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_REPLY_DOCUMENT_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_REPLY_DOCUMENT_H_
 
 #include <deque>
 #include <string>
@@ -62,4 +63,4 @@ std::string FormatNumber(double value);
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_REPLY_DOCUMENT_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_REPLY_DOCUMENT_H_

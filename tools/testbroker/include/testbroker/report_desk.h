@@ -6,8 +6,9 @@
 // A PDF order is made pending and done at the next market step (Step), which pushes
 // REPORT_PUSH to the connections registered for it. The catalogue and the first orders are
 // fixed, so every run serves the same. Single-threaded: the broker's thread.
-#ifndef TESTBROKER_REPORT_DESK_H_
-#define TESTBROKER_REPORT_DESK_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_REPORT_DESK_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_REPORT_DESK_H_
 
 #include <map>
 #include <set>
@@ -155,4 +156,4 @@ class ReportDesk {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_REPORT_DESK_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_REPORT_DESK_H_

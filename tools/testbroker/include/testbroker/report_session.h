@@ -8,8 +8,9 @@
 //
 // Requests are a table keyed by message name (report_session.cpp). Single-threaded: the
 // broker's thread.
-#ifndef TESTBROKER_REPORT_SESSION_H_
-#define TESTBROKER_REPORT_SESSION_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_REPORT_SESSION_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_REPORT_SESSION_H_
 
 #include <string>
 
@@ -52,4 +53,4 @@ class ReportSession final : public ReportPushTarget {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_REPORT_SESSION_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_REPORT_SESSION_H_

@@ -4,8 +4,9 @@
 //
 // Texts are kept as the file has them, in UTF-8; the replies convert them to what the
 // protocol carries. A plain value, copied into the broker when it starts.
-#ifndef TESTBROKER_SEED_DATA_H_
-#define TESTBROKER_SEED_DATA_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SEED_DATA_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SEED_DATA_H_
 
 #include <map>
 #include <set>
@@ -545,4 +546,4 @@ std::string StoredPasswordHash(const std::string& salt, const std::string& diges
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_SEED_DATA_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SEED_DATA_H_

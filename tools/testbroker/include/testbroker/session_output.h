@@ -1,8 +1,9 @@
 // What a session hands its documents to: the connection it runs on. Sessions know nothing of
 // sockets, TLS or frames, so that their state machines can be driven by anything that
 // implements this.
-#ifndef TESTBROKER_SESSION_OUTPUT_H_
-#define TESTBROKER_SESSION_OUTPUT_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SESSION_OUTPUT_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SESSION_OUTPUT_H_
 
 #include <cstddef>
 #include <string>
@@ -31,4 +32,4 @@ class SessionOutput {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_SESSION_OUTPUT_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SESSION_OUTPUT_H_

@@ -3,8 +3,9 @@
 // with heartbeats. A refused code is answered with Result 0 and ends the connection.
 //
 // Single-threaded: the broker's thread.
-#ifndef TESTBROKER_SESSION_VERIFICATION_H_
-#define TESTBROKER_SESSION_VERIFICATION_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SESSION_VERIFICATION_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SESSION_VERIFICATION_H_
 
 #include <string>
 
@@ -53,4 +54,4 @@ void SendDocument(SessionOutput& output, const std::string& peer, const std::str
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_SESSION_VERIFICATION_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SESSION_VERIFICATION_H_

@@ -6,8 +6,9 @@
 //
 // Everything network-facing runs on one I/O thread of its own; the calls below may come
 // from any other thread.
-#ifndef TESTBROKER_SOCKS5_PROXY_H_
-#define TESTBROKER_SOCKS5_PROXY_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SOCKS5_PROXY_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SOCKS5_PROXY_H_
 
 #include <chrono>
 #include <cstdint>
@@ -45,4 +46,4 @@ class Socks5Proxy {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_SOCKS5_PROXY_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SOCKS5_PROXY_H_

@@ -1,8 +1,9 @@
 // The files a broker keeps in its state folder (BrokerOptions::state_folder) are written whole
 // into a temporary file beside them, which then replaces the old one, so that a broker
 // stopped at any moment leaves the old file or the new one, never a part.
-#ifndef TESTBROKER_STATE_FILE_H_
-#define TESTBROKER_STATE_FILE_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_STATE_FILE_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_STATE_FILE_H_
 
 #include <string>
 
@@ -18,4 +19,4 @@ bool ReadStateFile(const std::string& path, std::string* text, std::string* erro
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_STATE_FILE_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_STATE_FILE_H_

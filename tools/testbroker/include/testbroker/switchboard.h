@@ -8,8 +8,9 @@
 // stamp keeps it, so that a test can send a stale one.
 //
 // The broker's thread.
-#ifndef TESTBROKER_SWITCHBOARD_H_
-#define TESTBROKER_SWITCHBOARD_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SWITCHBOARD_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SWITCHBOARD_H_
 
 #include <string>
 
@@ -45,4 +46,4 @@ int SendPushOnCommand(BrokerContext& context, BrokerPort port, const PushTarget&
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_SWITCHBOARD_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SWITCHBOARD_H_

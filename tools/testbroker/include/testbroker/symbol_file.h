@@ -12,8 +12,9 @@
 // narrow texts are zero-terminated within their width.
 //
 // Pure functions of their inputs; any thread.
-#ifndef TESTBROKER_SYMBOL_FILE_H_
-#define TESTBROKER_SYMBOL_FILE_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SYMBOL_FILE_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SYMBOL_FILE_H_
 
 #include <cstddef>
 #include <string>
@@ -72,4 +73,4 @@ std::vector<std::string> FileTransferPackets(const std::string& file_name, const
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_SYMBOL_FILE_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SYMBOL_FILE_H_

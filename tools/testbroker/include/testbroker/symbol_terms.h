@@ -8,8 +8,9 @@
 // 5 offered. An option class is listed twice, as its calls and as its puts.
 //
 // Pure functions of their inputs; any thread.
-#ifndef TESTBROKER_SYMBOL_TERMS_H_
-#define TESTBROKER_SYMBOL_TERMS_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SYMBOL_TERMS_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SYMBOL_TERMS_H_
 
 #include <string>
 
@@ -41,4 +42,4 @@ bool IsOptionClass(const SeedClass& symbol_class);
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_SYMBOL_TERMS_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_SYMBOL_TERMS_H_

@@ -5,8 +5,9 @@
 // year to second followed by 3 digits of milliseconds.
 //
 // The broker's thread.
-#ifndef TESTBROKER_TICKER_PUSHES_H_
-#define TESTBROKER_TICKER_PUSHES_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_TICKER_PUSHES_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_TICKER_PUSHES_H_
 
 #include <string>
 
@@ -26,4 +27,4 @@ std::string ExchangeTickerKey(const std::string& exchange);
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_TICKER_PUSHES_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_TICKER_PUSHES_H_

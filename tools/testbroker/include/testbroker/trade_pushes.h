@@ -1,7 +1,8 @@
 // The push elements of the trade port: an order's change, and an account's positions and
 // margin values after a fill. Each is the ANSWER element of a DFReqReply document.
-#ifndef TESTBROKER_TRADE_PUSHES_H_
-#define TESTBROKER_TRADE_PUSHES_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_TRADE_PUSHES_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_TRADE_PUSHES_H_
 
 #include "testbroker/broker_model.h"
 #include "testbroker/incoming_message.h"
@@ -62,4 +63,4 @@ std::string MarginTypeCurrency(const std::string& type);
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_TRADE_PUSHES_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_TRADE_PUSHES_H_

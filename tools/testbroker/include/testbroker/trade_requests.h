@@ -1,8 +1,9 @@
 // The requests a logged-on terminal sends on the trade port, as one table keyed by message
 // name: the post-logon loader's reference data from the seed, the symbol list with its file
 // transfer, the clock, and order entry against the books.
-#ifndef TESTBROKER_TRADE_REQUESTS_H_
-#define TESTBROKER_TRADE_REQUESTS_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_TRADE_REQUESTS_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_TRADE_REQUESTS_H_
 
 #include <string>
 
@@ -32,4 +33,4 @@ RequestHandler FindClientNoticeHandler(const std::string& name);
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_TRADE_REQUESTS_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_TRADE_REQUESTS_H_

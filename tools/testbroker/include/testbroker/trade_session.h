@@ -7,8 +7,9 @@
 // The conversation's steps and the requests are tables keyed by message name
 // (trade_logon.cpp, trade_requests.cpp); this class only routes. Single-threaded: the
 // broker's thread.
-#ifndef TESTBROKER_TRADE_SESSION_H_
-#define TESTBROKER_TRADE_SESSION_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_TRADE_SESSION_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_TRADE_SESSION_H_
 
 #include <cstddef>
 #include <memory>
@@ -145,4 +146,4 @@ std::string ErrorDescription(BrokerContext& context, int error_number);
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_TRADE_SESSION_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_TRADE_SESSION_H_

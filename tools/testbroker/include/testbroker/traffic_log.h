@@ -2,8 +2,9 @@
 // every document goes through the terminal's own redaction (passwords, PINs, digests,
 // challenge answers, SMS codes, keys of the registry) and session codes show only their
 // fingerprint.
-#ifndef TESTBROKER_TRAFFIC_LOG_H_
-#define TESTBROKER_TRAFFIC_LOG_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_TRAFFIC_LOG_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_TRAFFIC_LOG_H_
 
 #include <string>
 
@@ -14,4 +15,4 @@ void LogSent(const std::string& peer, const std::string& xml);
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_TRAFFIC_LOG_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_TRAFFIC_LOG_H_

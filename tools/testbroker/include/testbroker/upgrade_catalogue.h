@@ -9,8 +9,9 @@
 // first in the file list, and as the first side packages of the package list.
 //
 // Made once when the broker starts; read-only afterwards, so any thread may read it.
-#ifndef TESTBROKER_UPGRADE_CATALOGUE_H_
-#define TESTBROKER_UPGRADE_CATALOGUE_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_UPGRADE_CATALOGUE_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_UPGRADE_CATALOGUE_H_
 
 #include <cstdint>
 #include <string>
@@ -68,4 +69,4 @@ bool IsOlderVersion(const std::string& client, const std::string& offered);
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_UPGRADE_CATALOGUE_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_UPGRADE_CATALOGUE_H_

@@ -21,8 +21,9 @@
 // package data continues from the bytes held. Packets of another type are ignored; a bad
 // frame or a request shorter than its body ends the connection. Replies go out with the
 // LZO variant. Single-threaded: the broker's thread.
-#ifndef TESTBROKER_UPGRADE_SESSION_H_
-#define TESTBROKER_UPGRADE_SESSION_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_UPGRADE_SESSION_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_UPGRADE_SESSION_H_
 
 #include <cstddef>
 #include <string>
@@ -89,4 +90,4 @@ class UpgradeSession : private CMiniCompressor {
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_UPGRADE_SESSION_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_UPGRADE_SESSION_H_

@@ -1,7 +1,8 @@
 // The staff users' rights and online states as the trade port tells them. The broker's
 // thread.
-#ifndef TESTBROKER_USER_STATUS_PUSH_H_
-#define TESTBROKER_USER_STATUS_PUSH_H_
+
+#ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_USER_STATUS_PUSH_H_
+#define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_USER_STATUS_PUSH_H_
 
 #include <string>
 
@@ -25,4 +26,4 @@ void PushUserStatus(BrokerContext& context, const std::string& login, int status
 
 }  // namespace testbroker
 
-#endif  // TESTBROKER_USER_STATUS_PUSH_H_
+#endif  // TOOLS_TESTBROKER_INCLUDE_TESTBROKER_USER_STATUS_PUSH_H_

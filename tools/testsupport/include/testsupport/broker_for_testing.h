@@ -8,8 +8,9 @@
 // them, in code page 936 (TerminalLogin).
 //
 // Made, started and destroyed on the test's thread; the server's calls may come from any.
-#ifndef TESTSUPPORT_BROKER_FOR_TESTING_H_
-#define TESTSUPPORT_BROKER_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_BROKER_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_BROKER_FOR_TESTING_H_
 
 #include <gtest/gtest.h>
 
@@ -113,4 +114,4 @@ class BrokerForTesting {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_BROKER_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_BROKER_FOR_TESTING_H_

@@ -12,8 +12,9 @@
 // window work to the main thread (PostTaskToMainThread) gives the test's thread a
 // base::MessageLoopForUI and hands its task runner to set_main_thread_runner: the posts
 // then run there, among the thread's window messages, when the test pumps them.
-#ifndef TESTSUPPORT_CONTEXT_DELEGATE_FOR_TESTING_H_
-#define TESTSUPPORT_CONTEXT_DELEGATE_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_CONTEXT_DELEGATE_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_CONTEXT_DELEGATE_FOR_TESTING_H_
 
 #include <atomic>
 #include <functional>
@@ -189,4 +190,4 @@ class ContextDelegateForTesting : public ContextAPIDelegate {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_CONTEXT_DELEGATE_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_CONTEXT_DELEGATE_FOR_TESTING_H_

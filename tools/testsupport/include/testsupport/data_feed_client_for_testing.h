@@ -1,8 +1,9 @@
 // The terminal's side of the data-feed port as the client module wires it: the project's
 // TCP session, verifying the trade logon's session code, whose traffic feeds a CTorviDFApi.
 // The parsed replies and pushes are recorded for the test to wait on.
-#ifndef TESTSUPPORT_DATA_FEED_CLIENT_FOR_TESTING_H_
-#define TESTSUPPORT_DATA_FEED_CLIENT_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_DATA_FEED_CLIENT_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_DATA_FEED_CLIENT_FOR_TESTING_H_
 
 #include <memory>
 #include <string>
@@ -80,4 +81,4 @@ class DataFeedClientForTesting final : public korvane::net::TcpClientSession::De
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_DATA_FEED_CLIENT_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_DATA_FEED_CLIENT_FOR_TESTING_H_

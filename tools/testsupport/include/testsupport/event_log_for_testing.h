@@ -1,7 +1,8 @@
 // A thread-safe list of what arrived, for tests to wait on without sleeping: the sessions'
 // threads append, the test thread waits for an entry that matches.
-#ifndef TESTSUPPORT_EVENT_LOG_FOR_TESTING_H_
-#define TESTSUPPORT_EVENT_LOG_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_EVENT_LOG_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_EVENT_LOG_FOR_TESTING_H_
 
 #include <chrono>
 #include <condition_variable>
@@ -75,4 +76,4 @@ class EventLog {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_EVENT_LOG_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_EVENT_LOG_FOR_TESTING_H_

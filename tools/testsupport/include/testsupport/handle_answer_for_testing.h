@@ -1,7 +1,8 @@
 // Sends one request handle through the terminal's request road (REQUEST thread, the pending
 // registry, the reply parser, the API thread) and waits for its answer.
-#ifndef TESTSUPPORT_HANDLE_ANSWER_FOR_TESTING_H_
-#define TESTSUPPORT_HANDLE_ANSWER_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_HANDLE_ANSWER_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_HANDLE_ANSWER_FOR_TESTING_H_
 
 #include <boost/shared_ptr.hpp>
 #include <future>
@@ -41,4 +42,4 @@ const Record* ReplyOf(const boost::shared_ptr<Handle>& handle) {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_HANDLE_ANSWER_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_HANDLE_ANSWER_FOR_TESTING_H_

@@ -1,7 +1,8 @@
 // A fresh RSA key pair of the device in the text forms the server and the device exchange,
 // made with the terminal's own key code. Slow: callers keep theirs for the whole process.
-#ifndef TESTSUPPORT_KEY_PAIR_TEXTS_FOR_TESTING_H_
-#define TESTSUPPORT_KEY_PAIR_TEXTS_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_KEY_PAIR_TEXTS_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_KEY_PAIR_TEXTS_FOR_TESTING_H_
 
 #include <string>
 
@@ -33,4 +34,4 @@ inline KeyPairTexts MakeKeyPair() {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_KEY_PAIR_TEXTS_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_KEY_PAIR_TEXTS_FOR_TESTING_H_

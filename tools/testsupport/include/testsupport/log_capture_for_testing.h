@@ -1,8 +1,9 @@
 // Every log line of the process while it lives, the broker's and the terminal's alike, kept
 // here instead of being printed, so that a test can look for what was (or was never)
 // logged. One at a time per process; the lines may come from any thread.
-#ifndef TESTSUPPORT_LOG_CAPTURE_FOR_TESTING_H_
-#define TESTSUPPORT_LOG_CAPTURE_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_LOG_CAPTURE_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_LOG_CAPTURE_FOR_TESTING_H_
 
 #include <string>
 
@@ -30,4 +31,4 @@ class LogCaptureForTesting {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_LOG_CAPTURE_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_LOG_CAPTURE_FOR_TESTING_H_

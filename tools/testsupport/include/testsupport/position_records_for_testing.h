@@ -1,6 +1,7 @@
 // Push records and symbol details that the position models' tests and benchmarks build.
-#ifndef TESTSUPPORT_POSITION_RECORDS_FOR_TESTING_H_
-#define TESTSUPPORT_POSITION_RECORDS_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_POSITION_RECORDS_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_POSITION_RECORDS_FOR_TESTING_H_
 
 #include <cstring>
 #include <string>
@@ -81,4 +82,4 @@ class DefaultDetailsForTesting final : public SymbolDetailProvider {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_POSITION_RECORDS_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_POSITION_RECORDS_FOR_TESTING_H_

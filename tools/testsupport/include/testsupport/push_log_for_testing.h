@@ -1,8 +1,9 @@
 // The push records the broadcast manager delivered to a test's subscriptions, for the test
 // to take by type in the order each type arrived (different types may come on different
 // threads). Subscribe with the callback it gives; any thread may deliver, one thread takes.
-#ifndef TESTSUPPORT_PUSH_LOG_FOR_TESTING_H_
-#define TESTSUPPORT_PUSH_LOG_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_PUSH_LOG_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_PUSH_LOG_FOR_TESTING_H_
 
 #include <boost/pointer_cast.hpp>
 #include <boost/shared_ptr.hpp>
@@ -41,4 +42,4 @@ class PushLogForTesting {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_PUSH_LOG_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_PUSH_LOG_FOR_TESTING_H_

@@ -1,7 +1,8 @@
 // The trading callback interface with every callback doing nothing, for tests and benchmarks
 // that care about one or two of them (usually what is sent) and override only those.
-#ifndef TESTSUPPORT_QUIET_SPI_FOR_TESTING_H_
-#define TESTSUPPORT_QUIET_SPI_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_QUIET_SPI_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_QUIET_SPI_FOR_TESTING_H_
 
 #include <string>
 
@@ -25,4 +26,4 @@ class QuietSpiForTesting : public CTorviSpi {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_QUIET_SPI_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_QUIET_SPI_FOR_TESTING_H_

@@ -1,6 +1,7 @@
 // Fills a text field of a request or push record, as the tests build their records.
-#ifndef TESTSUPPORT_RECORD_TEXT_FOR_TESTING_H_
-#define TESTSUPPORT_RECORD_TEXT_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_RECORD_TEXT_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_RECORD_TEXT_FOR_TESTING_H_
 
 #include <cstddef>
 #include <cstring>
@@ -17,4 +18,4 @@ void PutText(char (&field)[N], const std::string& text) {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_RECORD_TEXT_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_RECORD_TEXT_FOR_TESTING_H_

@@ -3,8 +3,9 @@
 // ","), keeps the live subscriptions, and delivers a push to the subscribers of a key as the
 // real delivery does, running the closure a callback leaves on the calling thread. A context
 // delegate over real process threads hands it out.
-#ifndef TESTSUPPORT_RECORDING_BROADCASTS_FOR_TESTING_H_
-#define TESTSUPPORT_RECORDING_BROADCASTS_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_RECORDING_BROADCASTS_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_RECORDING_BROADCASTS_FOR_TESTING_H_
 
 #include <algorithm>
 #include <mutex>
@@ -201,4 +202,4 @@ class RecordingDelegateForTesting final : public ContextDelegateForTesting {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_RECORDING_BROADCASTS_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_RECORDING_BROADCASTS_FOR_TESTING_H_

@@ -1,7 +1,8 @@
 // A received document read back for assertions: the MESSAGE's type, reference and session
 // code, and the answer element with its attributes and children.
-#ifndef TESTSUPPORT_REPLY_VIEW_FOR_TESTING_H_
-#define TESTSUPPORT_REPLY_VIEW_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_REPLY_VIEW_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_REPLY_VIEW_FOR_TESTING_H_
 
 #include <string>
 
@@ -25,4 +26,4 @@ bool ParseReply(const std::string& xml, ReplyView* reply);
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_REPLY_VIEW_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_REPLY_VIEW_FOR_TESTING_H_

@@ -1,8 +1,9 @@
 // What the broker tests that place orders share: the seed's first futures contract that
 // trades on its own, and a plain or a trigger buy order or a market-making quote placed
 // through a trade client's API.
-#ifndef TESTSUPPORT_SEED_ORDERS_FOR_TESTING_H_
-#define TESTSUPPORT_SEED_ORDERS_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_SEED_ORDERS_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_SEED_ORDERS_FOR_TESTING_H_
 
 #include <string>
 
@@ -39,4 +40,4 @@ std::string PlaceMarketMakingOrder(TradeClientForTesting& client, const OrderToP
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_SEED_ORDERS_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_SEED_ORDERS_FOR_TESTING_H_

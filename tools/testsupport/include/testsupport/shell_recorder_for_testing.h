@@ -1,8 +1,9 @@
 // Records what ShellExecute is asked to open while it lives; nothing is started. `on_open`
 // runs on the caller's thread for each request, before it is recorded. Requests may come
 // from any thread.
-#ifndef TESTSUPPORT_SHELL_RECORDER_FOR_TESTING_H_
-#define TESTSUPPORT_SHELL_RECORDER_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_SHELL_RECORDER_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_SHELL_RECORDER_FOR_TESTING_H_
 
 #include <functional>
 #include <mutex>
@@ -33,4 +34,4 @@ class ShellRecorderForTesting : public win32::ShellSink {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_SHELL_RECORDER_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_SHELL_RECORDER_FOR_TESTING_H_

@@ -5,8 +5,9 @@
 //
 // One at a time per process; made and destroyed on the test's thread, before the threads
 // that read it start and after they stop.
-#ifndef TESTSUPPORT_SYMBOL_DATABASE_FOR_TESTING_H_
-#define TESTSUPPORT_SYMBOL_DATABASE_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_SYMBOL_DATABASE_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_SYMBOL_DATABASE_FOR_TESTING_H_
 
 #include <optional>
 #include <string>
@@ -47,4 +48,4 @@ class SymbolDatabaseForTesting {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_SYMBOL_DATABASE_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_SYMBOL_DATABASE_FOR_TESTING_H_

@@ -1,6 +1,7 @@
 // A private folder under the temporary folder for one test, removed with its content.
-#ifndef TESTSUPPORT_TEMP_FOLDER_FOR_TESTING_H_
-#define TESTSUPPORT_TEMP_FOLDER_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_TEMP_FOLDER_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_TEMP_FOLDER_FOR_TESTING_H_
 
 #include <stdlib.h>
 
@@ -45,4 +46,4 @@ inline std::string ReadTextFile(const std::string& path) {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_TEMP_FOLDER_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_TEMP_FOLDER_FOR_TESTING_H_

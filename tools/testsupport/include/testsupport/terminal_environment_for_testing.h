@@ -6,8 +6,9 @@
 // send no heartbeat of their own. Every seam is put back when it goes.
 //
 // One at a time per process, made and destroyed on the test's thread.
-#ifndef TESTSUPPORT_TERMINAL_ENVIRONMENT_FOR_TESTING_H_
-#define TESTSUPPORT_TERMINAL_ENVIRONMENT_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_TERMINAL_ENVIRONMENT_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_TERMINAL_ENVIRONMENT_FOR_TESTING_H_
 
 #include <optional>
 #include <string>
@@ -42,4 +43,4 @@ class TerminalEnvironmentForTesting {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_TERMINAL_ENVIRONMENT_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_TERMINAL_ENVIRONMENT_FOR_TESTING_H_

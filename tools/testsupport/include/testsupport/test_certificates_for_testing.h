@@ -2,8 +2,9 @@
 // for TLS tests a self-signed CA and server certificates it signs for "localhost" and
 // 127.0.0.1; for tests of signed upgrade manifests Ed25519 keys and their signatures.
 // Any thread.
-#ifndef TESTSUPPORT_TEST_CERTIFICATES_FOR_TESTING_H_
-#define TESTSUPPORT_TEST_CERTIFICATES_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_TEST_CERTIFICATES_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_TEST_CERTIFICATES_FOR_TESTING_H_
 
 #include <memory>
 #include <string>
@@ -47,4 +48,4 @@ std::string WriteSigningKeyFile(const std::string& path, EVP_PKEY* key);
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_TEST_CERTIFICATES_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_TEST_CERTIFICATES_FOR_TESTING_H_

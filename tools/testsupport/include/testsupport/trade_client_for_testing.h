@@ -4,8 +4,9 @@
 // it, are recorded for the test to wait on.
 //
 // Made and destroyed on the test's thread; the session's threads record.
-#ifndef TESTSUPPORT_TRADE_CLIENT_FOR_TESTING_H_
-#define TESTSUPPORT_TRADE_CLIENT_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_TRADE_CLIENT_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_TRADE_CLIENT_FOR_TESTING_H_
 
 #include <memory>
 #include <string>
@@ -133,4 +134,4 @@ class TradeClientForTesting final : public korvane::net::AuthenticationClientSes
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_TRADE_CLIENT_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_INCLUDE_TESTSUPPORT_TRADE_CLIENT_FOR_TESTING_H_

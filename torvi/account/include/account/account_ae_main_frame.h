@@ -17,8 +17,9 @@
 // The main frame (the data cache's) hears 6135 (the caption: "Client Account" or the typed
 // text), 21593 (the account now shown, or (0, -1) after a clear) and the application's main
 // window 1327 (an open account was brought to the front). UI thread.
-#ifndef ACCOUNT_ACCOUNT_AE_MAIN_FRAME_H_
-#define ACCOUNT_ACCOUNT_AE_MAIN_FRAME_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_AE_MAIN_FRAME_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_AE_MAIN_FRAME_H_
 
 #include <string>
 
@@ -80,4 +81,4 @@ class CAccountAEMainFrame : public CMDIFrameWndEx2 {
 // the signed-on account; null when the window cannot be made.
 CWnd* CreateAccountFrame(CWnd* parent);
 
-#endif  // ACCOUNT_ACCOUNT_AE_MAIN_FRAME_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_AE_MAIN_FRAME_H_

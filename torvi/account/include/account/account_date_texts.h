@@ -1,8 +1,9 @@
 // The account library's texts of the servers' digit dates: four digits of year, then two
 // each of month, day, hour, minute and second (a shorter text leaves the missing parts 0),
 // shown in one of fourteen forms or read into a date. Pure functions, any thread.
-#ifndef ACCOUNT_ACCOUNT_DATE_TEXTS_H_
-#define ACCOUNT_ACCOUNT_DATE_TEXTS_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_DATE_TEXTS_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_DATE_TEXTS_H_
 
 #include "mfc/c_string.h"
 #include "mfc/ole_date_time.h"
@@ -25,4 +26,4 @@ CString FormatDateTimeByType(const WCHAR* digits, unsigned type);
 // holding 0 for a text that is no date (an empty one) and -1 for any other failure.
 COleDateTime ParseDateTimeDigits(const WCHAR* digits);
 
-#endif  // ACCOUNT_ACCOUNT_DATE_TEXTS_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_DATE_TEXTS_H_

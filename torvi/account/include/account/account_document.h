@@ -17,8 +17,9 @@
 // only read the document's settings and build new rows, maps and vectors there, and hand
 // them over in the closure that the delivery runs on the UI thread (message 3237) while the
 // API thread waits. Everything else belongs to the UI thread.
-#ifndef ACCOUNT_ACCOUNT_DOCUMENT_H_
-#define ACCOUNT_ACCOUNT_DOCUMENT_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_DOCUMENT_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_DOCUMENT_H_
 
 #include <array>
 #include <atomic>
@@ -475,4 +476,4 @@ class CAccountDocument : public CDocument {
   base::WeakPtrFactory<CAccountDocument> m_WeakFactory{this};
 };
 
-#endif  // ACCOUNT_ACCOUNT_DOCUMENT_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_DOCUMENT_H_

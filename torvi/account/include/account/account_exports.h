@@ -5,8 +5,9 @@
 // DeleteAccountDocTempForClient; after the sign-on it hands over its host services with
 // SetMasterACC. The account executive's host makes one MDI template per call of
 // InitAccountDocTemp. All on the UI thread.
-#ifndef ACCOUNT_ACCOUNT_EXPORTS_H_
-#define ACCOUNT_ACCOUNT_EXPORTS_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_EXPORTS_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_EXPORTS_H_
 
 #include <string>
 
@@ -62,4 +63,4 @@ class CAccount {};
 class CAccountReflector {};
 }  // namespace AccountModule
 
-#endif  // ACCOUNT_ACCOUNT_EXPORTS_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_EXPORTS_H_

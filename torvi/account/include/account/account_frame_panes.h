@@ -3,8 +3,9 @@
 // installs the factory that makes them; until one is installed a frame docks no pane and
 // its split calls do nothing. The frame owns what the factory makes and destroys it with
 // itself. UI thread.
-#ifndef ACCOUNT_ACCOUNT_FRAME_PANES_H_
-#define ACCOUNT_ACCOUNT_FRAME_PANES_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_FRAME_PANES_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_FRAME_PANES_H_
 
 #include <functional>
 #include <memory>
@@ -54,4 +55,4 @@ class ScopedAccountFramePanesForTesting {
   AccountFramePanesFactory previous_;
 };
 
-#endif  // ACCOUNT_ACCOUNT_FRAME_PANES_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_FRAME_PANES_H_

@@ -9,8 +9,9 @@
 // CAccountClientMainFrame: the client's frame, created by the account dock pane inside
 // itself. CAccountMDIChild: the account executive's, one MDI child per account tab. UI
 // thread.
-#ifndef ACCOUNT_ACCOUNT_FRAMES_H_
-#define ACCOUNT_ACCOUNT_FRAMES_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_FRAMES_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_FRAMES_H_
 
 #include <memory>
 
@@ -90,4 +91,4 @@ class CAccountMDIChild : public CMDIChildWndEx2 {
   std::unique_ptr<AccountFrameLayout> m_layout;
 };
 
-#endif  // ACCOUNT_ACCOUNT_FRAMES_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_FRAMES_H_

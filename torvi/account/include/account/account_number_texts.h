@@ -1,8 +1,9 @@
 // The account library's number texts, shared by its tabs: amounts shown with a number of
 // decimals, quantities with thousands separators, and amounts typed with thousands
 // separators read back. Any thread.
-#ifndef ACCOUNT_ACCOUNT_NUMBER_TEXTS_H_
-#define ACCOUNT_ACCOUNT_NUMBER_TEXTS_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_NUMBER_TEXTS_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_NUMBER_TEXTS_H_
 
 #include <string>
 
@@ -16,4 +17,4 @@ std::u16string FormatQtyString(int quantity, bool show_zero);
 // first character that belongs to no number; 0.0 when nothing reads.
 double WStringToDoubleNoCommas(std::u16string text);
 
-#endif  // ACCOUNT_ACCOUNT_NUMBER_TEXTS_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_NUMBER_TEXTS_H_

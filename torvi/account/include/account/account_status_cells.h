@@ -23,8 +23,9 @@
 // empty action cells. Their texts are bold Arial 9 points, made at the first drawing.
 // Made with new (the fail-count cell by CreateInstance) and owned by the list from
 // InsertColumnTrait on; a trait's pop-up lives as long as the trait. UI thread.
-#ifndef ACCOUNT_ACCOUNT_STATUS_CELLS_H_
-#define ACCOUNT_ACCOUNT_STATUS_CELLS_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_STATUS_CELLS_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_STATUS_CELLS_H_
 
 #include <functional>
 #include <memory>
@@ -168,4 +169,4 @@ class CGridRowTraitSingleSpecial : public CGridRowTraitText {
   CFont m_BoldFont;
 };
 
-#endif  // ACCOUNT_ACCOUNT_STATUS_CELLS_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_STATUS_CELLS_H_

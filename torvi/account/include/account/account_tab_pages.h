@@ -6,8 +6,9 @@
 //
 // Each kind keeps its fixed tab ID, label text and visibility rule (AccountTabPageTable), so
 // the tab view numbers and labels a page alike whichever pages have registered.
-#ifndef ACCOUNT_ACCOUNT_TAB_PAGES_H_
-#define ACCOUNT_ACCOUNT_TAB_PAGES_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_TAB_PAGES_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_TAB_PAGES_H_
 
 #include <map>
 #include <span>
@@ -72,4 +73,4 @@ class ScopedAccountTabPagesForTesting {
   std::map<int, CRuntimeClass*> previous_;
 };
 
-#endif  // ACCOUNT_ACCOUNT_TAB_PAGES_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_TAB_PAGES_H_

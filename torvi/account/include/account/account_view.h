@@ -8,8 +8,9 @@
 // empty, and keep their state when the account's detail is not cached. The labels follow
 // the UI language. The set is built once, for the signed-on account; the strategy page
 // follows the document's strategy type. UI thread.
-#ifndef ACCOUNT_ACCOUNT_VIEW_H_
-#define ACCOUNT_ACCOUNT_VIEW_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_VIEW_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_VIEW_H_
 
 #include <map>
 #include <string>
@@ -63,4 +64,4 @@ class CAccountView : public CBaseTabView {
   std::vector<int> m_tabIds;
 };
 
-#endif  // ACCOUNT_ACCOUNT_VIEW_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_VIEW_H_

@@ -6,8 +6,9 @@
 // that plays it), keeps it, and skips a role that no view plays.
 //
 // All on the UI thread.
-#ifndef ACCOUNT_ACCOUNT_VIEW_ROLES_H_
-#define ACCOUNT_ACCOUNT_VIEW_ROLES_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_VIEW_ROLES_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_VIEW_ROLES_H_
 
 #include <vector>
 
@@ -136,4 +137,4 @@ class IAccountClientFrame {
   ~IAccountClientFrame() = default;
 };
 
-#endif  // ACCOUNT_ACCOUNT_VIEW_ROLES_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_VIEW_ROLES_H_

@@ -1,7 +1,8 @@
 // The messages between the parts of an account window (its dock pane, frames, tab view and
 // pages) and from the main frame to them.
-#ifndef ACCOUNT_ACCOUNT_WINDOW_MESSAGES_H_
-#define ACCOUNT_ACCOUNT_WINDOW_MESSAGES_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_WINDOW_MESSAGES_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_WINDOW_MESSAGES_H_
 
 #include "win32/types.h"
 
@@ -22,4 +23,4 @@ inline constexpr UINT WM_SET_ACCOUNT_PANE_TITLE = 6136;
 // The host frame opens or switches to an account, wParam a pointer to a CString with the ID.
 inline constexpr UINT WM_ACCOUNT_SET_CURRENT = 21591;
 
-#endif  // ACCOUNT_ACCOUNT_WINDOW_MESSAGES_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNT_WINDOW_MESSAGES_H_

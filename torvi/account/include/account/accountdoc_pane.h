@@ -7,8 +7,9 @@
 // display-setting changes to every view of the client template's documents, and asks for
 // every account document's data again once the data feed is back (3126). A fair-price pane
 // (made with an account ID) keeps no state. UI thread.
-#ifndef ACCOUNT_ACCOUNTDOC_PANE_H_
-#define ACCOUNT_ACCOUNTDOC_PANE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNTDOC_PANE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNTDOC_PANE_H_
 
 #include <string>
 
@@ -69,4 +70,4 @@ class CAccountdocPane : public CSimpleDockpane {
   bool m_bFairPrice = false;
 };
 
-#endif  // ACCOUNT_ACCOUNTDOC_PANE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_ACCOUNTDOC_PANE_H_

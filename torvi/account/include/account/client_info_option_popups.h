@@ -14,8 +14,9 @@
 // makes them 0 x 0) and keep their position, which the owner sets before showing them. On
 // losing the activation they hide, set the owner's result variable to -1 and repaint the
 // owner window. Created once by their owner and kept hidden between uses. UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_OPTION_POPUPS_H_
-#define ACCOUNT_CLIENT_INFO_OPTION_POPUPS_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_OPTION_POPUPS_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_OPTION_POPUPS_H_
 
 #include <utility>
 #include <vector>
@@ -133,4 +134,4 @@ class CClientInfoFailCountReset : public CClientInfoPopupBase {
   CGridColumnTraitFailCountCell* m_pCell;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_OPTION_POPUPS_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_OPTION_POPUPS_H_

@@ -6,8 +6,9 @@
 // narrow text of a reply within its field, converted with the ANSI code page, and at most
 // TotalItem items; a null reply gives an empty holder. They read nothing but the reply (and,
 // for login channels, the service-type map and the UI language).
-#ifndef ACCOUNT_CLIENT_INFO_RECORDS_H_
-#define ACCOUNT_CLIENT_INFO_RECORDS_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_RECORDS_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_RECORDS_H_
 
 #include <map>
 #include <vector>
@@ -250,4 +251,4 @@ void ParseAccountLoginChannelList(const tagACCOUNT_LOGIN_CHANNEL_LIST_RSP* reply
 void ParseMarginClassList(const tagMARGINCLASS_LIST_RSP* reply, CApiDataMarginclass& rows);
 void ParseSystemSettingRequestQuery(const tagSYSTEM_SETTING_REQUESTQUERY_RSP* reply, CApiDataSystemClock& clock);
 
-#endif  // ACCOUNT_CLIENT_INFO_RECORDS_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_RECORDS_H_

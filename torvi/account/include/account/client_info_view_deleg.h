@@ -6,8 +6,9 @@
 // `context` is the requester's context value, handed back unchanged. A holder (the
 // CApiData... classes) is owned by the operation that receives it; a reply record is the
 // request handle's and valid during the call only. A `result` of 0 means the request failed.
-#ifndef ACCOUNT_CLIENT_INFO_VIEW_DELEG_H_
-#define ACCOUNT_CLIENT_INFO_VIEW_DELEG_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_VIEW_DELEG_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_VIEW_DELEG_H_
 
 #include <map>
 
@@ -54,4 +55,4 @@ class ClientInfoViewDeleg {
   ~ClientInfoViewDeleg() = default;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_VIEW_DELEG_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_VIEW_DELEG_H_

@@ -3,8 +3,9 @@
 // (CSHBtnSplitter) per class, in the order added, each view first 100 x 100.
 //
 // UI thread.
-#ifndef ACCOUNT_EMBED_FRAME_WND_H_
-#define ACCOUNT_EMBED_FRAME_WND_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_EMBED_FRAME_WND_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_EMBED_FRAME_WND_H_
 
 #include "account/sh_btn_splitter.h"
 #include "mfc/array.h"
@@ -35,4 +36,4 @@ class CEmbedFrameWnd : public CFrameWnd {
   bool m_bCreated = false;
 };
 
-#endif  // ACCOUNT_EMBED_FRAME_WND_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_EMBED_FRAME_WND_H_

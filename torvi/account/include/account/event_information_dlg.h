@@ -9,8 +9,9 @@
 // deletes itself when its window is destroyed. The today-order tab makes one per mode for
 // each account window; the order enquiry library makes its own through
 // CreateEventInformationDlg. On the UI thread.
-#ifndef ACCOUNT_EVENT_INFORMATION_DLG_H_
-#define ACCOUNT_EVENT_INFORMATION_DLG_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_EVENT_INFORMATION_DLG_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_EVENT_INFORMATION_DLG_H_
 
 #include <deque>
 #include <memory>
@@ -124,4 +125,4 @@ class CEventInformationDlg : public CDialog {
 // caller keeps it until the program ends.
 CEventInformationDlg* CreateEventInformationDlg(CWnd* parent);
 
-#endif  // ACCOUNT_EVENT_INFORMATION_DLG_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_EVENT_INFORMATION_DLG_H_

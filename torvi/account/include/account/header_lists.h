@@ -21,8 +21,9 @@
 // The messages go to the list's parent: wParam the list's control id, lParam the row in the
 // low word and the column in the high word (6914, 4624; 4625 and 4626 carry the column
 // alone, in the high word). UI thread.
-#ifndef ACCOUNT_HEADER_LISTS_H_
-#define ACCOUNT_HEADER_LISTS_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_HEADER_LISTS_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_HEADER_LISTS_H_
 
 #include <set>
 
@@ -113,4 +114,4 @@ class CGridNoSelList : public CGridTorviList {
   bool m_bEditable = true;
 };
 
-#endif  // ACCOUNT_HEADER_LISTS_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_HEADER_LISTS_H_

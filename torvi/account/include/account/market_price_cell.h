@@ -12,8 +12,9 @@
 // of side 1 to the left, 96 pixels above. The price callback is required: a trait without
 // one fails a DCHECK and draws as the plain price cell. Made by CreateMarketCellTrait and
 // owned by the list from InsertColumnTrait on. UI thread.
-#ifndef ACCOUNT_MARKET_PRICE_CELL_H_
-#define ACCOUNT_MARKET_PRICE_CELL_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_MARKET_PRICE_CELL_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_MARKET_PRICE_CELL_H_
 
 #include <functional>
 #include <memory>
@@ -57,4 +58,4 @@ CGridColumnTraitMarketCell* CreateMarketCellTrait(CGridColumnTraitMarketCell::Pr
                                                   CGridColumnTraitMarketCell::RowTest spread,
                                                   CGridColumnTraitMarketCell::RowTest veto);
 
-#endif  // ACCOUNT_MARKET_PRICE_CELL_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_MARKET_PRICE_CELL_H_

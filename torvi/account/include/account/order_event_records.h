@@ -2,8 +2,9 @@
 // a trigger, a rejection, an error and a market-making execution, one record each. The
 // document builds a record on the heap only when it posts it, with the message of its kind
 // (wParam 0, lParam the record); the receiver owns it from then on and frees it after use.
-#ifndef ACCOUNT_ORDER_EVENT_RECORDS_H_
-#define ACCOUNT_ORDER_EVENT_RECORDS_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_ORDER_EVENT_RECORDS_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_ORDER_EVENT_RECORDS_H_
 
 #include "mfc/c_string.h"
 #include "win32/message.h"
@@ -88,4 +89,4 @@ struct MarketMakerInfo {
   bool buy = false;
 };
 
-#endif  // ACCOUNT_ORDER_EVENT_RECORDS_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_ORDER_EVENT_RECORDS_H_

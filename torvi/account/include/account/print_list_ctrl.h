@@ -8,8 +8,9 @@
 // Print (or PrintList) answers true when a job was printed whole: false for a list without
 // rows or a cancelled print dialog (no job is started), and false when a printer call
 // fails, after the job was abandoned (nothing is written). UI thread; the dialog is modal.
-#ifndef ACCOUNT_PRINT_LIST_CTRL_H_
-#define ACCOUNT_PRINT_LIST_CTRL_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_PRINT_LIST_CTRL_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_PRINT_LIST_CTRL_H_
 
 #include <vector>
 
@@ -57,4 +58,4 @@ class CPrintListCtrl : public CGridListCtrlEx {
   std::vector<int> m_ColumnWidths;
 };
 
-#endif  // ACCOUNT_PRINT_LIST_CTRL_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_PRINT_LIST_CTRL_H_

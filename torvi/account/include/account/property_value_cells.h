@@ -11,8 +11,9 @@
 //
 // Both draw at the cell's item-and-subitem pre-paint, inside a raised double frame. Made with
 // new and owned by the list from InsertColumnTrait on. UI thread.
-#ifndef ACCOUNT_PROPERTY_VALUE_CELLS_H_
-#define ACCOUNT_PROPERTY_VALUE_CELLS_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_PROPERTY_VALUE_CELLS_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_PROPERTY_VALUE_CELLS_H_
 
 #include "mfc/c_string.h"
 #include "mfc/gdi_objects.h"
@@ -80,4 +81,4 @@ class CGridColumnTraitValue : public CGridColumnTraitText {
   CFont m_DecimalsFont;
 };
 
-#endif  // ACCOUNT_PROPERTY_VALUE_CELLS_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_PROPERTY_VALUE_CELLS_H_

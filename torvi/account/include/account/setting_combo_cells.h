@@ -14,8 +14,9 @@
 // its edit field when no choice does (or there are no choices); rows 2 to 4 remember the
 // index found (GetLimitKind, GetTypeKind). Owned by the list from InsertColumnTrait on.
 // UI thread.
-#ifndef ACCOUNT_SETTING_COMBO_CELLS_H_
-#define ACCOUNT_SETTING_COMBO_CELLS_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_SETTING_COMBO_CELLS_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_SETTING_COMBO_CELLS_H_
 
 #include <utility>
 #include <vector>
@@ -108,4 +109,4 @@ class CGridColumnTraitTypeCombo : public CGridColumnTraitCombo {
   int m_nChosen = 0;
 };
 
-#endif  // ACCOUNT_SETTING_COMBO_CELLS_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_SETTING_COMBO_CELLS_H_

@@ -6,8 +6,9 @@
 // splitter changes size. A splitter of fewer rows has no such bar and no button.
 //
 // UI thread.
-#ifndef ACCOUNT_SH_BTN_SPLITTER_H_
-#define ACCOUNT_SH_BTN_SPLITTER_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_SH_BTN_SPLITTER_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_SH_BTN_SPLITTER_H_
 
 #include "mfc/geometry.h"
 #include "mfc/splitter.h"
@@ -66,4 +67,4 @@ class CSHBtnSplitter : public CSplitterWnd {
   CRect m_ThirdBarRect;
 };
 
-#endif  // ACCOUNT_SH_BTN_SPLITTER_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_SH_BTN_SPLITTER_H_

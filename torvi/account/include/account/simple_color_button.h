@@ -3,8 +3,9 @@
 // three-dimensional frame that turns sunken while pressed and the caption centred in the
 // device context's text colour. Owners create it with BS_OWNERDRAW (or join a template's
 // button to it) and write m_crFace directly. UI thread.
-#ifndef ACCOUNT_SIMPLE_COLOR_BUTTON_H_
-#define ACCOUNT_SIMPLE_COLOR_BUTTON_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_SIMPLE_COLOR_BUTTON_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_SIMPLE_COLOR_BUTTON_H_
 
 #include "mfc/controls.h"
 
@@ -26,4 +27,4 @@ class CSimpleColorButton : public CButton {
   void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 };
 
-#endif  // ACCOUNT_SIMPLE_COLOR_BUTTON_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_SIMPLE_COLOR_BUTTON_H_

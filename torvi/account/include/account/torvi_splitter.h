@@ -6,8 +6,9 @@
 // bar beside the arrow drags as any splitter bar does. Created with CreateStatic and its
 // views like any static splitter; m_bVertical says the bar lies between two columns.
 // UI thread.
-#ifndef ACCOUNT_TORVI_SPLITTER_H_
-#define ACCOUNT_TORVI_SPLITTER_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_TORVI_SPLITTER_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_TORVI_SPLITTER_H_
 
 #include "mfc/splitter.h"
 
@@ -50,4 +51,4 @@ class CTorviSplitter : public CSplitterWnd {
   CRect m_ButtonRect;
 };
 
-#endif  // ACCOUNT_TORVI_SPLITTER_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_TORVI_SPLITTER_H_

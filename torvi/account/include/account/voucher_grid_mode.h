@@ -6,8 +6,9 @@
 //
 // Contain is a vector of boost::shared_ptr<Item>; Item has GetVoucherNo(), Clone() and
 // Update(newer).
-#ifndef ACCOUNT_VOUCHER_GRID_MODE_H_
-#define ACCOUNT_VOUCHER_GRID_MODE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_VOUCHER_GRID_MODE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_VOUCHER_GRID_MODE_H_
 
 #include <boost/function.hpp>
 #include <boost/make_shared.hpp>
@@ -83,4 +84,4 @@ class CVoucherGridMode : public CAsynGridMode<Contain> {
   boost::shared_ptr<Contain> m_pVouchers;
 };
 
-#endif  // ACCOUNT_VOUCHER_GRID_MODE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_VOUCHER_GRID_MODE_H_

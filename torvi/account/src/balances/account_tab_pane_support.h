@@ -1,7 +1,8 @@
 // What the balance and delta tab panes share: the account switch of message 6140 and the
 // tab control's place below the template's placeholder.
-#ifndef ACCOUNT_SRC_BALANCES_ACCOUNT_TAB_PANE_SUPPORT_H_
-#define ACCOUNT_SRC_BALANCES_ACCOUNT_TAB_PANE_SUPPORT_H_
+
+#ifndef TORVI_ACCOUNT_SRC_BALANCES_ACCOUNT_TAB_PANE_SUPPORT_H_
+#define TORVI_ACCOUNT_SRC_BALANCES_ACCOUNT_TAB_PANE_SUPPORT_H_
 
 #include <string>
 
@@ -29,4 +30,4 @@ void ShowAccountName(CWnd& pane, UINT control, const std::string& account);
 
 }  // namespace balance_tabs
 
-#endif  // ACCOUNT_SRC_BALANCES_ACCOUNT_TAB_PANE_SUPPORT_H_
+#endif  // TORVI_ACCOUNT_SRC_BALANCES_ACCOUNT_TAB_PANE_SUPPORT_H_

@@ -2,8 +2,9 @@
 // the pane, and the column traits: the heavy "Arial" of their buttons and
 // status cells, the 3D amount cells, the date filters over a voucher's date or date-time,
 // and the headings of a language. Each call makes a new trait, which the list owns once inserted. UI thread.
-#ifndef ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_COLUMNS_H_
-#define ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_COLUMNS_H_
+
+#ifndef TORVI_ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_COLUMNS_H_
+#define TORVI_ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_COLUMNS_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -44,4 +45,4 @@ void FitCashVoucherList(CWnd& pane, CWnd& list);
 
 }  // namespace account
 
-#endif  // ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_COLUMNS_H_
+#endif  // TORVI_ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_COLUMNS_H_

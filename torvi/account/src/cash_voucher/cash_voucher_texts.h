@@ -1,6 +1,7 @@
 // The text numbers of the cash voucher screens.
-#ifndef ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_TEXTS_H_
-#define ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_TEXTS_H_
+
+#ifndef TORVI_ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_TEXTS_H_
+#define TORVI_ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_TEXTS_H_
 
 #include <string>
 
@@ -68,4 +69,4 @@ inline std::string VoucherWireText(const CString& text) { return std::string(CW2
 
 }  // namespace account
 
-#endif  // ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_TEXTS_H_
+#endif  // TORVI_ACCOUNT_SRC_CASH_VOUCHER_CASH_VOUCHER_TEXTS_H_

@@ -1,6 +1,7 @@
 // What the account library's drawn cells share beyond the grid's own cell helpers.
-#ifndef ACCOUNT_SRC_CELLS_ACCOUNT_CELL_DRAWING_H_
-#define ACCOUNT_SRC_CELLS_ACCOUNT_CELL_DRAWING_H_
+
+#ifndef TORVI_ACCOUNT_SRC_CELLS_ACCOUNT_CELL_DRAWING_H_
+#define TORVI_ACCOUNT_SRC_CELLS_ACCOUNT_CELL_DRAWING_H_
 
 #include <functional>
 
@@ -51,4 +52,4 @@ void ShowBesideCell(CWnd& popup, CGridListCtrlEx& owner, int nRow, int nCol);
 
 }  // namespace account_cells
 
-#endif  // ACCOUNT_SRC_CELLS_ACCOUNT_CELL_DRAWING_H_
+#endif  // TORVI_ACCOUNT_SRC_CELLS_ACCOUNT_CELL_DRAWING_H_

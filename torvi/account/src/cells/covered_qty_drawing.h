@@ -1,8 +1,9 @@
 // The drawing of the covered-quantity cell, which the strategy cell draws alike: a pink cell
 // in a raised double frame, kept out of the row's selection colours; the row being edited
 // white on blue in a sunken frame.
-#ifndef ACCOUNT_SRC_CELLS_COVERED_QTY_DRAWING_H_
-#define ACCOUNT_SRC_CELLS_COVERED_QTY_DRAWING_H_
+
+#ifndef TORVI_ACCOUNT_SRC_CELLS_COVERED_QTY_DRAWING_H_
+#define TORVI_ACCOUNT_SRC_CELLS_COVERED_QTY_DRAWING_H_
 
 #include "ui/grid/grid_list_ctrl_ex.h"
 
@@ -28,4 +29,4 @@ CListPopup* PlacePickList(CListPopup& popup, CGridListCtrlEx& owner, int nRow, i
 
 }  // namespace account_cells
 
-#endif  // ACCOUNT_SRC_CELLS_COVERED_QTY_DRAWING_H_
+#endif  // TORVI_ACCOUNT_SRC_CELLS_COVERED_QTY_DRAWING_H_

@@ -1,7 +1,8 @@
 // The texts of the client information tab's edits and how their texts are fitted to the
 // update requests' fields.
-#ifndef ACCOUNT_SRC_CLIENT_INFO_CLIENT_INFO_EDIT_TEXTS_H_
-#define ACCOUNT_SRC_CLIENT_INFO_CLIENT_INFO_EDIT_TEXTS_H_
+
+#ifndef TORVI_ACCOUNT_SRC_CLIENT_INFO_CLIENT_INFO_EDIT_TEXTS_H_
+#define TORVI_ACCOUNT_SRC_CLIENT_INFO_CLIENT_INFO_EDIT_TEXTS_H_
 
 #include <cstddef>
 
@@ -26,4 +27,4 @@ CString CutChars(const CString& text, int chars);
 
 }  // namespace client_info
 
-#endif  // ACCOUNT_SRC_CLIENT_INFO_CLIENT_INFO_EDIT_TEXTS_H_
+#endif  // TORVI_ACCOUNT_SRC_CLIENT_INFO_CLIENT_INFO_EDIT_TEXTS_H_

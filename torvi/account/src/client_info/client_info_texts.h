@@ -1,6 +1,7 @@
 // The client information tab's own text numbers and helpers shared by its sources.
-#ifndef ACCOUNT_SRC_CLIENT_INFO_CLIENT_INFO_TEXTS_H_
-#define ACCOUNT_SRC_CLIENT_INFO_CLIENT_INFO_TEXTS_H_
+
+#ifndef TORVI_ACCOUNT_SRC_CLIENT_INFO_CLIENT_INFO_TEXTS_H_
+#define TORVI_ACCOUNT_SRC_CLIENT_INFO_CLIENT_INFO_TEXTS_H_
 
 #include <string>
 
@@ -73,4 +74,4 @@ bool StoreWhole(char (&field)[N], const std::string& text) {
 
 }  // namespace client_info
 
-#endif  // ACCOUNT_SRC_CLIENT_INFO_CLIENT_INFO_TEXTS_H_
+#endif  // TORVI_ACCOUNT_SRC_CLIENT_INFO_CLIENT_INFO_TEXTS_H_

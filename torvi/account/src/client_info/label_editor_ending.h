@@ -1,7 +1,9 @@
 // How the editors of the tab's click-to-edit values end: the end-of-edit notice that goes,
 // as a list view's label edit does, from the value to its parent and is reflected back to
 // the value, and how an ended editor goes away.
-#pragma once
+
+#ifndef TORVI_ACCOUNT_SRC_CLIENT_INFO_LABEL_EDITOR_ENDING_H_
+#define TORVI_ACCOUNT_SRC_CLIENT_INFO_LABEL_EDITOR_ENDING_H_
 
 #include "mfc/afxwin.h"
 
@@ -15,3 +17,5 @@ void FinishEdit(CWnd& editor, const CString& text, const CString& startText, boo
                 bool withParam = false, LPARAM param = 0);
 
 }  // namespace label_editors
+
+#endif  // TORVI_ACCOUNT_SRC_CLIENT_INFO_LABEL_EDITOR_ENDING_H_

@@ -1,8 +1,9 @@
 // What the client information tab's lower lists and the answers to their changes share:
 // the fields of the contact and associated client update bits with the places that show
 // them, and the number, year and age texts.
-#ifndef ACCOUNT_SRC_CLIENT_INFO_RECORD_LIST_FIELDS_H_
-#define ACCOUNT_SRC_CLIENT_INFO_RECORD_LIST_FIELDS_H_
+
+#ifndef TORVI_ACCOUNT_SRC_CLIENT_INFO_RECORD_LIST_FIELDS_H_
+#define TORVI_ACCOUNT_SRC_CLIENT_INFO_RECORD_LIST_FIELDS_H_
 
 #include "account/client_info_records.h"
 #include "mfc/c_string.h"
@@ -64,4 +65,4 @@ inline int AgeText(int year, int birth_year, CString* text) {
 
 }  // namespace client_info
 
-#endif  // ACCOUNT_SRC_CLIENT_INFO_RECORD_LIST_FIELDS_H_
+#endif  // TORVI_ACCOUNT_SRC_CLIENT_INFO_RECORD_LIST_FIELDS_H_

@@ -1,6 +1,7 @@
 // The numbers of the order event pop-up: its template and controls, its picture and texts.
-#ifndef ACCOUNT_SRC_EVENT_POPUP_EVENT_POPUP_IDS_H_
-#define ACCOUNT_SRC_EVENT_POPUP_EVENT_POPUP_IDS_H_
+
+#ifndef TORVI_ACCOUNT_SRC_EVENT_POPUP_EVENT_POPUP_IDS_H_
+#define TORVI_ACCOUNT_SRC_EVENT_POPUP_EVENT_POPUP_IDS_H_
 
 #include "win32/types.h"
 
@@ -34,4 +35,4 @@ inline constexpr UINT kSellText = 13318;
 
 }  // namespace event_popup_ids
 
-#endif  // ACCOUNT_SRC_EVENT_POPUP_EVENT_POPUP_IDS_H_
+#endif  // TORVI_ACCOUNT_SRC_EVENT_POPUP_EVENT_POPUP_IDS_H_

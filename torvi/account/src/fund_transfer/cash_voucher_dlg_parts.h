@@ -1,6 +1,7 @@
 // What the two sources of the new cash voucher pane share: its colours and its actions.
-#ifndef ACCOUNT_SRC_FUND_TRANSFER_CASH_VOUCHER_DLG_PARTS_H_
-#define ACCOUNT_SRC_FUND_TRANSFER_CASH_VOUCHER_DLG_PARTS_H_
+
+#ifndef TORVI_ACCOUNT_SRC_FUND_TRANSFER_CASH_VOUCHER_DLG_PARTS_H_
+#define TORVI_ACCOUNT_SRC_FUND_TRANSFER_CASH_VOUCHER_DLG_PARTS_H_
 
 #include "win32/gdi.h"
 
@@ -16,4 +17,4 @@ enum Action { kDepositAction = 0, kWithdrawalAction = 1, kTransferAction = 2 };
 
 }  // namespace cash_voucher_dlg
 
-#endif  // ACCOUNT_SRC_FUND_TRANSFER_CASH_VOUCHER_DLG_PARTS_H_
+#endif  // TORVI_ACCOUNT_SRC_FUND_TRANSFER_CASH_VOUCHER_DLG_PARTS_H_

@@ -1,8 +1,9 @@
 // The control and text numbers of the money and share transfer panes: the new cash voucher
 // pane (template 1066), the fund transfer pane (1123), the instrument transfer pane (1656) and
 // the instrument transfer history pane (1657).
-#ifndef ACCOUNT_SRC_FUND_TRANSFER_FUND_TRANSFER_IDS_H_
-#define ACCOUNT_SRC_FUND_TRANSFER_FUND_TRANSFER_IDS_H_
+
+#ifndef TORVI_ACCOUNT_SRC_FUND_TRANSFER_FUND_TRANSFER_IDS_H_
+#define TORVI_ACCOUNT_SRC_FUND_TRANSFER_FUND_TRANSFER_IDS_H_
 
 #include "win32/types.h"
 
@@ -100,4 +101,4 @@ inline constexpr UINT kTooLongText = 16651;
 
 }  // namespace fund_transfer_ids
 
-#endif  // ACCOUNT_SRC_FUND_TRANSFER_FUND_TRANSFER_IDS_H_
+#endif  // TORVI_ACCOUNT_SRC_FUND_TRANSFER_FUND_TRANSFER_IDS_H_

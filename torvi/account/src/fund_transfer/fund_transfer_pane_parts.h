@@ -1,6 +1,7 @@
 // What the two sources of the fund transfer pane share: its colours and its directions.
-#ifndef ACCOUNT_SRC_FUND_TRANSFER_FUND_TRANSFER_PANE_PARTS_H_
-#define ACCOUNT_SRC_FUND_TRANSFER_FUND_TRANSFER_PANE_PARTS_H_
+
+#ifndef TORVI_ACCOUNT_SRC_FUND_TRANSFER_FUND_TRANSFER_PANE_PARTS_H_
+#define TORVI_ACCOUNT_SRC_FUND_TRANSFER_FUND_TRANSFER_PANE_PARTS_H_
 
 #include "win32/gdi.h"
 
@@ -14,4 +15,4 @@ enum Direction { kNoDirection = 0, kDepositDirection = 1, kWithdrawalDirection =
 
 }  // namespace fund_transfer_pane
 
-#endif  // ACCOUNT_SRC_FUND_TRANSFER_FUND_TRANSFER_PANE_PARTS_H_
+#endif  // TORVI_ACCOUNT_SRC_FUND_TRANSFER_FUND_TRANSFER_PANE_PARTS_H_

@@ -2,8 +2,9 @@
 // double 3D frame, the two separator lines, dragging the floating frame from anywhere, closing
 // through the frame, the message for an account that is not known, and the texts of their
 // three-language word lists. UI thread.
-#ifndef ACCOUNT_SRC_FUND_TRANSFER_VOUCHER_PANE_LOOK_H_
-#define ACCOUNT_SRC_FUND_TRANSFER_VOUCHER_PANE_LOOK_H_
+
+#ifndef TORVI_ACCOUNT_SRC_FUND_TRANSFER_VOUCHER_PANE_LOOK_H_
+#define TORVI_ACCOUNT_SRC_FUND_TRANSFER_VOUCHER_PANE_LOOK_H_
 
 #include <algorithm>
 #include <cstring>
@@ -72,4 +73,4 @@ bool WithdrawableText(const boost::shared_ptr<CAPITrait>& handle, CString* text)
 
 }  // namespace fund_transfer
 
-#endif  // ACCOUNT_SRC_FUND_TRANSFER_VOUCHER_PANE_LOOK_H_
+#endif  // TORVI_ACCOUNT_SRC_FUND_TRANSFER_VOUCHER_PANE_LOOK_H_

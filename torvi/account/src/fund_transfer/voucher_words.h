@@ -1,8 +1,9 @@
 // The word lists of the cash and fund transfer panes in their three languages (English,
 // traditional and simplified Chinese), compared with a box's text and refilled on a language
 // change.
-#ifndef ACCOUNT_SRC_FUND_TRANSFER_VOUCHER_WORDS_H_
-#define ACCOUNT_SRC_FUND_TRANSFER_VOUCHER_WORDS_H_
+
+#ifndef TORVI_ACCOUNT_SRC_FUND_TRANSFER_VOUCHER_WORDS_H_
+#define TORVI_ACCOUNT_SRC_FUND_TRANSFER_VOUCHER_WORDS_H_
 
 namespace fund_transfer {
 
@@ -33,4 +34,4 @@ inline constexpr Words kOptionsToFuturesWords = {{u"Stk Opt -> Futures", u"è‚¡ç¥
 
 }  // namespace fund_transfer
 
-#endif  // ACCOUNT_SRC_FUND_TRANSFER_VOUCHER_WORDS_H_
+#endif  // TORVI_ACCOUNT_SRC_FUND_TRANSFER_VOUCHER_WORDS_H_

@@ -2,8 +2,9 @@
 // (cash_voucher/cash_voucher_columns.h): a column's built-in heading, format and width, and
 // the 3D cell of the quantity columns, drawn only where the cell has text. Each call makes a
 // new trait, which the list owns once inserted. UI thread.
-#ifndef ACCOUNT_SRC_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_COLUMNS_H_
-#define ACCOUNT_SRC_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_COLUMNS_H_
+
+#ifndef TORVI_ACCOUNT_SRC_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_COLUMNS_H_
+#define TORVI_ACCOUNT_SRC_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_COLUMNS_H_
 
 #include <functional>
 
@@ -85,4 +86,4 @@ CString InstrumentVoucherCellText(const InstrumentVoucher& voucher, InstrumentVo
 
 }  // namespace account
 
-#endif  // ACCOUNT_SRC_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_COLUMNS_H_
+#endif  // TORVI_ACCOUNT_SRC_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_COLUMNS_H_

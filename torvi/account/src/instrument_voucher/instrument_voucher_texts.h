@@ -1,7 +1,8 @@
 // The text numbers of the instrument voucher panes; the status, caption and confirmation
 // texts are the cash vouchers' (cash_voucher/cash_voucher_texts.h).
-#ifndef ACCOUNT_SRC_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_TEXTS_H_
-#define ACCOUNT_SRC_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_TEXTS_H_
+
+#ifndef TORVI_ACCOUNT_SRC_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_TEXTS_H_
+#define TORVI_ACCOUNT_SRC_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_TEXTS_H_
 
 #include "win32/types.h"
 
@@ -19,4 +20,4 @@ inline constexpr UINT kInstrumentVoucherPaneTitleText = 1644;
 
 }  // namespace account
 
-#endif  // ACCOUNT_SRC_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_TEXTS_H_
+#endif  // TORVI_ACCOUNT_SRC_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_TEXTS_H_

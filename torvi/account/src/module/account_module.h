@@ -1,7 +1,8 @@
 // The library's own module: where its dialog templates, pictures and English texts live,
 // and the scope in which the framework takes resources from it first, whoever called.
-#ifndef ACCOUNT_SRC_MODULE_ACCOUNT_MODULE_H_
-#define ACCOUNT_SRC_MODULE_ACCOUNT_MODULE_H_
+
+#ifndef TORVI_ACCOUNT_SRC_MODULE_ACCOUNT_MODULE_H_
+#define TORVI_ACCOUNT_SRC_MODULE_ACCOUNT_MODULE_H_
 
 #include "win32/types.h"
 
@@ -25,4 +26,4 @@ class ScopedAccountResources {
 
 }  // namespace account
 
-#endif  // ACCOUNT_SRC_MODULE_ACCOUNT_MODULE_H_
+#endif  // TORVI_ACCOUNT_SRC_MODULE_ACCOUNT_MODULE_H_

@@ -1,6 +1,7 @@
 // The account library's texts: the language library's, else the library's own English.
-#ifndef ACCOUNT_SRC_MODULE_ACCOUNT_STRINGS_H_
-#define ACCOUNT_SRC_MODULE_ACCOUNT_STRINGS_H_
+
+#ifndef TORVI_ACCOUNT_SRC_MODULE_ACCOUNT_STRINGS_H_
+#define TORVI_ACCOUNT_SRC_MODULE_ACCOUNT_STRINGS_H_
 
 #include <optional>
 #include <vector>
@@ -42,4 +43,4 @@ class ScopedAccountStringForTesting {
 
 }  // namespace account
 
-#endif  // ACCOUNT_SRC_MODULE_ACCOUNT_STRINGS_H_
+#endif  // TORVI_ACCOUNT_SRC_MODULE_ACCOUNT_STRINGS_H_

@@ -1,7 +1,8 @@
 // What the position lists share: the release of a grid mode behind its GRID work, and the
 // column profiles.
-#ifndef ACCOUNT_SRC_POSITIONS_POSITION_VIEW_SUPPORT_H_
-#define ACCOUNT_SRC_POSITIONS_POSITION_VIEW_SUPPORT_H_
+
+#ifndef TORVI_ACCOUNT_SRC_POSITIONS_POSITION_VIEW_SUPPORT_H_
+#define TORVI_ACCOUNT_SRC_POSITIONS_POSITION_VIEW_SUPPORT_H_
 
 #include <utility>
 
@@ -36,4 +37,4 @@ inline void SetupDefaultAndSpecialProfiles(CGridListCtrlEx& list, const CString&
 
 }  // namespace account
 
-#endif  // ACCOUNT_SRC_POSITIONS_POSITION_VIEW_SUPPORT_H_
+#endif  // TORVI_ACCOUNT_SRC_POSITIONS_POSITION_VIEW_SUPPORT_H_

@@ -1,7 +1,8 @@
 // What the today-order tab's order lists share: their language headings, the symbol's name
 // column and the walk over their grid's selected rows.
-#ifndef ACCOUNT_SRC_TODAY_ORDERS_TODAY_LIST_HELPERS_H_
-#define ACCOUNT_SRC_TODAY_ORDERS_TODAY_LIST_HELPERS_H_
+
+#ifndef TORVI_ACCOUNT_SRC_TODAY_ORDERS_TODAY_LIST_HELPERS_H_
+#define TORVI_ACCOUNT_SRC_TODAY_ORDERS_TODAY_LIST_HELPERS_H_
 
 #include <vector>
 
@@ -32,4 +33,4 @@ bool SelectsRow(const NMLISTVIEW& change);
 
 }  // namespace account::today_orders
 
-#endif  // ACCOUNT_SRC_TODAY_ORDERS_TODAY_LIST_HELPERS_H_
+#endif  // TORVI_ACCOUNT_SRC_TODAY_ORDERS_TODAY_LIST_HELPERS_H_

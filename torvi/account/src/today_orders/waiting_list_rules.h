@@ -1,7 +1,8 @@
 // What the trigger and market-maker lists share: the texts of their questions and menu
 // items, and the tests of an order that their actions skip.
-#ifndef ACCOUNT_SRC_TODAY_ORDERS_WAITING_LIST_RULES_H_
-#define ACCOUNT_SRC_TODAY_ORDERS_WAITING_LIST_RULES_H_
+
+#ifndef TORVI_ACCOUNT_SRC_TODAY_ORDERS_WAITING_LIST_RULES_H_
+#define TORVI_ACCOUNT_SRC_TODAY_ORDERS_WAITING_LIST_RULES_H_
 
 #include <algorithm>
 #include <initializer_list>
@@ -44,4 +45,4 @@ inline CString Text(UINT id) { return LoadAccountString(id); }
 
 }  // namespace account::waiting_lists
 
-#endif  // ACCOUNT_SRC_TODAY_ORDERS_WAITING_LIST_RULES_H_
+#endif  // TORVI_ACCOUNT_SRC_TODAY_ORDERS_WAITING_LIST_RULES_H_

@@ -1,8 +1,9 @@
 // The CSV text of the today-order lists' exports: one line of headings, then one line per
 // row, each field written as "<text>" followed by " ," (the last field too), a quote inside
 // a text doubled, lines ended by CR LF.
-#ifndef ACCOUNT_SRC_UNFILLED_UNFILLED_CSV_EXPORT_H_
-#define ACCOUNT_SRC_UNFILLED_UNFILLED_CSV_EXPORT_H_
+
+#ifndef TORVI_ACCOUNT_SRC_UNFILLED_UNFILLED_CSV_EXPORT_H_
+#define TORVI_ACCOUNT_SRC_UNFILLED_UNFILLED_CSV_EXPORT_H_
 
 #include <vector>
 
@@ -42,4 +43,4 @@ bool WriteCsvFile(CWnd* owner, const CString& path, const CString& text);
 
 }  // namespace account::unfilled
 
-#endif  // ACCOUNT_SRC_UNFILLED_UNFILLED_CSV_EXPORT_H_
+#endif  // TORVI_ACCOUNT_SRC_UNFILLED_UNFILLED_CSV_EXPORT_H_

@@ -1,8 +1,9 @@
 // Which actions an order of the unfilled list allows, by its status and whether it is
 // another user's order: the selection tests of the today-order tab's buttons, the context
 // menu's greyed items and the actions' own qualifications.
-#ifndef ACCOUNT_SRC_UNFILLED_UNFILLED_ORDER_RULES_H_
-#define ACCOUNT_SRC_UNFILLED_UNFILLED_ORDER_RULES_H_
+
+#ifndef TORVI_ACCOUNT_SRC_UNFILLED_UNFILLED_ORDER_RULES_H_
+#define TORVI_ACCOUNT_SRC_UNFILLED_UNFILLED_ORDER_RULES_H_
 
 #include <initializer_list>
 
@@ -55,4 +56,4 @@ inline unsigned GreyedMenuActions(const COrderItem& item) {
 
 }  // namespace account::unfilled
 
-#endif  // ACCOUNT_SRC_UNFILLED_UNFILLED_ORDER_RULES_H_
+#endif  // TORVI_ACCOUNT_SRC_UNFILLED_UNFILLED_ORDER_RULES_H_

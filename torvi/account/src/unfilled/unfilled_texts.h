@@ -1,6 +1,7 @@
 // The text numbers of the unfilled list and its actions, and their texts.
-#ifndef ACCOUNT_SRC_UNFILLED_UNFILLED_TEXTS_H_
-#define ACCOUNT_SRC_UNFILLED_UNFILLED_TEXTS_H_
+
+#ifndef TORVI_ACCOUNT_SRC_UNFILLED_UNFILLED_TEXTS_H_
+#define TORVI_ACCOUNT_SRC_UNFILLED_UNFILLED_TEXTS_H_
 
 #include "module/account_strings.h"
 #include "win32/types.h"
@@ -35,4 +36,4 @@ inline CString Text(UINT id) { return LoadAccountString(id); }
 
 }  // namespace account::unfilled
 
-#endif  // ACCOUNT_SRC_UNFILLED_UNFILLED_TEXTS_H_
+#endif  // TORVI_ACCOUNT_SRC_UNFILLED_UNFILLED_TEXTS_H_

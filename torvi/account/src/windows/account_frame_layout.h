@@ -3,8 +3,9 @@
 // from the registry once the frame has its remembered size (330 pixels without a saved
 // one) and kept across minimising, the rectangles saved at destruction, the close through
 // the safe-close chain, and the system commands they refuse. UI thread.
-#ifndef ACCOUNT_SRC_WINDOWS_ACCOUNT_FRAME_LAYOUT_H_
-#define ACCOUNT_SRC_WINDOWS_ACCOUNT_FRAME_LAYOUT_H_
+
+#ifndef TORVI_ACCOUNT_SRC_WINDOWS_ACCOUNT_FRAME_LAYOUT_H_
+#define TORVI_ACCOUNT_SRC_WINDOWS_ACCOUNT_FRAME_LAYOUT_H_
 
 #include <functional>
 #include <memory>
@@ -65,4 +66,4 @@ class AccountFrameLayout {
   bool closing_ = false;
 };
 
-#endif  // ACCOUNT_SRC_WINDOWS_ACCOUNT_FRAME_LAYOUT_H_
+#endif  // TORVI_ACCOUNT_SRC_WINDOWS_ACCOUNT_FRAME_LAYOUT_H_

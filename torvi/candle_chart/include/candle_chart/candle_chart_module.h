@@ -4,7 +4,9 @@
 // The host creates the module, registers it on its chart window and from then on talks to
 // it only by messages on that window, which the chart sees before the window's own
 // procedure. The host owns every record it passes; the chart copies what it keeps.
-#pragma once
+
+#ifndef TORVI_CANDLE_CHART_INCLUDE_CANDLE_CHART_CANDLE_CHART_MODULE_H_
+#define TORVI_CANDLE_CHART_INCLUDE_CANDLE_CHART_CANDLE_CHART_MODULE_H_
 
 #include <cstdint>
 
@@ -69,3 +71,5 @@ namespace CandleChartModule {
 uiLayout::IUIModule* CreateKModule();
 
 }  // namespace CandleChartModule
+
+#endif  // TORVI_CANDLE_CHART_INCLUDE_CANDLE_CHART_CANDLE_CHART_MODULE_H_

@@ -4,7 +4,9 @@
 //
 // CChartLang holds the one language of the process that the tables are read in; it follows
 // the control that stored its language last. On the UI thread.
-#pragma once
+
+#ifndef TORVI_CHART_ENGINE_INCLUDE_CHART_ENGINE_CHART_LANG_H_
+#define TORVI_CHART_ENGINE_INCLUDE_CHART_ENGINE_CHART_LANG_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -53,3 +55,5 @@ class CChartLang {
 // The chart control kit reads its texts through this library from its load on; this puts
 // the library's hooks back after a caller replaced them.
 void ChartEngineInstallLanguageHooks();
+
+#endif  // TORVI_CHART_ENGINE_INCLUDE_CHART_ENGINE_CHART_LANG_H_

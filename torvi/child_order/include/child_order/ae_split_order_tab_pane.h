@@ -7,8 +7,9 @@
 //
 // A host makes it by its run-time class (nothing of this library creates it). Both panes are
 // made with the object and deleted with it. On the UI thread.
-#ifndef CHILD_ORDER_AE_SPLIT_ORDER_TAB_PANE_H_
-#define CHILD_ORDER_AE_SPLIT_ORDER_TAB_PANE_H_
+
+#ifndef TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_AE_SPLIT_ORDER_TAB_PANE_H_
+#define TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_AE_SPLIT_ORDER_TAB_PANE_H_
 
 #include <vector>
 
@@ -49,4 +50,4 @@ class AESpiltOrderTabPane : public CMDITabDockPane {
   SplitOrderAppHistroy* m_pHistoryPane;
 };
 
-#endif  // CHILD_ORDER_AE_SPLIT_ORDER_TAB_PANE_H_
+#endif  // TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_AE_SPLIT_ORDER_TAB_PANE_H_

@@ -3,8 +3,9 @@
 // account and order enquiry lists reach it through GetInstance. The dialog's window, once
 // made, lives until the shell's exit chain closes it (CloseForExit) on the UI thread;
 // closing it only hides it.
-#ifndef CHILD_ORDER_CHILD_ORDER_MODULE_H_
-#define CHILD_ORDER_CHILD_ORDER_MODULE_H_
+
+#ifndef TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_CHILD_ORDER_MODULE_H_
+#define TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_CHILD_ORDER_MODULE_H_
 
 #include <vector>
 
@@ -42,4 +43,4 @@ class CChildOrderModule {
   CSplitOrderPane* m_pSplitOrderPane;
 };
 
-#endif  // CHILD_ORDER_CHILD_ORDER_MODULE_H_
+#endif  // TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_CHILD_ORDER_MODULE_H_

@@ -3,8 +3,9 @@
 // longer waits shows a plain, empty cell) and running its command on a click, and the
 // command that asks for confirmation and hands the row to the pane. Owned by the grid once
 // inserted. UI thread.
-#ifndef CHILD_ORDER_SPLIT_APPROVAL_BUTTON_CELLS_H_
-#define CHILD_ORDER_SPLIT_APPROVAL_BUTTON_CELLS_H_
+
+#ifndef TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_APPROVAL_BUTTON_CELLS_H_
+#define TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_APPROVAL_BUTTON_CELLS_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -33,4 +34,4 @@ class CSplitOrderHandleGridButtonCommand : public CGridColumnButtonCommand {
   bool m_bApprove;
 };
 
-#endif  // CHILD_ORDER_SPLIT_APPROVAL_BUTTON_CELLS_H_
+#endif  // TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_APPROVAL_BUTTON_CELLS_H_

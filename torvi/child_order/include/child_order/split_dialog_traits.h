@@ -1,8 +1,9 @@
 // The two cells of the split dialog's arrangement list: SPLIT QTY, which only the last
 // (blank) row edits, and the "+" / "-" button cell, "+" on the last row and "-" on a New
 // row. Owned by the grid once inserted. UI thread.
-#ifndef CHILD_ORDER_SPLIT_DIALOG_TRAITS_H_
-#define CHILD_ORDER_SPLIT_DIALOG_TRAITS_H_
+
+#ifndef TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_DIALOG_TRAITS_H_
+#define TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_DIALOG_TRAITS_H_
 
 #include "mfc/c_string.h"
 #include "ui/grid/traits/grid_column_trait_buttons.h"
@@ -49,4 +50,4 @@ class CGridColumnTraitImageButtonExSplitOrder : public CGridColumnTraitImageButt
 CGridColumnTraitEditSplitQty* CreateSplitQtyTrait(CSplitOrderPane* owner);
 CGridColumnTraitImageButtonExSplitOrder* CreateSplitButtonTrait(CSplitOrderPane* owner);
 
-#endif  // CHILD_ORDER_SPLIT_DIALOG_TRAITS_H_
+#endif  // TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_DIALOG_TRAITS_H_

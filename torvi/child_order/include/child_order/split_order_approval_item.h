@@ -5,8 +5,9 @@
 // Status: 3 waiting for approval; -2 this AE's approval or rejection is on its way; -1, 0,
 // 1 (approved) and 2 (rejected) are the server's. Held by boost::shared_ptr; a row shown in
 // a list changes only where its grid mode runs its work.
-#ifndef CHILD_ORDER_SPLIT_ORDER_APPROVAL_ITEM_H_
-#define CHILD_ORDER_SPLIT_ORDER_APPROVAL_ITEM_H_
+
+#ifndef TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_APPROVAL_ITEM_H_
+#define TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_APPROVAL_ITEM_H_
 
 #include <vector>
 
@@ -84,4 +85,4 @@ class CSplitOrderContain : public std::vector<boost::shared_ptr<CSplitOrderAppro
   void AddHistoryRecords(const tagSPLIT_ORDER_HISTORY_LIST_RSP& reply);
 };
 
-#endif  // CHILD_ORDER_SPLIT_ORDER_APPROVAL_ITEM_H_
+#endif  // TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_APPROVAL_ITEM_H_

@@ -9,8 +9,9 @@
 // The rows live in an asynchronous grid mode: the lists, pushes and status changes that
 // arrive on any thread are handed to it, and it shows them on the UI thread. Window work is
 // on the UI thread.
-#ifndef CHILD_ORDER_SPLIT_ORDER_APPROVAL_PANE_H_
-#define CHILD_ORDER_SPLIT_ORDER_APPROVAL_PANE_H_
+
+#ifndef TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_APPROVAL_PANE_H_
+#define TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_APPROVAL_PANE_H_
 
 #include <vector>
 
@@ -79,4 +80,4 @@ class CSplitOrderApprovalPane : public CPaneDialog {
   CSplitOrderApprovalRequest* m_pRequest;
 };
 
-#endif  // CHILD_ORDER_SPLIT_ORDER_APPROVAL_PANE_H_
+#endif  // TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_APPROVAL_PANE_H_

@@ -13,8 +13,9 @@
 // thread), the handle-error and history handlers on the UI thread. The object's address is
 // the visitor of all its handles, its subscription and its symbol look-ups, which the
 // owner's safe close drops before the object is deleted on the UI thread.
-#ifndef CHILD_ORDER_SPLIT_ORDER_APPROVAL_REQUEST_H_
-#define CHILD_ORDER_SPLIT_ORDER_APPROVAL_REQUEST_H_
+
+#ifndef TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_APPROVAL_REQUEST_H_
+#define TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_APPROVAL_REQUEST_H_
 
 #include <string>
 
@@ -89,4 +90,4 @@ class CSplitOrderApprovalRequest {
   boost::shared_ptr<class CSplitOrderApprovalLife> m_pLife;
 };
 
-#endif  // CHILD_ORDER_SPLIT_ORDER_APPROVAL_REQUEST_H_
+#endif  // TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_APPROVAL_REQUEST_H_

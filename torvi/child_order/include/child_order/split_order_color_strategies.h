@@ -2,8 +2,9 @@
 // side: approved blue, rejected greyish blue, waiting black, any other the grid's own; buy
 // blue, sell red. Only the text colour is set; the background keeps the grid's row colours.
 // Handed to their cell traits in a boost::shared_ptr. UI thread.
-#ifndef CHILD_ORDER_SPLIT_ORDER_COLOR_STRATEGIES_H_
-#define CHILD_ORDER_SPLIT_ORDER_COLOR_STRATEGIES_H_
+
+#ifndef TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_COLOR_STRATEGIES_H_
+#define TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_COLOR_STRATEGIES_H_
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -62,4 +63,4 @@ class CSplitOrderHistroyGridStatusColumnStrategy : public CSplitOrderGridColumnS
   RowGetter m_RowGetter;
 };
 
-#endif  // CHILD_ORDER_SPLIT_ORDER_COLOR_STRATEGIES_H_
+#endif  // TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_COLOR_STRATEGIES_H_

@@ -7,8 +7,9 @@
 //
 // The second tab of AESpiltOrderTabPane, which makes it and deletes it. On the UI thread; its
 // rows are filtered and sorted on the GRID thread.
-#ifndef CHILD_ORDER_SPLIT_ORDER_HISTORY_PANE_H_
-#define CHILD_ORDER_SPLIT_ORDER_HISTORY_PANE_H_
+
+#ifndef TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_HISTORY_PANE_H_
+#define TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_HISTORY_PANE_H_
 
 #include <vector>
 
@@ -81,4 +82,4 @@ class SplitOrderAppHistroy : public CPaneDialog {
   int m_nRequestCountdown = 0;
 };
 
-#endif  // CHILD_ORDER_SPLIT_ORDER_HISTORY_PANE_H_
+#endif  // TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_HISTORY_PANE_H_

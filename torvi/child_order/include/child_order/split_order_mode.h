@@ -6,8 +6,9 @@
 // Threads: the reply functions run on the API thread and only build records; the closures
 // they leave, the symbol continuations and every other operation run on the UI thread. The
 // model is every handle's visitor, so the safe-close chain drops what is pending for it.
-#ifndef CHILD_ORDER_SPLIT_ORDER_MODE_H_
-#define CHILD_ORDER_SPLIT_ORDER_MODE_H_
+
+#ifndef TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_MODE_H_
+#define TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_MODE_H_
 
 #include <string>
 #include <vector>
@@ -105,4 +106,4 @@ class CSplitOrderMode {
 // ("12.0", "12.5", "1.05"); empty for a price within 1e-7 of zero.
 std::string SplitPriceText(double price);
 
-#endif  // CHILD_ORDER_SPLIT_ORDER_MODE_H_
+#endif  // TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_MODE_H_

@@ -4,8 +4,9 @@
 // row takes a target account and a quantity, "+" adds it as a New row and SUBMIT sends the
 // New rows. Its data and requests are the model's (CSplitOrderMode). Closing it only hides
 // it; the split module shows it again for the next order. UI thread.
-#ifndef CHILD_ORDER_SPLIT_ORDER_PANE_H_
-#define CHILD_ORDER_SPLIT_ORDER_PANE_H_
+
+#ifndef TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_PANE_H_
+#define TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_PANE_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -83,4 +84,4 @@ class CSplitOrderPane : public CDialog {
   CSplitOrderMode* m_pMode;
 };
 
-#endif  // CHILD_ORDER_SPLIT_ORDER_PANE_H_
+#endif  // TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_PANE_H_

@@ -2,8 +2,9 @@
 // arrangements of one fill, as the model builds them from the trade server's replies. Held
 // by boost::shared_ptr and shared between the model, the dialog and the closures that carry
 // them to the UI thread; written only on the UI thread once handed over.
-#ifndef CHILD_ORDER_SPLIT_ORDER_RECORDS_H_
-#define CHILD_ORDER_SPLIT_ORDER_RECORDS_H_
+
+#ifndef TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_RECORDS_H_
+#define TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_RECORDS_H_
 
 #include <cstdint>
 #include <vector>
@@ -125,4 +126,4 @@ class CArrangements {
 
 }  // namespace SplitOrder
 
-#endif  // CHILD_ORDER_SPLIT_ORDER_RECORDS_H_
+#endif  // TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_RECORDS_H_

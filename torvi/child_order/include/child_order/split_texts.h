@@ -1,8 +1,9 @@
 // The split screens' texts: amounts (FormatDoubleString, the widget library's), the servers'
 // date-time texts read as dates and times, and the user-interface texts by number. Any
 // thread.
-#ifndef CHILD_ORDER_SPLIT_TEXTS_H_
-#define CHILD_ORDER_SPLIT_TEXTS_H_
+
+#ifndef TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_TEXTS_H_
+#define TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_TEXTS_H_
 
 #include "mfc/c_string.h"
 #include "mfc/ole_date_time.h"
@@ -25,4 +26,4 @@ COleDateTime ParseServerDateTime(const char* text, int part);
 // empty.
 CString LoadResText(UINT id);
 
-#endif  // CHILD_ORDER_SPLIT_TEXTS_H_
+#endif  // TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_TEXTS_H_

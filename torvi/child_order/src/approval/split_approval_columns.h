@@ -1,7 +1,8 @@
 // What the split approval list and the history list show alike: the twenty texts of a split
 // request from its status to its approval date-time, and the heavy font of the status cells.
-#ifndef CHILD_ORDER_SRC_APPROVAL_SPLIT_APPROVAL_COLUMNS_H_
-#define CHILD_ORDER_SRC_APPROVAL_SPLIT_APPROVAL_COLUMNS_H_
+
+#ifndef TORVI_CHILD_ORDER_SRC_APPROVAL_SPLIT_APPROVAL_COLUMNS_H_
+#define TORVI_CHILD_ORDER_SRC_APPROVAL_SPLIT_APPROVAL_COLUMNS_H_
 
 #include "mfc/c_string.h"
 #include "win32/gdi.h"
@@ -21,4 +22,4 @@ LOGFONTW HeavyArial();
 
 }  // namespace split_columns
 
-#endif  // CHILD_ORDER_SRC_APPROVAL_SPLIT_APPROVAL_COLUMNS_H_
+#endif  // TORVI_CHILD_ORDER_SRC_APPROVAL_SPLIT_APPROVAL_COLUMNS_H_

@@ -1,6 +1,7 @@
 // The numbers of the library's templates, controls, pictures and texts.
-#ifndef CHILD_ORDER_SRC_MODULE_CHILD_ORDER_IDS_H_
-#define CHILD_ORDER_SRC_MODULE_CHILD_ORDER_IDS_H_
+
+#ifndef TORVI_CHILD_ORDER_SRC_MODULE_CHILD_ORDER_IDS_H_
+#define TORVI_CHILD_ORDER_SRC_MODULE_CHILD_ORDER_IDS_H_
 
 #include "win32/types.h"
 
@@ -69,4 +70,4 @@ inline constexpr UINT kFirstStatusText = 13251;
 
 }  // namespace child_order_ids
 
-#endif  // CHILD_ORDER_SRC_MODULE_CHILD_ORDER_IDS_H_
+#endif  // TORVI_CHILD_ORDER_SRC_MODULE_CHILD_ORDER_IDS_H_

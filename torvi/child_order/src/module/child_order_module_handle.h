@@ -1,6 +1,7 @@
 // The library's own module: where its templates, pictures and English texts live.
-#ifndef CHILD_ORDER_SRC_MODULE_CHILD_ORDER_MODULE_HANDLE_H_
-#define CHILD_ORDER_SRC_MODULE_CHILD_ORDER_MODULE_HANDLE_H_
+
+#ifndef TORVI_CHILD_ORDER_SRC_MODULE_CHILD_ORDER_MODULE_HANDLE_H_
+#define TORVI_CHILD_ORDER_SRC_MODULE_CHILD_ORDER_MODULE_HANDLE_H_
 
 #include "win32/types.h"
 
@@ -24,4 +25,4 @@ class ScopedChildOrderResources {
 
 }  // namespace child_order
 
-#endif  // CHILD_ORDER_SRC_MODULE_CHILD_ORDER_MODULE_HANDLE_H_
+#endif  // TORVI_CHILD_ORDER_SRC_MODULE_CHILD_ORDER_MODULE_HANDLE_H_

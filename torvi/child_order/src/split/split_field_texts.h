@@ -1,7 +1,8 @@
 // The narrow fields of the records as texts, and texts into request fields, in the ANSI
 // code page.
-#ifndef CHILD_ORDER_SRC_SPLIT_SPLIT_FIELD_TEXTS_H_
-#define CHILD_ORDER_SRC_SPLIT_SPLIT_FIELD_TEXTS_H_
+
+#ifndef TORVI_CHILD_ORDER_SRC_SPLIT_SPLIT_FIELD_TEXTS_H_
+#define TORVI_CHILD_ORDER_SRC_SPLIT_SPLIT_FIELD_TEXTS_H_
 
 #include <cstddef>
 #include <string>
@@ -31,4 +32,4 @@ CString IntText(int value);
 
 }  // namespace split_fields
 
-#endif  // CHILD_ORDER_SRC_SPLIT_SPLIT_FIELD_TEXTS_H_
+#endif  // TORVI_CHILD_ORDER_SRC_SPLIT_SPLIT_FIELD_TEXTS_H_

@@ -8,8 +8,9 @@
 // items on the UI thread and, after profit/loss polls, on the account library's polling
 // thread) and the panes. Every operation holds the collection's lock; text getters return
 // copies, so a reader never sees a recomputation half done.
-#ifndef COMMON_API_ACCOUNT_BALANCE_COLLECTION_H_
-#define COMMON_API_ACCOUNT_BALANCE_COLLECTION_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_ACCOUNT_BALANCE_COLLECTION_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_ACCOUNT_BALANCE_COLLECTION_H_
 
 #include <string>
 #include <vector>
@@ -108,4 +109,4 @@ class CAccountBalanceCollection {
   std::string max_margin_narrow_;
 };
 
-#endif  // COMMON_API_ACCOUNT_BALANCE_COLLECTION_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_ACCOUNT_BALANCE_COLLECTION_H_

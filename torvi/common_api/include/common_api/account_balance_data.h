@@ -4,8 +4,9 @@
 // into the public members; the record formats them on request.
 //
 // A plain value without a lock, copied and moved member by member.
-#ifndef COMMON_API_ACCOUNT_BALANCE_DATA_H_
-#define COMMON_API_ACCOUNT_BALANCE_DATA_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_ACCOUNT_BALANCE_DATA_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_ACCOUNT_BALANCE_DATA_H_
 
 #include <string>
 
@@ -81,4 +82,4 @@ class CAccountBalanceData {
   bool m_bFilled = false;
 };
 
-#endif  // COMMON_API_ACCOUNT_BALANCE_DATA_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_ACCOUNT_BALANCE_DATA_H_

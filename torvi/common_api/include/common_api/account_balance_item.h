@@ -8,8 +8,9 @@
 // text or figure; text getters return copies. The texts that follow a fill are made when
 // first read (or before the balance next changes), so that an item whose texts nobody
 // reads costs no formatting.
-#ifndef COMMON_API_ACCOUNT_BALANCE_ITEM_H_
-#define COMMON_API_ACCOUNT_BALANCE_ITEM_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_ACCOUNT_BALANCE_ITEM_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_ACCOUNT_BALANCE_ITEM_H_
 
 #include "mfc/c_string.h"
 #include "torviapi/ccs.h"
@@ -128,4 +129,4 @@ class CAccountBalanceItem {
 #undef ACCOUNT_BALANCE_ITEM_TEXT_MEMBER
 };
 
-#endif  // COMMON_API_ACCOUNT_BALANCE_ITEM_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_ACCOUNT_BALANCE_ITEM_H_

@@ -23,8 +23,9 @@
 // one being written. Every record stored stays until the cache goes, so a pointer handed out
 // stays valid across updates and new sign-ons; an account's records differ from each other,
 // so they grow only with the account's changes.
-#ifndef COMMON_API_ACCOUNT_CACHE_H_
-#define COMMON_API_ACCOUNT_CACHE_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_ACCOUNT_CACHE_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_ACCOUNT_CACHE_H_
 
 #include <map>
 #include <memory>
@@ -182,4 +183,4 @@ class AccountCache {
   std::vector<std::string> handling_aes_;
 };
 
-#endif  // COMMON_API_ACCOUNT_CACHE_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_ACCOUNT_CACHE_H_

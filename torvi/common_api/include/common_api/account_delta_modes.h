@@ -6,8 +6,9 @@
 // Requests, Release and the setters on the owner's (UI) thread; pushes are turned into rows
 // on the UI thread, where the callback runs. Held by boost::shared_ptr: a subscription keeps
 // its mode alive until Release.
-#ifndef COMMON_API_ACCOUNT_DELTA_MODES_H_
-#define COMMON_API_ACCOUNT_DELTA_MODES_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_ACCOUNT_DELTA_MODES_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_ACCOUNT_DELTA_MODES_H_
 
 #include <vector>
 
@@ -83,4 +84,4 @@ class CMultiAccountDeltaMode : public boost::enable_shared_from_this<CMultiAccou
   VistorProxy visitor_;
 };
 
-#endif  // COMMON_API_ACCOUNT_DELTA_MODES_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_ACCOUNT_DELTA_MODES_H_

@@ -3,8 +3,9 @@
 // to the broadcast manager of ContextAPIDelegate::s_ptr, so a pane library may hold the
 // facade before the API delegate exists and use it once it does. Any thread, as the
 // manager's own operations.
-#ifndef COMMON_API_BROADCAST_MANAGE2_H_
-#define COMMON_API_BROADCAST_MANAGE2_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_BROADCAST_MANAGE2_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_BROADCAST_MANAGE2_H_
 
 #include <string>
 #include <vector>
@@ -96,4 +97,4 @@ class IBroadcastManage2 {
 #undef BROADCAST_OPTION_STAT
 };
 
-#endif  // COMMON_API_BROADCAST_MANAGE2_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_BROADCAST_MANAGE2_H_

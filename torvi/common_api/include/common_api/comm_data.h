@@ -18,8 +18,9 @@
 // The e-mail password scramble (EncryptPassWord, EncryptCiphertext and their inverses) is
 // what the server requires of the SMTP password it is sent, not protection: it has no key.
 // Its texts are never logged.
-#ifndef COMMON_API_COMM_DATA_H_
-#define COMMON_API_COMM_DATA_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_COMM_DATA_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_COMM_DATA_H_
 
 #include <atomic>
 #include <cstdint>
@@ -256,4 +257,4 @@ class CCommData : public AccountCache,
   std::atomic<int> m_nProductScope{kFuturesAndOptions};
 };
 
-#endif  // COMMON_API_COMM_DATA_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_COMM_DATA_H_

@@ -12,8 +12,9 @@
 // read as the largest value and decimal counts are capped, so nothing grows without bound.
 //
 // One object without state (GetInstance); any thread.
-#ifndef COMMON_API_CREDIT_REASON_FORMAT_H_
-#define COMMON_API_CREDIT_REASON_FORMAT_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_CREDIT_REASON_FORMAT_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_CREDIT_REASON_FORMAT_H_
 
 #include "mfc/array.h"
 #include "mfc/c_string.h"
@@ -50,4 +51,4 @@ class CCreditReasonFormat {
   CCreditReasonFormat() = default;
 };
 
-#endif  // COMMON_API_CREDIT_REASON_FORMAT_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_CREDIT_REASON_FORMAT_H_

@@ -6,8 +6,9 @@
 // Threads: every operation may be called from any thread; the currencies, the forex rates
 // and the trade dates each have their own lock, and readers get copies, except
 // GetCurrencyItem, whose record stays in place for the cache's life.
-#ifndef COMMON_API_CURRENCY_STORE_H_
-#define COMMON_API_CURRENCY_STORE_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_CURRENCY_STORE_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_CURRENCY_STORE_H_
 
 #include <atomic>
 #include <map>
@@ -76,4 +77,4 @@ class CurrencyStore {
   std::atomic<bool> need_refresh_{false};
 };
 
-#endif  // COMMON_API_CURRENCY_STORE_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_CURRENCY_STORE_H_

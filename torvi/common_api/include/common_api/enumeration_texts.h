@@ -11,8 +11,9 @@
 //
 // Threads: every operation may be called from any thread; the error table has its own
 // lock, and its items stay in place for the cache's life.
-#ifndef COMMON_API_ENUMERATION_TEXTS_H_
-#define COMMON_API_ENUMERATION_TEXTS_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_ENUMERATION_TEXTS_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_ENUMERATION_TEXTS_H_
 
 #include <cstdint>
 #include <map>
@@ -90,4 +91,4 @@ class EnumerationTexts {
   std::map<int, ErrorItem> errors_;
 };
 
-#endif  // COMMON_API_ENUMERATION_TEXTS_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_ENUMERATION_TEXTS_H_

@@ -9,8 +9,9 @@
 //
 // The member of the client data cache (CCommData::GetExchangeStatusData). Any thread: one
 // CCS guards the map; the push handler runs on the DATA_FEED thread.
-#ifndef COMMON_API_EXCHANGE_STATUS_H_
-#define COMMON_API_EXCHANGE_STATUS_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_EXCHANGE_STATUS_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_EXCHANGE_STATUS_H_
 
 #include <map>
 
@@ -76,4 +77,4 @@ class CExchangeStatus {
   std::map<tagATSCODE, korvane_common::StateNumberType, CodeOrder> m_mapState;
 };
 
-#endif  // COMMON_API_EXCHANGE_STATUS_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_EXCHANGE_STATUS_H_

@@ -4,8 +4,9 @@
 // exact number of points and write averages back in that notation.
 //
 // Pure functions; any thread.
-#ifndef COMMON_API_FRACTION_PRICE_H_
-#define COMMON_API_FRACTION_PRICE_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_FRACTION_PRICE_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_FRACTION_PRICE_H_
 
 #include <boost/rational.hpp>
 
@@ -18,4 +19,4 @@ boost::rational<int> PriceToRational(double price, int ticksPerPoint, int decima
 // Points written back in points-and-ticks notation.
 double DecimalToTickPrice(double points, int ticksPerPoint, int decimals);
 
-#endif  // COMMON_API_FRACTION_PRICE_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_FRACTION_PRICE_H_

@@ -8,8 +8,9 @@
 // (polls). The lock (re-entrant) guards the modes, the summaries and the handlers, and is
 // held while a handler runs, so none runs once Release has returned. An unset handler does
 // nothing.
-#ifndef COMMON_API_GLOBAL_FUTURES_MARKET_POSITION_MODE_H_
-#define COMMON_API_GLOBAL_FUTURES_MARKET_POSITION_MODE_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_GLOBAL_FUTURES_MARKET_POSITION_MODE_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_GLOBAL_FUTURES_MARKET_POSITION_MODE_H_
 
 #include <map>
 #include <memory>
@@ -70,4 +71,4 @@ class GlobalFuturesMarketPositionMode {
   std::unique_ptr<ContextAPISession> session_;
 };
 
-#endif  // COMMON_API_GLOBAL_FUTURES_MARKET_POSITION_MODE_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_GLOBAL_FUTURES_MARKET_POSITION_MODE_H_

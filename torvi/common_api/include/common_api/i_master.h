@@ -6,8 +6,9 @@
 //
 // Texts are UTF-16; an account is an account ID, a symbol a symbol code. The operations that
 // return an int answer 0 when they did nothing. UI thread.
-#ifndef COMMON_API_I_MASTER_H_
-#define COMMON_API_I_MASTER_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_I_MASTER_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_I_MASTER_H_
 
 #include <string>
 
@@ -44,4 +45,4 @@ class IMaster {
   ~IMaster() = default;
 };
 
-#endif  // COMMON_API_I_MASTER_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_I_MASTER_H_

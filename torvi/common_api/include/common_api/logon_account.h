@@ -7,8 +7,9 @@
 // carries the executive's own ID, which is no account.
 //
 // Any thread.
-#ifndef COMMON_API_LOGON_ACCOUNT_H_
-#define COMMON_API_LOGON_ACCOUNT_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_LOGON_ACCOUNT_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_LOGON_ACCOUNT_H_
 
 #include <string>
 
@@ -22,4 +23,4 @@ void SetLogonAccountID(const std::string& account_id);
 
 }  // namespace common_api
 
-#endif  // COMMON_API_LOGON_ACCOUNT_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_LOGON_ACCOUNT_H_

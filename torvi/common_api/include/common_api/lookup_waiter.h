@@ -2,8 +2,9 @@
 // callback gets a pointer to the answer (valid during the call only); its result is not
 // used. The owner only identifies the waiter, so that a closing pane can withdraw its
 // look-ups; it is never dereferenced.
-#ifndef COMMON_API_LOOKUP_WAITER_H_
-#define COMMON_API_LOOKUP_WAITER_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_LOOKUP_WAITER_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_LOOKUP_WAITER_H_
 
 #include <vector>
 
@@ -18,4 +19,4 @@ struct LookupWaiter {
 
 using LookupWaiters = std::vector<LookupWaiter>;
 
-#endif  // COMMON_API_LOOKUP_WAITER_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_LOOKUP_WAITER_H_

@@ -12,8 +12,9 @@
 // Threads: adding and looking up may happen on any thread; one lock guards the tables
 // (shared for look-ups). The tree handed out by GetSymbolClassModel is read without it,
 // after the loading.
-#ifndef COMMON_API_MARKET_CLASS_CACHE_H_
-#define COMMON_API_MARKET_CLASS_CACHE_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_MARKET_CLASS_CACHE_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_MARKET_CLASS_CACHE_H_
 
 #include <map>
 #include <memory>
@@ -92,4 +93,4 @@ class MarketClassCache {
   std::unique_ptr<Tables> tables_;
 };
 
-#endif  // COMMON_API_MARKET_CLASS_CACHE_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_MARKET_CLASS_CACHE_H_

@@ -13,8 +13,9 @@
 // applied and no handler is called; after Release no handler is called.
 //
 // Always held by boost::shared_ptr: its subscriptions keep it alive until Release.
-#ifndef COMMON_API_MARKET_POSITION_MODE_H_
-#define COMMON_API_MARKET_POSITION_MODE_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_MARKET_POSITION_MODE_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_MARKET_POSITION_MODE_H_
 
 #include <atomic>
 #include <cstdint>
@@ -129,4 +130,4 @@ class MarketPositionMode : public boost::enable_shared_from_this<MarketPositionM
   bool released_ = false;
 };
 
-#endif  // COMMON_API_MARKET_POSITION_MODE_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_MARKET_POSITION_MODE_H_

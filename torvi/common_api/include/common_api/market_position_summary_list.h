@@ -5,8 +5,9 @@
 // Every operation holds the list's lock, so that a push's rebuild on the UI thread and a
 // poll's replacement on the account library's polling thread never overlap; summaries are
 // replaced, never changed, so a reader's summary stays as it was.
-#ifndef COMMON_API_MARKET_POSITION_SUMMARY_LIST_H_
-#define COMMON_API_MARKET_POSITION_SUMMARY_LIST_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_MARKET_POSITION_SUMMARY_LIST_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_MARKET_POSITION_SUMMARY_LIST_H_
 
 #include <string>
 #include <vector>
@@ -52,4 +53,4 @@ class MarketPositionSummaryList {
   CCS lock_;
 };
 
-#endif  // COMMON_API_MARKET_POSITION_SUMMARY_LIST_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_MARKET_POSITION_SUMMARY_LIST_H_

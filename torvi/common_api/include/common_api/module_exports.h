@@ -7,8 +7,9 @@
 // (concurrent first callers get the same object); the objects live until the module
 // unloads. GetBroadcastManageInstance needs the API delegate (UITorviApiDelegate::
 // GetInstance has been called). Logon and PreTranslateDllMessage run on the UI thread.
-#ifndef COMMON_API_MODULE_EXPORTS_H_
-#define COMMON_API_MODULE_EXPORTS_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_MODULE_EXPORTS_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_MODULE_EXPORTS_H_
 
 #include "torvi_core/taskmanage.h"
 #include "win32/message.h"
@@ -51,4 +52,4 @@ void GetDFServer(WCHAR* host, unsigned int* port);
 // The upgrade server of "NetWorkInfo.xml", with the same rule for the buffer.
 void GetUpgradeServer(WCHAR* host, unsigned int* port);
 
-#endif  // COMMON_API_MODULE_EXPORTS_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_MODULE_EXPORTS_H_

@@ -1,7 +1,8 @@
 // The window messages this module sends and posts (absolute numbers, WM_USER offsets of the
 // system's message table).
-#ifndef COMMON_API_MODULE_MESSAGES_H_
-#define COMMON_API_MODULE_MESSAGES_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_MODULE_MESSAGES_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_MODULE_MESSAGES_H_
 
 // Sent to the module's main window by a worker: lParam is a boost::function<void()>* that
 // the window calls on the UI thread; the sender waits until it has run.
@@ -28,4 +29,4 @@ inline constexpr unsigned kWmClientNotice = 6356;
 inline constexpr unsigned kWmSafeCloseDone = 3239;
 inline constexpr unsigned kWmSafeExitDone = 3240;
 
-#endif  // COMMON_API_MODULE_MESSAGES_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_MODULE_MESSAGES_H_

@@ -12,8 +12,9 @@
 //
 // A failed margin-values list or currency list throws CAPIException (the user sees the
 // error); the owner then has no result.
-#ifndef COMMON_API_MULTI_CURRENCY_ACCOUNT_BALANCE_MODE_H_
-#define COMMON_API_MULTI_CURRENCY_ACCOUNT_BALANCE_MODE_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_MULTI_CURRENCY_ACCOUNT_BALANCE_MODE_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_MULTI_CURRENCY_ACCOUNT_BALANCE_MODE_H_
 
 #include <atomic>
 #include <memory>
@@ -85,4 +86,4 @@ class CMultiCurrencyAccountBalanceMode : public boost::enable_shared_from_this<C
   bool released_ = false;
 };
 
-#endif  // COMMON_API_MULTI_CURRENCY_ACCOUNT_BALANCE_MODE_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_MULTI_CURRENCY_ACCOUNT_BALANCE_MODE_H_

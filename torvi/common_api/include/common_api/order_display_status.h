@@ -6,8 +6,9 @@
 // One instance for the process. Every operation may be called from any thread; one
 // re-entrant guard serialises them, and Initalize's completion function runs under it, so
 // it may call back into this object but must only post to other threads.
-#ifndef COMMON_API_ORDER_DISPLAY_STATUS_H_
-#define COMMON_API_ORDER_DISPLAY_STATUS_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_ORDER_DISPLAY_STATUS_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_ORDER_DISPLAY_STATUS_H_
 
 #include <map>
 
@@ -52,4 +53,4 @@ class COrderDisplayStatus {
   CCS m_cs;
 };
 
-#endif  // COMMON_API_ORDER_DISPLAY_STATUS_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_ORDER_DISPLAY_STATUS_H_

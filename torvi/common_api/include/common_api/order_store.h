@@ -7,8 +7,9 @@
 // Threads: every operation may be called from any thread; one lock guards the tables. A
 // stored request stays where it is until its table is cleared, so the pointer a getter
 // hands out stays valid; an order item leaves the table when it is taken.
-#ifndef COMMON_API_ORDER_STORE_H_
-#define COMMON_API_ORDER_STORE_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_ORDER_STORE_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_ORDER_STORE_H_
 
 #include <map>
 #include <memory>
@@ -100,4 +101,4 @@ class OrderStore {
   std::map<std::string, Colour> other_broker_colours_;
 };
 
-#endif  // COMMON_API_ORDER_STORE_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_ORDER_STORE_H_

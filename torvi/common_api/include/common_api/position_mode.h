@@ -8,8 +8,9 @@
 // look-up completions where the data cache runs them. The lock (re-entrant) guards the
 // positions, the currencies, the followed account and the callbacks; callbacks run under
 // it, so a callback may read the mode but must not wait for another thread that does.
-#ifndef COMMON_API_POSITION_MODE_H_
-#define COMMON_API_POSITION_MODE_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_POSITION_MODE_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_POSITION_MODE_H_
 
 #include <map>
 #include <string>
@@ -71,4 +72,4 @@ class CPositionMode {
   mutable CCS lock_;
 };
 
-#endif  // COMMON_API_POSITION_MODE_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_POSITION_MODE_H_

@@ -6,8 +6,9 @@
 // on the calling thread under it: a slot may call the hub, but must not wait for another
 // thread that does. Initialize, Get and Release take no lock: start-up and shut-down run
 // them on the UI thread while nobody publishes or subscribes.
-#ifndef COMMON_API_POSITION_SIGNALS_H_
-#define COMMON_API_POSITION_SIGNALS_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_POSITION_SIGNALS_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_POSITION_SIGNALS_H_
 
 #include <map>
 #include <string>
@@ -49,4 +50,4 @@ class PositionSignals {
   CCS lock_;
 };
 
-#endif  // COMMON_API_POSITION_SIGNALS_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_POSITION_SIGNALS_H_

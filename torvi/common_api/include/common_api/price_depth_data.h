@@ -5,8 +5,9 @@
 //
 // A row is built on one thread and published by the depth list, which replaces it rather
 // than changing it; only FormatTexts rewrites a published row's texts.
-#ifndef COMMON_API_PRICE_DEPTH_DATA_H_
-#define COMMON_API_PRICE_DEPTH_DATA_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_PRICE_DEPTH_DATA_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_PRICE_DEPTH_DATA_H_
 
 #include "mfc/c_string.h"
 
@@ -72,4 +73,4 @@ class CPriceDepth_Data {
   int ticks_per_point_ = 0;
 };
 
-#endif  // COMMON_API_PRICE_DEPTH_DATA_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_PRICE_DEPTH_DATA_H_

@@ -8,8 +8,9 @@
 // once: every operation holds the list's lock, and rows are replaced, never changed, so a
 // row a reader holds stays whole. The change callback runs outside the lock; without one an
 // applied record only replaces the row.
-#ifndef COMMON_API_PRICE_DEPTH_MODE_H_
-#define COMMON_API_PRICE_DEPTH_MODE_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_PRICE_DEPTH_MODE_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_PRICE_DEPTH_MODE_H_
 
 #include <string>
 #include <vector>
@@ -68,4 +69,4 @@ class CPriceDepthMode {
   mutable CCS lock_;
 };
 
-#endif  // COMMON_API_PRICE_DEPTH_MODE_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_PRICE_DEPTH_MODE_H_

@@ -1,8 +1,9 @@
 // What every reply function of a pane's document does first: check the handle's class, and
 // turn an error reply into the exception that the delivery reports; and the carrying of
 // objects built on the API thread into a closure for the UI thread.
-#ifndef COMMON_API_REPLY_HELPERS_H_
-#define COMMON_API_REPLY_HELPERS_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_REPLY_HELPERS_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_REPLY_HELPERS_H_
 
 #include <memory>
 
@@ -49,4 +50,4 @@ Carried<Object> Carry(std::unique_ptr<Object> object) {
 
 }  // namespace reply_helpers
 
-#endif  // COMMON_API_REPLY_HELPERS_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_REPLY_HELPERS_H_

@@ -3,8 +3,9 @@
 //
 // The closing list is read and changed only on the REQUEST thread: DoTask runs there, and
 // the safe-close steps that add and remove visitors are REQUEST tasks.
-#ifndef COMMON_API_REQ_TASK_MANAGE_H_
-#define COMMON_API_REQ_TASK_MANAGE_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_REQ_TASK_MANAGE_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_REQ_TASK_MANAGE_H_
 
 #include <vector>
 
@@ -27,4 +28,4 @@ class CReqTaskManage : public CTaskManage {
   std::vector<void*> closing_visitors_;
 };
 
-#endif  // COMMON_API_REQ_TASK_MANAGE_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_REQ_TASK_MANAGE_H_

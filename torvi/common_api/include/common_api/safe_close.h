@@ -9,8 +9,9 @@
 //
 // Any thread; each call returns at once. When a thread of the chain has stopped, the chain
 // ends there and the closing function never runs.
-#ifndef COMMON_API_SAFE_CLOSE_H_
-#define COMMON_API_SAFE_CLOSE_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_SAFE_CLOSE_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_SAFE_CLOSE_H_
 
 #include <vector>
 
@@ -24,4 +25,4 @@ void SafeCloseWindow(void* visitor, boost::function<void()> closing);
 // and posts 3240 to the module's main window.
 void SafeExitApp();
 
-#endif  // COMMON_API_SAFE_CLOSE_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_SAFE_CLOSE_H_

@@ -4,8 +4,9 @@
 // The API delegate owns the one instance. The sessions change it from their own threads by
 // posting the change to the UI thread (PostServerStatusChange); everything here, the
 // listeners included, runs on the UI thread, so a listener may touch windows.
-#ifndef COMMON_API_SERVER_CONNECT_STATUS_H_
-#define COMMON_API_SERVER_CONNECT_STATUS_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_SERVER_CONNECT_STATUS_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_SERVER_CONNECT_STATUS_H_
 
 #include <memory>
 #include <vector>
@@ -65,4 +66,4 @@ void PostServerStatusChange(ServerConnectStatus::ServerType type,
 // From any thread: posts SetAllDisconnected of the delegate's status list to the UI thread.
 void PostAllServersDisconnected();
 
-#endif  // COMMON_API_SERVER_CONNECT_STATUS_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_SERVER_CONNECT_STATUS_H_

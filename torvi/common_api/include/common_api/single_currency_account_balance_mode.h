@@ -14,8 +14,9 @@
 // reported.
 //
 // Always held by boost::shared_ptr: its requests and subscriptions keep it alive.
-#ifndef COMMON_API_SINGLE_CURRENCY_ACCOUNT_BALANCE_MODE_H_
-#define COMMON_API_SINGLE_CURRENCY_ACCOUNT_BALANCE_MODE_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_SINGLE_CURRENCY_ACCOUNT_BALANCE_MODE_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_SINGLE_CURRENCY_ACCOUNT_BALANCE_MODE_H_
 
 #include <atomic>
 #include <memory>
@@ -98,4 +99,4 @@ class CSingleCurrencyAccountBalanceMode : public boost::enable_shared_from_this<
   bool released_ = false;
 };
 
-#endif  // COMMON_API_SINGLE_CURRENCY_ACCOUNT_BALANCE_MODE_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_SINGLE_CURRENCY_ACCOUNT_BALANCE_MODE_H_

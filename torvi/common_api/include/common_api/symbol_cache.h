@@ -14,8 +14,9 @@
 // Threads: any. Finds and inserts run concurrently; removing a symbol from the cache
 // (UpdateSymbolDetailCache) waits until no look-up or scan is running, and replacing the
 // search list is done whole.
-#ifndef COMMON_API_SYMBOL_CACHE_H_
-#define COMMON_API_SYMBOL_CACHE_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_CACHE_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_CACHE_H_
 
 #include <map>
 #include <memory>
@@ -147,4 +148,4 @@ class SymbolCache {
   std::unique_ptr<Tables> tables_;
 };
 
-#endif  // COMMON_API_SYMBOL_CACHE_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_CACHE_H_

@@ -5,8 +5,9 @@
 // status pattern with which the symbol database lists a class's symbols (a symbol's own
 // flags hold the spread at 2 and the stock mark at 4). A position beyond the text's end is
 // not '1'.
-#ifndef COMMON_API_SYMBOL_CLASS_KEYS_H_
-#define COMMON_API_SYMBOL_CLASS_KEYS_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_CLASS_KEYS_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_CLASS_KEYS_H_
 
 #include <string>
 
@@ -67,4 +68,4 @@ struct tagSymbolClassKey {
   }
 };
 
-#endif  // COMMON_API_SYMBOL_CLASS_KEYS_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_CLASS_KEYS_H_

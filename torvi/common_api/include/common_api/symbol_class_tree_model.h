@@ -9,8 +9,9 @@
 // duplicates its maps and shares the items.
 //
 // Not guarded: the data cache fills its model once after sign-on and readers use it after.
-#ifndef COMMON_API_SYMBOL_CLASS_TREE_MODEL_H_
-#define COMMON_API_SYMBOL_CLASS_TREE_MODEL_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_CLASS_TREE_MODEL_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_CLASS_TREE_MODEL_H_
 
 #include <map>
 #include <string>
@@ -93,4 +94,4 @@ class CSymbolClassTreeModel {
   std::map<std::string, Market> markets_;
 };
 
-#endif  // COMMON_API_SYMBOL_CLASS_TREE_MODEL_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_CLASS_TREE_MODEL_H_

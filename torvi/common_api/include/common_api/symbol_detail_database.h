@@ -15,8 +15,9 @@
 // rows are stored.
 //
 // One process-wide object without state; any thread (the database serialises statements).
-#ifndef COMMON_API_SYMBOL_DETAIL_DATABASE_H_
-#define COMMON_API_SYMBOL_DETAIL_DATABASE_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_DETAIL_DATABASE_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_DETAIL_DATABASE_H_
 
 #include <map>
 #include <string>
@@ -145,4 +146,4 @@ class CSymbolDetailDataBase {
   void KeepSymbolOfExchange(CString& symbol, const char* exchange) const;
 };
 
-#endif  // COMMON_API_SYMBOL_DETAIL_DATABASE_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_DETAIL_DATABASE_H_

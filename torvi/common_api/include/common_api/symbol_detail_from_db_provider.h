@@ -2,8 +2,9 @@
 // pane libraries: the data cache's symbol-detail cache and underlying search, the local
 // symbol database and its option-chain query. Stateless; any number may exist, on any
 // thread. Its answers are as complete as the cache and the database are when it is asked.
-#ifndef COMMON_API_SYMBOL_DETAIL_FROM_DB_PROVIDER_H_
-#define COMMON_API_SYMBOL_DETAIL_FROM_DB_PROVIDER_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_DETAIL_FROM_DB_PROVIDER_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_DETAIL_FROM_DB_PROVIDER_H_
 
 #include <string>
 #include <vector>
@@ -39,4 +40,4 @@ class SymbolDetailFromDBProvider final : public SymbolDetailProvider {
                                           std::vector<boost::shared_ptr<const SymbolDetail>>* details) const;
 };
 
-#endif  // COMMON_API_SYMBOL_DETAIL_FROM_DB_PROVIDER_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_DETAIL_FROM_DB_PROVIDER_H_

@@ -2,8 +2,9 @@
 // code, names in three languages, class, expiry, contract month, strike and flags. Each
 // query fills the fields it selects; the others stay empty (the strike 0). Shared through
 // boost::shared_ptr with the tree nodes and the pane libraries.
-#ifndef COMMON_API_SYMBOL_NAME_H_
-#define COMMON_API_SYMBOL_NAME_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_NAME_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_NAME_H_
 
 #include "mfc/c_string.h"
 
@@ -19,4 +20,4 @@ struct SymbolName {
   CString StatusFlag;
 };
 
-#endif  // COMMON_API_SYMBOL_NAME_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_NAME_H_

@@ -4,8 +4,9 @@
 //
 // Plain values without a lock: a detail is built and revalued by one thread before its
 // summary is published, and only read afterwards (the position list revalues clones).
-#ifndef COMMON_API_SYMBOL_POSITION_DETAIL_H_
-#define COMMON_API_SYMBOL_POSITION_DETAIL_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_POSITION_DETAIL_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_POSITION_DETAIL_H_
 
 #include <cfloat>
 #include <string>
@@ -101,4 +102,4 @@ class SymbolPositionDetail {
   int decin_premium_ = 0;
 };
 
-#endif  // COMMON_API_SYMBOL_POSITION_DETAIL_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_POSITION_DETAIL_H_

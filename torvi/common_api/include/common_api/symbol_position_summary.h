@@ -8,8 +8,9 @@
 //
 // The fair-price members are carried for the panes; no fair price is computed here, so
 // they stay 0.
-#ifndef COMMON_API_SYMBOL_POSITION_SUMMARY_H_
-#define COMMON_API_SYMBOL_POSITION_SUMMARY_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_POSITION_SUMMARY_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_POSITION_SUMMARY_H_
 
 #include <cfloat>
 #include <string>
@@ -136,4 +137,4 @@ class SymbolPositionSummary {
   bool implied_volatility_estimate_ = false;
 };
 
-#endif  // COMMON_API_SYMBOL_POSITION_SUMMARY_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_POSITION_SUMMARY_H_

@@ -8,8 +8,9 @@
 // throws boost::bad_function_call from GetNameText, so a tree sets the callback first.
 //
 // UI thread only.
-#ifndef COMMON_API_SYMBOL_TREE_NODES_H_
-#define COMMON_API_SYMBOL_TREE_NODES_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_TREE_NODES_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_TREE_NODES_H_
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -123,4 +124,4 @@ class CSymbolLevle : public CTreeLevle {
   boost::shared_ptr<SymbolName> m_pName;
 };
 
-#endif  // COMMON_API_SYMBOL_TREE_NODES_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_SYMBOL_TREE_NODES_H_

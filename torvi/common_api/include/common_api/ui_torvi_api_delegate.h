@@ -17,8 +17,9 @@
 // never deadlocks the shutdown. An API error a handle's callback throws (CAPIException)
 // never escapes DoAPIRequest or DoAPIRespond: it becomes message 19033 to the data cache's
 // main window, or, before that window exists, a message box on the UI thread.
-#ifndef COMMON_API_UI_TORVI_API_DELEGATE_H_
-#define COMMON_API_UI_TORVI_API_DELEGATE_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_UI_TORVI_API_DELEGATE_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_UI_TORVI_API_DELEGATE_H_
 
 #include <memory>
 #include <string>
@@ -143,4 +144,4 @@ class UITorviApiDelegate final : public ContextAPIDelegate {
   std::unique_ptr<CTorviSpiReport> report_session_;
 };
 
-#endif  // COMMON_API_UI_TORVI_API_DELEGATE_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_UI_TORVI_API_DELEGATE_H_

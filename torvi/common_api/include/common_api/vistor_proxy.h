@@ -2,8 +2,9 @@
 // model makes and drops its request handles and push subscriptions, so that a closing
 // owner's safe-close chain drops them all at once. Route builds a model's callback through
 // it: the bound handler receives the handle or push and the closure pointer unchanged.
-#ifndef COMMON_API_VISTOR_PROXY_H_
-#define COMMON_API_VISTOR_PROXY_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_VISTOR_PROXY_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_VISTOR_PROXY_H_
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -24,4 +25,4 @@ class VistorProxy {
   }
 };
 
-#endif  // COMMON_API_VISTOR_PROXY_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_VISTOR_PROXY_H_

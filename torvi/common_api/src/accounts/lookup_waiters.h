@@ -1,8 +1,9 @@
 // What the data cache's look-ups do alike with their tables of waiting lists: maps from a
 // key (an account, a symbol) to the owners waiting for it, beside the set of keys whose
 // request is in flight.
-#ifndef COMMON_API_ACCOUNTS_LOOKUP_WAITERS_H_
-#define COMMON_API_ACCOUNTS_LOOKUP_WAITERS_H_
+
+#ifndef TORVI_COMMON_API_SRC_ACCOUNTS_LOOKUP_WAITERS_H_
+#define TORVI_COMMON_API_SRC_ACCOUNTS_LOOKUP_WAITERS_H_
 
 #include <algorithm>
 #include <iterator>
@@ -65,4 +66,4 @@ inline void CallWaiters(const LookupWaiters& waiters, void* answer) {
 
 }  // namespace common_api
 
-#endif  // COMMON_API_ACCOUNTS_LOOKUP_WAITERS_H_
+#endif  // TORVI_COMMON_API_SRC_ACCOUNTS_LOOKUP_WAITERS_H_

@@ -1,6 +1,7 @@
 // Fixed-width narrow texts of the request records the balance models fill.
-#ifndef COMMON_API_BALANCES_RECORD_FIELD_TEXT_H_
-#define COMMON_API_BALANCES_RECORD_FIELD_TEXT_H_
+
+#ifndef TORVI_COMMON_API_SRC_BALANCES_RECORD_FIELD_TEXT_H_
+#define TORVI_COMMON_API_SRC_BALANCES_RECORD_FIELD_TEXT_H_
 
 #include <algorithm>
 #include <cstring>
@@ -13,4 +14,4 @@ void SetFieldText(char (&field)[N], const std::string& text) {
   std::memcpy(field, text.data(), std::min(text.size(), N - 1));
 }
 
-#endif  // COMMON_API_BALANCES_RECORD_FIELD_TEXT_H_
+#endif  // TORVI_COMMON_API_SRC_BALANCES_RECORD_FIELD_TEXT_H_

@@ -1,8 +1,9 @@
 // The e-mail password scramble the server requires: a keyless, reversible recoding of the
 // SMTP password (a random capital per character, then a GUID interleave), not protection.
 // The one implementation, behind CCommData's four members. Texts are never logged.
-#ifndef COMMON_API_COMM_DATA_PASSWORD_SCRAMBLE_H_
-#define COMMON_API_COMM_DATA_PASSWORD_SCRAMBLE_H_
+
+#ifndef TORVI_COMMON_API_SRC_COMM_DATA_PASSWORD_SCRAMBLE_H_
+#define TORVI_COMMON_API_SRC_COMM_DATA_PASSWORD_SCRAMBLE_H_
 
 #include "mfc/c_string.h"
 
@@ -23,4 +24,4 @@ CString RemoveGuidInterleave(const CString& text);
 
 }  // namespace common_api
 
-#endif  // COMMON_API_COMM_DATA_PASSWORD_SCRAMBLE_H_
+#endif  // TORVI_COMMON_API_SRC_COMM_DATA_PASSWORD_SCRAMBLE_H_

@@ -1,7 +1,8 @@
 // Writing a text into a fixed-width narrow field of a packed record (cut to the field's
 // width less its terminator, the rest of the field zero), and reading one.
-#ifndef COMMON_API_COMM_DATA_RECORD_TEXT_H_
-#define COMMON_API_COMM_DATA_RECORD_TEXT_H_
+
+#ifndef TORVI_COMMON_API_SRC_COMM_DATA_RECORD_TEXT_H_
+#define TORVI_COMMON_API_SRC_COMM_DATA_RECORD_TEXT_H_
 
 #include <cstddef>
 #include <cstring>
@@ -30,4 +31,4 @@ bool FitsField(const char (&)[N], std::string_view text) {
 
 }  // namespace common_api
 
-#endif  // COMMON_API_COMM_DATA_RECORD_TEXT_H_
+#endif  // TORVI_COMMON_API_SRC_COMM_DATA_RECORD_TEXT_H_

@@ -3,8 +3,9 @@
 // so once, whatever order the parts come in; parts of an earlier run change nothing.
 //
 // Any thread.
-#ifndef COMMON_API_LOADER_LOADING_READINESS_H_
-#define COMMON_API_LOADER_LOADING_READINESS_H_
+
+#ifndef TORVI_COMMON_API_SRC_LOADER_LOADING_READINESS_H_
+#define TORVI_COMMON_API_SRC_LOADER_LOADING_READINESS_H_
 
 #include <atomic>
 #include <cstdint>
@@ -39,4 +40,4 @@ class LoadingReadiness {
 
 }  // namespace common_api
 
-#endif  // COMMON_API_LOADER_LOADING_READINESS_H_
+#endif  // TORVI_COMMON_API_SRC_LOADER_LOADING_READINESS_H_

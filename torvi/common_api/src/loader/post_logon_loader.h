@@ -12,8 +12,9 @@
 //
 // One instance for the process. StartLoading runs on the trade session's thread, the
 // answers on the API thread, the trade-date work on the UI thread; the flags are atomic.
-#ifndef COMMON_API_LOADER_POST_LOGON_LOADER_H_
-#define COMMON_API_LOADER_POST_LOGON_LOADER_H_
+
+#ifndef TORVI_COMMON_API_SRC_LOADER_POST_LOGON_LOADER_H_
+#define TORVI_COMMON_API_SRC_LOADER_POST_LOGON_LOADER_H_
 
 #include <atomic>
 #include <cstdint>
@@ -93,4 +94,4 @@ class CPostLogonLoader {
   std::atomic<int> trade_date_pushes_{0};
 };
 
-#endif  // COMMON_API_LOADER_POST_LOGON_LOADER_H_
+#endif  // TORVI_COMMON_API_SRC_LOADER_POST_LOGON_LOADER_H_

@@ -5,8 +5,9 @@
 // A file is taken only when it is whole: at least its header, records of at least 1355
 // bytes, a count not below 0, and every record inside the file. Texts are read within their
 // widths. One thread at a time.
-#ifndef COMMON_API_LOADER_SYMBOL_FILE_READER_H_
-#define COMMON_API_LOADER_SYMBOL_FILE_READER_H_
+
+#ifndef TORVI_COMMON_API_SRC_LOADER_SYMBOL_FILE_READER_H_
+#define TORVI_COMMON_API_SRC_LOADER_SYMBOL_FILE_READER_H_
 
 #include <cstdint>
 #include <string>
@@ -51,4 +52,4 @@ class SymbolFileReader {
 
 }  // namespace common_api
 
-#endif  // COMMON_API_LOADER_SYMBOL_FILE_READER_H_
+#endif  // TORVI_COMMON_API_SRC_LOADER_SYMBOL_FILE_READER_H_

@@ -1,7 +1,8 @@
 // The one-time creation shared by the module's getters: a published pointer read without a
 // lock, and the first creation guarded by a CCS of the getter's own.
-#ifndef COMMON_API_MODULE_PUBLISH_ONCE_H_
-#define COMMON_API_MODULE_PUBLISH_ONCE_H_
+
+#ifndef TORVI_COMMON_API_SRC_MODULE_PUBLISH_ONCE_H_
+#define TORVI_COMMON_API_SRC_MODULE_PUBLISH_ONCE_H_
 
 #include <atomic>
 
@@ -26,4 +27,4 @@ Object* PublishOnce(std::atomic<Object*>& published, Make make) {
 
 }  // namespace common_api
 
-#endif  // COMMON_API_MODULE_PUBLISH_ONCE_H_
+#endif  // TORVI_COMMON_API_SRC_MODULE_PUBLISH_ONCE_H_

@@ -1,8 +1,9 @@
 // The text rules of the order row's column slots, shared by its builders and updaters:
 // narrow record texts widened with the ANSI code page, compact date-time digits, quantity
 // texts with "," every three digits, leg pairs and price texts in the user's price display.
-#ifndef COMMON_API_ORDER_ROW_ORDER_ITEM_TEXT_RULES_H_
-#define COMMON_API_ORDER_ROW_ORDER_ITEM_TEXT_RULES_H_
+
+#ifndef TORVI_COMMON_API_SRC_ORDER_ROW_ORDER_ITEM_TEXT_RULES_H_
+#define TORVI_COMMON_API_SRC_ORDER_ROW_ORDER_ITEM_TEXT_RULES_H_
 
 #include <cfloat>
 #include <cstdio>
@@ -132,4 +133,4 @@ inline CString PriceText(double price, int ticks_per_point, int decimals, bool f
 
 }  // namespace common_api::order_row
 
-#endif  // COMMON_API_ORDER_ROW_ORDER_ITEM_TEXT_RULES_H_
+#endif  // TORVI_COMMON_API_SRC_ORDER_ROW_ORDER_ITEM_TEXT_RULES_H_

@@ -1,8 +1,9 @@
 // The tasks of the safe-close and safe-exit chains, in the order they run. Each creates the
 // next and adds it at the front of the next thread's queue. No chain task has an owner, so
 // removing a pane's tasks never removes one of them.
-#ifndef COMMON_API_SAFE_CLOSE_SAFE_CLOSE_TASKS_H_
-#define COMMON_API_SAFE_CLOSE_SAFE_CLOSE_TASKS_H_
+
+#ifndef TORVI_COMMON_API_SRC_SAFE_CLOSE_SAFE_CLOSE_TASKS_H_
+#define TORVI_COMMON_API_SRC_SAFE_CLOSE_SAFE_CLOSE_TASKS_H_
 
 #include <vector>
 
@@ -85,4 +86,4 @@ class CSafeExitAppStep3Task : public CTask {
   void Run() override;
 };
 
-#endif  // COMMON_API_SAFE_CLOSE_SAFE_CLOSE_TASKS_H_
+#endif  // TORVI_COMMON_API_SRC_SAFE_CLOSE_SAFE_CLOSE_TASKS_H_

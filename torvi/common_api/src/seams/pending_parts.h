@@ -1,7 +1,8 @@
 // The calls the trade session makes into the post-logon loader, through one seam so that
 // tests can put a recorder in the loader's place. The default is the loader itself.
-#ifndef COMMON_API_SEAMS_PENDING_PARTS_H_
-#define COMMON_API_SEAMS_PENDING_PARTS_H_
+
+#ifndef TORVI_COMMON_API_SRC_SEAMS_PENDING_PARTS_H_
+#define TORVI_COMMON_API_SRC_SEAMS_PENDING_PARTS_H_
 
 #include <string>
 
@@ -26,4 +27,4 @@ void SetPendingPartsForTesting(PendingParts* parts);
 
 }  // namespace common_api
 
-#endif  // COMMON_API_SEAMS_PENDING_PARTS_H_
+#endif  // TORVI_COMMON_API_SRC_SEAMS_PENDING_PARTS_H_

@@ -1,6 +1,7 @@
 // The sign-on state a refused logon shows, by the server's error number.
-#ifndef COMMON_API_SESSIONS_LOGON_REFUSAL_H_
-#define COMMON_API_SESSIONS_LOGON_REFUSAL_H_
+
+#ifndef TORVI_COMMON_API_SRC_SESSIONS_LOGON_REFUSAL_H_
+#define TORVI_COMMON_API_SRC_SESSIONS_LOGON_REFUSAL_H_
 
 namespace common_api {
 
@@ -25,4 +26,4 @@ int SignOnStateOfLogonError(int error_number);
 
 }  // namespace common_api
 
-#endif  // COMMON_API_SESSIONS_LOGON_REFUSAL_H_
+#endif  // TORVI_COMMON_API_SRC_SESSIONS_LOGON_REFUSAL_H_

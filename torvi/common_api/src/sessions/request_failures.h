@@ -2,8 +2,9 @@
 // that each caller hears of them through the error path it already handles. The trade,
 // data-feed, K-line and report sessions all fail theirs here. Nothing is sent again on its
 // own. Any thread.
-#ifndef COMMON_API_SESSIONS_REQUEST_FAILURES_H_
-#define COMMON_API_SESSIONS_REQUEST_FAILURES_H_
+
+#ifndef TORVI_COMMON_API_SRC_SESSIONS_REQUEST_FAILURES_H_
+#define TORVI_COMMON_API_SRC_SESSIONS_REQUEST_FAILURES_H_
 
 #include <string>
 #include <vector>
@@ -23,4 +24,4 @@ void FailUnsentDocument(const std::string& xml);
 
 }  // namespace common_api
 
-#endif  // COMMON_API_SESSIONS_REQUEST_FAILURES_H_
+#endif  // TORVI_COMMON_API_SRC_SESSIONS_REQUEST_FAILURES_H_

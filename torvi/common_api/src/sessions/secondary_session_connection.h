@@ -8,8 +8,9 @@
 // own two. An old session is dropped only after its callbacks have been switched off
 // (Delivering() turns false) and its threads have ended, before the next one is built, so
 // no callback of an old session reaches the new one's owner.
-#ifndef COMMON_API_SESSIONS_SECONDARY_SESSION_CONNECTION_H_
-#define COMMON_API_SESSIONS_SECONDARY_SESSION_CONNECTION_H_
+
+#ifndef TORVI_COMMON_API_SRC_SESSIONS_SECONDARY_SESSION_CONNECTION_H_
+#define TORVI_COMMON_API_SRC_SESSIONS_SECONDARY_SESSION_CONNECTION_H_
 
 #include <atomic>
 #include <mutex>
@@ -66,4 +67,4 @@ class SecondarySessionConnection {
 
 }  // namespace common_api
 
-#endif  // COMMON_API_SESSIONS_SECONDARY_SESSION_CONNECTION_H_
+#endif  // TORVI_COMMON_API_SRC_SESSIONS_SECONDARY_SESSION_CONNECTION_H_

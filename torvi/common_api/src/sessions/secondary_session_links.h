@@ -1,7 +1,8 @@
 // Where the replies and pushes that the secondary sessions' APIs parse go: the request
 // handles waiting for them, and the broadcast manager's subscribers. Any thread.
-#ifndef COMMON_API_SESSIONS_SECONDARY_SESSION_LINKS_H_
-#define COMMON_API_SESSIONS_SECONDARY_SESSION_LINKS_H_
+
+#ifndef TORVI_COMMON_API_SRC_SESSIONS_SECONDARY_SESSION_LINKS_H_
+#define TORVI_COMMON_API_SRC_SESSIONS_SECONDARY_SESSION_LINKS_H_
 
 struct BasePushRespond;
 struct _ReferenceNoType;
@@ -16,4 +17,4 @@ void DeliverPush(unsigned char type, BasePushRespond* push);
 
 }  // namespace common_api
 
-#endif  // COMMON_API_SESSIONS_SECONDARY_SESSION_LINKS_H_
+#endif  // TORVI_COMMON_API_SRC_SESSIONS_SECONDARY_SESSION_LINKS_H_

@@ -8,8 +8,9 @@
 // Threads: ConnectMdServer and ShutdownSocket on the REQUEST thread; SendStream from the
 // querying thread; the session's callbacks on its own threads. The API object lives as
 // long as this object.
-#ifndef COMMON_API_SESSIONS_TORVIMDAPISINGLE_H_
-#define COMMON_API_SESSIONS_TORVIMDAPISINGLE_H_
+
+#ifndef TORVI_COMMON_API_SRC_SESSIONS_TORVIMDAPISINGLE_H_
+#define TORVI_COMMON_API_SRC_SESSIONS_TORVIMDAPISINGLE_H_
 
 #include <cstdint>
 #include <string>
@@ -55,4 +56,4 @@ class CTorviMdApiSingle final : public CTorviKLineSpi, public korvane::net::TcpC
   common_api::SecondarySessionConnection connection_;
 };
 
-#endif  // COMMON_API_SESSIONS_TORVIMDAPISINGLE_H_
+#endif  // TORVI_COMMON_API_SRC_SESSIONS_TORVIMDAPISINGLE_H_

@@ -13,8 +13,9 @@
 // callbacks have been switched off, and the new one is built only after the old one's
 // threads have ended, so no callback of an old session reaches the new one's state. The
 // other operations may be called from any thread but the session's own.
-#ifndef COMMON_API_SESSIONS_TORVISPIAPISINGLE_H_
-#define COMMON_API_SESSIONS_TORVISPIAPISINGLE_H_
+
+#ifndef TORVI_COMMON_API_SRC_SESSIONS_TORVISPIAPISINGLE_H_
+#define TORVI_COMMON_API_SRC_SESSIONS_TORVISPIAPISINGLE_H_
 
 #include <atomic>
 #include <mutex>
@@ -137,4 +138,4 @@ class CTorviSpiAPISingle final : public CTorviSpi, public korvane::net::Authenti
   const LogonCompleteFunction on_logon_complete_;
 };
 
-#endif  // COMMON_API_SESSIONS_TORVISPIAPISINGLE_H_
+#endif  // TORVI_COMMON_API_SRC_SESSIONS_TORVISPIAPISINGLE_H_

@@ -13,8 +13,9 @@
 // Threads: ConnectServer and ShutdownSocket on the REQUEST thread, Release on the UI thread
 // after the threads have stopped; SendXml and the net-event window from any thread; the
 // session's callbacks on its own threads.
-#ifndef COMMON_API_SESSIONS_TORVISPIDFSINGLE_H_
-#define COMMON_API_SESSIONS_TORVISPIDFSINGLE_H_
+
+#ifndef TORVI_COMMON_API_SRC_SESSIONS_TORVISPIDFSINGLE_H_
+#define TORVI_COMMON_API_SRC_SESSIONS_TORVISPIDFSINGLE_H_
 
 #include <atomic>
 #include <string>
@@ -71,4 +72,4 @@ class CTorviDFSpiSingle final : public CTorviDFSpi, public korvane::net::TcpClie
   common_api::SecondarySessionConnection connection_;
 };
 
-#endif  // COMMON_API_SESSIONS_TORVISPIDFSINGLE_H_
+#endif  // TORVI_COMMON_API_SRC_SESSIONS_TORVISPIDFSINGLE_H_

@@ -8,8 +8,9 @@
 //
 // Threads: Connect and ShutdownSocket on the REQUEST thread, Release on the UI thread after
 // the threads have stopped; SendXml from any thread; the session's callbacks on its own.
-#ifndef COMMON_API_SESSIONS_TORVISPIREPORT_H_
-#define COMMON_API_SESSIONS_TORVISPIREPORT_H_
+
+#ifndef TORVI_COMMON_API_SRC_SESSIONS_TORVISPIREPORT_H_
+#define TORVI_COMMON_API_SRC_SESSIONS_TORVISPIREPORT_H_
 
 #include <atomic>
 #include <string>
@@ -65,4 +66,4 @@ class CTorviSpiReport final : public CTorviReportSpi, public korvane::net::TcpCl
   common_api::SecondarySessionConnection connection_;
 };
 
-#endif  // COMMON_API_SESSIONS_TORVISPIREPORT_H_
+#endif  // TORVI_COMMON_API_SRC_SESSIONS_TORVISPIREPORT_H_

@@ -14,8 +14,9 @@
 // sessions' and the API thread. Posting a state and dropping the window share one lock, so
 // that nothing posts after a cancel; sent messages (2026, 2028, 2029) go out without it,
 // and their sender waits for the dialog's handler.
-#ifndef COMMON_API_SIGN_ON_EVENT_SIGN_ON_MODULE_EVENT_H_
-#define COMMON_API_SIGN_ON_EVENT_SIGN_ON_MODULE_EVENT_H_
+
+#ifndef TORVI_COMMON_API_SRC_SIGN_ON_EVENT_SIGN_ON_MODULE_EVENT_H_
+#define TORVI_COMMON_API_SRC_SIGN_ON_EVENT_SIGN_ON_MODULE_EVENT_H_
 
 #include <atomic>
 #include <mutex>
@@ -75,4 +76,4 @@ class CSignOnModuleEvent : public ILoginEvent {
   std::atomic<int> logon_fail_times_{0};
 };
 
-#endif  // COMMON_API_SIGN_ON_EVENT_SIGN_ON_MODULE_EVENT_H_
+#endif  // TORVI_COMMON_API_SRC_SIGN_ON_EVENT_SIGN_ON_MODULE_EVENT_H_

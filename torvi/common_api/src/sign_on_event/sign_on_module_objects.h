@@ -3,8 +3,9 @@
 // construction registers as ILoginEvent::m_pEvent. The entry object lives until the module
 // unloads; the events object is never destroyed, so that it outlasts every thread that
 // reports to it.
-#ifndef COMMON_API_SIGN_ON_EVENT_SIGN_ON_MODULE_OBJECTS_H_
-#define COMMON_API_SIGN_ON_EVENT_SIGN_ON_MODULE_OBJECTS_H_
+
+#ifndef TORVI_COMMON_API_SRC_SIGN_ON_EVENT_SIGN_ON_MODULE_OBJECTS_H_
+#define TORVI_COMMON_API_SRC_SIGN_ON_EVENT_SIGN_ON_MODULE_OBJECTS_H_
 
 class CSignOnModuleEvent;
 class ISignOnModule;
@@ -16,4 +17,4 @@ CSignOnModuleEvent& SignOnModuleEvent();
 
 }  // namespace common_api
 
-#endif  // COMMON_API_SIGN_ON_EVENT_SIGN_ON_MODULE_OBJECTS_H_
+#endif  // TORVI_COMMON_API_SRC_SIGN_ON_EVENT_SIGN_ON_MODULE_OBJECTS_H_

@@ -1,7 +1,8 @@
 // Whether the user may trade a symbol of a class in the symbol's expiry month, by the class
 // allow flags of the data cache: twelve characters, December first, January last.
-#ifndef COMMON_API_SYMBOLS_CLASS_MONTH_PERMISSION_H_
-#define COMMON_API_SYMBOLS_CLASS_MONTH_PERMISSION_H_
+
+#ifndef TORVI_COMMON_API_SRC_SYMBOLS_CLASS_MONTH_PERMISSION_H_
+#define TORVI_COMMON_API_SRC_SYMBOLS_CLASS_MONTH_PERMISSION_H_
 
 #include <string_view>
 
@@ -22,4 +23,4 @@ bool ClassAllowsExpiryMonth(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& record);
 
 }  // namespace common_api
 
-#endif  // COMMON_API_SYMBOLS_CLASS_MONTH_PERMISSION_H_
+#endif  // TORVI_COMMON_API_SRC_SYMBOLS_CLASS_MONTH_PERMISSION_H_

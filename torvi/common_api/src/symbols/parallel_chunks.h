@@ -9,8 +9,9 @@
 // no other order than the one the library really gives them (a task handed out by a thread
 // comes after what that thread ran before), so a race between two chunks is still reported.
 // Without the sanitizer all of this is nothing.
-#ifndef COMMON_API_SYMBOLS_PARALLEL_CHUNKS_H_
-#define COMMON_API_SYMBOLS_PARALLEL_CHUNKS_H_
+
+#ifndef TORVI_COMMON_API_SRC_SYMBOLS_PARALLEL_CHUNKS_H_
+#define TORVI_COMMON_API_SRC_SYMBOLS_PARALLEL_CHUNKS_H_
 
 #include <tbb/parallel_for.h>
 #include <tbb/task_group.h>
@@ -125,4 +126,4 @@ void ParallelChunks(const Range& range, const Body& body) {
 
 }  // namespace common_api
 
-#endif  // COMMON_API_SYMBOLS_PARALLEL_CHUNKS_H_
+#endif  // TORVI_COMMON_API_SRC_SYMBOLS_PARALLEL_CHUNKS_H_

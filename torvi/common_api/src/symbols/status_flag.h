@@ -1,8 +1,9 @@
 // Reading a flag text (StatusFlag) by position, counted from 1. A flag field is read only
 // within its width, so a field without a terminator is never read past; a position beyond
 // the text's end is '0'.
-#ifndef COMMON_API_SYMBOLS_STATUS_FLAG_H_
-#define COMMON_API_SYMBOLS_STATUS_FLAG_H_
+
+#ifndef TORVI_COMMON_API_SRC_SYMBOLS_STATUS_FLAG_H_
+#define TORVI_COMMON_API_SRC_SYMBOLS_STATUS_FLAG_H_
 
 #include <cstddef>
 #include <cstring>
@@ -26,4 +27,4 @@ inline bool FlagIsOne(std::string_view flags, int position) { return FlagAt(flag
 
 }  // namespace common_api
 
-#endif  // COMMON_API_SYMBOLS_STATUS_FLAG_H_
+#endif  // TORVI_COMMON_API_SRC_SYMBOLS_STATUS_FLAG_H_

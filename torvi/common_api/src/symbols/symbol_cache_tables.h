@@ -1,6 +1,7 @@
 // What SymbolCache keeps, shared by its source files.
-#ifndef COMMON_API_SYMBOLS_SYMBOL_CACHE_TABLES_H_
-#define COMMON_API_SYMBOLS_SYMBOL_CACHE_TABLES_H_
+
+#ifndef TORVI_COMMON_API_SRC_SYMBOLS_SYMBOL_CACHE_TABLES_H_
+#define TORVI_COMMON_API_SRC_SYMBOLS_SYMBOL_CACHE_TABLES_H_
 
 #include <tbb/concurrent_unordered_map.h>
 #include <tbb/task_group.h>
@@ -88,4 +89,4 @@ struct SymbolCache::Tables {
   std::map<tagSymbolKey, Record> symbols;
 };
 
-#endif  // COMMON_API_SYMBOLS_SYMBOL_CACHE_TABLES_H_
+#endif  // TORVI_COMMON_API_SRC_SYMBOLS_SYMBOL_CACHE_TABLES_H_

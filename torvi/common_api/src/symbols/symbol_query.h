@@ -1,6 +1,7 @@
 // Running the symbol database queries and reading their texts.
-#ifndef COMMON_API_SYMBOLS_SYMBOL_QUERY_H_
-#define COMMON_API_SYMBOLS_SYMBOL_QUERY_H_
+
+#ifndef TORVI_COMMON_API_SRC_SYMBOLS_SYMBOL_QUERY_H_
+#define TORVI_COMMON_API_SRC_SYMBOLS_SYMBOL_QUERY_H_
 
 #include <optional>
 #include <string>
@@ -33,4 +34,4 @@ std::string ToUtf8(const CString& text);
 
 }  // namespace common_api
 
-#endif  // COMMON_API_SYMBOLS_SYMBOL_QUERY_H_
+#endif  // TORVI_COMMON_API_SRC_SYMBOLS_SYMBOL_QUERY_H_

@@ -1,6 +1,7 @@
 // A text of the language resource libraries as a CString; empty when it exists nowhere.
-#ifndef COMMON_API_TEXTS_RES_TEXT_H_
-#define COMMON_API_TEXTS_RES_TEXT_H_
+
+#ifndef TORVI_COMMON_API_SRC_TEXTS_RES_TEXT_H_
+#define TORVI_COMMON_API_SRC_TEXTS_RES_TEXT_H_
 
 #include "config_store/res_mgr.h"
 #include "mfc/c_string.h"
@@ -15,4 +16,4 @@ inline CString ResText(UINT id) {
 
 }  // namespace common_api
 
-#endif  // COMMON_API_TEXTS_RES_TEXT_H_
+#endif  // TORVI_COMMON_API_SRC_TEXTS_RES_TEXT_H_

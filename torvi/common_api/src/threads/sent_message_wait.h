@@ -4,8 +4,9 @@
 // run, and sessions send their events to the main frame. A UI thread that blocks on such a
 // worker plainly would deadlock, so these waits serve the messages sent to the calling
 // thread until the worker is done. Posted messages and input stay queued.
-#ifndef COMMON_API_THREADS_SENT_MESSAGE_WAIT_H_
-#define COMMON_API_THREADS_SENT_MESSAGE_WAIT_H_
+
+#ifndef TORVI_COMMON_API_SRC_THREADS_SENT_MESSAGE_WAIT_H_
+#define TORVI_COMMON_API_SRC_THREADS_SENT_MESSAGE_WAIT_H_
 
 #include "base/callback.h"
 #include "torvi_core/torvi_process_thread.h"
@@ -22,4 +23,4 @@ bool RunOnThreadServingSentMessages(TorviProcessThread::ID id, const base::Closu
 
 }  // namespace common_api
 
-#endif  // COMMON_API_THREADS_SENT_MESSAGE_WAIT_H_
+#endif  // TORVI_COMMON_API_SRC_THREADS_SENT_MESSAGE_WAIT_H_

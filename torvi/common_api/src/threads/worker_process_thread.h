@@ -1,7 +1,8 @@
 // WorkerProcessThread: a started process thread (CORE to REQUEST) that the UI thread can
 // stop without deadlocking on a task of it that waits for the UI thread.
-#ifndef COMMON_API_THREADS_WORKER_PROCESS_THREAD_H_
-#define COMMON_API_THREADS_WORKER_PROCESS_THREAD_H_
+
+#ifndef TORVI_COMMON_API_SRC_THREADS_WORKER_PROCESS_THREAD_H_
+#define TORVI_COMMON_API_SRC_THREADS_WORKER_PROCESS_THREAD_H_
 
 #include "torvi_core/torvi_process_thread.h"
 #include "win32/types.h"
@@ -26,4 +27,4 @@ class WorkerProcessThread : public TorviProcessThread {
 
 }  // namespace common_api
 
-#endif  // COMMON_API_THREADS_WORKER_PROCESS_THREAD_H_
+#endif  // TORVI_COMMON_API_SRC_THREADS_WORKER_PROCESS_THREAD_H_

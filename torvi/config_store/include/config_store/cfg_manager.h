@@ -20,7 +20,9 @@
 // unwritten file.
 //
 // Not thread-safe: the object and its files belong to one caller at a time.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_CFG_MANAGER_H_
+#define TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_CFG_MANAGER_H_
 
 #include <string>
 
@@ -81,3 +83,5 @@ class CCfgManager {
   sNetworkInfo m_NetworkInfo;
   sProxySetiingInfoP m_ProxySettingInfo;
 };
+
+#endif  // TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_CFG_MANAGER_H_

@@ -3,7 +3,9 @@
 // Callers copy sNetworkInfo and sProxySetiingInfoP out whole, so their layout (the fields in
 // this order, with these widths and no gaps) is part of the interface. Wide texts end in a
 // zero unit within their width; a longer value is cut to the width less one.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_CFG_RECORDS_H_
+#define TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_CFG_RECORDS_H_
 
 #include <vector>
 
@@ -61,3 +63,5 @@ struct sProxySetiingInfoP {
 };
 static_assert(sizeof(sProxySetiingInfoP) == 2 * (32 + 100 + 12 + 32 + 32),
               "sProxySetiingInfoP is copied whole: its fields must follow one another without gaps");
+
+#endif  // TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_CFG_RECORDS_H_

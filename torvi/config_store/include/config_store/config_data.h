@@ -11,7 +11,9 @@
 // folder, written in UTF-8 with the pages "General", "DefautlValue", "Display" and "Advance".
 // A missing file is created with the values in force; a file that cannot be parsed is renamed
 // aside (never read in part) and the values in force stay, so the next save writes a good one.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_CONFIG_DATA_H_
+#define TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_CONFIG_DATA_H_
 
 #include <string>
 
@@ -501,3 +503,5 @@ class CConfigData {
   int m_nProxyUseStatus = 0;
   CString m_strCurProxyType;
 };
+
+#endif  // TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_CONFIG_DATA_H_

@@ -1,5 +1,7 @@
 // The one test seam of the Config folder, shared by CConfigData and CCfgManager.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_CONFIG_FOLDER_FOR_TESTING_H_
+#define TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_CONFIG_FOLDER_FOR_TESTING_H_
 
 #include "mfc/c_string.h"
 
@@ -12,3 +14,5 @@ namespace config_store {
 void SetConfigFolderForTesting(const CString& folder);
 
 }  // namespace config_store
+
+#endif  // TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_CONFIG_FOLDER_FOR_TESTING_H_

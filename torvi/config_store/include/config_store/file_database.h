@@ -15,7 +15,9 @@
 //
 // Any thread: one lock serialises every statement on the connection, and its closing and
 // reopening. The prepared bulk insert still belongs to one bulk load at a time.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_FILE_DATABASE_H_
+#define TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_FILE_DATABASE_H_
 
 #include <mutex>
 #include <string>
@@ -145,3 +147,5 @@ class CFileDataBase {
 };
 
 CFileDataBase* AfxGetSqliteDB();
+
+#endif  // TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_FILE_DATABASE_H_

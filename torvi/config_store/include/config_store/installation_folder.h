@@ -1,6 +1,8 @@
 // The folder that holds the installation's folders (the program's own, Config and the
 // resource folders).
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_INSTALLATION_FOLDER_H_
+#define TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_INSTALLATION_FOLDER_H_
 
 #include "mfc/c_string.h"
 
@@ -12,3 +14,5 @@ namespace config_store {
 CString InstallationFolder();
 
 }  // namespace config_store
+
+#endif  // TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_INSTALLATION_FOLDER_H_

@@ -1,6 +1,8 @@
 // A port as the configuration files and the network configuration dialog take it: a decimal
 // number from 0 to 65535, digits alone ("abc", "-5", "+80" and "1 080" are none).
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_PORT_TEXT_H_
+#define TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_PORT_TEXT_H_
 
 #include <string_view>
 
@@ -17,3 +19,5 @@ inline bool IsPortText(std::u16string_view text) {
 }
 
 }  // namespace config_store
+
+#endif  // TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_PORT_TEXT_H_

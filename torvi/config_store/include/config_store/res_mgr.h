@@ -13,7 +13,9 @@
 //
 // Tests: the test program carries its own English table (exported as the program's, see
 // win32/string_table.h), and the three language libraries are built beside it.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_RES_MGR_H_
+#define TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_RES_MGR_H_
 
 #include <string>
 
@@ -88,3 +90,5 @@ class ScopedCompanyTypeForTesting {
  private:
   int previous_;
 };
+
+#endif  // TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_RES_MGR_H_

@@ -1,7 +1,9 @@
 // CSafeExecSQL: runs one query of another library on the process-wide symbol database and
 // keeps whether it succeeded. The statement's values are bound in order, never spliced
 // into its text.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_SAFE_EXEC_SQL_H_
+#define TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_SAFE_EXEC_SQL_H_
 
 #include <string>
 #include <vector>
@@ -18,3 +20,5 @@ class CSafeExecSQL {
  private:
   bool success_ = false;
 };
+
+#endif  // TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_SAFE_EXEC_SQL_H_

@@ -1,7 +1,9 @@
 // The configuration files found unreadable at this run and renamed aside, the defaults then
 // in force in their place: kept until the sign-on dialog tells the person about them once.
 // Any thread.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_SET_ASIDE_FILES_H_
+#define TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_SET_ASIDE_FILES_H_
 
 #include <vector>
 
@@ -20,3 +22,5 @@ void NoteSetAsideFile(const CString& path, const CString& kept_as);
 std::vector<SetAsideFile> TakeSetAsideFiles();
 
 }  // namespace config_store
+
+#endif  // TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_SET_ASIDE_FILES_H_

@@ -4,7 +4,9 @@
 //
 // The five operations keep this order in the table of virtual functions; the destructor
 // comes after them.
-#pragma once
+
+#ifndef TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_SUPPORT_FEATURE_BASE_H_
+#define TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_SUPPORT_FEATURE_BASE_H_
 
 #include "win32/types.h"
 
@@ -30,3 +32,5 @@ class CSupportFeatureBase {
 
   virtual ~CSupportFeatureBase() = default;
 };
+
+#endif  // TORVI_CONFIG_STORE_INCLUDE_CONFIG_STORE_SUPPORT_FEATURE_BASE_H_

@@ -3,8 +3,9 @@
 // red while pressed (then the pressed picture, when there is one). The pictures are PNG
 // resources or 32-bit bitmap resources; a dialog's push button bound to the class becomes
 // owner-drawn. UI thread.
-#ifndef CREDIT_SIGNOFF_ALPHA_BUTTON_H_
-#define CREDIT_SIGNOFF_ALPHA_BUTTON_H_
+
+#ifndef TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_ALPHA_BUTTON_H_
+#define TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_ALPHA_BUTTON_H_
 
 #include "mfc/controls.h"
 #include "mfc/gdi_objects.h"
@@ -41,4 +42,4 @@ class CAlphaButton : public CButton {
   BOOL m_bFontBold = FALSE;
 };
 
-#endif  // CREDIT_SIGNOFF_ALPHA_BUTTON_H_
+#endif  // TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_ALPHA_BUTTON_H_

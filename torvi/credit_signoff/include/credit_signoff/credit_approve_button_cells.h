@@ -3,8 +3,9 @@
 // pending shows a plain, empty cell) and running its command on a click; and the command,
 // which asks for confirmation and hands the row to the pane's controller with an empty
 // comment. Owned by the grid once inserted. UI thread.
-#ifndef CREDIT_SIGNOFF_CREDIT_APPROVE_BUTTON_CELLS_H_
-#define CREDIT_SIGNOFF_CREDIT_APPROVE_BUTTON_CELLS_H_
+
+#ifndef TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_APPROVE_BUTTON_CELLS_H_
+#define TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_APPROVE_BUTTON_CELLS_H_
 
 #include "ui/grid/traits/grid_column_trait_3d_string_cell.h"
 
@@ -30,4 +31,4 @@ class CAECreditOrderHandleGridButtonCommand : public CGridColumnButtonCommand {
   int m_nAction;
 };
 
-#endif  // CREDIT_SIGNOFF_CREDIT_APPROVE_BUTTON_CELLS_H_
+#endif  // TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_APPROVE_BUTTON_CELLS_H_

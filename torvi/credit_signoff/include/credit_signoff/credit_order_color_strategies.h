@@ -2,8 +2,9 @@
 // shows at the painted index: the status's and side's text colour, the action's text and
 // back colour. Where a table gives none, or the row is missing, the colour is the grid's own
 // (kCreditNoColor). Handed to their cell traits in a boost::shared_ptr. UI thread.
-#ifndef CREDIT_SIGNOFF_CREDIT_ORDER_COLOR_STRATEGIES_H_
-#define CREDIT_SIGNOFF_CREDIT_ORDER_COLOR_STRATEGIES_H_
+
+#ifndef TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_ORDER_COLOR_STRATEGIES_H_
+#define TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_ORDER_COLOR_STRATEGIES_H_
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -56,4 +57,4 @@ class CGridBuyOrSellColumnStrategy : public CCreditOrderColumnStrategy {
   void GetRowColors(CGridListCtrlEx& grid, int row, int subItem, COLORREF& text, COLORREF& back) override;
 };
 
-#endif  // CREDIT_SIGNOFF_CREDIT_ORDER_COLOR_STRATEGIES_H_
+#endif  // TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_ORDER_COLOR_STRATEGIES_H_

@@ -4,8 +4,9 @@
 // controller without a confirmation. A detail of an order the AE has left meanwhile is
 // dropped. Made on the first double-click on a pending row and reused; hidden, not
 // destroyed, by its closing actions. UI thread.
-#ifndef CREDIT_SIGNOFF_CREDIT_ORDER_DETAIL_DLG_H_
-#define CREDIT_SIGNOFF_CREDIT_ORDER_DETAIL_DLG_H_
+
+#ifndef TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_ORDER_DETAIL_DLG_H_
+#define TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_ORDER_DETAIL_DLG_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -81,4 +82,4 @@ class CCreditOrderDetailDlg : public CDialog {
   CString m_strCreditReason;
 };
 
-#endif  // CREDIT_SIGNOFF_CREDIT_ORDER_DETAIL_DLG_H_
+#endif  // TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_ORDER_DETAIL_DLG_H_

@@ -5,8 +5,9 @@
 //
 // Filled on the API thread by the credit order requester and only read after it was handed
 // to the UI thread.
-#ifndef CREDIT_SIGNOFF_CREDIT_ORDER_DETAIL_ITEM_H_
-#define CREDIT_SIGNOFF_CREDIT_ORDER_DETAIL_ITEM_H_
+
+#ifndef TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_ORDER_DETAIL_ITEM_H_
+#define TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_ORDER_DETAIL_ITEM_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -67,4 +68,4 @@ class CCreditOrderDetailItem {
   CString m_strHandlingAEName;
 };
 
-#endif  // CREDIT_SIGNOFF_CREDIT_ORDER_DETAIL_ITEM_H_
+#endif  // TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_ORDER_DETAIL_ITEM_H_

@@ -6,8 +6,9 @@
 // Rows are built on the API thread and handed over by boost::shared_ptr; afterwards a grid's
 // row changes only through MarkHandling, UnmarkHandling and UpdateByCreditOrderPush, which
 // its grid mode runs on the GRID thread.
-#ifndef CREDIT_SIGNOFF_CREDIT_ORDER_ITEM_H_
-#define CREDIT_SIGNOFF_CREDIT_ORDER_ITEM_H_
+
+#ifndef TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_ORDER_ITEM_H_
+#define TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_ORDER_ITEM_H_
 
 #include <string>
 #include <vector>
@@ -197,4 +198,4 @@ class CAECreditOrderList : public std::vector<boost::shared_ptr<CAECreditOrderIt
   static bool PassesCreditLimitRule(const CAECreditOrderItem& row);
 };
 
-#endif  // CREDIT_SIGNOFF_CREDIT_ORDER_ITEM_H_
+#endif  // TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_ORDER_ITEM_H_

@@ -4,8 +4,9 @@
 // latest request is shown. A requester longer than the server takes is refused with a
 // message and nothing is sent. Read-only: no push, no request of its own. UI thread; the
 // host closes it through the safe close with the owners GetVistors collects.
-#ifndef CREDIT_SIGNOFF_CREDIT_SIGNOFF_HISTORY_PANE_H_
-#define CREDIT_SIGNOFF_CREDIT_SIGNOFF_HISTORY_PANE_H_
+
+#ifndef TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_HISTORY_PANE_H_
+#define TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_HISTORY_PANE_H_
 
 #include <vector>
 
@@ -97,4 +98,4 @@ class CCreditSignoffHistoryPane : public CPaneDialog {
   int m_nRequestCountdown = 0;
 };
 
-#endif  // CREDIT_SIGNOFF_CREDIT_SIGNOFF_HISTORY_PANE_H_
+#endif  // TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_HISTORY_PANE_H_

@@ -11,8 +11,9 @@
 // the handlers on the UI thread, through the closure of the delivery. The object's address
 // is the visitor of its handles and its push registration, which the pane's safe close
 // drops before it deletes the object. The handlers are set before the first request.
-#ifndef CREDIT_SIGNOFF_CREDIT_SIGNOFF_MODE_H_
-#define CREDIT_SIGNOFF_CREDIT_SIGNOFF_MODE_H_
+
+#ifndef TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_MODE_H_
+#define TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_MODE_H_
 
 #include <string>
 
@@ -97,4 +98,4 @@ class CCreditSignoffMode {
   int m_nHistoryRequest = 0;
 };
 
-#endif  // CREDIT_SIGNOFF_CREDIT_SIGNOFF_MODE_H_
+#endif  // TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_MODE_H_

@@ -1,7 +1,8 @@
 // CCreditSignoffModule: the credit approval library's module object. It holds nothing; a
 // host that reaches the instance binds the library.
-#ifndef CREDIT_SIGNOFF_CREDIT_SIGNOFF_MODULE_H_
-#define CREDIT_SIGNOFF_CREDIT_SIGNOFF_MODULE_H_
+
+#ifndef TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_MODULE_H_
+#define TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_MODULE_H_
 
 class CCreditSignoffModule {
  public:
@@ -17,4 +18,4 @@ class CCreditSignoffModule {
   ~CCreditSignoffModule() {}
 };
 
-#endif  // CREDIT_SIGNOFF_CREDIT_SIGNOFF_MODULE_H_
+#endif  // TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_MODULE_H_

@@ -10,8 +10,9 @@
 // grid mode: lists and pushes are handed to it and it shows them on the UI thread. Window
 // work is on the UI thread; the host closes the pane through the safe close with the owners
 // GetVistors collects, then deletes it.
-#ifndef CREDIT_SIGNOFF_CREDIT_SIGNOFF_PANE_H_
-#define CREDIT_SIGNOFF_CREDIT_SIGNOFF_PANE_H_
+
+#ifndef TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_PANE_H_
+#define TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_PANE_H_
 
 #include <vector>
 
@@ -143,4 +144,4 @@ class CCreditSignoffPane : public CPaneDialog {
   CCreditOrderControl* m_pControl;
 };
 
-#endif  // CREDIT_SIGNOFF_CREDIT_SIGNOFF_PANE_H_
+#endif  // TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_PANE_H_

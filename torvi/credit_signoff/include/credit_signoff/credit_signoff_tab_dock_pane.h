@@ -7,8 +7,9 @@
 //
 // A host makes it by its run-time class (nothing of this library creates it). Both panes are
 // made with the object and deleted with it. On the UI thread.
-#ifndef CREDIT_SIGNOFF_CREDIT_SIGNOFF_TAB_DOCK_PANE_H_
-#define CREDIT_SIGNOFF_CREDIT_SIGNOFF_TAB_DOCK_PANE_H_
+
+#ifndef TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_TAB_DOCK_PANE_H_
+#define TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_TAB_DOCK_PANE_H_
 
 #include <vector>
 
@@ -51,4 +52,4 @@ class CCreditSignoffTabDockPane : public CMDITabDockPane {
   CCreditSignoffHistoryPane* m_pHistoryPane;
 };
 
-#endif  // CREDIT_SIGNOFF_CREDIT_SIGNOFF_TAB_DOCK_PANE_H_
+#endif  // TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_TAB_DOCK_PANE_H_

@@ -1,6 +1,7 @@
 // The numbers of the library's templates, controls and texts, and the host messages it sends.
-#ifndef CREDIT_SIGNOFF_SRC_MODULE_CREDIT_SIGNOFF_IDS_H_
-#define CREDIT_SIGNOFF_SRC_MODULE_CREDIT_SIGNOFF_IDS_H_
+
+#ifndef TORVI_CREDIT_SIGNOFF_SRC_MODULE_CREDIT_SIGNOFF_IDS_H_
+#define TORVI_CREDIT_SIGNOFF_SRC_MODULE_CREDIT_SIGNOFF_IDS_H_
 
 #include "win32/types.h"
 
@@ -59,4 +60,4 @@ inline constexpr WPARAM kShowAccountPane = 3138;
 
 }  // namespace credit_signoff_ids
 
-#endif  // CREDIT_SIGNOFF_SRC_MODULE_CREDIT_SIGNOFF_IDS_H_
+#endif  // TORVI_CREDIT_SIGNOFF_SRC_MODULE_CREDIT_SIGNOFF_IDS_H_

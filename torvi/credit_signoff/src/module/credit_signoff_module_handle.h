@@ -1,6 +1,7 @@
 // The library's own module: where its templates and English texts live.
-#ifndef CREDIT_SIGNOFF_SRC_MODULE_CREDIT_SIGNOFF_MODULE_HANDLE_H_
-#define CREDIT_SIGNOFF_SRC_MODULE_CREDIT_SIGNOFF_MODULE_HANDLE_H_
+
+#ifndef TORVI_CREDIT_SIGNOFF_SRC_MODULE_CREDIT_SIGNOFF_MODULE_HANDLE_H_
+#define TORVI_CREDIT_SIGNOFF_SRC_MODULE_CREDIT_SIGNOFF_MODULE_HANDLE_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -16,4 +17,4 @@ CString LoadText(UINT id);
 
 }  // namespace credit_signoff
 
-#endif  // CREDIT_SIGNOFF_SRC_MODULE_CREDIT_SIGNOFF_MODULE_HANDLE_H_
+#endif  // TORVI_CREDIT_SIGNOFF_SRC_MODULE_CREDIT_SIGNOFF_MODULE_HANDLE_H_

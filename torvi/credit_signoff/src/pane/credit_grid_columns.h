@@ -1,8 +1,9 @@
 // What the two credit lists build their columns from: the bold Arial of their status,
 // action and button cells, the coloured cells, the state and date-time header filters over a
 // credit order row, and the headings of one "|"-separated text. UI thread.
-#ifndef CREDIT_SIGNOFF_SRC_PANE_CREDIT_GRID_COLUMNS_H_
-#define CREDIT_SIGNOFF_SRC_PANE_CREDIT_GRID_COLUMNS_H_
+
+#ifndef TORVI_CREDIT_SIGNOFF_SRC_PANE_CREDIT_GRID_COLUMNS_H_
+#define TORVI_CREDIT_SIGNOFF_SRC_PANE_CREDIT_GRID_COLUMNS_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -37,4 +38,4 @@ void FitListToPane(CWnd& pane, CWnd& list);
 
 }  // namespace credit_columns
 
-#endif  // CREDIT_SIGNOFF_SRC_PANE_CREDIT_GRID_COLUMNS_H_
+#endif  // TORVI_CREDIT_SIGNOFF_SRC_PANE_CREDIT_GRID_COLUMNS_H_

@@ -10,8 +10,9 @@
 // hands the depth record to the pane under the depth lock and the price information to the
 // UI thread; the UI-refresh thread only asks the UI thread to redraw when new data came.
 // Closing signals both and joins them, serving what they send, before anything is freed.
-#ifndef DEPTH_LADDER_ADV_PRICE_DEPTH_PANE_H_
-#define DEPTH_LADDER_ADV_PRICE_DEPTH_PANE_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_ADV_PRICE_DEPTH_PANE_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_ADV_PRICE_DEPTH_PANE_H_
 
 #include <atomic>
 #include <map>
@@ -152,4 +153,4 @@ class CAdvPriceDepthDockPane : public CRCPaneDialog {
   std::unique_ptr<LadderWorker> m_pRefreshWorker;
 };
 
-#endif  // DEPTH_LADDER_ADV_PRICE_DEPTH_PANE_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_ADV_PRICE_DEPTH_PANE_H_

@@ -2,8 +2,9 @@
 // an "Account ID:" box whose account its orders go to (an empty box opens the advanced order
 // pane instead). The host's account changes (21593) fill the box; a loaded layout shows the
 // current account. Made by its run-time class. UI thread.
-#ifndef DEPTH_LADDER_AE_LONG_PRICE_DEPTH_PANE_H_
-#define DEPTH_LADDER_AE_LONG_PRICE_DEPTH_PANE_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_AE_LONG_PRICE_DEPTH_PANE_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_AE_LONG_PRICE_DEPTH_PANE_H_
 
 #include <memory>
 #include <vector>
@@ -37,4 +38,4 @@ class CAELongPriceDepthPane : public CLongPriceDepthPane {
   std::unique_ptr<CSearchAccountEdit> m_pAccount;
 };
 
-#endif  // DEPTH_LADDER_AE_LONG_PRICE_DEPTH_PANE_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_AE_LONG_PRICE_DEPTH_PANE_H_

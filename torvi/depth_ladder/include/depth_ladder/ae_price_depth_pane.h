@@ -2,8 +2,9 @@
 // an "Account ID:" box whose account its orders and order dialogs go to. The host's account
 // changes (21593) set the box's text; a loaded layout shows the current account. Made by its
 // run-time class. UI thread.
-#ifndef DEPTH_LADDER_AE_PRICE_DEPTH_PANE_H_
-#define DEPTH_LADDER_AE_PRICE_DEPTH_PANE_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_AE_PRICE_DEPTH_PANE_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_AE_PRICE_DEPTH_PANE_H_
 
 #include <memory>
 #include <vector>
@@ -36,4 +37,4 @@ class CAEPriceDepthPane : public CPriceDepthPane {
   CString m_AccountText;
 };
 
-#endif  // DEPTH_LADDER_AE_PRICE_DEPTH_PANE_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_AE_PRICE_DEPTH_PANE_H_

@@ -2,8 +2,9 @@
 // rectangle (client coordinates of its owner window) that draws itself into a DC and can be
 // moved. Rows and columns lay their children out as they are added; decorators add a border
 // or a font around one inner cell. On the thread that paints.
-#ifndef DEPTH_LADDER_DEPTH_CELLS_H_
-#define DEPTH_LADDER_DEPTH_CELLS_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_DEPTH_CELLS_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_DEPTH_CELLS_H_
 
 #include <vector>
 
@@ -125,4 +126,4 @@ class CGridVerComin : public CGridComin {
   void MoveTo(int x, int y) override;
 };
 
-#endif  // DEPTH_LADDER_DEPTH_CELLS_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_DEPTH_CELLS_H_

@@ -3,8 +3,9 @@
 // 450 pixels high (the host's administration panes dock in it), and
 // C5LPriceDepthPanePopupFrameWnd, a floating frame with a window's own caption whose
 // minimise button docks the pane back, and which previews no docking while dragged.
-#ifndef DEPTH_LADDER_DEPTH_DOCKING_H_
-#define DEPTH_LADDER_DEPTH_DOCKING_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_DEPTH_DOCKING_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_DEPTH_DOCKING_H_
 
 #include "mfc/docking/pane_divider.h"
 #include "mfc/docking/pane_frame_wnd.h"
@@ -51,4 +52,4 @@ class C5LPriceDepthPanePopupFrameWnd : public CPaneFrameWnd {
   DECLARE_MESSAGE_MAP()
 };
 
-#endif  // DEPTH_LADDER_DEPTH_DOCKING_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_DEPTH_DOCKING_H_

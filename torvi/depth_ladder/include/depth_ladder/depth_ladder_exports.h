@@ -1,8 +1,9 @@
 // The depth library's entry points: the host hands over its services once after sign-on
 // (SetMasterDepth); the library's order actions reach the host through GetMaster. The
 // library joins the framework's resource and class chain when it is loaded. UI thread.
-#ifndef DEPTH_LADDER_DEPTH_LADDER_EXPORTS_H_
-#define DEPTH_LADDER_DEPTH_LADDER_EXPORTS_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_DEPTH_LADDER_EXPORTS_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_DEPTH_LADDER_EXPORTS_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -42,4 +43,4 @@ CLongPriceDepthPane* GetRememberedLongPriceDepth();
 void CreateAdvPriceDepth(const CString& symbol);
 }  // namespace DepthLadderModule
 
-#endif  // DEPTH_LADDER_DEPTH_LADDER_EXPORTS_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_DEPTH_LADDER_EXPORTS_H_

@@ -13,8 +13,9 @@
 // through the column, the market data and sent or posted messages. Closing signals both
 // workers, joins them while serving what they send, and only then withdraws the
 // registrations.
-#ifndef DEPTH_LADDER_DEPTH_ORDER_DOCK_PANE_H_
-#define DEPTH_LADDER_DEPTH_ORDER_DOCK_PANE_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_DEPTH_ORDER_DOCK_PANE_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_DEPTH_ORDER_DOCK_PANE_H_
 
 #include <memory>
 #include <mutex>
@@ -166,4 +167,4 @@ class CDepthOrderDockPane : public CRCPaneDialog {
   DWORD m_dwUiThread = 0;
 };
 
-#endif  // DEPTH_LADDER_DEPTH_ORDER_DOCK_PANE_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_DEPTH_ORDER_DOCK_PANE_H_

@@ -8,8 +8,9 @@
 //   if (dialog.DoModal() == IDOK) ... dialog.GetSettings() ...
 //
 // The dialog drags by any point. On the UI thread.
-#ifndef DEPTH_LADDER_DEPTH_ORDER_SETTING_DLG_H_
-#define DEPTH_LADDER_DEPTH_ORDER_SETTING_DLG_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_DEPTH_ORDER_SETTING_DLG_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_DEPTH_ORDER_SETTING_DLG_H_
 
 #include "depth_ladder/ladder_settings.h"
 #include "mfc/dialog.h"
@@ -41,4 +42,4 @@ class CDepthOrderSettingDlg : public CDialog {
   CFont m_fontTitle;
 };
 
-#endif  // DEPTH_LADDER_DEPTH_ORDER_SETTING_DLG_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_DEPTH_ORDER_SETTING_DLG_H_

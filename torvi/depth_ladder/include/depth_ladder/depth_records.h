@@ -4,8 +4,9 @@
 // whole, by shared pointer, to a pane, which only reads it; the one later change is the best
 // level's direction against the record it replaces (UpdateFrom), made by the receiving pane
 // before it stores the record. No record has a lock of its own.
-#ifndef DEPTH_LADDER_DEPTH_RECORDS_H_
-#define DEPTH_LADDER_DEPTH_RECORDS_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_DEPTH_RECORDS_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_DEPTH_RECORDS_H_
 
 #include <map>
 #include <string>
@@ -204,4 +205,4 @@ class CPriceInfo {
 // last decimal, zero for a change within 1e-7 of 0.
 CStringW FormatChangeText(double value, int decimals);
 
-#endif  // DEPTH_LADDER_DEPTH_RECORDS_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_DEPTH_RECORDS_H_

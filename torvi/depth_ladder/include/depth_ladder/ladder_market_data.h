@@ -10,8 +10,9 @@
 // thread, the depth pass on the refresh thread, the long depth callback and clearing on the
 // UI thread. The depth copies are guarded by a lock each (never both held); the prices and
 // flags are atomic.
-#ifndef DEPTH_LADDER_LADDER_MARKET_DATA_H_
-#define DEPTH_LADDER_LADDER_MARKET_DATA_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_MARKET_DATA_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_MARKET_DATA_H_
 
 #include <atomic>
 #include <mutex>
@@ -110,4 +111,4 @@ class LadderMarketData {
   std::atomic<bool> dirty_{false};
 };
 
-#endif  // DEPTH_LADDER_LADDER_MARKET_DATA_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_MARKET_DATA_H_

@@ -9,8 +9,9 @@
 //
 // Threads: the operations on the UI thread, the one writer of the working orders; the reply
 // handlers on the API thread.
-#ifndef DEPTH_LADDER_LADDER_ORDER_AMEND_H_
-#define DEPTH_LADDER_LADDER_ORDER_AMEND_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_AMEND_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_AMEND_H_
 
 #include <functional>
 #include <string>
@@ -65,4 +66,4 @@ class LadderOrderAmend {
   LadderPriceColumn& column_;
 };
 
-#endif  // DEPTH_LADDER_LADDER_ORDER_AMEND_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_AMEND_H_

@@ -6,8 +6,9 @@
 // Threads: the list reply is read on the API thread, which only picks the symbol's items;
 // filing, pushes, recounts and the cell texts run on the UI thread, the one writer of the
 // working orders and their quantities.
-#ifndef DEPTH_LADDER_LADDER_ORDER_BOOK_H_
-#define DEPTH_LADDER_LADDER_ORDER_BOOK_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_BOOK_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_BOOK_H_
 
 #include <functional>
 #include <memory>
@@ -104,4 +105,4 @@ class LadderOrderBook {
   unsigned recount_ = 0;
 };
 
-#endif  // DEPTH_LADDER_LADDER_ORDER_BOOK_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_BOOK_H_

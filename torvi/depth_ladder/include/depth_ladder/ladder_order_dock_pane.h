@@ -17,8 +17,9 @@
 // Threads: the handlers on the UI thread; the workers touch the pane only through the
 // column, the market data and sent or posted messages. Closing signals both workers, joins
 // them while serving what they send, and only then withdraws the registrations.
-#ifndef DEPTH_LADDER_LADDER_ORDER_DOCK_PANE_H_
-#define DEPTH_LADDER_LADDER_ORDER_DOCK_PANE_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_DOCK_PANE_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_DOCK_PANE_H_
 
 #include <atomic>
 #include <memory>
@@ -249,4 +250,4 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   DWORD m_dwUiThread = 0;
 };
 
-#endif  // DEPTH_LADDER_LADDER_ORDER_DOCK_PANE_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_DOCK_PANE_H_

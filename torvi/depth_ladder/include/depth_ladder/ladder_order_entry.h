@@ -8,8 +8,9 @@
 //
 // A record is refused, and logged, when the symbol has no details (the grid and exchange
 // would be a guess) or a text is longer than its field. UI thread, but the reply handlers.
-#ifndef DEPTH_LADDER_LADDER_ORDER_ENTRY_H_
-#define DEPTH_LADDER_LADDER_ORDER_ENTRY_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_ENTRY_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_ENTRY_H_
 
 #include <functional>
 #include <string>
@@ -92,4 +93,4 @@ class LadderOrderEntry {
   LadderMarketData& market_;
 };
 
-#endif  // DEPTH_LADDER_LADDER_ORDER_ENTRY_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_ENTRY_H_

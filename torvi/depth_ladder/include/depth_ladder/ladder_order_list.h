@@ -1,8 +1,9 @@
 // CLadderOrderList: the owner-data grid of the price ladder. It arms a drop when a drag
 // enters it and hands the drop to its pane's callback (row, column, source row); while the
 // button is held after a drag entered, the pane does not scroll itself. UI thread.
-#ifndef DEPTH_LADDER_LADDER_ORDER_LIST_H_
-#define DEPTH_LADDER_LADDER_ORDER_LIST_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_LIST_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_LIST_H_
 
 #include <boost/function.hpp>
 
@@ -36,4 +37,4 @@ class CLadderOrderList : public CGridTorviList {
   bool m_bButtonHeld = false;
 };
 
-#endif  // DEPTH_LADDER_LADDER_ORDER_LIST_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_LIST_H_

@@ -12,8 +12,9 @@
 //
 // Hot Key shows the list of the ladder's hot keys in a modeless box. The dialog drags by any
 // point. On the UI thread.
-#ifndef DEPTH_LADDER_LADDER_ORDER_SETTING_DLG_H_
-#define DEPTH_LADDER_LADDER_ORDER_SETTING_DLG_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_SETTING_DLG_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_SETTING_DLG_H_
 
 #include "depth_ladder/ladder_settings.h"
 #include "mfc/common_controls.h"
@@ -66,4 +67,4 @@ class CLadderOrderSettingDlg : public CDialog {
   CGlobalFuturesPriceEdit m_editLossGain;
 };
 
-#endif  // DEPTH_LADDER_LADDER_ORDER_SETTING_DLG_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_SETTING_DLG_H_

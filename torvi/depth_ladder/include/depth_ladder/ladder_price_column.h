@@ -7,8 +7,9 @@
 //
 // Threads: the build and the markers run on the pane's price-update thread, SetMidRow on
 // its refresh thread, the look-ups on any; the state here is atomic.
-#ifndef DEPTH_LADDER_LADDER_PRICE_COLUMN_H_
-#define DEPTH_LADDER_LADDER_PRICE_COLUMN_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_PRICE_COLUMN_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_PRICE_COLUMN_H_
 
 #include <atomic>
 #include <functional>
@@ -96,4 +97,4 @@ class LadderPriceColumn {
   std::atomic<bool> stopping_{false};
 };
 
-#endif  // DEPTH_LADDER_LADDER_PRICE_COLUMN_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_PRICE_COLUMN_H_

@@ -2,8 +2,9 @@
 // quantity button steps, the tolerances in rows of the market and stop-limit orders, the
 // bull/bear values, the freeze limit and the two bind switches, with their defaults. The
 // pane replaces the whole record at once.
-#ifndef DEPTH_LADDER_LADDER_SETTINGS_H_
-#define DEPTH_LADDER_LADDER_SETTINGS_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_SETTINGS_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_SETTINGS_H_
 
 #include <string>
 
@@ -52,4 +53,4 @@ struct DepthOrderSettings {
 DepthOrderSettings ParseDepthOrderSettingsText(const std::string& text, const DepthOrderSettings& current);
 std::string DepthOrderSettingsText(const DepthOrderSettings& settings);
 
-#endif  // DEPTH_LADDER_LADDER_SETTINGS_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_SETTINGS_H_

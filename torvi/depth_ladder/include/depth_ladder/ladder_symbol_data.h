@@ -7,8 +7,9 @@
 //
 // Row fields are atomics: the price-update thread writes them in place while the UI thread
 // and the refresh thread read them.
-#ifndef DEPTH_LADDER_LADDER_SYMBOL_DATA_H_
-#define DEPTH_LADDER_LADDER_SYMBOL_DATA_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_SYMBOL_DATA_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_SYMBOL_DATA_H_
 
 #include <atomic>
 #include <cstddef>
@@ -89,4 +90,4 @@ struct LadderSymbolData {
   std::atomic<bool> built{false};
 };
 
-#endif  // DEPTH_LADDER_LADDER_SYMBOL_DATA_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_SYMBOL_DATA_H_

@@ -3,8 +3,9 @@
 // as usual. The owner stops it with Signal and waits for its end with Join, which serves the
 // messages other threads send to the joining thread meanwhile (a pass may be waiting for the
 // UI thread). Waits run on the process's tick clock, so tests drive it on virtual time.
-#ifndef DEPTH_LADDER_LADDER_WORKER_H_
-#define DEPTH_LADDER_LADDER_WORKER_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_WORKER_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_WORKER_H_
 
 #include <functional>
 #include <string>
@@ -40,4 +41,4 @@ class LadderWorker {
   DWORD thread_id_ = 0;
 };
 
-#endif  // DEPTH_LADDER_LADDER_WORKER_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_WORKER_H_

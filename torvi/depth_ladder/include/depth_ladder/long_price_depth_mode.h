@@ -6,8 +6,9 @@
 //
 // Threads: the setters on the UI thread (the callback before the first symbol); the details
 // on the thread that delivers them; the push on the data-feed thread.
-#ifndef DEPTH_LADDER_LONG_PRICE_DEPTH_MODE_H_
-#define DEPTH_LADDER_LONG_PRICE_DEPTH_MODE_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LONG_PRICE_DEPTH_MODE_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LONG_PRICE_DEPTH_MODE_H_
 
 #include <mutex>
 #include <string>
@@ -56,4 +57,4 @@ class CLongPriceDepthMode {
   DepthCall registered_call_ = DepthCall::kNone;
 };
 
-#endif  // DEPTH_LADDER_LONG_PRICE_DEPTH_MODE_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LONG_PRICE_DEPTH_MODE_H_

@@ -7,8 +7,9 @@
 // through CreateLongPriceDepth; its dialog initialisation makes the library remember it and
 // its destruction forgets it. It keeps its quantity, style and symbol in the layout
 // ("%sLongPriceDepthPane-%d"). UI thread.
-#ifndef DEPTH_LADDER_LONG_PRICE_DEPTH_PANE_H_
-#define DEPTH_LADDER_LONG_PRICE_DEPTH_PANE_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LONG_PRICE_DEPTH_PANE_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LONG_PRICE_DEPTH_PANE_H_
 
 #include <memory>
 #include <string>
@@ -111,4 +112,4 @@ class CLongPriceDepthPane : public CRCPaneDialog {
   std::string m_strSymbol;
 };
 
-#endif  // DEPTH_LADDER_LONG_PRICE_DEPTH_PANE_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LONG_PRICE_DEPTH_PANE_H_

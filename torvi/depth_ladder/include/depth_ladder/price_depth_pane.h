@@ -5,8 +5,9 @@
 // it through CreatePriceDepth or its run-time class; its dialog initialisation makes the
 // library remember it and its destruction forgets it. It keeps its quantity in the
 // application's profile ("%sPriceDepthPane-%d"). UI thread.
-#ifndef DEPTH_LADDER_PRICE_DEPTH_PANE_H_
-#define DEPTH_LADDER_PRICE_DEPTH_PANE_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_PRICE_DEPTH_PANE_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_PRICE_DEPTH_PANE_H_
 
 #include <vector>
 
@@ -82,4 +83,4 @@ class CPriceDepthPane : public CRCPaneDialog {
   CPriceDepthRightPartFormView* m_pListView = nullptr;
 };
 
-#endif  // DEPTH_LADDER_PRICE_DEPTH_PANE_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_PRICE_DEPTH_PANE_H_

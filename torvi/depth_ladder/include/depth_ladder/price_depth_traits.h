@@ -8,8 +8,9 @@
 // CGridColumnTraitAdvPrice and CGridColumnTraitTopRowPrice colour up and down changes only in
 // the advanced pane's best cells and in the top row; CGridColumnTraitPriceDepthMultiButton
 // draws its row buttons on every other row. UI thread.
-#ifndef DEPTH_LADDER_PRICE_DEPTH_TRAITS_H_
-#define DEPTH_LADDER_PRICE_DEPTH_TRAITS_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_PRICE_DEPTH_TRAITS_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_PRICE_DEPTH_TRAITS_H_
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -94,4 +95,4 @@ class CGridColumnTraitPriceDepthMultiButton : public CGridColumnTraitMultiButton
   bool IsDrawButtonImage(int nRow) const override { return nRow % 2 == 0; }
 };
 
-#endif  // DEPTH_LADDER_PRICE_DEPTH_TRAITS_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_PRICE_DEPTH_TRAITS_H_

@@ -10,8 +10,9 @@
 // and price callbacks, on the pane's price-update thread. The held symbol is a copy taken
 // under a lock, and the registration made is remembered, so that an unregistration withdraws
 // exactly the key and the call that were registered, whatever changed meanwhile.
-#ifndef DEPTH_LADDER_SYMBOL_SUBSCRIBER_H_
-#define DEPTH_LADDER_SYMBOL_SUBSCRIBER_H_
+
+#ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_SYMBOL_SUBSCRIBER_H_
+#define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_SYMBOL_SUBSCRIBER_H_
 
 #include <mutex>
 #include <string>
@@ -97,4 +98,4 @@ class CSymbolSubscriber {
   StatusCallback status_callback_;
 };
 
-#endif  // DEPTH_LADDER_SYMBOL_SUBSCRIBER_H_
+#endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_SYMBOL_SUBSCRIBER_H_

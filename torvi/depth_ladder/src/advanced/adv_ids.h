@@ -1,6 +1,7 @@
 // The advanced depth pane's template, controls, commands, texts and messages.
-#ifndef DEPTH_LADDER_SRC_ADVANCED_ADV_IDS_H_
-#define DEPTH_LADDER_SRC_ADVANCED_ADV_IDS_H_
+
+#ifndef TORVI_DEPTH_LADDER_SRC_ADVANCED_ADV_IDS_H_
+#define TORVI_DEPTH_LADDER_SRC_ADVANCED_ADV_IDS_H_
 
 #include "win32/types.h"
 
@@ -42,4 +43,4 @@ inline constexpr UINT WM_ADV_DEPTH_PRICE_INFO = 0x8000 + 0x1F62;
 
 }  // namespace adv_ids
 
-#endif  // DEPTH_LADDER_SRC_ADVANCED_ADV_IDS_H_
+#endif  // TORVI_DEPTH_LADDER_SRC_ADVANCED_ADV_IDS_H_

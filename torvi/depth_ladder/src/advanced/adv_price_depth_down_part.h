@@ -9,8 +9,9 @@
 // CAdvPriceDepthSplitter is the strip between the list and the lower part: a 16 x 16 button
 // in its middle collapses or expands the lower part by resizing the pane's frame, whose
 // layout then hides or shows the part. Its state is kept as "ExtendStatus". UI thread.
-#ifndef DEPTH_LADDER_SRC_ADVANCED_ADV_PRICE_DEPTH_DOWN_PART_H_
-#define DEPTH_LADDER_SRC_ADVANCED_ADV_PRICE_DEPTH_DOWN_PART_H_
+
+#ifndef TORVI_DEPTH_LADDER_SRC_ADVANCED_ADV_PRICE_DEPTH_DOWN_PART_H_
+#define TORVI_DEPTH_LADDER_SRC_ADVANCED_ADV_PRICE_DEPTH_DOWN_PART_H_
 
 #include <map>
 
@@ -88,4 +89,4 @@ class CAdvPriceDepthSplitter : public CStatic {
   CWnd* m_pLowerPart = nullptr;
 };
 
-#endif  // DEPTH_LADDER_SRC_ADVANCED_ADV_PRICE_DEPTH_DOWN_PART_H_
+#endif  // TORVI_DEPTH_LADDER_SRC_ADVANCED_ADV_PRICE_DEPTH_DOWN_PART_H_

@@ -1,7 +1,8 @@
 // The depth order pane's template, controls, timers and private messages, and its settings
 // dialog's.
-#ifndef DEPTH_LADDER_SRC_DEPTH_ORDER_DEPTH_ORDER_IDS_H_
-#define DEPTH_LADDER_SRC_DEPTH_ORDER_DEPTH_ORDER_IDS_H_
+
+#ifndef TORVI_DEPTH_LADDER_SRC_DEPTH_ORDER_DEPTH_ORDER_IDS_H_
+#define TORVI_DEPTH_LADDER_SRC_DEPTH_ORDER_DEPTH_ORDER_IDS_H_
 
 #include "win32/message.h"
 #include "win32/types.h"
@@ -57,4 +58,4 @@ inline constexpr WPARAM kOpenedWindowsMenu = 3137;
 
 }  // namespace depth_order_ids
 
-#endif  // DEPTH_LADDER_SRC_DEPTH_ORDER_DEPTH_ORDER_IDS_H_
+#endif  // TORVI_DEPTH_LADDER_SRC_DEPTH_ORDER_DEPTH_ORDER_IDS_H_

@@ -1,6 +1,7 @@
 // The five-level depth pane's templates, controls, texts, menu commands and messages.
-#ifndef DEPTH_LADDER_SRC_FIVE_LEVEL_FIVE_LEVEL_IDS_H_
-#define DEPTH_LADDER_SRC_FIVE_LEVEL_FIVE_LEVEL_IDS_H_
+
+#ifndef TORVI_DEPTH_LADDER_SRC_FIVE_LEVEL_FIVE_LEVEL_IDS_H_
+#define TORVI_DEPTH_LADDER_SRC_FIVE_LEVEL_FIVE_LEVEL_IDS_H_
 
 #include "win32/types.h"
 
@@ -81,4 +82,4 @@ inline constexpr int kFitWindowSeconds = 120;
 
 }  // namespace five_level_ids
 
-#endif  // DEPTH_LADDER_SRC_FIVE_LEVEL_FIVE_LEVEL_IDS_H_
+#endif  // TORVI_DEPTH_LADDER_SRC_FIVE_LEVEL_FIVE_LEVEL_IDS_H_

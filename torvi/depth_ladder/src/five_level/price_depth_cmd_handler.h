@@ -3,8 +3,9 @@
 // symbols through it, read the pane's order options through it, and it sends the quote
 // request under its own name. UI thread, but for OnPriceDepthChanged, which the model calls
 // on the list view's polling thread.
-#ifndef DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_CMD_HANDLER_H_
-#define DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_CMD_HANDLER_H_
+
+#ifndef TORVI_DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_CMD_HANDLER_H_
+#define TORVI_DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_CMD_HANDLER_H_
 
 #include <string>
 
@@ -66,4 +67,4 @@ class CPriceDepthCmdHander {
   HWND m_hPaneWnd = nullptr;
 };
 
-#endif  // DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_CMD_HANDLER_H_
+#endif  // TORVI_DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_CMD_HANDLER_H_

@@ -11,8 +11,9 @@
 // the model and the stamp kept under the view's lock as one step, so a pass run on another
 // thread meanwhile never skips a record that is not yet shown. Closing signals the thread
 // and joins it, serving what it sends, before anything is freed.
-#ifndef DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_LIST_VIEW_H_
-#define DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_LIST_VIEW_H_
+
+#ifndef TORVI_DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_LIST_VIEW_H_
+#define TORVI_DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_LIST_VIEW_H_
 
 #include <map>
 #include <memory>
@@ -141,4 +142,4 @@ class CPriceDepthRightPartFormView : public CBaseFormView {
   std::unique_ptr<LadderWorker> m_pPoller;
 };
 
-#endif  // DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_LIST_VIEW_H_
+#endif  // TORVI_DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_LIST_VIEW_H_

@@ -2,8 +2,9 @@
 // for the pane's account, quantity, T+1 and confirmation choice, a sell from a bid column and
 // a buy from an ask column; without an account the advanced order pane opens with the symbol
 // and price instead. Nothing before the host handed over its services. UI thread.
-#ifndef DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_SUB_MENU_H_
-#define DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_SUB_MENU_H_
+
+#ifndef TORVI_DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_SUB_MENU_H_
+#define TORVI_DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_SUB_MENU_H_
 
 #include "ui/widgets/list_popup.h"
 
@@ -31,4 +32,4 @@ class CPriceDepthAskPriceSubMenuCmdHandle : public CPriceDepthPriceSubMenuCmdHan
       : CPriceDepthPriceSubMenuCmdHandle(handler, 1) {}
 };
 
-#endif  // DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_SUB_MENU_H_
+#endif  // TORVI_DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_SUB_MENU_H_

@@ -1,8 +1,9 @@
 // CPriceDepthLeftTreeFormView: the five-level pane's symbol tree, hidden at first, from which
 // a double click, Enter or a drag onto the list adds a symbol (through the pane's handler, so
 // a listed symbol is not added again). UI thread.
-#ifndef DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_TREE_VIEW_H_
-#define DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_TREE_VIEW_H_
+
+#ifndef TORVI_DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_TREE_VIEW_H_
+#define TORVI_DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_TREE_VIEW_H_
 
 #include "shared_controls/symbol_tree_ctrl.h"
 #include "ui/panes/base_views.h"
@@ -32,4 +33,4 @@ class CPriceDepthLeftTreeFormView : public CBaseFormView {
   CPriceDepthCmdHander* m_pHandler = nullptr;
 };
 
-#endif  // DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_TREE_VIEW_H_
+#endif  // TORVI_DEPTH_LADDER_SRC_FIVE_LEVEL_PRICE_DEPTH_TREE_VIEW_H_

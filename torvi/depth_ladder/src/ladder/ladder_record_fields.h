@@ -1,6 +1,7 @@
 // Copying the ladder's texts into the fixed fields of its request records.
-#ifndef DEPTH_LADDER_SRC_LADDER_LADDER_RECORD_FIELDS_H_
-#define DEPTH_LADDER_SRC_LADDER_LADDER_RECORD_FIELDS_H_
+
+#ifndef TORVI_DEPTH_LADDER_SRC_LADDER_LADDER_RECORD_FIELDS_H_
+#define TORVI_DEPTH_LADDER_SRC_LADDER_LADDER_RECORD_FIELDS_H_
 
 #include <cstring>
 #include <string>
@@ -24,4 +25,4 @@ bool CopyRecordField(char (&field)[N], const std::string& text, const char* name
 
 }  // namespace depth_ladder
 
-#endif  // DEPTH_LADDER_SRC_LADDER_LADDER_RECORD_FIELDS_H_
+#endif  // TORVI_DEPTH_LADDER_SRC_LADDER_LADDER_RECORD_FIELDS_H_

@@ -1,6 +1,7 @@
 // The ladder pane's template, controls, timers and private messages.
-#ifndef DEPTH_LADDER_SRC_LADDER_PANE_LADDER_PANE_IDS_H_
-#define DEPTH_LADDER_SRC_LADDER_PANE_LADDER_PANE_IDS_H_
+
+#ifndef TORVI_DEPTH_LADDER_SRC_LADDER_PANE_LADDER_PANE_IDS_H_
+#define TORVI_DEPTH_LADDER_SRC_LADDER_PANE_LADDER_PANE_IDS_H_
 
 #include "win32/message.h"
 #include "win32/types.h"
@@ -58,4 +59,4 @@ inline constexpr UINT kWmBoundKChart = 3259;
 
 }  // namespace ladder_ids
 
-#endif  // DEPTH_LADDER_SRC_LADDER_PANE_LADDER_PANE_IDS_H_
+#endif  // TORVI_DEPTH_LADDER_SRC_LADDER_PANE_LADDER_PANE_IDS_H_

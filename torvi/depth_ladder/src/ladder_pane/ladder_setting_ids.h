@@ -1,6 +1,7 @@
 // The ladder settings dialog's template, controls and texts.
-#ifndef DEPTH_LADDER_SRC_LADDER_PANE_LADDER_SETTING_IDS_H_
-#define DEPTH_LADDER_SRC_LADDER_PANE_LADDER_SETTING_IDS_H_
+
+#ifndef TORVI_DEPTH_LADDER_SRC_LADDER_PANE_LADDER_SETTING_IDS_H_
+#define TORVI_DEPTH_LADDER_SRC_LADDER_PANE_LADDER_SETTING_IDS_H_
 
 #include "win32/types.h"
 
@@ -61,4 +62,4 @@ inline constexpr UINT kBindKChartCheck = 8228;
 
 }  // namespace ladder_setting_ids
 
-#endif  // DEPTH_LADDER_SRC_LADDER_PANE_LADDER_SETTING_IDS_H_
+#endif  // TORVI_DEPTH_LADDER_SRC_LADDER_PANE_LADDER_SETTING_IDS_H_

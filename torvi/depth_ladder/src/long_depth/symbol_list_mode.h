@@ -1,8 +1,9 @@
 // CSymbolListMode: the symbols the server serves long depth for (exchange "HKF"), asked once
 // by the long depth pane; its address owns the request. The reply arrives on the API thread,
 // the readers are on the UI thread; the list only grows, under its lock.
-#ifndef DEPTH_LADDER_SRC_LONG_DEPTH_SYMBOL_LIST_MODE_H_
-#define DEPTH_LADDER_SRC_LONG_DEPTH_SYMBOL_LIST_MODE_H_
+
+#ifndef TORVI_DEPTH_LADDER_SRC_LONG_DEPTH_SYMBOL_LIST_MODE_H_
+#define TORVI_DEPTH_LADDER_SRC_LONG_DEPTH_SYMBOL_LIST_MODE_H_
 
 #include <mutex>
 #include <string>
@@ -29,4 +30,4 @@ class CSymbolListMode {
   std::vector<std::string> symbols_;
 };
 
-#endif  // DEPTH_LADDER_SRC_LONG_DEPTH_SYMBOL_LIST_MODE_H_
+#endif  // TORVI_DEPTH_LADDER_SRC_LONG_DEPTH_SYMBOL_LIST_MODE_H_

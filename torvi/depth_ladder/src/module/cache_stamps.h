@@ -1,7 +1,8 @@
 // The depth panes' polling rule: a cache record is passed on only when its stamp grew since
 // the last record of the symbol that was passed on; an equal stamp counts as old.
-#ifndef DEPTH_LADDER_SRC_MODULE_CACHE_STAMPS_H_
-#define DEPTH_LADDER_SRC_MODULE_CACHE_STAMPS_H_
+
+#ifndef TORVI_DEPTH_LADDER_SRC_MODULE_CACHE_STAMPS_H_
+#define TORVI_DEPTH_LADDER_SRC_MODULE_CACHE_STAMPS_H_
 
 #include <cstdint>
 #include <cstdlib>
@@ -35,4 +36,4 @@ void ApplyWhenNewer(const boost::shared_ptr<Record>& record, const std::string& 
 
 }  // namespace depth_ladder
 
-#endif  // DEPTH_LADDER_SRC_MODULE_CACHE_STAMPS_H_
+#endif  // TORVI_DEPTH_LADDER_SRC_MODULE_CACHE_STAMPS_H_

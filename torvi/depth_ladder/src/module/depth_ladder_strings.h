@@ -1,6 +1,7 @@
 // The depth library's texts: the current language's, or the library's own English one.
-#ifndef DEPTH_LADDER_SRC_MODULE_DEPTH_LADDER_STRINGS_H_
-#define DEPTH_LADDER_SRC_MODULE_DEPTH_LADDER_STRINGS_H_
+
+#ifndef TORVI_DEPTH_LADDER_SRC_MODULE_DEPTH_LADDER_STRINGS_H_
+#define TORVI_DEPTH_LADDER_SRC_MODULE_DEPTH_LADDER_STRINGS_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -15,4 +16,4 @@ CPositionMode& PositionModel();
 
 }  // namespace depth_ladder
 
-#endif  // DEPTH_LADDER_SRC_MODULE_DEPTH_LADDER_STRINGS_H_
+#endif  // TORVI_DEPTH_LADDER_SRC_MODULE_DEPTH_LADDER_STRINGS_H_

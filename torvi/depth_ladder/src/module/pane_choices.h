@@ -1,8 +1,9 @@
 // What the depth panes share around their windows: the layout section of a pane's state, the
 // chart and ticker messages to the host's main window, and the order confirmation choice
 // that follows the preferences and asks before it is turned off. UI thread.
-#ifndef DEPTH_LADDER_SRC_MODULE_PANE_CHOICES_H_
-#define DEPTH_LADDER_SRC_MODULE_PANE_CHOICES_H_
+
+#ifndef TORVI_DEPTH_LADDER_SRC_MODULE_PANE_CHOICES_H_
+#define TORVI_DEPTH_LADDER_SRC_MODULE_PANE_CHOICES_H_
 
 #include <string>
 
@@ -27,4 +28,4 @@ bool ConfirmWithoutConfirmation();
 
 }  // namespace depth_ladder
 
-#endif  // DEPTH_LADDER_SRC_MODULE_PANE_CHOICES_H_
+#endif  // TORVI_DEPTH_LADDER_SRC_MODULE_PANE_CHOICES_H_

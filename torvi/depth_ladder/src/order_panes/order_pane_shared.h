@@ -3,8 +3,9 @@
 // headings and widths, scrolling a row to the middle of the list, when a centring of its own
 // may move the focus, reading a row's price, and the UI_SETTING requests of one symbol's
 // settings with their replies.
-#ifndef DEPTH_LADDER_SRC_ORDER_PANES_ORDER_PANE_SHARED_H_
-#define DEPTH_LADDER_SRC_ORDER_PANES_ORDER_PANE_SHARED_H_
+
+#ifndef TORVI_DEPTH_LADDER_SRC_ORDER_PANES_ORDER_PANE_SHARED_H_
+#define TORVI_DEPTH_LADDER_SRC_ORDER_PANES_ORDER_PANE_SHARED_H_
 
 #include <functional>
 #include <string>
@@ -87,4 +88,4 @@ void StoreSettings(void* visitor, int form, const std::string& symbol, const std
 
 }  // namespace order_panes
 
-#endif  // DEPTH_LADDER_SRC_ORDER_PANES_ORDER_PANE_SHARED_H_
+#endif  // TORVI_DEPTH_LADDER_SRC_ORDER_PANES_ORDER_PANE_SHARED_H_

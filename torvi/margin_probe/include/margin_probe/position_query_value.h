@@ -6,8 +6,9 @@
 //
 // A collection is filled on the API thread; what the open position view reads is a copy
 // made there (Snapshot), which nothing changes afterwards.
-#ifndef MARGIN_PROBE_POSITION_QUERY_VALUE_H_
-#define MARGIN_PROBE_POSITION_QUERY_VALUE_H_
+
+#ifndef TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_POSITION_QUERY_VALUE_H_
+#define TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_POSITION_QUERY_VALUE_H_
 
 #include <vector>
 
@@ -63,4 +64,4 @@ class CPositionQueryValues : public std::vector<boost::shared_ptr<CPositionQuery
   boost::shared_ptr<const CPositionQueryValues> Snapshot() const;
 };
 
-#endif  // MARGIN_PROBE_POSITION_QUERY_VALUE_H_
+#endif  // TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_POSITION_QUERY_VALUE_H_

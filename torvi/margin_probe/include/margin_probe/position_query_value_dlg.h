@@ -3,8 +3,9 @@
 // position values. Positions dragged out of it and dropped on the order grid become preview
 // orders. Cancel and the close box only hide it; the controller deletes it with the pane.
 // UI thread.
-#ifndef MARGIN_PROBE_POSITION_QUERY_VALUE_DLG_H_
-#define MARGIN_PROBE_POSITION_QUERY_VALUE_DLG_H_
+
+#ifndef TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_POSITION_QUERY_VALUE_DLG_H_
+#define TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_POSITION_QUERY_VALUE_DLG_H_
 
 #include <vector>
 
@@ -50,4 +51,4 @@ class CPositionQueryValueDlg : public CDialog {
   CPreviewMarginControl* m_pController;
 };
 
-#endif  // MARGIN_PROBE_POSITION_QUERY_VALUE_DLG_H_
+#endif  // TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_POSITION_QUERY_VALUE_DLG_H_

@@ -4,8 +4,9 @@
 // market, and turns open positions dropped on the order grid into preview orders.
 //
 // UI thread; the model delivers its answers there.
-#ifndef MARGIN_PROBE_PREVIEW_MARGIN_CONTROL_H_
-#define MARGIN_PROBE_PREVIEW_MARGIN_CONTROL_H_
+
+#ifndef TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_PREVIEW_MARGIN_CONTROL_H_
+#define TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_PREVIEW_MARGIN_CONTROL_H_
 
 #include <vector>
 
@@ -91,4 +92,4 @@ class CPreviewMarginControl {
   MarginResultFunc m_fnMarginResult;
 };
 
-#endif  // MARGIN_PROBE_PREVIEW_MARGIN_CONTROL_H_
+#endif  // TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_PREVIEW_MARGIN_CONTROL_H_

@@ -8,8 +8,9 @@
 //                            expiry, which never opens for an order without a specific date
 //
 // Owned by the pane; the traits by the grid once inserted. UI thread.
-#ifndef MARGIN_PROBE_PREVIEW_MARGIN_GRID_H_
-#define MARGIN_PROBE_PREVIEW_MARGIN_GRID_H_
+
+#ifndef TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_PREVIEW_MARGIN_GRID_H_
+#define TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_PREVIEW_MARGIN_GRID_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -81,4 +82,4 @@ class CPreviewMarginGridColumnTraitExpriy : public CGridColumnTraitDateTimeEx {
   CPreviewMarginPane* m_pPane;
 };
 
-#endif  // MARGIN_PROBE_PREVIEW_MARGIN_GRID_H_
+#endif  // TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_PREVIEW_MARGIN_GRID_H_

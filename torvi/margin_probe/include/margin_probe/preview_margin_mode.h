@@ -18,8 +18,9 @@
 // requests, rate subscriptions and symbol look-ups, which the owner's safe close drops
 // before the object is deleted on the UI thread; a result that comes after that is
 // dropped.
-#ifndef MARGIN_PROBE_PREVIEW_MARGIN_MODE_H_
-#define MARGIN_PROBE_PREVIEW_MARGIN_MODE_H_
+
+#ifndef TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_PREVIEW_MARGIN_MODE_H_
+#define TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_PREVIEW_MARGIN_MODE_H_
 
 #include <string>
 #include <utility>
@@ -122,4 +123,4 @@ class CPreviewMarginMode {
   int m_nPositionQuery = 0;
 };
 
-#endif  // MARGIN_PROBE_PREVIEW_MARGIN_MODE_H_
+#endif  // TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_PREVIEW_MARGIN_MODE_H_

@@ -6,8 +6,9 @@
 //
 // Every order goes with FIFO 1, OI 2 and OV 3 and without an expiry date: nothing changes
 // those codes after construction.
-#ifndef MARGIN_PROBE_PREVIEW_MARGIN_ORDER_H_
-#define MARGIN_PROBE_PREVIEW_MARGIN_ORDER_H_
+
+#ifndef TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_PREVIEW_MARGIN_ORDER_H_
+#define TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_PREVIEW_MARGIN_ORDER_H_
 
 #include "mfc/c_string.h"
 #include "mfc/ole_date_time.h"
@@ -88,4 +89,4 @@ class CPreviewMarginOrder {
   int m_nOV;
 };
 
-#endif  // MARGIN_PROBE_PREVIEW_MARGIN_ORDER_H_
+#endif  // TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_PREVIEW_MARGIN_ORDER_H_

@@ -9,8 +9,9 @@
 // safe close with the owner pointers GetVistors collects; the pane deletes itself once its
 // window is gone. In this library the account is the signed-on user's and cannot be
 // changed. UI thread.
-#ifndef MARGIN_PROBE_PREVIEW_MARGIN_PANE_H_
-#define MARGIN_PROBE_PREVIEW_MARGIN_PANE_H_
+
+#ifndef TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_PREVIEW_MARGIN_PANE_H_
+#define TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_PREVIEW_MARGIN_PANE_H_
 
 #include <vector>
 
@@ -169,4 +170,4 @@ class CPreviewMarginPane : public CRCPaneDialog {
   CFont m_AccountLabelFont;
 };
 
-#endif  // MARGIN_PROBE_PREVIEW_MARGIN_PANE_H_
+#endif  // TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_PREVIEW_MARGIN_PANE_H_

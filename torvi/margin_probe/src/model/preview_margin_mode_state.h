@@ -1,6 +1,7 @@
 // The shared states of the margin preview model's operations, bound into their callbacks.
-#ifndef MARGIN_PROBE_SRC_MODEL_PREVIEW_MARGIN_MODE_STATE_H_
-#define MARGIN_PROBE_SRC_MODEL_PREVIEW_MARGIN_MODE_STATE_H_
+
+#ifndef TORVI_MARGIN_PROBE_SRC_MODEL_PREVIEW_MARGIN_MODE_STATE_H_
+#define TORVI_MARGIN_PROBE_SRC_MODEL_PREVIEW_MARGIN_MODE_STATE_H_
 
 #include <atomic>
 #include <mutex>
@@ -51,4 +52,4 @@ struct CPreviewMarginMode::PositionQuery {
   CPositionQueryValues values;
 };
 
-#endif  // MARGIN_PROBE_SRC_MODEL_PREVIEW_MARGIN_MODE_STATE_H_
+#endif  // TORVI_MARGIN_PROBE_SRC_MODEL_PREVIEW_MARGIN_MODE_STATE_H_

@@ -1,6 +1,7 @@
 // The numbers of the library's templates, controls and texts.
-#ifndef MARGIN_PROBE_SRC_MODULE_MARGIN_PROBE_IDS_H_
-#define MARGIN_PROBE_SRC_MODULE_MARGIN_PROBE_IDS_H_
+
+#ifndef TORVI_MARGIN_PROBE_SRC_MODULE_MARGIN_PROBE_IDS_H_
+#define TORVI_MARGIN_PROBE_SRC_MODULE_MARGIN_PROBE_IDS_H_
 
 #include "win32/types.h"
 
@@ -46,4 +47,4 @@ inline constexpr UINT kPositionTitleText = 17027;
 
 }  // namespace margin_probe_ids
 
-#endif  // MARGIN_PROBE_SRC_MODULE_MARGIN_PROBE_IDS_H_
+#endif  // TORVI_MARGIN_PROBE_SRC_MODULE_MARGIN_PROBE_IDS_H_

@@ -1,6 +1,7 @@
 // The library's own module: where its templates and English texts live.
-#ifndef MARGIN_PROBE_SRC_MODULE_MARGIN_PROBE_MODULE_H_
-#define MARGIN_PROBE_SRC_MODULE_MARGIN_PROBE_MODULE_H_
+
+#ifndef TORVI_MARGIN_PROBE_SRC_MODULE_MARGIN_PROBE_MODULE_H_
+#define TORVI_MARGIN_PROBE_SRC_MODULE_MARGIN_PROBE_MODULE_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -14,4 +15,4 @@ CString LoadProbeText(UINT id);
 
 }  // namespace margin_probe
 
-#endif  // MARGIN_PROBE_SRC_MODULE_MARGIN_PROBE_MODULE_H_
+#endif  // TORVI_MARGIN_PROBE_SRC_MODULE_MARGIN_PROBE_MODULE_H_

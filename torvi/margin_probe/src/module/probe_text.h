@@ -1,7 +1,8 @@
 // The texts the margin preview's parts share: a wide text narrowed for a request field, and a
 // cell's text copied into a virtual list's buffer.
-#ifndef MARGIN_PROBE_SRC_MODULE_PROBE_TEXT_H_
-#define MARGIN_PROBE_SRC_MODULE_PROBE_TEXT_H_
+
+#ifndef TORVI_MARGIN_PROBE_SRC_MODULE_PROBE_TEXT_H_
+#define TORVI_MARGIN_PROBE_SRC_MODULE_PROBE_TEXT_H_
 
 #include <string>
 
@@ -28,4 +29,4 @@ inline void PutCellText(NMLVDISPINFOW* info, const CString& text) {
 
 }  // namespace margin_probe
 
-#endif  // MARGIN_PROBE_SRC_MODULE_PROBE_TEXT_H_
+#endif  // TORVI_MARGIN_PROBE_SRC_MODULE_PROBE_TEXT_H_

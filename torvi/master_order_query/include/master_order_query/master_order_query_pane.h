@@ -6,8 +6,9 @@
 //
 // The Request button is disabled from a press until the handler has the first page of all
 // three lists or 10 seconds have passed. UI thread.
-#ifndef MASTER_ORDER_QUERY_MASTER_ORDER_QUERY_PANE_H_
-#define MASTER_ORDER_QUERY_MASTER_ORDER_QUERY_PANE_H_
+
+#ifndef TORVI_MASTER_ORDER_QUERY_INCLUDE_MASTER_ORDER_QUERY_MASTER_ORDER_QUERY_PANE_H_
+#define TORVI_MASTER_ORDER_QUERY_INCLUDE_MASTER_ORDER_QUERY_MASTER_ORDER_QUERY_PANE_H_
 
 #include <vector>
 
@@ -94,4 +95,4 @@ class CMasterOrderQueryPane : public CRCPaneDialog {
   int m_bRequesting = 0;
 };
 
-#endif  // MASTER_ORDER_QUERY_MASTER_ORDER_QUERY_PANE_H_
+#endif  // TORVI_MASTER_ORDER_QUERY_INCLUDE_MASTER_ORDER_QUERY_MASTER_ORDER_QUERY_PANE_H_

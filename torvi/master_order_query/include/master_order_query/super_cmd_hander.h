@@ -11,8 +11,9 @@
 // the UI thread's. The reply callbacks run on the API thread; they read only their handle
 // and its copied record, send follow-up pages and leave the rows to the UI thread's closure.
 // A symbol detail that answers on another thread is copied and applied on the UI thread.
-#ifndef MASTER_ORDER_QUERY_SUPER_CMD_HANDER_H_
-#define MASTER_ORDER_QUERY_SUPER_CMD_HANDER_H_
+
+#ifndef TORVI_MASTER_ORDER_QUERY_INCLUDE_MASTER_ORDER_QUERY_SUPER_CMD_HANDER_H_
+#define TORVI_MASTER_ORDER_QUERY_INCLUDE_MASTER_ORDER_QUERY_SUPER_CMD_HANDER_H_
 
 #include <atomic>
 #include <cstdint>
@@ -120,4 +121,4 @@ class CSuperCmdHander {
   base::WeakPtrFactory<CSuperCmdHander> m_WeakFactory{this};
 };
 
-#endif  // MASTER_ORDER_QUERY_SUPER_CMD_HANDER_H_
+#endif  // TORVI_MASTER_ORDER_QUERY_INCLUDE_MASTER_ORDER_QUERY_SUPER_CMD_HANDER_H_

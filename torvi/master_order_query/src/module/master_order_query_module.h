@@ -1,7 +1,8 @@
 // The master order enquiry library's module: its handle, the scope in which its own
 // resources are the current ones, and its texts.
-#ifndef MASTER_ORDER_QUERY_SRC_MODULE_MASTER_ORDER_QUERY_MODULE_H_
-#define MASTER_ORDER_QUERY_SRC_MODULE_MASTER_ORDER_QUERY_MODULE_H_
+
+#ifndef TORVI_MASTER_ORDER_QUERY_SRC_MODULE_MASTER_ORDER_QUERY_MODULE_H_
+#define TORVI_MASTER_ORDER_QUERY_SRC_MODULE_MASTER_ORDER_QUERY_MODULE_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -28,4 +29,4 @@ CString LoadOwnText(UINT id);
 
 }  // namespace master_order_query
 
-#endif  // MASTER_ORDER_QUERY_SRC_MODULE_MASTER_ORDER_QUERY_MODULE_H_
+#endif  // TORVI_MASTER_ORDER_QUERY_SRC_MODULE_MASTER_ORDER_QUERY_MODULE_H_

@@ -1,6 +1,7 @@
 // Cell texts the three order views share.
-#ifndef MASTER_ORDER_QUERY_SRC_VIEWS_MASTER_ORDER_CELLS_H_
-#define MASTER_ORDER_QUERY_SRC_VIEWS_MASTER_ORDER_CELLS_H_
+
+#ifndef TORVI_MASTER_ORDER_QUERY_SRC_VIEWS_MASTER_ORDER_CELLS_H_
+#define TORVI_MASTER_ORDER_QUERY_SRC_VIEWS_MASTER_ORDER_CELLS_H_
 
 #include <cstring>
 #include <string>
@@ -33,4 +34,4 @@ inline CString Slot(const COrderItem& item, int slot) { return item.GetColumnTex
 
 }  // namespace master_order_query
 
-#endif  // MASTER_ORDER_QUERY_SRC_VIEWS_MASTER_ORDER_CELLS_H_
+#endif  // TORVI_MASTER_ORDER_QUERY_SRC_VIEWS_MASTER_ORDER_CELLS_H_

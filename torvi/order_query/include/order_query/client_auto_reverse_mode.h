@@ -6,8 +6,9 @@
 // mix their rows. Requests leave from the UI thread, replies are read on the API thread,
 // and both result functions run on the UI thread. The model is the owner of its request
 // handles: a safe close by the model drops what is still on its way.
-#ifndef ORDER_QUERY_CLIENT_AUTO_REVERSE_MODE_H_
-#define ORDER_QUERY_CLIENT_AUTO_REVERSE_MODE_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_CLIENT_AUTO_REVERSE_MODE_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_CLIENT_AUTO_REVERSE_MODE_H_
 
 #include <atomic>
 #include <vector>
@@ -90,4 +91,4 @@ class CClientAutoReverseMode {
   boost::function<void(const Handle&)> m_Sender;
 };
 
-#endif  // ORDER_QUERY_CLIENT_AUTO_REVERSE_MODE_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_CLIENT_AUTO_REVERSE_MODE_H_

@@ -4,8 +4,9 @@
 // double click on the symbol or a spread edits the row in the add/update dialog, and ADD
 // NEW makes a setting there. REQUEST reloads the list, and stays disabled until the answer
 // or ten seconds. Only the auto-reverse tab creates it, as its one page. UI thread.
-#ifndef ORDER_QUERY_CLIENT_AUTO_REVERSE_PANE_H_
-#define ORDER_QUERY_CLIENT_AUTO_REVERSE_PANE_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_CLIENT_AUTO_REVERSE_PANE_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_CLIENT_AUTO_REVERSE_PANE_H_
 
 #include <vector>
 
@@ -86,4 +87,4 @@ class CClientAutoReversePane : public CPaneDialog {
   int m_nCountdown = 0;
 };
 
-#endif  // ORDER_QUERY_CLIENT_AUTO_REVERSE_PANE_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_CLIENT_AUTO_REVERSE_PANE_H_

@@ -3,8 +3,9 @@
 // and preference changes on to that pane and hands its visitors to the safe close. A
 // reconnect does not reload the list. The pane is made with the tab and deleted with it.
 // UI thread.
-#ifndef ORDER_QUERY_CLIENT_AUTO_REVERSE_TAB_H_
-#define ORDER_QUERY_CLIENT_AUTO_REVERSE_TAB_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_CLIENT_AUTO_REVERSE_TAB_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_CLIENT_AUTO_REVERSE_TAB_H_
 
 #include <vector>
 
@@ -42,4 +43,4 @@ class CClientAutoReverseTab : public CMDITabDockPane {
   CClientAutoReversePane* m_pPane;
 };
 
-#endif  // ORDER_QUERY_CLIENT_AUTO_REVERSE_TAB_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_CLIENT_AUTO_REVERSE_TAB_H_

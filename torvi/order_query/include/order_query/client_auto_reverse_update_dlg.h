@@ -4,8 +4,9 @@
 // the symbol against the symbol database, takes the database's symbol and exchange, and
 // ends with IDOK; a symbol the database does not hold is refused with a message and the
 // dialog stays open. The caller fills the fields before DoModal and reads them after IDOK.
-#ifndef ORDER_QUERY_CLIENT_AUTO_REVERSE_UPDATE_DLG_H_
-#define ORDER_QUERY_CLIENT_AUTO_REVERSE_UPDATE_DLG_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_CLIENT_AUTO_REVERSE_UPDATE_DLG_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_CLIENT_AUTO_REVERSE_UPDATE_DLG_H_
 
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
@@ -64,4 +65,4 @@ class CClientAutoReverseUpdateDlg : public CDialog {
   CPoint m_Centre;
 };
 
-#endif  // ORDER_QUERY_CLIENT_AUTO_REVERSE_UPDATE_DLG_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_CLIENT_AUTO_REVERSE_UPDATE_DLG_H_

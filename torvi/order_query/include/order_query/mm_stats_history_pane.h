@@ -8,8 +8,9 @@
 //
 // The second tab of CMMStatsTabDockPane, which makes it and deletes it. On the UI thread; its
 // rows are filtered and sorted on the GRID thread.
-#ifndef ORDER_QUERY_MM_STATS_HISTORY_PANE_H_
-#define ORDER_QUERY_MM_STATS_HISTORY_PANE_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_MM_STATS_HISTORY_PANE_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_MM_STATS_HISTORY_PANE_H_
 
 #include <vector>
 
@@ -92,4 +93,4 @@ class CMMStatsHistoryPane : public CPaneDialog {
   int m_nCountdown = 0;
 };
 
-#endif  // ORDER_QUERY_MM_STATS_HISTORY_PANE_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_MM_STATS_HISTORY_PANE_H_

@@ -6,8 +6,9 @@
 // changed and read on the UI thread only. History replies are read on the API thread and
 // handed over on the UI thread. The model is the owner of its subscriptions and request
 // handles, so a safe close by the model removes them.
-#ifndef ORDER_QUERY_MM_STATS_MODE_H_
-#define ORDER_QUERY_MM_STATS_MODE_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_MM_STATS_MODE_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_MM_STATS_MODE_H_
 
 #include <map>
 #include <string>
@@ -105,4 +106,4 @@ class CMMStatsMode {
   boost::shared_ptr<int> m_pLife;
 };
 
-#endif  // ORDER_QUERY_MM_STATS_MODE_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_MM_STATS_MODE_H_

@@ -3,8 +3,9 @@
 // requests, subscribes to each pair's statistics push through its model, and refreshes the
 // list one second after a push, at most once a second while pushes go on. Filters and
 // sorts run on the UI thread at each refresh. Only a tab pane creates it. UI thread.
-#ifndef ORDER_QUERY_MM_STATS_PANE_H_
-#define ORDER_QUERY_MM_STATS_PANE_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_MM_STATS_PANE_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_MM_STATS_PANE_H_
 
 #include <map>
 #include <string>
@@ -66,4 +67,4 @@ class CMMStatsPane : public CPaneDialog {
   bool m_bRefreshPending = false;
 };
 
-#endif  // ORDER_QUERY_MM_STATS_PANE_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_MM_STATS_PANE_H_

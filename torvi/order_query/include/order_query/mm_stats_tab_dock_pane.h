@@ -6,8 +6,9 @@
 //
 // A host makes it by its run-time class (nothing of this library creates it). Both panes are
 // made with the object and deleted with it. On the UI thread.
-#ifndef ORDER_QUERY_MM_STATS_TAB_DOCK_PANE_H_
-#define ORDER_QUERY_MM_STATS_TAB_DOCK_PANE_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_MM_STATS_TAB_DOCK_PANE_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_MM_STATS_TAB_DOCK_PANE_H_
 
 #include <vector>
 
@@ -50,4 +51,4 @@ class CMMStatsTabDockPane : public CMDITabDockPane {
   CMMStatsHistoryPane* m_pHistoryPane;
 };
 
-#endif  // ORDER_QUERY_MM_STATS_TAB_DOCK_PANE_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_MM_STATS_TAB_DOCK_PANE_H_

@@ -4,8 +4,9 @@
 // hands the document, the only owner of its requests, to the safe close.
 //
 // UI thread.
-#ifndef ORDER_QUERY_ORDER_HISTORY_DOCK_PANE_H_
-#define ORDER_QUERY_ORDER_HISTORY_DOCK_PANE_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_HISTORY_DOCK_PANE_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_HISTORY_DOCK_PANE_H_
 
 #include <vector>
 
@@ -47,4 +48,4 @@ class COrderHistoryDockPane : public CBaseDockpane {
   CFrameWnd* m_pFrame = nullptr;
 };
 
-#endif  // ORDER_QUERY_ORDER_HISTORY_DOCK_PANE_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_HISTORY_DOCK_PANE_H_

@@ -10,8 +10,9 @@
 // hands the rows to the view in a closure run on the UI thread; the symbol details on the
 // API thread or the thread that completes the look-up. The counters are atomic; the repaint
 // after the last detail is posted to the view's window.
-#ifndef ORDER_QUERY_ORDER_HISTORY_DOCUMENT_H_
-#define ORDER_QUERY_ORDER_HISTORY_DOCUMENT_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_HISTORY_DOCUMENT_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_HISTORY_DOCUMENT_H_
 
 #include <atomic>
 #include <climits>
@@ -78,4 +79,4 @@ class COrderHistoryDocument : public CDocument {
   DECLARE_MESSAGE_MAP()
 };
 
-#endif  // ORDER_QUERY_ORDER_HISTORY_DOCUMENT_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_HISTORY_DOCUMENT_H_

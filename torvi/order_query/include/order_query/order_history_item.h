@@ -4,8 +4,9 @@
 //
 // The row is shared between threads: the UI thread draws it while the thread of a symbol
 // look-up may still set its price format, which is therefore atomic.
-#ifndef ORDER_QUERY_ORDER_HISTORY_ITEM_H_
-#define ORDER_QUERY_ORDER_HISTORY_ITEM_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_HISTORY_ITEM_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_HISTORY_ITEM_H_
 
 #include <atomic>
 
@@ -56,4 +57,4 @@ class COrderHistoryItem {
   bool m_bMultiFillDifPrice = false;
 };
 
-#endif  // ORDER_QUERY_ORDER_HISTORY_ITEM_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_HISTORY_ITEM_H_

@@ -2,8 +2,9 @@
 // list: each runs its filters, sorts and refreshes at once on the UI thread and gives the
 // text of a row for a column number. The mode reorders the very vector it was given, so
 // that display row i is element i of the owner's vector.
-#ifndef ORDER_QUERY_ORDER_HISTORY_LIST_MODE_H_
-#define ORDER_QUERY_ORDER_HISTORY_LIST_MODE_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_HISTORY_LIST_MODE_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_HISTORY_LIST_MODE_H_
 
 #include <vector>
 
@@ -43,4 +44,4 @@ class CMMStatsListMode : public CSynGridMode<std::vector<boost::shared_ptr<CMMSt
   static CString DurationText(int total_seconds);
 };
 
-#endif  // ORDER_QUERY_ORDER_HISTORY_LIST_MODE_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_HISTORY_LIST_MODE_H_

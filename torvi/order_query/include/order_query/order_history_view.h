@@ -5,8 +5,9 @@
 // the button comes back with the reply's rows, or after 10 seconds.
 //
 // UI thread.
-#ifndef ORDER_QUERY_ORDER_HISTORY_VIEW_H_
-#define ORDER_QUERY_ORDER_HISTORY_VIEW_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_HISTORY_VIEW_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_HISTORY_VIEW_H_
 
 #include <string>
 #include <vector>
@@ -105,4 +106,4 @@ class COrderHistoryView : public CBaseFormView {
   bool m_bListReady = false;
 };
 
-#endif  // ORDER_QUERY_ORDER_HISTORY_VIEW_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_HISTORY_VIEW_H_

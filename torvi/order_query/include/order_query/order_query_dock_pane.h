@@ -6,8 +6,9 @@
 // reports the document and its visitors to the safe close.
 //
 // UI thread.
-#ifndef ORDER_QUERY_ORDER_QUERY_DOCK_PANE_H_
-#define ORDER_QUERY_ORDER_QUERY_DOCK_PANE_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_DOCK_PANE_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_DOCK_PANE_H_
 
 #include <vector>
 
@@ -56,4 +57,4 @@ class COrderQueryDockPane : public CBaseDockpane {
   CEmbedFrameWnd* m_pFrame = nullptr;
 };
 
-#endif  // ORDER_QUERY_ORDER_QUERY_DOCK_PANE_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_DOCK_PANE_H_

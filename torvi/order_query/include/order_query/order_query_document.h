@@ -13,8 +13,9 @@
 // new load is a task on the API thread queued ahead of the new requests. The views are
 // looked up on the UI thread only; API-thread code reads the boxes and the leader flag from
 // copies kept here and posts only to the form view's kept window handle.
-#ifndef ORDER_QUERY_ORDER_QUERY_DOCUMENT_H_
-#define ORDER_QUERY_ORDER_QUERY_DOCUMENT_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_DOCUMENT_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_DOCUMENT_H_
 
 #include <array>
 #include <atomic>
@@ -307,4 +308,4 @@ class COrderQueryDocument : public CDocument {
   const base::WeakPtr<COrderQueryDocument> m_Self{m_WeakFactory.GetWeakPtr()};
 };
 
-#endif  // ORDER_QUERY_ORDER_QUERY_DOCUMENT_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_DOCUMENT_H_

@@ -2,8 +2,9 @@
 // services it keeps, and the form view the dock pane embeds. The program calls
 // InitOrderQueryDLL, then InitOrderQuerytDocTemp (and registers the template), and hands
 // its host services over with SetMasterOrderQuery after the sign-on. All on the UI thread.
-#ifndef ORDER_QUERY_ORDER_QUERY_EXPORTS_H_
-#define ORDER_QUERY_ORDER_QUERY_EXPORTS_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_EXPORTS_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_EXPORTS_H_
 
 #include "win32/types.h"
 
@@ -43,4 +44,4 @@ namespace OrderQueryModule {
 IMaster* GetMaster();
 }  // namespace OrderQueryModule
 
-#endif  // ORDER_QUERY_ORDER_QUERY_EXPORTS_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_EXPORTS_H_

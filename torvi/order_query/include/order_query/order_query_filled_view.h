@@ -10,8 +10,9 @@
 // tells the form view three parents up of its selection (3035, list 2).
 //
 // UI thread.
-#ifndef ORDER_QUERY_ORDER_QUERY_FILLED_VIEW_H_
-#define ORDER_QUERY_ORDER_QUERY_FILLED_VIEW_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_FILLED_VIEW_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_FILLED_VIEW_H_
 
 #include <array>
 #include <tuple>
@@ -118,4 +119,4 @@ class COrderQueryFilledView : public CBaseView, public IOrderQueryListView {
   std::array<CBitmap, 3> m_MenuPictures;
 };
 
-#endif  // ORDER_QUERY_ORDER_QUERY_FILLED_VIEW_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_FILLED_VIEW_H_

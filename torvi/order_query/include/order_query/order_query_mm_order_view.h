@@ -13,8 +13,9 @@
 // form view three parents up of its selection (3035, list 4).
 //
 // UI thread.
-#ifndef ORDER_QUERY_ORDER_QUERY_MM_ORDER_VIEW_H_
-#define ORDER_QUERY_ORDER_QUERY_MM_ORDER_VIEW_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_MM_ORDER_VIEW_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_MM_ORDER_VIEW_H_
 
 #include <array>
 #include <string>
@@ -128,4 +129,4 @@ class COrderQueryMMOrderView : public CBaseView, public IOrderQueryListView {
   std::array<CBitmap, 5> m_MenuPictures;
 };
 
-#endif  // ORDER_QUERY_ORDER_QUERY_MM_ORDER_VIEW_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_MM_ORDER_VIEW_H_

@@ -12,8 +12,9 @@
 // It tells the form view three parents up of its selection (3035, list 3).
 //
 // UI thread, except OnAmendRsp, which runs on the API thread and touches no window.
-#ifndef ORDER_QUERY_ORDER_QUERY_TRIGGER_VIEW_H_
-#define ORDER_QUERY_ORDER_QUERY_TRIGGER_VIEW_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_TRIGGER_VIEW_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_TRIGGER_VIEW_H_
 
 #include <array>
 #include <tuple>
@@ -124,4 +125,4 @@ class COrderQueryTriggerView : public CBaseView, public IOrderQueryListView {
   std::array<CBitmap, 5> m_MenuPictures;
 };
 
-#endif  // ORDER_QUERY_ORDER_QUERY_TRIGGER_VIEW_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_TRIGGER_VIEW_H_

@@ -15,8 +15,9 @@
 // clicks open panes. It tells the form view three parents up of its selection (3035).
 //
 // UI thread, except OnUnfillAckRsp, which runs on the API thread and touches no window.
-#ifndef ORDER_QUERY_ORDER_QUERY_UNFILLED_VIEW_H_
-#define ORDER_QUERY_ORDER_QUERY_UNFILLED_VIEW_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_UNFILLED_VIEW_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_UNFILLED_VIEW_H_
 
 #include <array>
 #include <tuple>
@@ -167,4 +168,4 @@ class COrderQueryUnFilledView : public CBaseView, public IOrderQueryListView {
   std::array<CBitmap, 9> m_MenuPictures;
 };
 
-#endif  // ORDER_QUERY_ORDER_QUERY_UNFILLED_VIEW_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_UNFILLED_VIEW_H_

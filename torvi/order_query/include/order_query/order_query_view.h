@@ -10,8 +10,9 @@
 // three "All" buttons on the working, trigger and market-making lists' rows.
 //
 // UI thread.
-#ifndef ORDER_QUERY_ORDER_QUERY_VIEW_H_
-#define ORDER_QUERY_ORDER_QUERY_VIEW_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_VIEW_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_VIEW_H_
 
 #include <array>
 
@@ -176,4 +177,4 @@ class COrderQueryView : public CBaseFormView, public IOrderQueryMainView {
   std::array<HWND, kPopupKinds> m_PopupWindows = {};
 };
 
-#endif  // ORDER_QUERY_ORDER_QUERY_VIEW_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_VIEW_H_

@@ -4,8 +4,9 @@
 // plays it), keeps it, and skips a role that no view plays.
 //
 // All on the UI thread.
-#ifndef ORDER_QUERY_ORDER_QUERY_VIEW_ROLES_H_
-#define ORDER_QUERY_ORDER_QUERY_VIEW_ROLES_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_VIEW_ROLES_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_VIEW_ROLES_H_
 
 class CMultipurposeGridListCtrl;
 
@@ -58,4 +59,4 @@ class IOrderQueryListView {
   ~IOrderQueryListView() = default;
 };
 
-#endif  // ORDER_QUERY_ORDER_QUERY_VIEW_ROLES_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_VIEW_ROLES_H_

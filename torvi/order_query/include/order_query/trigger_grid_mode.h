@@ -4,8 +4,9 @@
 //
 // Threads: as its asynchronous base; the removal hook runs where the mode's work runs and
 // hands the collapse to the UI thread through the mode's strategy.
-#ifndef ORDER_QUERY_TRIGGER_GRID_MODE_H_
-#define ORDER_QUERY_TRIGGER_GRID_MODE_H_
+
+#ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_TRIGGER_GRID_MODE_H_
+#define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_TRIGGER_GRID_MODE_H_
 
 #include <vector>
 
@@ -30,4 +31,4 @@ class CTriggerGridMode : public CAsynGridMode<std::vector<boost::shared_ptr<COrd
   COrderQueryDocument* m_pDocument;
 };
 
-#endif  // ORDER_QUERY_TRIGGER_GRID_MODE_H_
+#endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_TRIGGER_GRID_MODE_H_

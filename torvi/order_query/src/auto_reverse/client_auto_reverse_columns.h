@@ -1,7 +1,8 @@
 // The auto-reverse list's own columns: the on/off box of each row's setting, the account
 // drawn white on green in bold, and the sorter that orders rows by their switch.
-#ifndef ORDER_QUERY_SRC_AUTO_REVERSE_CLIENT_AUTO_REVERSE_COLUMNS_H_
-#define ORDER_QUERY_SRC_AUTO_REVERSE_CLIENT_AUTO_REVERSE_COLUMNS_H_
+
+#ifndef TORVI_ORDER_QUERY_SRC_AUTO_REVERSE_CLIENT_AUTO_REVERSE_COLUMNS_H_
+#define TORVI_ORDER_QUERY_SRC_AUTO_REVERSE_CLIENT_AUTO_REVERSE_COLUMNS_H_
 
 #include <boost/function.hpp>
 
@@ -51,4 +52,4 @@ class CGridCheckBoxClientAutoReverseAdvSorter : public CGridAdvSorter<Item> {
   boost::function<int(const Item&)> m_Key;
 };
 
-#endif  // ORDER_QUERY_SRC_AUTO_REVERSE_CLIENT_AUTO_REVERSE_COLUMNS_H_
+#endif  // TORVI_ORDER_QUERY_SRC_AUTO_REVERSE_CLIENT_AUTO_REVERSE_COLUMNS_H_

@@ -1,7 +1,8 @@
 // What the auto-reverse and statistics panes share: their static, dialog and button
 // children's texts, the column headings from one "|" text, and the list that fills the pane.
-#ifndef ORDER_QUERY_SRC_AUTO_REVERSE_PANE_TEXTS_H_
-#define ORDER_QUERY_SRC_AUTO_REVERSE_PANE_TEXTS_H_
+
+#ifndef TORVI_ORDER_QUERY_SRC_AUTO_REVERSE_PANE_TEXTS_H_
+#define TORVI_ORDER_QUERY_SRC_AUTO_REVERSE_PANE_TEXTS_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -26,4 +27,4 @@ void StretchToPane(CWnd& pane, CWnd& list);
 
 }  // namespace order_query
 
-#endif  // ORDER_QUERY_SRC_AUTO_REVERSE_PANE_TEXTS_H_
+#endif  // TORVI_ORDER_QUERY_SRC_AUTO_REVERSE_PANE_TEXTS_H_

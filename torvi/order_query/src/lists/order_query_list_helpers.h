@@ -3,8 +3,9 @@
 // splitter.
 //
 // UI thread.
-#ifndef ORDER_QUERY_SRC_LISTS_ORDER_QUERY_LIST_HELPERS_H_
-#define ORDER_QUERY_SRC_LISTS_ORDER_QUERY_LIST_HELPERS_H_
+
+#ifndef TORVI_ORDER_QUERY_SRC_LISTS_ORDER_QUERY_LIST_HELPERS_H_
+#define TORVI_ORDER_QUERY_SRC_LISTS_ORDER_QUERY_LIST_HELPERS_H_
 
 #include <array>
 #include <cstdint>
@@ -50,4 +51,4 @@ void PostToFormView(CWnd* list, UINT message, WPARAM wparam, LPARAM lparam);
 
 }  // namespace order_query
 
-#endif  // ORDER_QUERY_SRC_LISTS_ORDER_QUERY_LIST_HELPERS_H_
+#endif  // TORVI_ORDER_QUERY_SRC_LISTS_ORDER_QUERY_LIST_HELPERS_H_

@@ -1,8 +1,9 @@
 // What the working orders list allows an order, by its status, its pending action and
 // whether it is another user's: the status cell's value, the price and quantity cells'
 // editing, the actions' own tests and the context menu's greyed items.
-#ifndef ORDER_QUERY_SRC_LISTS_ORDER_QUERY_RULES_H_
-#define ORDER_QUERY_SRC_LISTS_ORDER_QUERY_RULES_H_
+
+#ifndef TORVI_ORDER_QUERY_SRC_LISTS_ORDER_QUERY_RULES_H_
+#define TORVI_ORDER_QUERY_SRC_LISTS_ORDER_QUERY_RULES_H_
 
 #include <initializer_list>
 
@@ -105,4 +106,4 @@ inline boost::function<void(COrderItem&)> PendingAction(const COrderItem& copy) 
 
 }  // namespace order_query
 
-#endif  // ORDER_QUERY_SRC_LISTS_ORDER_QUERY_RULES_H_
+#endif  // TORVI_ORDER_QUERY_SRC_LISTS_ORDER_QUERY_RULES_H_

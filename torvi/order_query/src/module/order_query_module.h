@@ -1,7 +1,8 @@
 // The order enquiry library's module: its handle, and the scope in which its own resources
 // are the current ones.
-#ifndef ORDER_QUERY_SRC_MODULE_ORDER_QUERY_MODULE_H_
-#define ORDER_QUERY_SRC_MODULE_ORDER_QUERY_MODULE_H_
+
+#ifndef TORVI_ORDER_QUERY_SRC_MODULE_ORDER_QUERY_MODULE_H_
+#define TORVI_ORDER_QUERY_SRC_MODULE_ORDER_QUERY_MODULE_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -26,4 +27,4 @@ CString LoadOrderQueryString(UINT id);
 
 }  // namespace order_query
 
-#endif  // ORDER_QUERY_SRC_MODULE_ORDER_QUERY_MODULE_H_
+#endif  // TORVI_ORDER_QUERY_SRC_MODULE_ORDER_QUERY_MODULE_H_

@@ -1,6 +1,7 @@
 // Visits each view of a document, on the UI thread; nothing for a null document.
-#ifndef ORDER_QUERY_SRC_VIEW_DOCUMENT_VIEWS_H_
-#define ORDER_QUERY_SRC_VIEW_DOCUMENT_VIEWS_H_
+
+#ifndef TORVI_ORDER_QUERY_SRC_VIEW_DOCUMENT_VIEWS_H_
+#define TORVI_ORDER_QUERY_SRC_VIEW_DOCUMENT_VIEWS_H_
 
 #include "mfc/document.h"
 #include "mfc/view.h"
@@ -18,4 +19,4 @@ void ForEachView(CDocument* document, Visit visit) {
 
 }  // namespace order_query
 
-#endif  // ORDER_QUERY_SRC_VIEW_DOCUMENT_VIEWS_H_
+#endif  // TORVI_ORDER_QUERY_SRC_VIEW_DOCUMENT_VIEWS_H_

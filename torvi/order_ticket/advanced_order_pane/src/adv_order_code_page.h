@@ -1,7 +1,8 @@
 // The pane's conversions between its texts and the narrow fields of the records, in the
 // thread's ANSI code page.
-#ifndef ADVANCED_ORDER_PANE_ADV_ORDER_CODE_PAGE_H_
-#define ADVANCED_ORDER_PANE_ADV_ORDER_CODE_PAGE_H_
+
+#ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_ADV_ORDER_CODE_PAGE_H_
+#define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_ADV_ORDER_CODE_PAGE_H_
 
 #include <string>
 
@@ -16,4 +17,4 @@ inline CString Wide(const char* text) { return CString(win32::MultiByteToWide(te
 
 }  // namespace adv_order_code_page
 
-#endif  // ADVANCED_ORDER_PANE_ADV_ORDER_CODE_PAGE_H_
+#endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_ADV_ORDER_CODE_PAGE_H_

@@ -1,7 +1,8 @@
 // The advanced order pane's numbers: its template and controls, its texts and the messages
 // it sends and takes.
-#ifndef ADVANCED_ORDER_PANE_ADV_ORDER_PANE_IDS_H_
-#define ADVANCED_ORDER_PANE_ADV_ORDER_PANE_IDS_H_
+
+#ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_ADV_ORDER_PANE_IDS_H_
+#define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_ADV_ORDER_PANE_IDS_H_
 
 #include "win32/types.h"
 
@@ -101,4 +102,4 @@ inline constexpr UINT kWmIgnored10027 = 10027;
 
 }  // namespace adv_order_ids
 
-#endif  // ADVANCED_ORDER_PANE_ADV_ORDER_PANE_IDS_H_
+#endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_ADV_ORDER_PANE_IDS_H_

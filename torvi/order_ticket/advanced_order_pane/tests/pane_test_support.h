@@ -1,8 +1,9 @@
 // What the advanced order pane's tests share: condition panels that record the pane's calls
 // (registered for all ten kinds and the cover-call panel), symbols planted in the data
 // cache, a pane that records what it would send and ask, and a fixture that hosts it.
-#ifndef ADVANCED_ORDER_PANE_TESTS_PANE_TEST_SUPPORT_H_
-#define ADVANCED_ORDER_PANE_TESTS_PANE_TEST_SUPPORT_H_
+
+#ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_TESTS_PANE_TEST_SUPPORT_H_
+#define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_TESTS_PANE_TEST_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
@@ -201,4 +202,4 @@ const std::string& ButtonImageFolderForTesting();
 
 }  // namespace pane_test
 
-#endif  // ADVANCED_ORDER_PANE_TESTS_PANE_TEST_SUPPORT_H_
+#endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_TESTS_PANE_TEST_SUPPORT_H_

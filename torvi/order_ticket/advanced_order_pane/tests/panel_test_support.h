@@ -1,7 +1,8 @@
 // The fixture of the condition panels' tests: the advanced order pane with the module's own
 // panels (not the fakes), the extra kinds switched on, and the panel's controls in reach.
-#ifndef ADVANCED_ORDER_PANE_TESTS_PANEL_TEST_SUPPORT_H_
-#define ADVANCED_ORDER_PANE_TESTS_PANEL_TEST_SUPPORT_H_
+
+#ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_TESTS_PANEL_TEST_SUPPORT_H_
+#define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_TESTS_PANEL_TEST_SUPPORT_H_
 
 #include "pane_test_support.h"
 
@@ -33,4 +34,4 @@ class OwnPanelTest : public PaneTest {
 
 }  // namespace pane_test
 
-#endif  // ADVANCED_ORDER_PANE_TESTS_PANEL_TEST_SUPPORT_H_
+#endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_TESTS_PANEL_TEST_SUPPORT_H_

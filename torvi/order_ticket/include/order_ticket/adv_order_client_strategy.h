@@ -6,8 +6,9 @@
 //
 // The pane creates its strategy, hands it itself with SetOwnerPane and forwards its data
 // exchange and mouse wheel to it. UI thread.
-#ifndef ORDER_TICKET_ADV_ORDER_CLIENT_STRATEGY_H_
-#define ORDER_TICKET_ADV_ORDER_CLIENT_STRATEGY_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ADV_ORDER_CLIENT_STRATEGY_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ADV_ORDER_CLIENT_STRATEGY_H_
 
 #include <array>
 
@@ -81,4 +82,4 @@ class CAdvOrderClientStrategy : public CStrategyAdvOrderBase {
   std::array<CPngButton, 4> m_Arrows;
 };
 
-#endif  // ORDER_TICKET_ADV_ORDER_CLIENT_STRATEGY_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ADV_ORDER_CLIENT_STRATEGY_H_

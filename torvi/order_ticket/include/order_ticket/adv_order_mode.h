@@ -12,8 +12,9 @@
 //   10 ping-pong 2                     SetPingPong2Builder ConfirmAndSendTriggerOrder
 //
 // A builder never set throws boost::bad_function_call out of Send. UI thread.
-#ifndef ORDER_TICKET_ADV_ORDER_MODE_H_
-#define ORDER_TICKET_ADV_ORDER_MODE_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ADV_ORDER_MODE_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ADV_ORDER_MODE_H_
 
 #include <array>
 #include <map>
@@ -93,4 +94,4 @@ class CAdvanceOrderMode {
   TriggerBuilder m_fnPingPong2;
 };
 
-#endif  // ORDER_TICKET_ADV_ORDER_MODE_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ADV_ORDER_MODE_H_

@@ -19,8 +19,9 @@
 // The roads, senders and position operations run on the UI thread; the reply handlers on
 // the API thread, where they touch only the reflector and the margin preview's waiting set
 // (under its lock).
-#ifndef ORDER_TICKET_ADV_ORDER_OBJ_H_
-#define ORDER_TICKET_ADV_ORDER_OBJ_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ADV_ORDER_OBJ_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ADV_ORDER_OBJ_H_
 
 #include <atomic>
 #include <condition_variable>
@@ -260,4 +261,4 @@ class CAdvOrderObj {
   LateTradeConfirmation m_fnLateTradeConfirmation;
 };
 
-#endif  // ORDER_TICKET_ADV_ORDER_OBJ_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ADV_ORDER_OBJ_H_

@@ -8,8 +8,9 @@
 // SetAdvOrderPaneClass by the pane's library; GetAdvOrderPaneRT answers it.
 //
 // UI thread.
-#ifndef ORDER_TICKET_ADV_ORDER_PANE_H_
-#define ORDER_TICKET_ADV_ORDER_PANE_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ADV_ORDER_PANE_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ADV_ORDER_PANE_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -68,4 +69,4 @@ CRuntimeClass* GetAdvOrderPaneClass();
 
 }  // namespace order_ticket
 
-#endif  // ORDER_TICKET_ADV_ORDER_PANE_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ADV_ORDER_PANE_H_

@@ -12,8 +12,9 @@
 // It ends only through the safe-close chain (CONFIRM, CANCEL, Esc, WM_CLOSE), and a margin
 // answered after it went touches nothing of it. The whole dialog drags like a caption. On the
 // UI thread; the reply handler on the API thread only builds the closure.
-#ifndef ORDER_TICKET_AMEND_CONFIRM_H_
-#define ORDER_TICKET_AMEND_CONFIRM_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_AMEND_CONFIRM_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_AMEND_CONFIRM_H_
 
 #include <memory>
 
@@ -93,4 +94,4 @@ class CAmendConfirm : public CDialog {
   bool m_bClosing = false;
 };
 
-#endif  // ORDER_TICKET_AMEND_CONFIRM_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_AMEND_CONFIRM_H_

@@ -4,8 +4,9 @@
 // price offset in ticks that the user picks from its context menu ("More..." opens
 // CQuickOrderBidAskQtyDlg for any offset). The side's order price is the shown price plus
 // that offset. UI thread.
-#ifndef ORDER_TICKET_BID_ASK_BUTTON_H_
-#define ORDER_TICKET_BID_ASK_BUTTON_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_BID_ASK_BUTTON_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_BID_ASK_BUTTON_H_
 
 #include <string>
 
@@ -150,4 +151,4 @@ class CQuickOrderBidAskQtyDlg : public CDialog {
 // within 1e-7 of 0 unless `show_zero`.
 std::u16string FormatFractionPrice(double price, int ticks_per_point, int decimals, bool show_zero);
 
-#endif  // ORDER_TICKET_BID_ASK_BUTTON_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_BID_ASK_BUTTON_H_

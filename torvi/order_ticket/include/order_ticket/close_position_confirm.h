@@ -14,8 +14,9 @@
 // when the server refuses the margin preview (the main window then hears of the error). The
 // whole dialog drags like a caption. On the UI thread; the reply handler on the API thread
 // only posts and builds the closure.
-#ifndef ORDER_TICKET_CLOSE_POSITION_CONFIRM_H_
-#define ORDER_TICKET_CLOSE_POSITION_CONFIRM_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_CLOSE_POSITION_CONFIRM_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_CLOSE_POSITION_CONFIRM_H_
 
 #include <memory>
 
@@ -116,4 +117,4 @@ class CClosePositionConfirm : public CDialog {
   bool m_bClosing = false;
 };
 
-#endif  // ORDER_TICKET_CLOSE_POSITION_CONFIRM_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_CLOSE_POSITION_CONFIRM_H_

@@ -4,8 +4,9 @@
 // a cover quantity, the cover quantity, before the user confirms the resubmission or
 // cancels. FUND TRANSFER asks the main window for a new fund transfer pane. One form for a
 // client order, one for a trigger order. On the UI thread.
-#ifndef ORDER_TICKET_CREDIT_CHCK_DLG_H_
-#define ORDER_TICKET_CREDIT_CHCK_DLG_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_CREDIT_CHCK_DLG_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_CREDIT_CHCK_DLG_H_
 
 #include "mfc/c_string.h"
 #include "mfc/dialog.h"
@@ -75,4 +76,4 @@ class CCreditChckDlg : public CDialog {
   CFont m_fontTitle;
 };
 
-#endif  // ORDER_TICKET_CREDIT_CHCK_DLG_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_CREDIT_CHCK_DLG_H_

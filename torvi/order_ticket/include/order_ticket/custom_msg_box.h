@@ -4,8 +4,9 @@
 // resubmission of new orders). DoModal answers IDOK for CONFIRM and IDCANCEL for CANCEL or
 // Esc. Both stay on top, centred on the desktop, and move when dragged anywhere. Made on
 // the caller's stack with the module's resources current; on the UI thread.
-#ifndef ORDER_TICKET_CUSTOM_MSG_BOX_H_
-#define ORDER_TICKET_CUSTOM_MSG_BOX_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_CUSTOM_MSG_BOX_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_CUSTOM_MSG_BOX_H_
 
 #include "mfc/c_string.h"
 #include "mfc/dialog.h"
@@ -68,4 +69,4 @@ class CCustomCusMsgBox : public CConfirmMsgBoxBase {
   DECLARE_MESSAGE_MAP()
 };
 
-#endif  // ORDER_TICKET_CUSTOM_MSG_BOX_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_CUSTOM_MSG_BOX_H_

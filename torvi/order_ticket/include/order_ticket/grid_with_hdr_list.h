@@ -9,8 +9,9 @@
 // control ID, lParam the row in the low word and 2 in the high word, and the parent answers
 // with the symbol picker. All mouse handling stops while the list is disabled or not
 // clickable. On the UI thread.
-#ifndef ORDER_TICKET_GRID_WITH_HDR_LIST_H_
-#define ORDER_TICKET_GRID_WITH_HDR_LIST_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_GRID_WITH_HDR_LIST_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_GRID_WITH_HDR_LIST_H_
 
 #include <set>
 
@@ -63,4 +64,4 @@ class CGridWithHdrList : public CGridTorviList {
   int m_bClickable = 1;
 };
 
-#endif  // ORDER_TICKET_GRID_WITH_HDR_LIST_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_GRID_WITH_HDR_LIST_H_

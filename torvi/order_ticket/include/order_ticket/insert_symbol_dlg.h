@@ -3,8 +3,9 @@
 // module's SelectSymbol at the mouse position and puts its choice into the edit (a choice
 // longer than the edit takes is refused). INSERT, or Enter anywhere, ends it with IDOK; the
 // caller then reads GetSymbol. It drags by any free spot. On the UI thread.
-#ifndef ORDER_TICKET_INSERT_SYMBOL_DLG_H_
-#define ORDER_TICKET_INSERT_SYMBOL_DLG_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_INSERT_SYMBOL_DLG_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_INSERT_SYMBOL_DLG_H_
 
 #include "mfc/c_string.h"
 #include "mfc/dialog.h"
@@ -41,4 +42,4 @@ class CInsertSymbolDlg : public CDialog {
   CFont m_fontTitle;
 };
 
-#endif  // ORDER_TICKET_INSERT_SYMBOL_DLG_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_INSERT_SYMBOL_DLG_H_

@@ -6,8 +6,9 @@
 // answer closes it as cancelled. It ends only through the safe-close chain, and an answer that
 // comes after it went touches nothing of it. The whole dialog drags like a caption. On the UI
 // thread; the reply handler on the API thread only builds the closure.
-#ifndef ORDER_TICKET_LATE_TRADE_CONFIRM_DLG_H_
-#define ORDER_TICKET_LATE_TRADE_CONFIRM_DLG_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_LATE_TRADE_CONFIRM_DLG_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_LATE_TRADE_CONFIRM_DLG_H_
 
 #include <memory>
 
@@ -78,4 +79,4 @@ class CLateTradeConfirmDlg : public CDialog {
   tagCLIENT_TRADE_REQUESTCREATE m_Trade;
 };
 
-#endif  // ORDER_TICKET_LATE_TRADE_CONFIRM_DLG_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_LATE_TRADE_CONFIRM_DLG_H_

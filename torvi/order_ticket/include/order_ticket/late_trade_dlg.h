@@ -12,8 +12,9 @@
 // UI thread; the symbol detail reply runs on the API thread and only hands a closure to the
 // UI thread. The symbol and account look-ups are bound to the pane, so that the safe-close
 // chain drops them when the pane closes.
-#ifndef ORDER_TICKET_LATE_TRADE_DLG_H_
-#define ORDER_TICKET_LATE_TRADE_DLG_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_LATE_TRADE_DLG_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_LATE_TRADE_DLG_H_
 
 #include <string>
 #include <vector>
@@ -146,4 +147,4 @@ class CLateTradeDlg : public CRCPaneDialog {
   CFont m_LabelFont;
 };
 
-#endif  // ORDER_TICKET_LATE_TRADE_DLG_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_LATE_TRADE_DLG_H_

@@ -9,8 +9,9 @@
 // Every open box is in one module-wide list from its start until its window goes. A box
 // without the keep flag is made with new and deletes itself after its window is destroyed;
 // one with the flag stays on top and belongs to its maker. On the UI thread.
-#ifndef ORDER_TICKET_MSG_BOK_H_
-#define ORDER_TICKET_MSG_BOK_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_MSG_BOK_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_MSG_BOK_H_
 
 #include "mfc/c_string.h"
 #include "mfc/gdi_objects.h"
@@ -69,4 +70,4 @@ class CMsgBok : public CBaseDlg {
   CFont m_fontTitle;
 };
 
-#endif  // ORDER_TICKET_MSG_BOK_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_MSG_BOK_H_

@@ -15,8 +15,9 @@
 // where the dialog was ("EnterOrderAmendRectPos"); the next one opens there when that value
 // holds one rectangle, centred otherwise. The whole dialog drags like a caption. On the UI
 // thread.
-#ifndef ORDER_TICKET_ORDER_AMENDMENT_DLG_H_
-#define ORDER_TICKET_ORDER_AMENDMENT_DLG_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_AMENDMENT_DLG_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_AMENDMENT_DLG_H_
 
 #include <cstdint>
 #include <string>
@@ -120,4 +121,4 @@ class COrderAmendmentDlg : public CDialog {
   CSpinButtonCtrl m_spinQty;
 };
 
-#endif  // ORDER_TICKET_ORDER_AMENDMENT_DLG_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_AMENDMENT_DLG_H_

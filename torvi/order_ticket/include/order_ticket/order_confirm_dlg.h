@@ -5,8 +5,9 @@
 // sends the record it passed, which the dialog does not change. On closing it leaves the
 // owner's waiting set and hands back the top-left corner it ended at, so that the next
 // confirmation opens there. The whole dialog drags like a caption. On the UI thread.
-#ifndef ORDER_TICKET_ORDER_CONFIRM_DLG_H_
-#define ORDER_TICKET_ORDER_CONFIRM_DLG_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_CONFIRM_DLG_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_CONFIRM_DLG_H_
 
 #include <map>
 #include <string>
@@ -107,4 +108,4 @@ class COrderConfirmDlg : public CDialog {
   std::vector<int> m_rowTokens;
 };
 
-#endif  // ORDER_TICKET_ORDER_CONFIRM_DLG_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_CONFIRM_DLG_H_

@@ -8,8 +8,9 @@
 // Its requests answer only while it lives: a reply after it went is dropped. An error reply,
 // a credit refusal too, only shows the server's text. UI thread; the replies run on the API
 // thread.
-#ifndef ORDER_TICKET_ORDER_CREATE_REQUEST_H_
-#define ORDER_TICKET_ORDER_CREATE_REQUEST_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_CREATE_REQUEST_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_CREATE_REQUEST_H_
 
 #include <cstdint>
 #include <memory>
@@ -60,4 +61,4 @@ class COrderMode {
   std::unique_ptr<order_amendment::DialogAnswers> m_pAnswers;
 };
 
-#endif  // ORDER_TICKET_ORDER_CREATE_REQUEST_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_CREATE_REQUEST_H_

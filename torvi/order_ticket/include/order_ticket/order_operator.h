@@ -13,8 +13,9 @@
 //
 // The operations and the closures run on the UI thread; the row is read and written there
 // only.
-#ifndef ORDER_TICKET_ORDER_OPERATOR_H_
-#define ORDER_TICKET_ORDER_OPERATOR_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_OPERATOR_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_OPERATOR_H_
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -81,4 +82,4 @@ class COrderOperator {
   void SendTriggerAmendment(const Item& item, const boost::shared_ptr<tagTRIGGER_ORDER_REQUESTAMEND>& kept);
 };
 
-#endif  // ORDER_TICKET_ORDER_OPERATOR_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_OPERATOR_H_

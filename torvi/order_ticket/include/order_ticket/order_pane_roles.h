@@ -8,8 +8,9 @@
 // SetQuickOrderPaneClass (null until then: no quick pane is made).
 //
 // UI thread.
-#ifndef ORDER_TICKET_ORDER_PANE_ROLES_H_
-#define ORDER_TICKET_ORDER_PANE_ROLES_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_PANE_ROLES_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_PANE_ROLES_H_
 
 #include <string>
 
@@ -51,4 +52,4 @@ CRuntimeClass* GetQuickOrderPaneClass();
 
 }  // namespace order_ticket
 
-#endif  // ORDER_TICKET_ORDER_PANE_ROLES_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_PANE_ROLES_H_

@@ -3,8 +3,9 @@
 // Chinese): the answers YES and NO, the price word of an auction order, the default
 // currency, and the names of the trading currencies; and the names under which the module
 // keeps dialog positions in the settings store. Constant tables; any thread.
-#ifndef ORDER_TICKET_ORDER_TEXTS_H_
-#define ORDER_TICKET_ORDER_TEXTS_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_TEXTS_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_TEXTS_H_
 
 #include <array>
 #include <cstddef>
@@ -49,4 +50,4 @@ CString CurrencyText(const CString& code, int language);
 
 }  // namespace order_ticket
 
-#endif  // ORDER_TICKET_ORDER_TEXTS_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_TEXTS_H_

@@ -10,8 +10,9 @@
 // destroyed (its destructor unbinds it, so the sender never calls a destroyed host).
 // OnInsertOrder, OnInsertTriggerOrder, OnInsertLateTrade and the pane operations are called
 // on the UI thread, OnInsertOrderRsp and OnInsertTriggerOrderRsp on the API thread.
-#ifndef ORDER_TICKET_ORDER_TICKET_H_
-#define ORDER_TICKET_ORDER_TICKET_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_TICKET_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_TICKET_H_
 
 #include <string>
 
@@ -155,4 +156,4 @@ class ProductFeatureAdvanceFactory {
   static boost::shared_ptr<ProductEnterOrderFeature> DoMakeAdvanceOrderDialogRuntimeClass();
 };
 
-#endif  // ORDER_TICKET_ORDER_TICKET_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_TICKET_H_

@@ -2,8 +2,9 @@
 // error box, the order confirmation of another library's order, the symbol picker, the order
 // operator, and the module's entry points. On the UI thread, except
 // NextClientOrderReference and GetOrderOperator, which any thread may call.
-#ifndef ORDER_TICKET_ORDER_TICKET_EXPORTS_H_
-#define ORDER_TICKET_ORDER_TICKET_EXPORTS_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_TICKET_EXPORTS_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_TICKET_EXPORTS_H_
 
 #include "win32/message.h"
 #include "win32/types.h"
@@ -51,4 +52,4 @@ long WINAPI NextClientOrderReference();
 
 }  // extern "C"
 
-#endif  // ORDER_TICKET_ORDER_TICKET_EXPORTS_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_TICKET_EXPORTS_H_

@@ -13,8 +13,9 @@
 // the members and the edits as soon as their request is built, and never logged; only their
 // digests leave the program. Close and Esc end it through the safe-close chain. On the UI
 // thread; the reply handlers on the API thread only build closures.
-#ifndef ORDER_TICKET_PHONE_IN_PIN_DLG_H_
-#define ORDER_TICKET_PHONE_IN_PIN_DLG_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_PHONE_IN_PIN_DLG_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_PHONE_IN_PIN_DLG_H_
 
 #include <memory>
 
@@ -90,4 +91,4 @@ class CPhoneInPinDlg : public CDialog {
   std::unique_ptr<order_amendment::DialogAnswers> m_pAnswers;
 };
 
-#endif  // ORDER_TICKET_PHONE_IN_PIN_DLG_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_PHONE_IN_PIN_DLG_H_

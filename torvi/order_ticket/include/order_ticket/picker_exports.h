@@ -1,8 +1,9 @@
 // The C functions with which panes pick a symbol code, a client account and check a
 // phone-in caller: each runs its dialog modally, on the UI thread. The buffers they fill
 // get at most the sizes below, terminator included; a text is never written past them.
-#ifndef ORDER_TICKET_PICKER_EXPORTS_H_
-#define ORDER_TICKET_PICKER_EXPORTS_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_PICKER_EXPORTS_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_PICKER_EXPORTS_H_
 
 #include "win32/types.h"
 
@@ -40,4 +41,4 @@ int WINAPI ValidataPhoneIn(LPCWSTR account);
 
 }  // extern "C"
 
-#endif  // ORDER_TICKET_PICKER_EXPORTS_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_PICKER_EXPORTS_H_

@@ -2,8 +2,9 @@
 // hover, pressed, disabled look — side by side or stacked, over a copy of its parent's
 // background, with its window text centred on it (moved a pixel while pressed). It follows
 // the mouse for its hover look and takes a double click as a second click. UI thread.
-#ifndef ORDER_TICKET_PNG_BUTTON_H_
-#define ORDER_TICKET_PNG_BUTTON_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_PNG_BUTTON_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_PNG_BUTTON_H_
 
 #include <memory>
 
@@ -74,4 +75,4 @@ class CPngButton : public CButton {
   RECT m_rcInParent{};
 };
 
-#endif  // ORDER_TICKET_PNG_BUTTON_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_PNG_BUTTON_H_

@@ -4,8 +4,9 @@
 //
 // Decimals outside 0 to 15 are taken as the nearest end of that range, and the texts grow
 // as far as a value needs. Stateless; any thread.
-#ifndef ORDER_TICKET_PRICE_TEXT_H_
-#define ORDER_TICKET_PRICE_TEXT_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_PRICE_TEXT_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_PRICE_TEXT_H_
 
 #include <string>
 
@@ -30,4 +31,4 @@ double WStringToDoubleNoCommas(const std::u16string& text);
 // base x base for exponent 2, else pow(base, exponent).
 double IntPow(double base, int exponent);
 
-#endif  // ORDER_TICKET_PRICE_TEXT_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_PRICE_TEXT_H_

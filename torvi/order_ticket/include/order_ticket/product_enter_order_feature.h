@@ -8,8 +8,9 @@
 //
 // A feature object lives for one pane creation or one workspace load, held by
 // boost::shared_ptr. UI thread.
-#ifndef ORDER_TICKET_PRODUCT_ENTER_ORDER_FEATURE_H_
-#define ORDER_TICKET_PRODUCT_ENTER_ORDER_FEATURE_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_PRODUCT_ENTER_ORDER_FEATURE_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_PRODUCT_ENTER_ORDER_FEATURE_H_
 
 #include "mfc/c_string.h"
 
@@ -66,4 +67,4 @@ class ProductPelmoraEnterOrderFeature : public ProductEnterOrderFeature {
   CString GetOrderTypeNames() override;
 };
 
-#endif  // ORDER_TICKET_PRODUCT_ENTER_ORDER_FEATURE_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_PRODUCT_ENTER_ORDER_FEATURE_H_

@@ -5,8 +5,9 @@
 // displays show the quote of the bid/ask cache, read when the code field is left. The order
 // module opens it (CAdvOrderObj::ShowQuickBuySellPane); made with new, it deletes itself
 // when its window goes. UI thread.
-#ifndef ORDER_TICKET_QUICK_BUY_SELL_PANE_H_
-#define ORDER_TICKET_QUICK_BUY_SELL_PANE_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_QUICK_BUY_SELL_PANE_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_QUICK_BUY_SELL_PANE_H_
 
 #include <memory>
 
@@ -105,4 +106,4 @@ class CQuickBuySellPane : public CPaneDialog {
   CBrush m_brushDigits;
 };
 
-#endif  // ORDER_TICKET_QUICK_BUY_SELL_PANE_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_QUICK_BUY_SELL_PANE_H_

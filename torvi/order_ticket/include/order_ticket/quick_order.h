@@ -5,8 +5,9 @@
 // confirm-then-send road. The pane's data come from its CQuickOrderMode. While the symbol's
 // exchange is in its "Close" state the pane shows its closed look ("CLOSED", controls
 // hidden). The symbol is chosen from the context menu ("Select Symbol"). UI thread.
-#ifndef ORDER_TICKET_QUICK_ORDER_H_
-#define ORDER_TICKET_QUICK_ORDER_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_QUICK_ORDER_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_QUICK_ORDER_H_
 
 #include <memory>
 #include <vector>
@@ -110,4 +111,4 @@ class CQuickOrder : public CRCPaneDialog {
   CBidAskButton m_AskButton;
 };
 
-#endif  // ORDER_TICKET_QUICK_ORDER_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_QUICK_ORDER_H_

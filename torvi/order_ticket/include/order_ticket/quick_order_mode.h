@@ -9,8 +9,9 @@
 // chain beside itself. Pushes arrive on the data-feed thread, the details on the API thread;
 // every callback runs on the UI thread, and a delivery for a symbol no longer current is
 // dropped.
-#ifndef ORDER_TICKET_QUICK_ORDER_MODE_H_
-#define ORDER_TICKET_QUICK_ORDER_MODE_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_QUICK_ORDER_MODE_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_QUICK_ORDER_MODE_H_
 
 #include <atomic>
 #include <memory>
@@ -146,4 +147,4 @@ class CQuickOrderMode {
 // stands when the formatter refuses it.
 std::u16string FormatLocaleNumber(const std::u16string& text, int digits);
 
-#endif  // ORDER_TICKET_QUICK_ORDER_MODE_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_QUICK_ORDER_MODE_H_

@@ -9,8 +9,9 @@
 //
 // The host makes the pane from its run-time class (registered with SetQuickOrderPaneClass)
 // and fills it through IQuickOrderPane::UpdateBringData. UI thread, but for the poller.
-#ifndef ORDER_TICKET_QUICK_ORDER_PANE_H_
-#define ORDER_TICKET_QUICK_ORDER_PANE_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_QUICK_ORDER_PANE_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_QUICK_ORDER_PANE_H_
 
 #include <atomic>
 #include <map>
@@ -207,4 +208,4 @@ class CQuickOrderPane : public CRCPaneDialog, public IQuickOrderPane {
   std::map<std::string, long long> m_SeenStamps;
 };
 
-#endif  // ORDER_TICKET_QUICK_ORDER_PANE_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_QUICK_ORDER_PANE_H_

@@ -9,8 +9,9 @@
 //
 // The dialog's bottom-right corner goes to the anchor, but it never moves up or left of
 // where its template put it. It stays on top and drags by any free spot. On the UI thread.
-#ifndef ORDER_TICKET_SEL_CLIENT_H_
-#define ORDER_TICKET_SEL_CLIENT_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_SEL_CLIENT_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_SEL_CLIENT_H_
 
 #include "mfc/c_string.h"
 #include "mfc/dialog.h"
@@ -58,4 +59,4 @@ class CSelClient : public CDialog {
   CGridTorviList m_listClients;
 };
 
-#endif  // ORDER_TICKET_SEL_CLIENT_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_SEL_CLIENT_H_

@@ -2,8 +2,9 @@
 // transparent colour and carry the window text in white, bold, centred on one line. While
 // the mouse is over it and it is not pressed it shows its hover bitmap, which the owner
 // loads into m_bmpHover. UI thread.
-#ifndef ORDER_TICKET_TXT_BITMAP_BT_H_
-#define ORDER_TICKET_TXT_BITMAP_BT_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_TXT_BITMAP_BT_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_TXT_BITMAP_BT_H_
 
 #include "mfc/afxwin.h"
 #include "mfc/controls.h"
@@ -45,4 +46,4 @@ class CTxtBitmapBT : public CBitmapButton {
   int m_bFontsMade = 0;
 };
 
-#endif  // ORDER_TICKET_TXT_BITMAP_BT_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_TXT_BITMAP_BT_H_

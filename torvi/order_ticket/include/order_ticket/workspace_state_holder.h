@@ -1,7 +1,8 @@
 // IWorkspaceStateHolder: the main program's side of restoring the stored pane list. The
 // product feature of the build decides which of the two loads reads the archive.
-#ifndef ORDER_TICKET_WORKSPACE_STATE_HOLDER_H_
-#define ORDER_TICKET_WORKSPACE_STATE_HOLDER_H_
+
+#ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_WORKSPACE_STATE_HOLDER_H_
+#define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_WORKSPACE_STATE_HOLDER_H_
 
 class CArchive;
 
@@ -15,4 +16,4 @@ class IWorkspaceStateHolder {
   virtual void SerializePelmoraProduct(CArchive& archive) = 0;
 };
 
-#endif  // ORDER_TICKET_WORKSPACE_STATE_HOLDER_H_
+#endif  // TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_WORKSPACE_STATE_HOLDER_H_

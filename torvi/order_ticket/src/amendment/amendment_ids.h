@@ -1,8 +1,9 @@
 // The numbers of the templates, controls and texts of the order module's amendment,
 // close-position, phone-in and picker dialogs. A control's number is also the number of its
 // text in the language libraries.
-#ifndef ORDER_TICKET_AMENDMENT_AMENDMENT_IDS_H_
-#define ORDER_TICKET_AMENDMENT_AMENDMENT_IDS_H_
+
+#ifndef TORVI_ORDER_TICKET_SRC_AMENDMENT_AMENDMENT_IDS_H_
+#define TORVI_ORDER_TICKET_SRC_AMENDMENT_AMENDMENT_IDS_H_
 
 #include "win32/types.h"
 
@@ -117,4 +118,4 @@ inline constexpr UINT kWmLegSymbolPick = 6895;            // a legs list's symbo
 
 }  // namespace amendment_ids
 
-#endif  // ORDER_TICKET_AMENDMENT_AMENDMENT_IDS_H_
+#endif  // TORVI_ORDER_TICKET_SRC_AMENDMENT_AMENDMENT_IDS_H_

@@ -9,8 +9,9 @@
 // person ended the dialog touches nothing of it.
 //
 // Send and Drop on the UI thread.
-#ifndef ORDER_TICKET_AMENDMENT_DIALOG_ANSWERS_H_
-#define ORDER_TICKET_AMENDMENT_DIALOG_ANSWERS_H_
+
+#ifndef TORVI_ORDER_TICKET_SRC_AMENDMENT_DIALOG_ANSWERS_H_
+#define TORVI_ORDER_TICKET_SRC_AMENDMENT_DIALOG_ANSWERS_H_
 
 #include <memory>
 
@@ -42,4 +43,4 @@ class DialogAnswers {
 
 }  // namespace order_amendment
 
-#endif  // ORDER_TICKET_AMENDMENT_DIALOG_ANSWERS_H_
+#endif  // TORVI_ORDER_TICKET_SRC_AMENDMENT_DIALOG_ANSWERS_H_

@@ -1,8 +1,9 @@
 // What the amendment, confirmation, phone-in and picker dialogs share: their language pass,
 // their road out through the safe-close chain, the fit of a text in a request field, and
 // their children's places.
-#ifndef ORDER_TICKET_AMENDMENT_DIALOG_SUPPORT_H_
-#define ORDER_TICKET_AMENDMENT_DIALOG_SUPPORT_H_
+
+#ifndef TORVI_ORDER_TICKET_SRC_AMENDMENT_DIALOG_SUPPORT_H_
+#define TORVI_ORDER_TICKET_SRC_AMENDMENT_DIALOG_SUPPORT_H_
 
 #include <cstddef>
 #include <string>
@@ -40,4 +41,4 @@ void ResizeChild(CWnd* dialog, UINT id, int width, int height);
 
 }  // namespace order_amendment
 
-#endif  // ORDER_TICKET_AMENDMENT_DIALOG_SUPPORT_H_
+#endif  // TORVI_ORDER_TICKET_SRC_AMENDMENT_DIALOG_SUPPORT_H_

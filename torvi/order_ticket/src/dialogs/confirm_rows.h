@@ -1,7 +1,8 @@
 // What the order and late trade confirmations share: their list of labelled rows in the
 // side's colours, and Return sending the focus to CONFIRM.
-#ifndef ORDER_TICKET_DIALOGS_CONFIRM_ROWS_H_
-#define ORDER_TICKET_DIALOGS_CONFIRM_ROWS_H_
+
+#ifndef TORVI_ORDER_TICKET_SRC_DIALOGS_CONFIRM_ROWS_H_
+#define TORVI_ORDER_TICKET_SRC_DIALOGS_CONFIRM_ROWS_H_
 
 #include "win32/types.h"
 
@@ -21,4 +22,4 @@ bool ReturnToConfirm(CDialog* dialog, const MSG* message, UINT confirm, UINT can
 
 }  // namespace order_ticket
 
-#endif  // ORDER_TICKET_DIALOGS_CONFIRM_ROWS_H_
+#endif  // TORVI_ORDER_TICKET_SRC_DIALOGS_CONFIRM_ROWS_H_

@@ -1,6 +1,7 @@
 // What the module's dialogs share in laying out and reading their controls.
-#ifndef ORDER_TICKET_DIALOGS_DIALOG_SUPPORT_H_
-#define ORDER_TICKET_DIALOGS_DIALOG_SUPPORT_H_
+
+#ifndef TORVI_ORDER_TICKET_SRC_DIALOGS_DIALOG_SUPPORT_H_
+#define TORVI_ORDER_TICKET_SRC_DIALOGS_DIALOG_SUPPORT_H_
 
 #include <string>
 
@@ -24,4 +25,4 @@ inline std::u16string Wide(const CString& text) { return std::u16string(text.Get
 
 }  // namespace order_ticket
 
-#endif  // ORDER_TICKET_DIALOGS_DIALOG_SUPPORT_H_
+#endif  // TORVI_ORDER_TICKET_SRC_DIALOGS_DIALOG_SUPPORT_H_

@@ -1,8 +1,9 @@
 // Whether a pressed key is a configured late buy or sell key: the key code, and the modifier
 // bits (bit 1 Ctrl, bit 0 Shift, and for a system key bit 2 Alt) as the keys are held. A
 // key code of 0 matches nothing. Stateless; any thread.
-#ifndef ORDER_TICKET_DIALOGS_LATE_KEY_MATCH_H_
-#define ORDER_TICKET_DIALOGS_LATE_KEY_MATCH_H_
+
+#ifndef TORVI_ORDER_TICKET_SRC_DIALOGS_LATE_KEY_MATCH_H_
+#define TORVI_ORDER_TICKET_SRC_DIALOGS_LATE_KEY_MATCH_H_
 
 #include "win32/types.h"
 
@@ -22,4 +23,4 @@ inline bool LateKeyMatches(WPARAM pressed, WORD key, WORD modifiers, const HeldM
 
 }  // namespace order_ticket
 
-#endif  // ORDER_TICKET_DIALOGS_LATE_KEY_MATCH_H_
+#endif  // TORVI_ORDER_TICKET_SRC_DIALOGS_LATE_KEY_MATCH_H_

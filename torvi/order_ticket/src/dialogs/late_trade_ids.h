@@ -1,7 +1,8 @@
 // The late trade pane's template (2007), its controls and its texts. A control's number is
 // also the number of its text in the language libraries.
-#ifndef ORDER_TICKET_DIALOGS_LATE_TRADE_IDS_H_
-#define ORDER_TICKET_DIALOGS_LATE_TRADE_IDS_H_
+
+#ifndef TORVI_ORDER_TICKET_SRC_DIALOGS_LATE_TRADE_IDS_H_
+#define TORVI_ORDER_TICKET_SRC_DIALOGS_LATE_TRADE_IDS_H_
 
 #include "win32/types.h"
 
@@ -59,4 +60,4 @@ inline constexpr UINT kPriceTooLongText = 2278;
 
 }  // namespace late_trade_ids
 
-#endif  // ORDER_TICKET_DIALOGS_LATE_TRADE_IDS_H_
+#endif  // TORVI_ORDER_TICKET_SRC_DIALOGS_LATE_TRADE_IDS_H_

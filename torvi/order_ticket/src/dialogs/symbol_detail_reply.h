@@ -1,7 +1,8 @@
 // What the late trade pane and its confirmation do with the answer to their symbol-detail
 // request: the symbol joins the symbol cache and its decimals are handed back. API thread.
-#ifndef ORDER_TICKET_DIALOGS_SYMBOL_DETAIL_REPLY_H_
-#define ORDER_TICKET_DIALOGS_SYMBOL_DETAIL_REPLY_H_
+
+#ifndef TORVI_ORDER_TICKET_SRC_DIALOGS_SYMBOL_DETAIL_REPLY_H_
+#define TORVI_ORDER_TICKET_SRC_DIALOGS_SYMBOL_DETAIL_REPLY_H_
 
 #include <optional>
 
@@ -18,4 +19,4 @@ std::optional<int> AddAnsweredSymbol(const boost::shared_ptr<CAPITrait>& handle,
 
 }  // namespace order_ticket
 
-#endif  // ORDER_TICKET_DIALOGS_SYMBOL_DETAIL_REPLY_H_
+#endif  // TORVI_ORDER_TICKET_SRC_DIALOGS_SYMBOL_DETAIL_REPLY_H_

@@ -1,7 +1,8 @@
 // The numbers of the module's dialog templates, their controls and its texts. A control's
 // number is also the number of its text in the language libraries.
-#ifndef ORDER_TICKET_MODULE_ORDER_TICKET_IDS_H_
-#define ORDER_TICKET_MODULE_ORDER_TICKET_IDS_H_
+
+#ifndef TORVI_ORDER_TICKET_SRC_MODULE_ORDER_TICKET_IDS_H_
+#define TORVI_ORDER_TICKET_SRC_MODULE_ORDER_TICKET_IDS_H_
 
 #include "win32/types.h"
 
@@ -106,4 +107,4 @@ inline constexpr UINT kWmNewFundTransferPane = 6352;
 
 }  // namespace order_ticket_ids
 
-#endif  // ORDER_TICKET_MODULE_ORDER_TICKET_IDS_H_
+#endif  // TORVI_ORDER_TICKET_SRC_MODULE_ORDER_TICKET_IDS_H_

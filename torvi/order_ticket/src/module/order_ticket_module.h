@@ -1,7 +1,8 @@
 // The library's own module: where its dialog templates and English texts live, the scope in
 // which the framework takes resources from it first, whoever called, and its texts.
-#ifndef ORDER_TICKET_MODULE_ORDER_TICKET_MODULE_H_
-#define ORDER_TICKET_MODULE_ORDER_TICKET_MODULE_H_
+
+#ifndef TORVI_ORDER_TICKET_SRC_MODULE_ORDER_TICKET_MODULE_H_
+#define TORVI_ORDER_TICKET_SRC_MODULE_ORDER_TICKET_MODULE_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -32,4 +33,4 @@ class ScopedOrderTicketResources {
 
 }  // namespace order_ticket
 
-#endif  // ORDER_TICKET_MODULE_ORDER_TICKET_MODULE_H_
+#endif  // TORVI_ORDER_TICKET_SRC_MODULE_ORDER_TICKET_MODULE_H_

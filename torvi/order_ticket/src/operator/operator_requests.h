@@ -1,6 +1,7 @@
 // What the order operator's requests and their resubmissions after a warning fill alike.
-#ifndef ORDER_TICKET_OPERATOR_OPERATOR_REQUESTS_H_
-#define ORDER_TICKET_OPERATOR_OPERATOR_REQUESTS_H_
+
+#ifndef TORVI_ORDER_TICKET_SRC_OPERATOR_OPERATOR_REQUESTS_H_
+#define TORVI_ORDER_TICKET_SRC_OPERATOR_OPERATOR_REQUESTS_H_
 
 #include "common_api/order_row/order_item.h"
 #include "texts/text_fields.h"
@@ -19,4 +20,4 @@ void TakeAccountAndExchange(Request& request, const COrderItem& item) {
 
 }  // namespace order_ticket
 
-#endif  // ORDER_TICKET_OPERATOR_OPERATOR_REQUESTS_H_
+#endif  // TORVI_ORDER_TICKET_SRC_OPERATOR_OPERATOR_REQUESTS_H_

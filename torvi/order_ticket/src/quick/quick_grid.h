@@ -1,7 +1,8 @@
 // The tick arithmetic of the quick order panes: a price or a tick size counted in units of
 // ten to the minus decimals. Stateless; any thread.
-#ifndef ORDER_TICKET_QUICK_QUICK_GRID_H_
-#define ORDER_TICKET_QUICK_QUICK_GRID_H_
+
+#ifndef TORVI_ORDER_TICKET_SRC_QUICK_QUICK_GRID_H_
+#define TORVI_ORDER_TICKET_SRC_QUICK_QUICK_GRID_H_
 
 namespace order_ticket {
 
@@ -15,4 +16,4 @@ int TickUnits(double tick_size, int decimals);
 
 }  // namespace order_ticket
 
-#endif  // ORDER_TICKET_QUICK_QUICK_GRID_H_
+#endif  // TORVI_ORDER_TICKET_SRC_QUICK_QUICK_GRID_H_

@@ -1,6 +1,7 @@
 // The quick order panes' templates, controls and texts.
-#ifndef ORDER_TICKET_QUICK_QUICK_IDS_H_
-#define ORDER_TICKET_QUICK_QUICK_IDS_H_
+
+#ifndef TORVI_ORDER_TICKET_SRC_QUICK_QUICK_IDS_H_
+#define TORVI_ORDER_TICKET_SRC_QUICK_QUICK_IDS_H_
 
 #include "win32/types.h"
 
@@ -97,4 +98,4 @@ inline constexpr UINT kEmptyClientCodeText = 3249;
 
 }  // namespace quick_ids
 
-#endif  // ORDER_TICKET_QUICK_QUICK_IDS_H_
+#endif  // TORVI_ORDER_TICKET_SRC_QUICK_QUICK_IDS_H_

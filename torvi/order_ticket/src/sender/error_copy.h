@@ -1,8 +1,9 @@
 // The copy of a server error that a reply handler hands to a UI-thread closure: the handle
 // frees its own record when it goes, the closure may run later; and the numbers of the
 // server's credit-check errors.
-#ifndef ORDER_TICKET_SENDER_ERROR_COPY_H_
-#define ORDER_TICKET_SENDER_ERROR_COPY_H_
+
+#ifndef TORVI_ORDER_TICKET_SRC_SENDER_ERROR_COPY_H_
+#define TORVI_ORDER_TICKET_SRC_SENDER_ERROR_COPY_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -23,4 +24,4 @@ CString ErrorDescription(const error_rsp& error);
 
 }  // namespace order_ticket
 
-#endif  // ORDER_TICKET_SENDER_ERROR_COPY_H_
+#endif  // TORVI_ORDER_TICKET_SRC_SENDER_ERROR_COPY_H_

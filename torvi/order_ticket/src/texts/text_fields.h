@@ -3,8 +3,9 @@
 // a double-byte character of the ANSI code page (GBK). The terminator always lies inside
 // the buffer. Narrow fields are read up to their width even when the server filled them
 // without a terminator. Stateless; any thread.
-#ifndef ORDER_TICKET_TEXTS_TEXT_FIELDS_H_
-#define ORDER_TICKET_TEXTS_TEXT_FIELDS_H_
+
+#ifndef TORVI_ORDER_TICKET_SRC_TEXTS_TEXT_FIELDS_H_
+#define TORVI_ORDER_TICKET_SRC_TEXTS_TEXT_FIELDS_H_
 
 #include <cstddef>
 #include <string>
@@ -67,4 +68,4 @@ bool PutWhole(char (&field)[N], std::string_view text) {
 
 }  // namespace order_ticket
 
-#endif  // ORDER_TICKET_TEXTS_TEXT_FIELDS_H_
+#endif  // TORVI_ORDER_TICKET_SRC_TEXTS_TEXT_FIELDS_H_

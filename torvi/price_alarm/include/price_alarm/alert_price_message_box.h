@@ -4,8 +4,9 @@
 // box of its own, modeless. The box tells its pane when OK closes it, and deletes itself
 // once its window is gone; the pane tells its open boxes when the pane goes (PaneGone), so
 // that a later OK reaches no freed pane. UI thread.
-#ifndef PRICE_ALARM_ALERT_PRICE_MESSAGE_BOX_H_
-#define PRICE_ALARM_ALERT_PRICE_MESSAGE_BOX_H_
+
+#ifndef TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_ALERT_PRICE_MESSAGE_BOX_H_
+#define TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_ALERT_PRICE_MESSAGE_BOX_H_
 
 #include "mfc/c_string.h"
 #include "mfc/controls.h"
@@ -59,4 +60,4 @@ class CAlertPriceMessageBox : public CDialog {
   CToolAlertData m_Alert;
 };
 
-#endif  // PRICE_ALARM_ALERT_PRICE_MESSAGE_BOX_H_
+#endif  // TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_ALERT_PRICE_MESSAGE_BOX_H_

@@ -1,7 +1,8 @@
 // The firing test of a price alert: whether a pushed price for a symbol reaches a running
 // alert's high or low value. A plain function; any thread.
-#ifndef PRICE_ALARM_ALERT_TRIGGER_H_
-#define PRICE_ALARM_ALERT_TRIGGER_H_
+
+#ifndef TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_ALERT_TRIGGER_H_
+#define TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_ALERT_TRIGGER_H_
 
 #include <string>
 
@@ -12,4 +13,4 @@ class CToolAlertData;
 // record with neither bound set fires on any value.
 bool IsAlertTriggered(const CToolAlertData& record, const std::string& symbol, double price);
 
-#endif  // PRICE_ALARM_ALERT_TRIGGER_H_
+#endif  // TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_ALERT_TRIGGER_H_

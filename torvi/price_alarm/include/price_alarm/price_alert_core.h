@@ -6,8 +6,9 @@
 //
 // Threads: reply and push callbacks run on the API and DATA_FEED threads and only fill the
 // closure they are handed, which runs on the UI thread; everything else is the UI thread's.
-#ifndef PRICE_ALARM_PRICE_ALERT_CORE_H_
-#define PRICE_ALARM_PRICE_ALERT_CORE_H_
+
+#ifndef TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_PRICE_ALERT_CORE_H_
+#define TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_PRICE_ALERT_CORE_H_
 
 #include <string>
 
@@ -172,4 +173,4 @@ class CPriceAlertCore {
   int m_nRowBuilds = 0;
 };
 
-#endif  // PRICE_ALARM_PRICE_ALERT_CORE_H_
+#endif  // TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_PRICE_ALERT_CORE_H_

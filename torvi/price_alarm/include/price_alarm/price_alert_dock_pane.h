@@ -11,8 +11,9 @@
 // StopAllRunningItem when it closes without asking. The pane is the visitor of all its
 // requests and subscriptions (GetVistors), so the safe-close chain ends them; it deletes
 // itself once its window is gone (CRCPaneDialog). UI thread.
-#ifndef PRICE_ALARM_PRICE_ALERT_DOCK_PANE_H_
-#define PRICE_ALARM_PRICE_ALERT_DOCK_PANE_H_
+
+#ifndef TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_PRICE_ALERT_DOCK_PANE_H_
+#define TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_PRICE_ALERT_DOCK_PANE_H_
 
 #include <utility>
 #include <vector>
@@ -162,4 +163,4 @@ class CAlertPricePopupPaneCaptionFrameWnd : public CPopupPaneCaptionFrameWnd {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
-#endif  // PRICE_ALARM_PRICE_ALERT_DOCK_PANE_H_
+#endif  // TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_PRICE_ALERT_DOCK_PANE_H_

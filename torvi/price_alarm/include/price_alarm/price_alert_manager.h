@@ -2,8 +2,9 @@
 // running alerts, which the pane watches) and the finished list (done, cancelled and deleted
 // ones). It loads them from the server's list reply and keeps them as replies and firings
 // change them. A plain object with no window, owned by its pane; UI thread.
-#ifndef PRICE_ALARM_PRICE_ALERT_MANAGER_H_
-#define PRICE_ALARM_PRICE_ALERT_MANAGER_H_
+
+#ifndef TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_PRICE_ALERT_MANAGER_H_
+#define TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_PRICE_ALERT_MANAGER_H_
 
 #include <vector>
 
@@ -49,4 +50,4 @@ class CPriceAlertManager {
   AlertRows finished_;
 };
 
-#endif  // PRICE_ALARM_PRICE_ALERT_MANAGER_H_
+#endif  // TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_PRICE_ALERT_MANAGER_H_

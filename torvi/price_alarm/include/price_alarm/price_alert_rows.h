@@ -2,8 +2,9 @@
 // manager: the up rows (the wait list and, last, the new-alert row) and the down rows (the
 // finished alerts the filter check boxes let through, by update time), with the finished
 // alerts split by status. Owned by the pane; UI thread.
-#ifndef PRICE_ALARM_PRICE_ALERT_ROWS_H_
-#define PRICE_ALARM_PRICE_ALERT_ROWS_H_
+
+#ifndef TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_PRICE_ALERT_ROWS_H_
+#define TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_PRICE_ALERT_ROWS_H_
 
 #include "price_alarm/price_alert_manager.h"
 
@@ -29,4 +30,4 @@ class CPriceAlertRowSets {
   AlertRows deleted_rows;
 };
 
-#endif  // PRICE_ALARM_PRICE_ALERT_ROWS_H_
+#endif  // TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_PRICE_ALERT_ROWS_H_

@@ -12,8 +12,9 @@
 //                                           its command (the symbol selector), no editor
 //
 // Owned by the grid once inserted. UI thread.
-#ifndef PRICE_ALARM_PRICE_ALERT_TRAITS_H_
-#define PRICE_ALARM_PRICE_ALERT_TRAITS_H_
+
+#ifndef TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_PRICE_ALERT_TRAITS_H_
+#define TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_PRICE_ALERT_TRAITS_H_
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -101,4 +102,4 @@ class CPriceAlertGridColumnTraitSymbolButton : public CGridColumnTraitText {
   boost::shared_ptr<CGridColumnButtonCommand> m_Command;
 };
 
-#endif  // PRICE_ALARM_PRICE_ALERT_TRAITS_H_
+#endif  // TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_PRICE_ALERT_TRAITS_H_

@@ -1,7 +1,8 @@
 // CToolAlertData: one price alert as the trade server keeps it and the client watches it,
 // with the enumerations its numbers stand for. A value object, copied freely; UI thread.
-#ifndef PRICE_ALARM_TOOL_ALERT_DATA_H_
-#define PRICE_ALARM_TOOL_ALERT_DATA_H_
+
+#ifndef TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_TOOL_ALERT_DATA_H_
+#define TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_TOOL_ALERT_DATA_H_
 
 #include <string>
 
@@ -66,4 +67,4 @@ class CToolAlertData {
 // The same alert: symbol, both bounds, side and action equal.
 bool SameAlertData(const CToolAlertData& a, const CToolAlertData& b);
 
-#endif  // PRICE_ALARM_TOOL_ALERT_DATA_H_
+#endif  // TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_TOOL_ALERT_DATA_H_

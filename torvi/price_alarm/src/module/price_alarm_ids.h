@@ -1,6 +1,7 @@
 // The numbers of the price alert pane's and pop-up's templates and controls.
-#ifndef PRICE_ALARM_SRC_MODULE_PRICE_ALARM_IDS_H_
-#define PRICE_ALARM_SRC_MODULE_PRICE_ALARM_IDS_H_
+
+#ifndef TORVI_PRICE_ALARM_SRC_MODULE_PRICE_ALARM_IDS_H_
+#define TORVI_PRICE_ALARM_SRC_MODULE_PRICE_ALARM_IDS_H_
 
 namespace price_alarm_ids {
 
@@ -21,4 +22,4 @@ inline constexpr unsigned kPopupOk = 25055;
 
 }  // namespace price_alarm_ids
 
-#endif  // PRICE_ALARM_SRC_MODULE_PRICE_ALARM_IDS_H_
+#endif  // TORVI_PRICE_ALARM_SRC_MODULE_PRICE_ALARM_IDS_H_

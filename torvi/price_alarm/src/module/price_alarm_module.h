@@ -1,7 +1,8 @@
 // The price alert library's module: its handle, and the scope in which its own resources
 // (the pane's and the pop-up's templates) are the current ones.
-#ifndef PRICE_ALARM_SRC_MODULE_PRICE_ALARM_MODULE_H_
-#define PRICE_ALARM_SRC_MODULE_PRICE_ALARM_MODULE_H_
+
+#ifndef TORVI_PRICE_ALARM_SRC_MODULE_PRICE_ALARM_MODULE_H_
+#define TORVI_PRICE_ALARM_SRC_MODULE_PRICE_ALARM_MODULE_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -29,4 +30,4 @@ CString LoadAlarmString(UINT id);
 
 }  // namespace price_alarm
 
-#endif  // PRICE_ALARM_SRC_MODULE_PRICE_ALARM_MODULE_H_
+#endif  // TORVI_PRICE_ALARM_SRC_MODULE_PRICE_ALARM_MODULE_H_

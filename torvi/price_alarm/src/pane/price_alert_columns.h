@@ -1,6 +1,7 @@
 // The columns of the price alert pane's two lists (column 0 is the hidden label column).
-#ifndef PRICE_ALARM_SRC_PANE_PRICE_ALERT_COLUMNS_H_
-#define PRICE_ALARM_SRC_PANE_PRICE_ALERT_COLUMNS_H_
+
+#ifndef TORVI_PRICE_ALARM_SRC_PANE_PRICE_ALERT_COLUMNS_H_
+#define TORVI_PRICE_ALARM_SRC_PANE_PRICE_ALERT_COLUMNS_H_
 
 namespace price_alarm_columns {
 
@@ -21,4 +22,4 @@ enum Column {
 
 }  // namespace price_alarm_columns
 
-#endif  // PRICE_ALARM_SRC_PANE_PRICE_ALERT_COLUMNS_H_
+#endif  // TORVI_PRICE_ALARM_SRC_PANE_PRICE_ALERT_COLUMNS_H_

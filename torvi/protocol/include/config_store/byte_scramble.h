@@ -6,7 +6,9 @@
 // becomes (state + c) * kScrambleMultiplier + kScrambleIncrement, where c is the scrambled
 // byte as a signed 8-bit value. One of the shared protocol headers (torvi_protocol), so that
 // both libraries share the one set of constants without linking each other.
-#pragma once
+
+#ifndef TORVI_PROTOCOL_INCLUDE_CONFIG_STORE_BYTE_SCRAMBLE_H_
+#define TORVI_PROTOCOL_INCLUDE_CONFIG_STORE_BYTE_SCRAMBLE_H_
 
 #include <cstdint>
 #include <string>
@@ -48,3 +50,5 @@ inline std::string UnscrambleBytes(const unsigned char* scrambled, int length) {
 }
 
 }  // namespace config_store
+
+#endif  // TORVI_PROTOCOL_INCLUDE_CONFIG_STORE_BYTE_SCRAMBLE_H_

@@ -3,8 +3,9 @@
 // range-checked, so a value the server adds later passes through unchanged. One of the
 // shared protocol headers (torvi_protocol), which the API library sees without the network
 // library's own.
-#ifndef KORVANE_PACKET_OPTION_H_
-#define KORVANE_PACKET_OPTION_H_
+
+#ifndef TORVI_PROTOCOL_INCLUDE_KORVANE_PACKET_OPTION_H_
+#define TORVI_PROTOCOL_INCLUDE_KORVANE_PACKET_OPTION_H_
 
 #include <cstdint>
 
@@ -67,4 +68,4 @@ using ServiceTypeType = std::int32_t;
 
 }  // namespace korvane_common
 
-#endif  // KORVANE_PACKET_OPTION_H_
+#endif  // TORVI_PROTOCOL_INCLUDE_KORVANE_PACKET_OPTION_H_

@@ -11,8 +11,9 @@
 //
 // One of the shared protocol headers (torvi_protocol): every library that throws or catches
 // it carries its own copy. Users link the MFC layer.
-#ifndef TORVIAPI_API_EXCEPTION_H_
-#define TORVIAPI_API_EXCEPTION_H_
+
+#ifndef TORVI_PROTOCOL_INCLUDE_TORVIAPI_API_EXCEPTION_H_
+#define TORVI_PROTOCOL_INCLUDE_TORVIAPI_API_EXCEPTION_H_
 
 #include "mfc/exception.h"
 #include "mfc/runtime_class.h"
@@ -44,4 +45,4 @@ inline CRuntimeClass* CAPIException::GetThisClass() {
 
 inline CRuntimeClass* CAPIException::GetRuntimeClass() const { return GetThisClass(); }
 
-#endif  // TORVIAPI_API_EXCEPTION_H_
+#endif  // TORVI_PROTOCOL_INCLUDE_TORVIAPI_API_EXCEPTION_H_

@@ -3,7 +3,9 @@
 // Packed like every push record: a derived record's fields follow Count directly.
 // One of the shared protocol headers (torvi_protocol), for the API library and the settings
 // store.
-#pragma once
+
+#ifndef TORVI_PROTOCOL_INCLUDE_TORVIAPI_BASE_PUSH_RESPOND_H_
+#define TORVI_PROTOCOL_INCLUDE_TORVIAPI_BASE_PUSH_RESPOND_H_
 
 #pragma pack(push, 1)
 
@@ -17,3 +19,5 @@ struct BasePushRespond {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVI_PROTOCOL_INCLUDE_TORVIAPI_BASE_PUSH_RESPOND_H_

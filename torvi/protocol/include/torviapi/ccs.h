@@ -12,8 +12,9 @@
 //
 // One of the shared protocol headers (torvi_protocol): several libraries guard their caches
 // with it and none links another for it. Users link the win32 layer.
-#ifndef TORVIAPI_CCS_H_
-#define TORVIAPI_CCS_H_
+
+#ifndef TORVI_PROTOCOL_INCLUDE_TORVIAPI_CCS_H_
+#define TORVI_PROTOCOL_INCLUDE_TORVIAPI_CCS_H_
 
 #include "win32/sync.h"
 
@@ -55,4 +56,4 @@ class CCSAutoLock {
   CCS* m_pCS;
 };
 
-#endif  // TORVIAPI_CCS_H_
+#endif  // TORVI_PROTOCOL_INCLUDE_TORVIAPI_CCS_H_

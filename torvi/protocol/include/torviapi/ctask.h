@@ -6,8 +6,9 @@
 // Always held by boost::shared_ptr<CTask>. A queue calls Run on its own thread without
 // holding its lock, and may release (and so destroy) the task there. It calls IsOwner with
 // its lock held, so neither IsOwner nor a task's destructor may call into the same queue.
-#ifndef TORVIAPI_CTASK_H_
-#define TORVIAPI_CTASK_H_
+
+#ifndef TORVI_PROTOCOL_INCLUDE_TORVIAPI_CTASK_H_
+#define TORVI_PROTOCOL_INCLUDE_TORVIAPI_CTASK_H_
 
 class CTask {
  public:
@@ -26,4 +27,4 @@ class CTask {
   }
 };
 
-#endif  // TORVIAPI_CTASK_H_
+#endif  // TORVI_PROTOCOL_INCLUDE_TORVIAPI_CTASK_H_

@@ -4,7 +4,9 @@
 // Packed. Narrow texts are GBK and end in a zero within their width; CName and Tname are
 // UTF-16. A new record is all zero but DecInStrikePrice, which is -1; a copy copies every
 // field.
-#pragma once
+
+#ifndef TORVI_PROTOCOL_INCLUDE_TORVIAPI_EXCHANGE_SYMBOL_DETAILS_LIST_RSP_H_
+#define TORVI_PROTOCOL_INCLUDE_TORVIAPI_EXCHANGE_SYMBOL_DETAILS_LIST_RSP_H_
 
 #include "torviapi/reference_no_type.h"
 #include "win32/types.h"
@@ -36,3 +38,5 @@ struct tagEXCHANGE_SYMBOLDETAILS_LIST_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVI_PROTOCOL_INCLUDE_TORVIAPI_EXCHANGE_SYMBOL_DETAILS_LIST_RSP_H_

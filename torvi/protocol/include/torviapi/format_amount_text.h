@@ -5,8 +5,9 @@
 // digits and no minus sign on a text whose digits are all zero.
 //
 // Header-only, stateless; any thread. One of the shared protocol headers (torvi_protocol).
-#ifndef TORVIAPI_FORMAT_AMOUNT_TEXT_H_
-#define TORVIAPI_FORMAT_AMOUNT_TEXT_H_
+
+#ifndef TORVI_PROTOCOL_INCLUDE_TORVIAPI_FORMAT_AMOUNT_TEXT_H_
+#define TORVI_PROTOCOL_INCLUDE_TORVIAPI_FORMAT_AMOUNT_TEXT_H_
 
 #include <cfloat>
 #include <cstdio>
@@ -37,4 +38,4 @@ inline CStringW FormatAmountText(double value, int decimals, bool zeroAsText, bo
   return CStringW(std::u16string(text.begin(), text.end()).c_str());
 }
 
-#endif  // TORVIAPI_FORMAT_AMOUNT_TEXT_H_
+#endif  // TORVI_PROTOCOL_INCLUDE_TORVIAPI_FORMAT_AMOUNT_TEXT_H_

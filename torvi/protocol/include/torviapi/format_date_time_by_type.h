@@ -10,8 +10,9 @@
 // and 12 as 12.
 //
 // Header-only, stateless; any thread. One of the shared protocol headers (torvi_protocol).
-#ifndef TORVIAPI_FORMAT_DATE_TIME_BY_TYPE_H_
-#define TORVIAPI_FORMAT_DATE_TIME_BY_TYPE_H_
+
+#ifndef TORVI_PROTOCOL_INCLUDE_TORVIAPI_FORMAT_DATE_TIME_BY_TYPE_H_
+#define TORVI_PROTOCOL_INCLUDE_TORVIAPI_FORMAT_DATE_TIME_BY_TYPE_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -134,4 +135,4 @@ inline CString FormatDateTimeByType(LPCWSTR text, unsigned type) {
   return result;
 }
 
-#endif  // TORVIAPI_FORMAT_DATE_TIME_BY_TYPE_H_
+#endif  // TORVI_PROTOCOL_INCLUDE_TORVIAPI_FORMAT_DATE_TIME_BY_TYPE_H_

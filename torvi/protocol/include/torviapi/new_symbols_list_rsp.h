@@ -3,7 +3,9 @@
 //
 // The record owns its array of Count items and frees it when destroyed, so it is not
 // copyable. Packed, like every push record.
-#pragma once
+
+#ifndef TORVI_PROTOCOL_INCLUDE_TORVIAPI_NEW_SYMBOLS_LIST_RSP_H_
+#define TORVI_PROTOCOL_INCLUDE_TORVIAPI_NEW_SYMBOLS_LIST_RSP_H_
 
 #include "torviapi/base_push_respond.h"
 #include "win32/types.h"
@@ -46,3 +48,5 @@ struct tagNEW_SYMBOLS_LIST_RSP : BasePushRespond {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVI_PROTOCOL_INCLUDE_TORVIAPI_NEW_SYMBOLS_LIST_RSP_H_

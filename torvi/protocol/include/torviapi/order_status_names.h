@@ -6,8 +6,9 @@
 // Plain constant tables: every source file that includes the header has its own copy, so
 // any library can name a status without linking another. One of the shared protocol headers
 // (torvi_protocol).
-#ifndef TORVIAPI_ORDER_STATUS_NAMES_H_
-#define TORVIAPI_ORDER_STATUS_NAMES_H_
+
+#ifndef TORVI_PROTOCOL_INCLUDE_TORVIAPI_ORDER_STATUS_NAMES_H_
+#define TORVI_PROTOCOL_INCLUDE_TORVIAPI_ORDER_STATUS_NAMES_H_
 
 #include "win32/types.h"
 
@@ -77,4 +78,4 @@ constexpr const TCHAR* OpenCloseName(int language, int open_close) {
   return OrderStatusEntryName(language, OpenCloseEntry(open_close));
 }
 
-#endif  // TORVIAPI_ORDER_STATUS_NAMES_H_
+#endif  // TORVI_PROTOCOL_INCLUDE_TORVIAPI_ORDER_STATUS_NAMES_H_

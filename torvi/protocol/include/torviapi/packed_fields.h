@@ -9,7 +9,9 @@
 //     record is packed, so the load or store assumes the member's own alignment;
 //   - going through a pointer to the member's type (a const char16_t* into a wide text).
 // These helpers copy the member's bytes instead.
-#pragma once
+
+#ifndef TORVI_PROTOCOL_INCLUDE_TORVIAPI_PACKED_FIELDS_H_
+#define TORVI_PROTOCOL_INCLUDE_TORVIAPI_PACKED_FIELDS_H_
 
 #include <cstddef>
 #include <cstring>
@@ -63,3 +65,5 @@ inline std::u16string LoadPackedWideText(const void* field, std::size_t size) {
     text.resize(end);
   return text;
 }
+
+#endif  // TORVI_PROTOCOL_INCLUDE_TORVIAPI_PACKED_FIELDS_H_

@@ -4,7 +4,9 @@
 // each value they compare, which must not be bound to a member off its type's alignment. An
 // assertion compares a copy of the member, EXPECT_EQ(Value(record.Count), 3), and a wide text
 // as the text of its bytes, EXPECT_EQ(WIDE_TEXT(record.Name), u"x").
-#pragma once
+
+#ifndef TORVI_PROTOCOL_INCLUDE_TORVIAPI_PACKED_FIELDS_FOR_TESTING_H_
+#define TORVI_PROTOCOL_INCLUDE_TORVIAPI_PACKED_FIELDS_FOR_TESTING_H_
 
 #include "torviapi/packed_fields.h"
 
@@ -17,3 +19,5 @@ T Value(T value) {
 // The text of a wide text member: its bytes up to the terminator, never beyond the member. A
 // macro, so that the member's size is taken from the member itself.
 #define WIDE_TEXT(member) LoadPackedWideText((member), sizeof(member))
+
+#endif  // TORVI_PROTOCOL_INCLUDE_TORVIAPI_PACKED_FIELDS_FOR_TESTING_H_

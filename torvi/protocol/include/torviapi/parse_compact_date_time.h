@@ -8,8 +8,9 @@
 // an invalid value of -1.
 //
 // Header-only, stateless; any thread. One of the shared protocol headers (torvi_protocol).
-#ifndef TORVIAPI_PARSE_COMPACT_DATE_TIME_H_
-#define TORVIAPI_PARSE_COMPACT_DATE_TIME_H_
+
+#ifndef TORVI_PROTOCOL_INCLUDE_TORVIAPI_PARSE_COMPACT_DATE_TIME_H_
+#define TORVI_PROTOCOL_INCLUDE_TORVIAPI_PARSE_COMPACT_DATE_TIME_H_
 
 #include "mfc/c_string.h"
 #include "mfc/ole_date_time.h"
@@ -30,4 +31,4 @@ inline COleDateTime ParseCompactDateTime(LPCWSTR text) {
   return result;
 }
 
-#endif  // TORVIAPI_PARSE_COMPACT_DATE_TIME_H_
+#endif  // TORVI_PROTOCOL_INCLUDE_TORVIAPI_PARSE_COMPACT_DATE_TIME_H_

@@ -4,7 +4,9 @@
 // Records are packed: fields follow one another without gaps, the derived record's fields
 // directly after TotalItem. One of the shared protocol headers (torvi_protocol), so that the
 // API library and the settings store share it without linking each other.
-#pragma once
+
+#ifndef TORVI_PROTOCOL_INCLUDE_TORVIAPI_REFERENCE_NO_TYPE_H_
+#define TORVI_PROTOCOL_INCLUDE_TORVIAPI_REFERENCE_NO_TYPE_H_
 
 #pragma pack(push, 1)
 
@@ -18,3 +20,5 @@ struct _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVI_PROTOCOL_INCLUDE_TORVIAPI_REFERENCE_NO_TYPE_H_

@@ -11,8 +11,9 @@
 // safe-close chain with the grid and the store; the reply's class codes travel in the
 // closure to the UI thread, which alone writes classCodes. UI thread, but for
 // OnIndexListReply (API thread).
-#ifndef QUOTEBOARD_EAS_INDEX_PANE_H_
-#define QUOTEBOARD_EAS_INDEX_PANE_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_EAS_INDEX_PANE_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_EAS_INDEX_PANE_H_
 
 #include <memory>
 #include <string>
@@ -86,4 +87,4 @@ class CEASIndexPane : public CPaneDialog {
   bool m_bRefreshPending = false;
 };
 
-#endif  // QUOTEBOARD_EAS_INDEX_PANE_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_EAS_INDEX_PANE_H_

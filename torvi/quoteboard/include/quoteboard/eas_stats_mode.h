@@ -9,8 +9,9 @@
 // written and read on the UI thread only. The host passes the object to the safe-close chain
 // as a visitor, and the pane ends the subscriptions, which name it, before deleting it. UI
 // thread, but for OnEASPush.
-#ifndef QUOTEBOARD_EAS_STATS_MODE_H_
-#define QUOTEBOARD_EAS_STATS_MODE_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_EAS_STATS_MODE_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_EAS_STATS_MODE_H_
 
 #include <map>
 #include <memory>
@@ -83,4 +84,4 @@ class CEASStatsMode {
   std::shared_ptr<CEASStatsMode*> m_pAlive;
 };
 
-#endif  // QUOTEBOARD_EAS_STATS_MODE_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_EAS_STATS_MODE_H_

@@ -3,8 +3,9 @@
 // language and font on to the pane, and hands the pane's grid, its value store and the pane
 // itself to the safe-close chain (GetVistors) before it is destroyed. A reconnect needs no
 // work: the broadcast manager renews the pushes, and the stored values stay. UI thread.
-#ifndef QUOTEBOARD_EAS_TAB_DOCK_PANE_H_
-#define QUOTEBOARD_EAS_TAB_DOCK_PANE_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_EAS_TAB_DOCK_PANE_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_EAS_TAB_DOCK_PANE_H_
 
 #include <vector>
 
@@ -42,4 +43,4 @@ class CEASTabDockPane : public CMDITabDockPane {
   CEASIndexPane* m_pPane;
 };
 
-#endif  // QUOTEBOARD_EAS_TAB_DOCK_PANE_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_EAS_TAB_DOCK_PANE_H_

@@ -3,8 +3,9 @@
 // drags it. The caller gives every text it shows before DoModal and reads GetName() after
 // IDOK; an empty name is accepted, judging it is the caller's business. The title is drawn
 // heavy; one too long for its line is drawn smaller rather than cut. UI thread.
-#ifndef QUOTEBOARD_EDIT_NAME_DLG_H_
-#define QUOTEBOARD_EDIT_NAME_DLG_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_EDIT_NAME_DLG_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_EDIT_NAME_DLG_H_
 
 #include "mfc/c_string.h"
 #include "mfc/controls.h"
@@ -46,4 +47,4 @@ class CEditNameDlg : public CDialog {
   CFont titleFont;
 };
 
-#endif  // QUOTEBOARD_EDIT_NAME_DLG_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_EDIT_NAME_DLG_H_

@@ -3,8 +3,9 @@
 // ("%sKChartDockPane-%d", "Symbol" and "ChartType"), passes the frame's cycle commands on to
 // the view and has it reload after a data-feed reconnect (3126). Before the host destroys it,
 // it passes GetVistors to the safe-close chain. UI thread.
-#ifndef QUOTEBOARD_KCHART_DOCK_PANE_H_
-#define QUOTEBOARD_KCHART_DOCK_PANE_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_KCHART_DOCK_PANE_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_KCHART_DOCK_PANE_H_
 
 #include <vector>
 
@@ -57,4 +58,4 @@ class CKChartDockPane : public CBaseDockpane {
   bool m_bFrameCreated = false;
 };
 
-#endif  // QUOTEBOARD_KCHART_DOCK_PANE_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_KCHART_DOCK_PANE_H_

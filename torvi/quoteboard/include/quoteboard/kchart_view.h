@@ -14,8 +14,9 @@
 // the view to the safe-close chain as a visitor before destroying it. UI thread, but for
 // OnTickerPush (DATA_FEED_TICKER), OnTradeDatePush (its push thread) and the symbol
 // details' reply (API thread).
-#ifndef QUOTEBOARD_KCHART_VIEW_H_
-#define QUOTEBOARD_KCHART_VIEW_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_KCHART_VIEW_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_KCHART_VIEW_H_
 
 #include <array>
 #include <cstdint>
@@ -140,4 +141,4 @@ class CKChartView : public CView {
   bool m_bTradeDateRegistered = false;
 };
 
-#endif  // QUOTEBOARD_KCHART_VIEW_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_KCHART_VIEW_H_

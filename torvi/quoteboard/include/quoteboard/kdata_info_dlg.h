@@ -3,8 +3,9 @@
 // alternating bands, with a close mark at its top-right corner. It is dragged by any point
 // but the close mark; a click on the mark, or closing it, only hides it. The values are
 // shown as they stand ("&" is no mnemonic). UI thread.
-#ifndef QUOTEBOARD_KDATA_INFO_DLG_H_
-#define QUOTEBOARD_KDATA_INFO_DLG_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_KDATA_INFO_DLG_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_KDATA_INFO_DLG_H_
 
 #include "mfc/c_string.h"
 #include "mfc/gdi_objects.h"
@@ -63,4 +64,4 @@ class CKdataInfoDlg : public CBaseDlg {
   CFont m_ValueFont;
 };
 
-#endif  // QUOTEBOARD_KDATA_INFO_DLG_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_KDATA_INFO_DLG_H_

@@ -8,8 +8,9 @@
 // Insert and Delete, while the focus is on the grid or the pane, insert a symbol and remove
 // the selected row; neither key reaches the grid. Group view is off until the first group
 // exists and goes off again when the tab is cleared. UI thread.
-#ifndef QUOTEBOARD_MARKET_LIST_PANE_VIEW_H_
-#define QUOTEBOARD_MARKET_LIST_PANE_VIEW_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_MARKET_LIST_PANE_VIEW_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_MARKET_LIST_PANE_VIEW_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -110,4 +111,4 @@ class CMarketListPaneView : public CBaseFormView, public IQuoteListPane {
   bool m_bColumnsBuilt = false;
 };
 
-#endif  // QUOTEBOARD_MARKET_LIST_PANE_VIEW_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_MARKET_LIST_PANE_VIEW_H_

@@ -5,8 +5,9 @@
 // The tree is filled once, at the first initial update, for the signed-on account; its
 // new-symbol subscription stays with the tree, so a host closing the tab passes GetTree()
 // to the safe-close chain among its visitors. UI thread.
-#ifndef QUOTEBOARD_MARKET_TREE_PANE_VIEW_H_
-#define QUOTEBOARD_MARKET_TREE_PANE_VIEW_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_MARKET_TREE_PANE_VIEW_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_MARKET_TREE_PANE_VIEW_H_
 
 #include "shared_controls/symbol_tree_ctrl.h"
 #include "ui/panes/base_views.h"
@@ -47,4 +48,4 @@ class CMarketTreePaneView : public CBaseFormView {
   bool initialized = false;
 };
 
-#endif  // QUOTEBOARD_MARKET_TREE_PANE_VIEW_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_MARKET_TREE_PANE_VIEW_H_

@@ -6,8 +6,9 @@
 // pick-list as the grid's price cells do (its pick reaches the grid's parent as 3624 with
 // row 0xFFFF); a double click on the strip posts 41025 with the item to the grid's parent
 // while the underlying has a bid. UI thread.
-#ifndef QUOTEBOARD_MULTI_HEAD_CTRL_H_
-#define QUOTEBOARD_MULTI_HEAD_CTRL_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_MULTI_HEAD_CTRL_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_MULTI_HEAD_CTRL_H_
 
 #include <atomic>
 #include <map>
@@ -122,4 +123,4 @@ class CMultiHeadCtrl : public CMFCHeaderCtrl {
   HICON m_hRefreshPressedIcon = nullptr;
 };
 
-#endif  // QUOTEBOARD_MULTI_HEAD_CTRL_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_MULTI_HEAD_CTRL_H_

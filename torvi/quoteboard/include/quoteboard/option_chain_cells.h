@@ -1,8 +1,9 @@
 // The option chain grid's columns and what its cells, clicks and export make of a chain row:
 // column 0 is the hidden label, 1-15 the call, 16 the strike and 17-31 the put; the Greek
 // columns are 3-6 and 26-29. Free of windows, so that the chain view and its tests share it.
-#ifndef QUOTEBOARD_OPTION_CHAIN_CELLS_H_
-#define QUOTEBOARD_OPTION_CHAIN_CELLS_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_CHAIN_CELLS_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_CHAIN_CELLS_H_
 
 #include <string>
 #include <vector>
@@ -50,4 +51,4 @@ CString ExportText(const CString& headings, const boost::function<bool(int colum
 
 }  // namespace option_chain
 
-#endif  // QUOTEBOARD_OPTION_CHAIN_CELLS_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_CHAIN_CELLS_H_

@@ -2,8 +2,9 @@
 // date selectors, order settings, the at-the-money check box), the list view with the chain
 // grid, the class tree and the frame whose tabs hold the chains. The views implement these
 // roles; the document finds them among its views. UI thread, except where said.
-#ifndef QUOTEBOARD_OPTION_CHAIN_ROLES_H_
-#define QUOTEBOARD_OPTION_CHAIN_ROLES_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_CHAIN_ROLES_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_CHAIN_ROLES_H_
 
 #include <string>
 #include <vector>
@@ -90,4 +91,4 @@ class IOptionChainFrame {
                              const std::string& symbol_class, const std::string& date) = 0;
 };
 
-#endif  // QUOTEBOARD_OPTION_CHAIN_ROLES_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_CHAIN_ROLES_H_

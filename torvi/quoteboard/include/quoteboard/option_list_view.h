@@ -7,8 +7,9 @@
 // messages to the main window. Its cells read the rows through IOptionPriceRows.
 //
 // Threads: RequestRedraw from any thread; everything else on the UI thread.
-#ifndef QUOTEBOARD_OPTION_LIST_VIEW_H_
-#define QUOTEBOARD_OPTION_LIST_VIEW_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_LIST_VIEW_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_LIST_VIEW_H_
 
 #include <atomic>
 #include <string>
@@ -108,4 +109,4 @@ class COptionListView : public CBaseFormView, public IOptionListViewRole, public
   std::atomic<int> m_nScrollRetries{0};
 };
 
-#endif  // QUOTEBOARD_OPTION_LIST_VIEW_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_LIST_VIEW_H_

@@ -10,8 +10,9 @@
 // Neither record locks anything: the options price model writes each from one thread at a
 // time and hands copies (Clone) to the windows, which only read them. OptionPrice's reading
 // operations are virtual because the chain's grid cells read the series through them.
-#ifndef QUOTEBOARD_OPTION_PRICE_H_
-#define QUOTEBOARD_OPTION_PRICE_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_H_
 
 #include <string>
 
@@ -235,4 +236,4 @@ class UnderlyingOptionPrice {
   CString last_text_wide_;
 };
 
-#endif  // QUOTEBOARD_OPTION_PRICE_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_H_

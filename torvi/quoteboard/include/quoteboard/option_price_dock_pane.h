@@ -7,8 +7,9 @@
 // ("OptionsPrice_LastCloseWindowID"). A new pane told that window ID (message 6138) brings
 // that pane's tabs back. It passes account, language, font and preference changes to every
 // tab. At most 20 saved tabs are restored. UI thread.
-#ifndef QUOTEBOARD_OPTION_PRICE_DOCK_PANE_H_
-#define QUOTEBOARD_OPTION_PRICE_DOCK_PANE_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_DOCK_PANE_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_DOCK_PANE_H_
 
 #include <vector>
 
@@ -64,4 +65,4 @@ class COptionPriceDockPane : public CBaseDockpane {
   COptionPriceMainFrame* m_pMainFrame = nullptr;
 };
 
-#endif  // QUOTEBOARD_OPTION_PRICE_DOCK_PANE_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_DOCK_PANE_H_

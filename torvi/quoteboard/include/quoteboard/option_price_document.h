@@ -10,8 +10,9 @@
 // after the model's own locks; what touches a view from another thread is posted to the UI
 // thread (bound to the document's life), and the list view's redraw request is the one call
 // any thread makes. RowAt and GetRowPair hand out copies.
-#ifndef QUOTEBOARD_OPTION_PRICE_DOCUMENT_H_
-#define QUOTEBOARD_OPTION_PRICE_DOCUMENT_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_DOCUMENT_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_DOCUMENT_H_
 
 #include <atomic>
 #include <memory>
@@ -161,4 +162,4 @@ class COptionPriceDocument : public CDocument {
   std::shared_ptr<int> m_pAlive = std::make_shared<int>(0);
 };
 
-#endif  // QUOTEBOARD_OPTION_PRICE_DOCUMENT_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_DOCUMENT_H_

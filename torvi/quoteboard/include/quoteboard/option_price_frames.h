@@ -12,8 +12,9 @@
 //   COptionPriceTabView    a tab view whose tabs are option price views (the library's
 //                          exported view factory makes it).
 // UI thread.
-#ifndef QUOTEBOARD_OPTION_PRICE_FRAMES_H_
-#define QUOTEBOARD_OPTION_PRICE_FRAMES_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_FRAMES_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_FRAMES_H_
 
 #include <memory>
 #include <string>
@@ -150,4 +151,4 @@ class COptionPriceTabView : public CMyTabView {
   CCreateContext m_TabContext;
 };
 
-#endif  // QUOTEBOARD_OPTION_PRICE_FRAMES_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_FRAMES_H_

@@ -4,8 +4,9 @@
 // grows to the widest of its heading, the texts of the rows in view and a sample from the
 // underlying's prices, and never narrows until the fitted widths are reset. Its cells' texts
 // come from the cell text getter its owner sets. Columns cannot be dragged. UI thread.
-#ifndef QUOTEBOARD_OPTION_PRICE_LIST_H_
-#define QUOTEBOARD_OPTION_PRICE_LIST_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_LIST_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_LIST_H_
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -71,4 +72,4 @@ class COptionPriceList : public CGridListCtrlEx {
   CellText m_fnCellText;
 };
 
-#endif  // QUOTEBOARD_OPTION_PRICE_LIST_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_LIST_H_

@@ -10,8 +10,9 @@
 // worker (RunPass may also be called directly). The pass reads a copy of the document's rows
 // and takes no lock of the document around the model. Stop waits for the worker's end,
 // answering meanwhile what a pass sends to the UI thread; the document must outlive it.
-#ifndef QUOTEBOARD_OPTION_PRICE_POLL_H_
-#define QUOTEBOARD_OPTION_PRICE_POLL_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_POLL_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_POLL_H_
 
 #include <atomic>
 #include <cstdint>
@@ -81,4 +82,4 @@ class COptionPricePoll {
   unsigned m_nThreadId = 0;
 };
 
-#endif  // QUOTEBOARD_OPTION_PRICE_POLL_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_POLL_H_

@@ -8,8 +8,9 @@
 // chain's menu keep the view's flag, the button and the frame's tree column in step.
 //
 // UI thread, but for the poll's own loop.
-#ifndef QUOTEBOARD_OPTION_PRICE_VIEW_H_
-#define QUOTEBOARD_OPTION_PRICE_VIEW_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_VIEW_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_VIEW_H_
 
 #include <atomic>
 #include <memory>
@@ -166,4 +167,4 @@ class COptionPriceView : public CBaseFormView, public IOptionPriceViewRole {
   boost::function<void(const boost::shared_ptr<CAPITrait>&)> m_fnSend;
 };
 
-#endif  // QUOTEBOARD_OPTION_PRICE_VIEW_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_VIEW_H_

@@ -4,8 +4,9 @@
 // choosing a date loads that chain. The user's account decides which parts show (index
 // options, stock options, other markets), and a class whose months are all disallowed is
 // left out. UI thread.
-#ifndef QUOTEBOARD_OPTION_TREE_VIEW_H_
-#define QUOTEBOARD_OPTION_TREE_VIEW_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_TREE_VIEW_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_TREE_VIEW_H_
 
 #include <vector>
 
@@ -63,4 +64,4 @@ class COptionTreeView : public CBaseTreeView, public IOptionTreeViewRole {
   std::vector<HTREEITEM> m_vecMarkets;
 };
 
-#endif  // QUOTEBOARD_OPTION_TREE_VIEW_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_TREE_VIEW_H_

@@ -13,8 +13,9 @@
 // owner's own locks come after all of them. Once Close has run, no callback is called, no
 // request is sent and nothing is subscribed any more; what was subscribed is withdrawn.
 // Callbacks hand out clones, which the model never writes again.
-#ifndef QUOTEBOARD_OPTIONS_PRICE_MODEL_H_
-#define QUOTEBOARD_OPTIONS_PRICE_MODEL_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTIONS_PRICE_MODEL_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTIONS_PRICE_MODEL_H_
 
 #include <atomic>
 #include <mutex>
@@ -209,4 +210,4 @@ class OptionsPriceModel {
   std::atomic<int> atm_half_width_{kHalfWidth};
 };
 
-#endif  // QUOTEBOARD_OPTIONS_PRICE_MODEL_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTIONS_PRICE_MODEL_H_

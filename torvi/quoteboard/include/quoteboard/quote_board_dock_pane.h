@@ -8,8 +8,9 @@
 // the profile name is), taking each workspace tab only once. It passes account, language,
 // font and preference changes to every tab, and lists its tabs' objects for the safe
 // close. A saved "TabNum" of 20 or more restores no tab. UI thread.
-#ifndef QUOTEBOARD_QUOTE_BOARD_DOCK_PANE_H_
-#define QUOTEBOARD_QUOTE_BOARD_DOCK_PANE_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_DOCK_PANE_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_DOCK_PANE_H_
 
 #include <vector>
 
@@ -68,4 +69,4 @@ class CQuoteBoardDockPane : public CBaseDockpane {
   int m_nWindowId = kDefaultWindowId;
 };
 
-#endif  // QUOTEBOARD_QUOTE_BOARD_DOCK_PANE_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_DOCK_PANE_H_

@@ -7,8 +7,9 @@
 // thread, the position handler and the view's refresh pass never see the rows half-changed.
 // A host may hold it across several model calls (GetLock, ReleasseLock). UI thread, but
 // the lock and the model from any.
-#ifndef QUOTEBOARD_QUOTE_BOARD_DOCUMENT_H_
-#define QUOTEBOARD_QUOTE_BOARD_DOCUMENT_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_DOCUMENT_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_DOCUMENT_H_
 
 #include <memory>
 #include <vector>
@@ -86,4 +87,4 @@ class CQuoteBoardDocument : public CDocument {
   CQuoteBoardModel m_Model;
 };
 
-#endif  // QUOTEBOARD_QUOTE_BOARD_DOCUMENT_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_DOCUMENT_H_

@@ -3,8 +3,9 @@
 // with the quote grid. The frame classes come with the quote board's windows; until then
 // the view makes its frame through the factory set here, and the tests set their own.
 // UI thread.
-#ifndef QUOTEBOARD_QUOTE_BOARD_FRAME_H_
-#define QUOTEBOARD_QUOTE_BOARD_FRAME_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_FRAME_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_FRAME_H_
 
 #include <boost/function.hpp>
 
@@ -43,4 +44,4 @@ void SetQuoteBoardFrameFactory(QuoteBoardFrameFactory factory);
 // A new frame from the factory; null while none is set.
 IQuoteBoardFrame* MakeQuoteBoardFrame();
 
-#endif  // QUOTEBOARD_QUOTE_BOARD_FRAME_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_FRAME_H_

@@ -12,8 +12,9 @@
 //                         right. The view reaches it through IQuoteBoardFrame
 //                         (quote_board_frame.h), whose factory UseQuoteBoardFrames sets.
 // UI thread.
-#ifndef QUOTEBOARD_QUOTE_BOARD_FRAMES_H_
-#define QUOTEBOARD_QUOTE_BOARD_FRAMES_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_FRAMES_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_FRAMES_H_
 
 #include <memory>
 #include <vector>
@@ -126,4 +127,4 @@ class CQuoteBoardFrame : public CFrameWnd {
 // Every new quote view gets a CQuoteBoardFrame.
 void UseQuoteBoardFrames();
 
-#endif  // QUOTEBOARD_QUOTE_BOARD_FRAMES_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_FRAMES_H_

@@ -16,8 +16,9 @@
 // last prices, the previous close and the price flags, which the UI thread paints and takes
 // into an order while the refresh thread stores them, are stored and read as atomics there
 // (the Get... readers below).
-#ifndef QUOTEBOARD_QUOTE_BOARD_ITEM_H_
-#define QUOTEBOARD_QUOTE_BOARD_ITEM_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_ITEM_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_ITEM_H_
 
 #include <atomic>
 #include <cstdint>
@@ -177,4 +178,4 @@ CString FormatQuoteVolume(int volume);
 // ten, the digits after the point count ticks and the two prices subtract as fractions.
 double QuotePriceChange(double last, double previous_close, int ticks_per_point, int decimals);
 
-#endif  // QUOTEBOARD_QUOTE_BOARD_ITEM_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_ITEM_H_

@@ -14,8 +14,9 @@
 // symbol's row. FlushCellTexts from another thread waits until the grid's thread has
 // written what is queued. The rest is UI thread. An empty reorder or row callback is a
 // programming error: skipped (and DCHECKed).
-#ifndef QUOTEBOARD_QUOTE_BOARD_LIST_H_
-#define QUOTEBOARD_QUOTE_BOARD_LIST_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_LIST_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_LIST_H_
 
 #include <mutex>
 #include <vector>
@@ -111,4 +112,4 @@ class CQuoteBoardListCtrlRowCommand : public CGridColumnButtonCommand {
   RowCallback m_fnRow;
 };
 
-#endif  // QUOTEBOARD_QUOTE_BOARD_LIST_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_LIST_H_

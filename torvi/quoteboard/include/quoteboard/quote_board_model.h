@@ -17,8 +17,9 @@
 // pass ends (it then has no model and sends nothing). Callbacks run under the lock on the
 // thread that changed the row. An empty row-added or cell-text callback is a programming
 // error: the call is skipped (and DCHECKed).
-#ifndef QUOTEBOARD_QUOTE_BOARD_MODEL_H_
-#define QUOTEBOARD_QUOTE_BOARD_MODEL_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_MODEL_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_MODEL_H_
 
 #include <map>
 #include <set>
@@ -139,4 +140,4 @@ class CQuoteBoardModel {
   std::vector<Highlight> m_vecHighlights;
 };
 
-#endif  // QUOTEBOARD_QUOTE_BOARD_MODEL_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_MODEL_H_

@@ -9,8 +9,9 @@
 //   CQuoteBoardTabView   the CMyTabView whose tabs are CQuoteBoardViews, each with a new
 //                        quote document; it starts with one tab "NEW 1".
 // UI thread.
-#ifndef QUOTEBOARD_QUOTE_BOARD_TAB_VIEW_H_
-#define QUOTEBOARD_QUOTE_BOARD_TAB_VIEW_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_TAB_VIEW_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_TAB_VIEW_H_
 
 #include "mfc/c_string.h"
 #include "mfc/document.h"
@@ -99,4 +100,4 @@ class CQuoteBoardTabView : public CMyTabView {
   CCreateContext m_TabContext;
 };
 
-#endif  // QUOTEBOARD_QUOTE_BOARD_TAB_VIEW_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_TAB_VIEW_H_

@@ -14,8 +14,9 @@
 // after it has ended.
 //
 // UI thread, but for the refresh thread's own loop.
-#ifndef QUOTEBOARD_QUOTE_BOARD_VIEW_H_
-#define QUOTEBOARD_QUOTE_BOARD_VIEW_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_VIEW_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_VIEW_H_
 
 #include <deque>
 #include <memory>
@@ -140,4 +141,4 @@ class CQuoteBoardView : public CBaseFormView {
   HANDLE m_hStopEvent = nullptr;
 };
 
-#endif  // QUOTEBOARD_QUOTE_BOARD_VIEW_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_VIEW_H_

@@ -26,8 +26,9 @@
 // (DBL_MAX, an empty text, a blank option price) is left to the grid's plain drawing and
 // opens nothing. Each trait keeps one pick-list and frees it with itself. UI thread; the
 // change marks are set by the quote view's refresh thread and read and cleared here.
-#ifndef QUOTEBOARD_QUOTE_CELL_TRAITS_H_
-#define QUOTEBOARD_QUOTE_CELL_TRAITS_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_CELL_TRAITS_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_CELL_TRAITS_H_
 
 #include <memory>
 #include <string>
@@ -256,4 +257,4 @@ class CGridColumnTraitStrikeCell : public CGridColumnTraitText {
   CCellSelectionHider m_Selection;
 };
 
-#endif  // QUOTEBOARD_QUOTE_CELL_TRAITS_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_CELL_TRAITS_H_

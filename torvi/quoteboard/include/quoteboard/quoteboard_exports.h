@@ -5,8 +5,9 @@
 // The menus take their texts from the language libraries (CResMgr), else from this
 // library's English table; the chosen command reaches the owner as WM_COMMAND. Items that
 // need a clicked row are greyed only while the charts are allowed. UI thread.
-#ifndef QUOTEBOARD_QUOTEBOARD_EXPORTS_H_
-#define QUOTEBOARD_QUOTEBOARD_EXPORTS_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTEBOARD_EXPORTS_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTEBOARD_EXPORTS_H_
 
 #include "mfc/doc_template.h"
 #include "win32/types.h"
@@ -95,4 +96,4 @@ void WINAPI ShowOptionpriceContextMenu(int tree_shown, CWnd* owner, int row, int
 
 }  // extern "C"
 
-#endif  // QUOTEBOARD_QUOTEBOARD_EXPORTS_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTEBOARD_EXPORTS_H_

@@ -2,8 +2,9 @@
 // opens with the current header in its edit and will not end with OK on an empty edit (the
 // focus goes back to it); Escape ends it with IDCANCEL and GetName() still answers the
 // header it was given. UI thread.
-#ifndef QUOTEBOARD_RENAME_GROUP_HEADER_DLG_H_
-#define QUOTEBOARD_RENAME_GROUP_HEADER_DLG_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_RENAME_GROUP_HEADER_DLG_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_RENAME_GROUP_HEADER_DLG_H_
 
 #include "mfc/c_string.h"
 #include "mfc/controls.h"
@@ -30,4 +31,4 @@ class RenameGroupHeaderDlg : public CDialog {
   CEdit nameEdit;
 };
 
-#endif  // QUOTEBOARD_RENAME_GROUP_HEADER_DLG_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_RENAME_GROUP_HEADER_DLG_H_

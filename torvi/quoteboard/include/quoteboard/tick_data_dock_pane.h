@@ -2,8 +2,9 @@
 // main frame makes it from its run-time class, hands it a symbol by message 4427, and saves
 // and restores its symbol with the pane's state ("%sTickerDataDockPane-%d", "Symbol").
 // Before the host destroys it, it passes GetVistors to the safe-close chain. UI thread.
-#ifndef QUOTEBOARD_TICK_DATA_DOCK_PANE_H_
-#define QUOTEBOARD_TICK_DATA_DOCK_PANE_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICK_DATA_DOCK_PANE_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICK_DATA_DOCK_PANE_H_
 
 #include <vector>
 
@@ -44,4 +45,4 @@ class CTickDataDockPane : public CBaseDockpane {
   CTickDataWnd* m_pWnd = nullptr;
 };
 
-#endif  // QUOTEBOARD_TICK_DATA_DOCK_PANE_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICK_DATA_DOCK_PANE_H_

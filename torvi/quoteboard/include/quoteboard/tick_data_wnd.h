@@ -16,8 +16,9 @@
 //
 // The host passes the window to the safe-close chain as a visitor before destroying it.
 // UI thread, but for OnTickerPush.
-#ifndef QUOTEBOARD_TICK_DATA_WND_H_
-#define QUOTEBOARD_TICK_DATA_WND_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICK_DATA_WND_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICK_DATA_WND_H_
 
 #include <cstdint>
 #include <deque>
@@ -132,4 +133,4 @@ class CTickDataWnd : public CWnd {
   unsigned m_nListNumber = 0;
 };
 
-#endif  // QUOTEBOARD_TICK_DATA_WND_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICK_DATA_WND_H_

@@ -4,8 +4,9 @@
 // is alive (m_nTotalPane). It saves and restores its symbol with the pane's state
 // ("%sCTickDockPane-%d", "Symbol"). Before the host destroys it, it passes GetVistors to the
 // safe-close chain. UI thread.
-#ifndef QUOTEBOARD_TICK_DOCK_PANE_H_
-#define QUOTEBOARD_TICK_DOCK_PANE_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICK_DOCK_PANE_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICK_DOCK_PANE_H_
 
 #include <vector>
 
@@ -63,4 +64,4 @@ class CTickDockPane : public CBaseDockpane {
   bool m_bFrameCreated = false;
 };
 
-#endif  // QUOTEBOARD_TICK_DOCK_PANE_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICK_DOCK_PANE_H_

@@ -1,8 +1,9 @@
 // CTickMDIFrame: the MDI child frame of the chart documents, with a time-and-sales pane
 // (CTickDataDockPane) docked inside it. The frame makes the pane with its own window; the
 // pane, which deletes itself with its window, ends with the frame. UI thread.
-#ifndef QUOTEBOARD_TICK_MDI_FRAME_H_
-#define QUOTEBOARD_TICK_MDI_FRAME_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICK_MDI_FRAME_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICK_MDI_FRAME_H_
 
 #include "shared_controls/mdi_frame_wnd_ex2.h"
 
@@ -29,4 +30,4 @@ class CTickMDIFrame : public CMDIChildWndEx2 {
   CTickDataDockPane* m_pTickPane = nullptr;
 };
 
-#endif  // QUOTEBOARD_TICK_MDI_FRAME_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICK_MDI_FRAME_H_

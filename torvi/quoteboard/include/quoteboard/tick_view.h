@@ -9,8 +9,9 @@
 // Symbols are narrow texts of at most 49 bytes; a longer one is refused, never cut. The host
 // passes the view to the safe-close chain as a visitor before destroying it. UI thread, but
 // for OnTickerPush (DATA_FEED_TICKER) and the symbol details' reply (API thread).
-#ifndef QUOTEBOARD_TICK_VIEW_H_
-#define QUOTEBOARD_TICK_VIEW_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICK_VIEW_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICK_VIEW_H_
 
 #include <memory>
 #include <string>
@@ -91,4 +92,4 @@ class CTickView : public CView {
   std::unique_ptr<CTickerInfoDLG> m_pInfoDlg;
 };
 
-#endif  // QUOTEBOARD_TICK_VIEW_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICK_VIEW_H_

@@ -1,8 +1,9 @@
 // CTickerInfoDLG (dialog 6114): the tick chart's pop-up of the tick under the cursor, three
 // rows of a label and a value (price, volume, time) on alternating bands. It never takes the
 // focus; closing it only hides it. UI thread.
-#ifndef QUOTEBOARD_TICKER_INFO_DLG_H_
-#define QUOTEBOARD_TICKER_INFO_DLG_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICKER_INFO_DLG_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICKER_INFO_DLG_H_
 
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
@@ -42,4 +43,4 @@ class CTickerInfoDLG : public CDialog {
   CFont m_ValueFont;
 };
 
-#endif  // QUOTEBOARD_TICKER_INFO_DLG_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICKER_INFO_DLG_H_

@@ -2,8 +2,9 @@
 // than the interval has passed since the last trigger, and remembers every trigger's time;
 // the window's timer handler stops it once no trigger came within an interval. On the
 // thread that owns the window.
-#ifndef QUOTEBOARD_TIMER_TRIGGER_H_
-#define QUOTEBOARD_TIMER_TRIGGER_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TIMER_TRIGGER_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TIMER_TRIGGER_H_
 
 #include "win32/types.h"
 
@@ -30,4 +31,4 @@ class CTimerTrigger {
   DWORD m_dwLastTick = 0;
 };
 
-#endif  // QUOTEBOARD_TIMER_TRIGGER_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TIMER_TRIGGER_H_

@@ -2,8 +2,9 @@
 // hides the tree column (the view's tree button, the list pane's menu) keeps the view's
 // flag, the button and the frame's column in step. Both are null after construction. UI
 // thread.
-#ifndef QUOTEBOARD_TREE_SELECTION_LINK_H_
-#define QUOTEBOARD_TREE_SELECTION_LINK_H_
+
+#ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TREE_SELECTION_LINK_H_
+#define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TREE_SELECTION_LINK_H_
 
 class CQuoteBoardView;
 class IQuoteBoardFrame;
@@ -26,4 +27,4 @@ class CTreeSelectionLink {
   IQuoteBoardFrame* m_pFrame = nullptr;
 };
 
-#endif  // QUOTEBOARD_TREE_SELECTION_LINK_H_
+#endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TREE_SELECTION_LINK_H_

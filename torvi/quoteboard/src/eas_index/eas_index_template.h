@@ -1,7 +1,8 @@
 // The EAS index pane's template (6824), for the module's resource table: one owner-data
 // report list, which the pane stretches to its client area.
-#ifndef QUOTEBOARD_EAS_INDEX_EAS_INDEX_TEMPLATE_H_
-#define QUOTEBOARD_EAS_INDEX_EAS_INDEX_TEMPLATE_H_
+
+#ifndef TORVI_QUOTEBOARD_SRC_EAS_INDEX_EAS_INDEX_TEMPLATE_H_
+#define TORVI_QUOTEBOARD_SRC_EAS_INDEX_EAS_INDEX_TEMPLATE_H_
 
 #include "win32/commctrl.h"
 #include "win32/controls.h"
@@ -23,4 +24,4 @@ inline constexpr TorviDialogTemplate kEasIndexTemplate = {
 
 }  // namespace quoteboard_templates
 
-#endif  // QUOTEBOARD_EAS_INDEX_EAS_INDEX_TEMPLATE_H_
+#endif  // TORVI_QUOTEBOARD_SRC_EAS_INDEX_EAS_INDEX_TEMPLATE_H_

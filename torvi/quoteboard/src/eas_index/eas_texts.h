@@ -1,6 +1,7 @@
 // The numbers of the EAS index pane's texts.
-#ifndef QUOTEBOARD_EAS_INDEX_EAS_TEXTS_H_
-#define QUOTEBOARD_EAS_INDEX_EAS_TEXTS_H_
+
+#ifndef TORVI_QUOTEBOARD_SRC_EAS_INDEX_EAS_TEXTS_H_
+#define TORVI_QUOTEBOARD_SRC_EAS_INDEX_EAS_TEXTS_H_
 
 #include "win32/types.h"
 
@@ -15,4 +16,4 @@ inline constexpr UINT kPaneName = 44865;
 
 }  // namespace eas_texts
 
-#endif  // QUOTEBOARD_EAS_INDEX_EAS_TEXTS_H_
+#endif  // TORVI_QUOTEBOARD_SRC_EAS_INDEX_EAS_TEXTS_H_

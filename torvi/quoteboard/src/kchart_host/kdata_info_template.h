@@ -1,6 +1,7 @@
 // The template of the K-line chart's bar pop-up (6025), for the module's resource table.
-#ifndef QUOTEBOARD_KCHART_HOST_KDATA_INFO_TEMPLATE_H_
-#define QUOTEBOARD_KCHART_HOST_KDATA_INFO_TEMPLATE_H_
+
+#ifndef TORVI_QUOTEBOARD_SRC_KCHART_HOST_KDATA_INFO_TEMPLATE_H_
+#define TORVI_QUOTEBOARD_SRC_KCHART_HOST_KDATA_INFO_TEMPLATE_H_
 
 #include "win32/controls.h"
 #include "win32/resource_table.h"
@@ -26,4 +27,4 @@ inline constexpr TorviDialogTemplate kKDataInfoTemplate = {
 
 }  // namespace quoteboard_templates
 
-#endif  // QUOTEBOARD_KCHART_HOST_KDATA_INFO_TEMPLATE_H_
+#endif  // TORVI_QUOTEBOARD_SRC_KCHART_HOST_KDATA_INFO_TEMPLATE_H_

@@ -1,6 +1,7 @@
 // The market tree pane's form (6053), for the module's resource table.
-#ifndef QUOTEBOARD_MARKET_TREE_MARKET_TREE_TEMPLATE_H_
-#define QUOTEBOARD_MARKET_TREE_MARKET_TREE_TEMPLATE_H_
+
+#ifndef TORVI_QUOTEBOARD_SRC_MARKET_TREE_MARKET_TREE_TEMPLATE_H_
+#define TORVI_QUOTEBOARD_SRC_MARKET_TREE_MARKET_TREE_TEMPLATE_H_
 
 #include "win32/commctrl.h"
 #include "win32/treeview.h"
@@ -22,4 +23,4 @@ inline constexpr TorviDialogTemplate kMarketTreeTemplate = {
 
 }  // namespace quoteboard_templates
 
-#endif  // QUOTEBOARD_MARKET_TREE_MARKET_TREE_TEMPLATE_H_
+#endif  // TORVI_QUOTEBOARD_SRC_MARKET_TREE_MARKET_TREE_TEMPLATE_H_

@@ -1,5 +1,7 @@
 // The caption of a chart view hosted in a pane's frame or a document's frame.
-#pragma once
+
+#ifndef TORVI_QUOTEBOARD_SRC_MODULE_CHART_CAPTION_H_
+#define TORVI_QUOTEBOARD_SRC_MODULE_CHART_CAPTION_H_
 
 #include "mfc/c_string.h"
 
@@ -14,3 +16,5 @@ namespace quoteboard {
 void ShowChartCaption(CView& view, const CString& caption);
 
 }  // namespace quoteboard
+
+#endif  // TORVI_QUOTEBOARD_SRC_MODULE_CHART_CAPTION_H_

@@ -1,6 +1,7 @@
 // The numbers of the quote board's templates, controls and texts.
-#ifndef QUOTEBOARD_MODULE_QUOTEBOARD_IDS_H_
-#define QUOTEBOARD_MODULE_QUOTEBOARD_IDS_H_
+
+#ifndef TORVI_QUOTEBOARD_SRC_MODULE_QUOTEBOARD_IDS_H_
+#define TORVI_QUOTEBOARD_SRC_MODULE_QUOTEBOARD_IDS_H_
 
 #include "win32/types.h"
 
@@ -36,4 +37,4 @@ inline constexpr UINT kNoConfirmTitleText = 47110;
 
 }  // namespace quoteboard_ids
 
-#endif  // QUOTEBOARD_MODULE_QUOTEBOARD_IDS_H_
+#endif  // TORVI_QUOTEBOARD_SRC_MODULE_QUOTEBOARD_IDS_H_

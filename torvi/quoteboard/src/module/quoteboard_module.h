@@ -1,7 +1,8 @@
 // The library's own module: where its templates and English texts live, the scope in which
 // the framework takes resources from it first, and its texts.
-#ifndef QUOTEBOARD_MODULE_QUOTEBOARD_MODULE_H_
-#define QUOTEBOARD_MODULE_QUOTEBOARD_MODULE_H_
+
+#ifndef TORVI_QUOTEBOARD_SRC_MODULE_QUOTEBOARD_MODULE_H_
+#define TORVI_QUOTEBOARD_SRC_MODULE_QUOTEBOARD_MODULE_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -37,4 +38,4 @@ class ScopedQuoteBoardResources {
 
 }  // namespace quoteboard
 
-#endif  // QUOTEBOARD_MODULE_QUOTEBOARD_MODULE_H_
+#endif  // TORVI_QUOTEBOARD_SRC_MODULE_QUOTEBOARD_MODULE_H_

@@ -1,7 +1,8 @@
 // The templates of the name box (6036) and the group header box (6029), for the module's
 // resource table. Neither has a caption bar.
-#ifndef QUOTEBOARD_NAME_DIALOGS_NAME_DIALOG_TEMPLATES_H_
-#define QUOTEBOARD_NAME_DIALOGS_NAME_DIALOG_TEMPLATES_H_
+
+#ifndef TORVI_QUOTEBOARD_SRC_NAME_DIALOGS_NAME_DIALOG_TEMPLATES_H_
+#define TORVI_QUOTEBOARD_SRC_NAME_DIALOGS_NAME_DIALOG_TEMPLATES_H_
 
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
@@ -34,4 +35,4 @@ inline constexpr TorviDialogTemplate kRenameGroupHeaderTemplate = {
 
 }  // namespace quoteboard_templates
 
-#endif  // QUOTEBOARD_NAME_DIALOGS_NAME_DIALOG_TEMPLATES_H_
+#endif  // TORVI_QUOTEBOARD_SRC_NAME_DIALOGS_NAME_DIALOG_TEMPLATES_H_

@@ -1,6 +1,7 @@
 // The option chain view's form (template 6026): the chain grid alone.
-#ifndef QUOTEBOARD_OPTION_CHAIN_OPTION_CHAIN_TEMPLATE_H_
-#define QUOTEBOARD_OPTION_CHAIN_OPTION_CHAIN_TEMPLATE_H_
+
+#ifndef TORVI_QUOTEBOARD_SRC_OPTION_CHAIN_OPTION_CHAIN_TEMPLATE_H_
+#define TORVI_QUOTEBOARD_SRC_OPTION_CHAIN_OPTION_CHAIN_TEMPLATE_H_
 
 #include "win32/listview.h"
 #include "win32/resource_table.h"
@@ -19,4 +20,4 @@ inline constexpr TorviDialogTemplate kOptionChainTemplate = {
 
 }  // namespace quoteboard_templates
 
-#endif  // QUOTEBOARD_OPTION_CHAIN_OPTION_CHAIN_TEMPLATE_H_
+#endif  // TORVI_QUOTEBOARD_SRC_OPTION_CHAIN_OPTION_CHAIN_TEMPLATE_H_

@@ -1,6 +1,7 @@
 // The option price view's form (template 6070): one row of selectors and order settings.
-#ifndef QUOTEBOARD_OPTION_CHAIN_OPTION_PRICE_VIEW_TEMPLATE_H_
-#define QUOTEBOARD_OPTION_CHAIN_OPTION_PRICE_VIEW_TEMPLATE_H_
+
+#ifndef TORVI_QUOTEBOARD_SRC_OPTION_CHAIN_OPTION_PRICE_VIEW_TEMPLATE_H_
+#define TORVI_QUOTEBOARD_SRC_OPTION_CHAIN_OPTION_PRICE_VIEW_TEMPLATE_H_
 
 #include "win32/commctrl.h"
 #include "win32/controls.h"
@@ -61,4 +62,4 @@ inline constexpr TorviDialogTemplate kOptionPriceViewTemplate = {
 
 }  // namespace quoteboard_templates
 
-#endif  // QUOTEBOARD_OPTION_CHAIN_OPTION_PRICE_VIEW_TEMPLATE_H_
+#endif  // TORVI_QUOTEBOARD_SRC_OPTION_CHAIN_OPTION_PRICE_VIEW_TEMPLATE_H_

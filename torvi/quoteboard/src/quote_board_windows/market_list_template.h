@@ -1,6 +1,7 @@
 // The market list pane's form (template 6118): the quote grid alone.
-#ifndef QUOTEBOARD_QUOTE_BOARD_WINDOWS_MARKET_LIST_TEMPLATE_H_
-#define QUOTEBOARD_QUOTE_BOARD_WINDOWS_MARKET_LIST_TEMPLATE_H_
+
+#ifndef TORVI_QUOTEBOARD_SRC_QUOTE_BOARD_WINDOWS_MARKET_LIST_TEMPLATE_H_
+#define TORVI_QUOTEBOARD_SRC_QUOTE_BOARD_WINDOWS_MARKET_LIST_TEMPLATE_H_
 
 #include "win32/listview.h"
 #include "win32/resource_table.h"
@@ -19,4 +20,4 @@ inline constexpr TorviDialogTemplate kMarketListTemplate = {
 
 }  // namespace quoteboard_templates
 
-#endif  // QUOTEBOARD_QUOTE_BOARD_WINDOWS_MARKET_LIST_TEMPLATE_H_
+#endif  // TORVI_QUOTEBOARD_SRC_QUOTE_BOARD_WINDOWS_MARKET_LIST_TEMPLATE_H_

@@ -1,6 +1,7 @@
 // The template of the tick chart's pop-up (6114), for the module's resource table.
-#ifndef QUOTEBOARD_TICK_CHART_HOST_TICKER_INFO_TEMPLATE_H_
-#define QUOTEBOARD_TICK_CHART_HOST_TICKER_INFO_TEMPLATE_H_
+
+#ifndef TORVI_QUOTEBOARD_SRC_TICK_CHART_HOST_TICKER_INFO_TEMPLATE_H_
+#define TORVI_QUOTEBOARD_SRC_TICK_CHART_HOST_TICKER_INFO_TEMPLATE_H_
 
 #include "win32/controls.h"
 #include "win32/resource_table.h"
@@ -20,4 +21,4 @@ inline constexpr TorviDialogTemplate kTickerInfoTemplate = {
 
 }  // namespace quoteboard_templates
 
-#endif  // QUOTEBOARD_TICK_CHART_HOST_TICKER_INFO_TEMPLATE_H_
+#endif  // TORVI_QUOTEBOARD_SRC_TICK_CHART_HOST_TICKER_INFO_TEMPLATE_H_

@@ -1,6 +1,7 @@
 // The numbers of the time-and-sales pane's texts.
-#ifndef QUOTEBOARD_TIME_AND_SALES_TICK_TEXTS_H_
-#define QUOTEBOARD_TIME_AND_SALES_TICK_TEXTS_H_
+
+#ifndef TORVI_QUOTEBOARD_SRC_TIME_AND_SALES_TICK_TEXTS_H_
+#define TORVI_QUOTEBOARD_SRC_TIME_AND_SALES_TICK_TEXTS_H_
 
 #include "win32/types.h"
 
@@ -15,4 +16,4 @@ inline constexpr UINT kFrameCaption = 6084;
 
 }  // namespace tick_texts
 
-#endif  // QUOTEBOARD_TIME_AND_SALES_TICK_TEXTS_H_
+#endif  // TORVI_QUOTEBOARD_SRC_TIME_AND_SALES_TICK_TEXTS_H_

@@ -1,8 +1,9 @@
 // AvailableReportData: one report of the available reports pane, as the generator or the
 // viewer hands it over and as the catalogue file keeps it. Whoever holds the pointer owns it:
 // the sender until the pane took it (WM_ADD_AVAILABLE_REPORT), the pane afterwards.
-#ifndef REPORT_DESK_AVAILABLE_REPORT_DATA_H_
-#define REPORT_DESK_AVAILABLE_REPORT_DATA_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_AVAILABLE_REPORT_DATA_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_AVAILABLE_REPORT_DATA_H_
 
 #include <vector>
 
@@ -29,4 +30,4 @@ struct AvailableReportData {
   CString Key() const;
 };
 
-#endif  // REPORT_DESK_AVAILABLE_REPORT_DATA_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_AVAILABLE_REPORT_DATA_H_

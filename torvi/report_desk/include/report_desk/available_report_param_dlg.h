@@ -6,8 +6,9 @@
 //
 // The settings reply comes on the API thread and only builds the closure; the lines are made
 // and laid out on the UI thread.
-#ifndef REPORT_DESK_AVAILABLE_REPORT_PARAM_DLG_H_
-#define REPORT_DESK_AVAILABLE_REPORT_PARAM_DLG_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_AVAILABLE_REPORT_PARAM_DLG_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_AVAILABLE_REPORT_PARAM_DLG_H_
 
 #include <map>
 #include <memory>
@@ -79,4 +80,4 @@ class CAvailableReportParamDlg : public CDialog, public IAvailableReportParamPan
   report_desk::ParamScroll m_Scroll;
 };
 
-#endif  // REPORT_DESK_AVAILABLE_REPORT_PARAM_DLG_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_AVAILABLE_REPORT_PARAM_DLG_H_

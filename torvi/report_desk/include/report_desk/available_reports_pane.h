@@ -15,8 +15,9 @@
 // "%PDF-": any other row stays at DOWNLOAD, and nothing is opened, deleted or copied.
 // The download's answer comes on the API thread and carries only its sequence number to the
 // UI thread, where everything else happens.
-#ifndef REPORT_DESK_AVAILABLE_REPORTS_PANE_H_
-#define REPORT_DESK_AVAILABLE_REPORTS_PANE_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_AVAILABLE_REPORTS_PANE_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_AVAILABLE_REPORTS_PANE_H_
 
 #include <functional>
 #include <map>
@@ -144,4 +145,4 @@ void HandOverAvailableReport(AvailableReportData* record);
 
 }  // namespace report_desk
 
-#endif  // REPORT_DESK_AVAILABLE_REPORTS_PANE_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_AVAILABLE_REPORTS_PANE_H_

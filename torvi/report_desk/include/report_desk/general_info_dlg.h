@@ -6,8 +6,9 @@
 //
 // The rename reply comes on the API thread and carries its sequence number into the closure;
 // only the UI thread touches the pending renames.
-#ifndef REPORT_DESK_GENERAL_INFO_DLG_H_
-#define REPORT_DESK_GENERAL_INFO_DLG_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_GENERAL_INFO_DLG_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_GENERAL_INFO_DLG_H_
 
 #include <map>
 #include <utility>
@@ -78,4 +79,4 @@ class CGeneralInfoDlg : public CDialog {
   int m_nSequence = 0;
 };
 
-#endif  // REPORT_DESK_GENERAL_INFO_DLG_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_GENERAL_INFO_DLG_H_

@@ -8,8 +8,9 @@
 //
 // The reply handlers carry their sequence number into the UI closure; only the UI thread
 // touches the pending values. UI thread but for the reply handlers.
-#ifndef REPORT_DESK_GENERATOR_PARAMS_DLG_H_
-#define REPORT_DESK_GENERATOR_PARAMS_DLG_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_GENERATOR_PARAMS_DLG_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_GENERATOR_PARAMS_DLG_H_
 
 #include <map>
 #include <memory>
@@ -93,4 +94,4 @@ class CGeneratorParameretsDlg : public CDialog {
   int m_nSequence = 0;
 };
 
-#endif  // REPORT_DESK_GENERATOR_PARAMS_DLG_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_GENERATOR_PARAMS_DLG_H_

@@ -1,6 +1,7 @@
 // How the report parameter dialogs and the parameter panel scroll their content.
-#ifndef REPORT_DESK_PARAM_SCROLL_H_
-#define REPORT_DESK_PARAM_SCROLL_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_PARAM_SCROLL_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_PARAM_SCROLL_H_
 
 #include "win32/types.h"
 
@@ -26,4 +27,4 @@ class ParamScroll {
 
 }  // namespace report_desk
 
-#endif  // REPORT_DESK_PARAM_SCROLL_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_PARAM_SCROLL_H_

@@ -10,8 +10,9 @@
 // Reading stops at the first damage (the end of the bytes, a length or a count beyond the
 // bytes left, checked before anything is allocated) and keeps what came before it: a record
 // whose items up to Status were read is kept with the parameters read so far.
-#ifndef REPORT_DESK_REPORT_CATALOGUE_H_
-#define REPORT_DESK_REPORT_CATALOGUE_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_CATALOGUE_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_CATALOGUE_H_
 
 #include <cstdint>
 #include <memory>
@@ -46,4 +47,4 @@ void FailCatalogueWritesAfterForTesting(std::int64_t bytes);
 
 }  // namespace report_desk
 
-#endif  // REPORT_DESK_REPORT_CATALOGUE_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_CATALOGUE_H_

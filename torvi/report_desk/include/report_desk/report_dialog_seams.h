@@ -6,8 +6,9 @@
 //   it is given.
 //
 // Makers are set once, on the UI thread, before the panes open.
-#ifndef REPORT_DESK_REPORT_DIALOG_SEAMS_H_
-#define REPORT_DESK_REPORT_DIALOG_SEAMS_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_DIALOG_SEAMS_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_DIALOG_SEAMS_H_
 
 #include <functional>
 #include <memory>
@@ -38,4 +39,4 @@ std::unique_ptr<IAvailableReportParamPanel> MakeAvailableReportParamPanel();
 
 }  // namespace report_desk
 
-#endif  // REPORT_DESK_REPORT_DIALOG_SEAMS_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_DIALOG_SEAMS_H_

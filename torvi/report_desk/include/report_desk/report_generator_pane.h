@@ -5,8 +5,9 @@
 //
 // CReportGeneratorMediator links the windows of one pane; it owns none of them.
 // UI thread.
-#ifndef REPORT_DESK_REPORT_GENERATOR_PANE_H_
-#define REPORT_DESK_REPORT_GENERATOR_PANE_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_GENERATOR_PANE_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_GENERATOR_PANE_H_
 
 #include <memory>
 #include <vector>
@@ -90,4 +91,4 @@ class CReportGeneratorPane : public CReportSplitPane {
   std::unique_ptr<CReportGeneratorMediator> m_pMediator;
 };
 
-#endif  // REPORT_DESK_REPORT_GENERATOR_PANE_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_GENERATOR_PANE_H_

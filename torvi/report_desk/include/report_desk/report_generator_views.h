@@ -14,8 +14,9 @@
 //
 // Replies and pushes come on the API thread: their handlers copy what they need into the
 // closure, and only the UI thread touches the list, the tree and the shown report.
-#ifndef REPORT_DESK_REPORT_GENERATOR_VIEWS_H_
-#define REPORT_DESK_REPORT_GENERATOR_VIEWS_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_GENERATOR_VIEWS_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_GENERATOR_VIEWS_H_
 
 #include <map>
 #include <memory>
@@ -104,4 +105,4 @@ class CReportGeneratorFormView : public CReportPrintView {
   int m_bInit = 0;
 };
 
-#endif  // REPORT_DESK_REPORT_GENERATOR_VIEWS_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_GENERATOR_VIEWS_H_

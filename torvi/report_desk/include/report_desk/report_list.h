@@ -15,8 +15,9 @@
 //
 // A print's state travels as item data: PROCESSING is 2, VIEW 1; a downloadable report's 3,
 // 4 while it downloads and 5 once its PDF is there. UI thread.
-#ifndef REPORT_DESK_REPORT_LIST_H_
-#define REPORT_DESK_REPORT_LIST_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_LIST_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_LIST_H_
 
 #include <set>
 
@@ -154,4 +155,4 @@ void FitReportListColumns(CReportList& list, BOOL force);
 
 }  // namespace report_desk
 
-#endif  // REPORT_DESK_REPORT_LIST_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_LIST_H_

@@ -2,8 +2,9 @@
 // time of day it runs at. It sends nothing: after OK the caller reads the name and the time
 // (hour × 100 + minute, TaskDateTime) and sends the request. A name the task request cannot
 // hold (99 bytes in the code page) is refused with a message rather than cut. UI thread.
-#ifndef REPORT_DESK_REPORT_NEW_TASK_DLG_H_
-#define REPORT_DESK_REPORT_NEW_TASK_DLG_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_NEW_TASK_DLG_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_NEW_TASK_DLG_H_
 
 #include "mfc/dialog.h"
 #include "mfc/ole_date_time.h"
@@ -36,4 +37,4 @@ class CReportNewTaskDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
 };
 
-#endif  // REPORT_DESK_REPORT_NEW_TASK_DLG_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_NEW_TASK_DLG_H_

@@ -6,8 +6,9 @@
 // control shows the displays, and a request sends the whole entry of the display chosen. The
 // default names an entry by its code; the last entry's is compared whole. Plain functions on
 // any thread.
-#ifndef REPORT_DESK_REPORT_PARAMS_H_
-#define REPORT_DESK_REPORT_PARAMS_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_PARAMS_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_PARAMS_H_
 
 #include <map>
 #include <string>
@@ -73,4 +74,4 @@ int PrintStateOfServerStatus(int status);
 
 }  // namespace report_desk
 
-#endif  // REPORT_DESK_REPORT_PARAMS_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_PARAMS_H_

@@ -7,8 +7,9 @@
 // The folder's path is a wide string of any length; one that the report API's 255-element
 // field cannot hold (255 characters or more) is logged and not sent, so that downloads then
 // fail where the user sees them rather than land in a cut path. UI thread.
-#ifndef REPORT_DESK_REPORT_PATH_HANDLE_H_
-#define REPORT_DESK_REPORT_PATH_HANDLE_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_PATH_HANDLE_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_PATH_HANDLE_H_
 
 #include <functional>
 
@@ -58,4 +59,4 @@ bool LooksLikePdf(const CString& path);
 
 }  // namespace report_desk
 
-#endif  // REPORT_DESK_REPORT_PATH_HANDLE_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_PATH_HANDLE_H_

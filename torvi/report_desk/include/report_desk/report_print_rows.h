@@ -7,8 +7,9 @@
 //
 //   ReadPrints, ReadPrintPush  what the API thread copies of a print list reply and a push
 //   ReportPrintRows            the list's look, columns and rows; UI thread
-#ifndef REPORT_DESK_REPORT_PRINT_ROWS_H_
-#define REPORT_DESK_REPORT_PRINT_ROWS_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_PRINT_ROWS_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_PRINT_ROWS_H_
 
 #include <functional>
 #include <map>
@@ -95,4 +96,4 @@ class ReportPrintRows : public PrintColumns {
 
 }  // namespace report_desk
 
-#endif  // REPORT_DESK_REPORT_PRINT_ROWS_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_PRINT_ROWS_H_

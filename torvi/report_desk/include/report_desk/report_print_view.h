@@ -6,8 +6,9 @@
 //
 // Replies and pushes come on the API thread: their handlers copy what they need into the
 // closure, and only the UI thread touches the list and the shown report.
-#ifndef REPORT_DESK_REPORT_PRINT_VIEW_H_
-#define REPORT_DESK_REPORT_PRINT_VIEW_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_PRINT_VIEW_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_PRINT_VIEW_H_
 
 #include <vector>
 
@@ -78,4 +79,4 @@ class CReportPrintView : public CBaseFormView, public report_desk::PrintColumns 
   bool m_bPushRegistered = false;
 };
 
-#endif  // REPORT_DESK_REPORT_PRINT_VIEW_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_PRINT_VIEW_H_

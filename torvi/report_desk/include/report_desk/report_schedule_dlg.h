@@ -5,8 +5,9 @@
 // deletes reach the list through the generator pane.
 //
 // Replies come on the API thread and only build closures; the list changes on the UI thread.
-#ifndef REPORT_DESK_REPORT_SCHEDULE_DLG_H_
-#define REPORT_DESK_REPORT_SCHEDULE_DLG_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_SCHEDULE_DLG_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_SCHEDULE_DLG_H_
 
 #include <vector>
 
@@ -66,4 +67,4 @@ class CReportScheduleDlg : public CDialog {
   CReportGeneratorMediator* m_pMediator = nullptr;
 };
 
-#endif  // REPORT_DESK_REPORT_SCHEDULE_DLG_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_SCHEDULE_DLG_H_

@@ -7,8 +7,9 @@
 //
 // The reply comes on the API thread and only builds the closure from its record and the
 // values bound to it; the controls and the tree change on the UI thread.
-#ifndef REPORT_DESK_REPORT_SCHEDULE_INFO_DLG_H_
-#define REPORT_DESK_REPORT_SCHEDULE_INFO_DLG_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_SCHEDULE_INFO_DLG_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_SCHEDULE_INFO_DLG_H_
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -70,4 +71,4 @@ class CReportScheduleInfoDlg : public CDialog {
   bool m_bTimeShown = true;
 };
 
-#endif  // REPORT_DESK_REPORT_SCHEDULE_INFO_DLG_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_SCHEDULE_INFO_DLG_H_

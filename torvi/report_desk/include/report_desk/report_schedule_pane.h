@@ -6,8 +6,9 @@
 //
 // CReportScheduleMediator links the windows of one pane; it owns none of them.
 // UI thread.
-#ifndef REPORT_DESK_REPORT_SCHEDULE_PANE_H_
-#define REPORT_DESK_REPORT_SCHEDULE_PANE_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_SCHEDULE_PANE_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_SCHEDULE_PANE_H_
 
 #include <memory>
 #include <vector>
@@ -80,4 +81,4 @@ class CReportSchedulePane : public CReportSplitPane {
   std::unique_ptr<CReportScheduleMediator> m_pMediator;
 };
 
-#endif  // REPORT_DESK_REPORT_SCHEDULE_PANE_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_SCHEDULE_PANE_H_

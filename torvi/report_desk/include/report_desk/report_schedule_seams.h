@@ -6,8 +6,9 @@
 // test's stand-in) takes their place.
 //
 // Makers are set once, on the UI thread, before the panes open.
-#ifndef REPORT_DESK_REPORT_SCHEDULE_SEAMS_H_
-#define REPORT_DESK_REPORT_SCHEDULE_SEAMS_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_SCHEDULE_SEAMS_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_SCHEDULE_SEAMS_H_
 
 #include <functional>
 #include <memory>
@@ -64,4 +65,4 @@ std::unique_ptr<IScheduleParamsDialog> MakeScheduleParamsDialog();
 
 }  // namespace report_desk
 
-#endif  // REPORT_DESK_REPORT_SCHEDULE_SEAMS_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_SCHEDULE_SEAMS_H_

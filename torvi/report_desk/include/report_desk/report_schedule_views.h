@@ -15,8 +15,9 @@
 //
 // Replies come on the API thread: their handlers copy what they need into the closure, and
 // only the UI thread touches the tree, the list and the maps.
-#ifndef REPORT_DESK_REPORT_SCHEDULE_VIEWS_H_
-#define REPORT_DESK_REPORT_SCHEDULE_VIEWS_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_SCHEDULE_VIEWS_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_SCHEDULE_VIEWS_H_
 
 #include <map>
 #include <memory>
@@ -178,4 +179,4 @@ class CReportScheduleFormView : public CFormView {
   int m_bLoaded = 0;
 };
 
-#endif  // REPORT_DESK_REPORT_SCHEDULE_VIEWS_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_SCHEDULE_VIEWS_H_

@@ -3,8 +3,9 @@
 // made by their run-time classes while the pane is created. At dialog initialisation the
 // derived pane links the views (LinkViews), the views get their initial updates with the
 // library's templates, and then the pane starts them (StartViews). UI thread.
-#ifndef REPORT_DESK_REPORT_SPLIT_PANE_H_
-#define REPORT_DESK_REPORT_SPLIT_PANE_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_SPLIT_PANE_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_SPLIT_PANE_H_
 
 #include "mfc/splitter.h"
 #include "ui/panes/rc_pane_dialog.h"
@@ -39,4 +40,4 @@ class CReportSplitPane : public CRCPaneDialog {
   CSplitterWnd m_wndSplitter;
 };
 
-#endif  // REPORT_DESK_REPORT_SPLIT_PANE_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_SPLIT_PANE_H_

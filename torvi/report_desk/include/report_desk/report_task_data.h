@@ -1,7 +1,8 @@
 // One report task as the task replies carry it, and as WM_TASK_ADDED hands it to the
 // generator pane (lParam; it lives only during the call, its first member the name).
-#ifndef REPORT_DESK_REPORT_TASK_DATA_H_
-#define REPORT_DESK_REPORT_TASK_DATA_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_TASK_DATA_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_TASK_DATA_H_
 
 #include "mfc/c_string.h"
 
@@ -12,4 +13,4 @@ struct TaskData {
   int TaskDateTime = 0;
 };
 
-#endif  // REPORT_DESK_REPORT_TASK_DATA_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_TASK_DATA_H_

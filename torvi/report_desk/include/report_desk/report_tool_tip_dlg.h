@@ -4,8 +4,9 @@
 // report's lines, sets the values of a clicked row and fits the width; it moves and shows
 // the pop-up when its list asks for a tooltip and hides it when the mouse leaves the row.
 // UI thread.
-#ifndef REPORT_DESK_REPORT_TOOL_TIP_DLG_H_
-#define REPORT_DESK_REPORT_TOOL_TIP_DLG_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_TOOL_TIP_DLG_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_TOOL_TIP_DLG_H_
 
 #include <map>
 #include <memory>
@@ -57,4 +58,4 @@ class CReportToolTipDlg : public CDialog {
   int m_nWidestValue = kMinValueWidth;
 };
 
-#endif  // REPORT_DESK_REPORT_TOOL_TIP_DLG_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_TOOL_TIP_DLG_H_

@@ -7,8 +7,9 @@
 //
 // Replies come on the API thread: their handlers copy what they need into the closure, and
 // only the UI thread touches the tree.
-#ifndef REPORT_DESK_REPORT_TREE_VIEW_H_
-#define REPORT_DESK_REPORT_TREE_VIEW_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_TREE_VIEW_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_TREE_VIEW_H_
 
 #include <map>
 #include <memory>
@@ -86,4 +87,4 @@ class CReportTreeView : public CBaseTreeView {
   std::vector<std::unique_ptr<report_desk::ReportListData>> m_Reports;
 };
 
-#endif  // REPORT_DESK_REPORT_TREE_VIEW_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_TREE_VIEW_H_

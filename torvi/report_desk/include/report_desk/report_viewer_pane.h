@@ -4,8 +4,9 @@
 //
 // CReportViewerMediator links the windows of one pane; it owns none of them.
 // UI thread.
-#ifndef REPORT_DESK_REPORT_VIEWER_PANE_H_
-#define REPORT_DESK_REPORT_VIEWER_PANE_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_VIEWER_PANE_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_VIEWER_PANE_H_
 
 #include <memory>
 #include <vector>
@@ -60,4 +61,4 @@ class CReportViewerPane : public CReportSplitPane {
   std::unique_ptr<CReportViewerMediator> m_pMediator;
 };
 
-#endif  // REPORT_DESK_REPORT_VIEWER_PANE_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_VIEWER_PANE_H_

@@ -12,8 +12,9 @@
 //
 // Replies and pushes come on the API thread: their handlers copy what they need into the
 // closure, and only the UI thread touches the list, the tree and the shown report.
-#ifndef REPORT_DESK_REPORT_VIEWER_VIEWS_H_
-#define REPORT_DESK_REPORT_VIEWER_VIEWS_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_VIEWER_VIEWS_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_VIEWER_VIEWS_H_
 
 #include <map>
 #include <vector>
@@ -96,4 +97,4 @@ class CReportViewerFormView : public CReportPrintView {
   int m_nArchiveSequence = 0;
 };
 
-#endif  // REPORT_DESK_REPORT_VIEWER_VIEWS_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_REPORT_VIEWER_VIEWS_H_

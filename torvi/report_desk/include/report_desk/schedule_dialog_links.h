@@ -3,8 +3,9 @@
 // task tree takes a task's new name or time, the task report list shows a task's reports
 // again, and a task report keeps the values it was updated to. The schedule pane's mediator
 // gives them; tests give their own. UI thread.
-#ifndef REPORT_DESK_SCHEDULE_DIALOG_LINKS_H_
-#define REPORT_DESK_SCHEDULE_DIALOG_LINKS_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_SCHEDULE_DIALOG_LINKS_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_SCHEDULE_DIALOG_LINKS_H_
 
 #include "mfc/c_string.h"
 
@@ -17,4 +18,4 @@ class CReportScheduleDialogLinks {
   virtual void UpdateReportParamValues(int reportID, const CString& values) = 0;
 };
 
-#endif  // REPORT_DESK_SCHEDULE_DIALOG_LINKS_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_SCHEDULE_DIALOG_LINKS_H_

@@ -9,8 +9,9 @@
 //
 // Replies come on the API thread and only build closures from their records and the values
 // bound to them; the controls change on the UI thread.
-#ifndef REPORT_DESK_SCHEDULE_PARAMS_DLG_H_
-#define REPORT_DESK_SCHEDULE_PARAMS_DLG_H_
+
+#ifndef TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_SCHEDULE_PARAMS_DLG_H_
+#define TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_SCHEDULE_PARAMS_DLG_H_
 
 #include <memory>
 #include <vector>
@@ -96,4 +97,4 @@ class CScheduleParameretsDlg : public CDialog {
   CButtonST m_UpdateButton;
 };
 
-#endif  // REPORT_DESK_SCHEDULE_PARAMS_DLG_H_
+#endif  // TORVI_REPORT_DESK_INCLUDE_REPORT_DESK_SCHEDULE_PARAMS_DLG_H_

@@ -1,8 +1,9 @@
 // The language texts of a dialog's own controls: each child of one of the given window
 // classes (compared without case) takes the text numbered by its control ID, in the user's
 // language; a child whose ID has no text keeps its own.
-#ifndef REPORT_DESK_SRC_MODULE_CONTROL_TEXTS_H_
-#define REPORT_DESK_SRC_MODULE_CONTROL_TEXTS_H_
+
+#ifndef TORVI_REPORT_DESK_SRC_MODULE_CONTROL_TEXTS_H_
+#define TORVI_REPORT_DESK_SRC_MODULE_CONTROL_TEXTS_H_
 
 #include <initializer_list>
 
@@ -14,4 +15,4 @@ void LoadControlTexts(CWnd& dialog, std::initializer_list<const char16_t*> class
 
 }  // namespace report_desk
 
-#endif  // REPORT_DESK_SRC_MODULE_CONTROL_TEXTS_H_
+#endif  // TORVI_REPORT_DESK_SRC_MODULE_CONTROL_TEXTS_H_

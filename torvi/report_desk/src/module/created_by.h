@@ -1,6 +1,7 @@
 // CreatedBy of the report requests: the account ID of the signed-on user's logon reply.
-#ifndef REPORT_DESK_SRC_MODULE_CREATED_BY_H_
-#define REPORT_DESK_SRC_MODULE_CREATED_BY_H_
+
+#ifndef TORVI_REPORT_DESK_SRC_MODULE_CREATED_BY_H_
+#define TORVI_REPORT_DESK_SRC_MODULE_CREATED_BY_H_
 
 #include <cstdio>
 #include <cstring>
@@ -17,4 +18,4 @@ void CopyCreatedBy(char (&field)[N]) {
 
 }  // namespace report_desk
 
-#endif  // REPORT_DESK_SRC_MODULE_CREATED_BY_H_
+#endif  // TORVI_REPORT_DESK_SRC_MODULE_CREATED_BY_H_

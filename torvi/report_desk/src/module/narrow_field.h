@@ -1,7 +1,8 @@
 // A narrow text field of a server record, read no further than its first zero or its width,
 // as a wide text from the code page.
-#ifndef REPORT_DESK_SRC_MODULE_NARROW_FIELD_H_
-#define REPORT_DESK_SRC_MODULE_NARROW_FIELD_H_
+
+#ifndef TORVI_REPORT_DESK_SRC_MODULE_NARROW_FIELD_H_
+#define TORVI_REPORT_DESK_SRC_MODULE_NARROW_FIELD_H_
 
 #include <cstring>
 #include <string>
@@ -18,4 +19,4 @@ CString NarrowField(const char (&field)[N]) {
 
 }  // namespace report_desk
 
-#endif  // REPORT_DESK_SRC_MODULE_NARROW_FIELD_H_
+#endif  // TORVI_REPORT_DESK_SRC_MODULE_NARROW_FIELD_H_

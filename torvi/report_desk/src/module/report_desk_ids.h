@@ -1,6 +1,7 @@
 // The numbers of the library's templates, controls and texts.
-#ifndef REPORT_DESK_SRC_MODULE_REPORT_DESK_IDS_H_
-#define REPORT_DESK_SRC_MODULE_REPORT_DESK_IDS_H_
+
+#ifndef TORVI_REPORT_DESK_SRC_MODULE_REPORT_DESK_IDS_H_
+#define TORVI_REPORT_DESK_SRC_MODULE_REPORT_DESK_IDS_H_
 
 #include "win32/types.h"
 
@@ -29,4 +30,4 @@ inline constexpr UINT kReportNameTooLongText = 14292;
 
 }  // namespace report_desk_ids
 
-#endif  // REPORT_DESK_SRC_MODULE_REPORT_DESK_IDS_H_
+#endif  // TORVI_REPORT_DESK_SRC_MODULE_REPORT_DESK_IDS_H_

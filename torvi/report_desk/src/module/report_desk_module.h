@@ -1,6 +1,7 @@
 // The library's own module: where its template and English texts live.
-#ifndef REPORT_DESK_SRC_MODULE_REPORT_DESK_MODULE_H_
-#define REPORT_DESK_SRC_MODULE_REPORT_DESK_MODULE_H_
+
+#ifndef TORVI_REPORT_DESK_SRC_MODULE_REPORT_DESK_MODULE_H_
+#define TORVI_REPORT_DESK_SRC_MODULE_REPORT_DESK_MODULE_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -19,4 +20,4 @@ CString LoadReportText(UINT id);
 
 }  // namespace report_desk
 
-#endif  // REPORT_DESK_SRC_MODULE_REPORT_DESK_MODULE_H_
+#endif  // TORVI_REPORT_DESK_SRC_MODULE_REPORT_DESK_MODULE_H_

@@ -1,6 +1,7 @@
 // Where the report panes' requests go: to the report server, or, in tests, to a catcher.
-#ifndef REPORT_DESK_SRC_MODULE_REPORT_REQUEST_SENDER_H_
-#define REPORT_DESK_SRC_MODULE_REPORT_REQUEST_SENDER_H_
+
+#ifndef TORVI_REPORT_DESK_SRC_MODULE_REPORT_REQUEST_SENDER_H_
+#define TORVI_REPORT_DESK_SRC_MODULE_REPORT_REQUEST_SENDER_H_
 
 #include <functional>
 
@@ -16,4 +17,4 @@ void SetReportRequestSender(ReportRequestSender sender);
 
 }  // namespace report_desk
 
-#endif  // REPORT_DESK_SRC_MODULE_REPORT_REQUEST_SENDER_H_
+#endif  // TORVI_REPORT_DESK_SRC_MODULE_REPORT_REQUEST_SENDER_H_

@@ -3,8 +3,9 @@
 // value control of the parameter's kind, a description label), the shown report's rows placed
 // one under the other, and the values a request sends for them. A parameter without a setting
 // takes no row, and the rows after it move up. UI thread.
-#ifndef REPORT_DESK_SRC_PARAMS_PARAM_ROWS_H_
-#define REPORT_DESK_SRC_PARAMS_PARAM_ROWS_H_
+
+#ifndef TORVI_REPORT_DESK_SRC_PARAMS_PARAM_ROWS_H_
+#define TORVI_REPORT_DESK_SRC_PARAMS_PARAM_ROWS_H_
 
 #include <map>
 #include <memory>
@@ -105,4 +106,4 @@ void SetParamScrollRange(CWnd& wnd, int height);
 
 }  // namespace report_desk
 
-#endif  // REPORT_DESK_SRC_PARAMS_PARAM_ROWS_H_
+#endif  // TORVI_REPORT_DESK_SRC_PARAMS_PARAM_ROWS_H_

@@ -4,8 +4,9 @@
 // push, in item order. Both are held by boost::shared_ptr. A container is filled by one
 // thread and then only read, except for the price texts of pushed rows, which the feed sets
 // before it hands the container on.
-#ifndef SETTLE_PANE_AE_CLEAR_TRADE_DATA_H_
-#define SETTLE_PANE_AE_CLEAR_TRADE_DATA_H_
+
+#ifndef TORVI_SETTLE_PANE_INCLUDE_SETTLE_PANE_AE_CLEAR_TRADE_DATA_H_
+#define TORVI_SETTLE_PANE_INCLUDE_SETTLE_PANE_AE_CLEAR_TRADE_DATA_H_
 
 #include <vector>
 
@@ -81,4 +82,4 @@ class CAEClearTradeContainer : public std::vector<boost::shared_ptr<CAEClearTrad
   int CountRowsWithSymbol() const;
 };
 
-#endif  // SETTLE_PANE_AE_CLEAR_TRADE_DATA_H_
+#endif  // TORVI_SETTLE_PANE_INCLUDE_SETTLE_PANE_AE_CLEAR_TRADE_DATA_H_

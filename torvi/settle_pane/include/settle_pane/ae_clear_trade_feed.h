@@ -14,8 +14,9 @@
 // or on the API thread at the deadline. The object's address is the visitor of its
 // handles, its subscription and its symbol look-ups, which the owner's safe close drops
 // before the object is deleted on the UI thread.
-#ifndef SETTLE_PANE_AE_CLEAR_TRADE_FEED_H_
-#define SETTLE_PANE_AE_CLEAR_TRADE_FEED_H_
+
+#ifndef TORVI_SETTLE_PANE_INCLUDE_SETTLE_PANE_AE_CLEAR_TRADE_FEED_H_
+#define TORVI_SETTLE_PANE_INCLUDE_SETTLE_PANE_AE_CLEAR_TRADE_FEED_H_
 
 #include <cstdint>
 
@@ -76,4 +77,4 @@ class CAEClearTradeFeed {
   boost::shared_ptr<class CAEClearTradeFeedLife> m_pLife;
 };
 
-#endif  // SETTLE_PANE_AE_CLEAR_TRADE_FEED_H_
+#endif  // TORVI_SETTLE_PANE_INCLUDE_SETTLE_PANE_AE_CLEAR_TRADE_FEED_H_

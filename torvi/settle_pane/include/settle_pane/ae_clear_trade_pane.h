@@ -8,8 +8,9 @@
 // The rows live in an asynchronous grid mode: replies and pushes arriving on any thread are
 // handed to it, it merges, filters and sorts them on the GRID thread and shows them on the
 // UI thread. Window work is on the UI thread.
-#ifndef SETTLE_PANE_AE_CLEAR_TRADE_PANE_H_
-#define SETTLE_PANE_AE_CLEAR_TRADE_PANE_H_
+
+#ifndef TORVI_SETTLE_PANE_INCLUDE_SETTLE_PANE_AE_CLEAR_TRADE_PANE_H_
+#define TORVI_SETTLE_PANE_INCLUDE_SETTLE_PANE_AE_CLEAR_TRADE_PANE_H_
 
 #include <vector>
 
@@ -65,4 +66,4 @@ class CAEClearTradePane : public CRCPaneDialog {
   CAsynGridMode<CAEClearTradeContainer>* m_pGridMode;
 };
 
-#endif  // SETTLE_PANE_AE_CLEAR_TRADE_PANE_H_
+#endif  // TORVI_SETTLE_PANE_INCLUDE_SETTLE_PANE_AE_CLEAR_TRADE_PANE_H_

@@ -1,6 +1,7 @@
 // The numbers of the library's template, control and texts.
-#ifndef SETTLE_PANE_SRC_MODULE_SETTLE_PANE_IDS_H_
-#define SETTLE_PANE_SRC_MODULE_SETTLE_PANE_IDS_H_
+
+#ifndef TORVI_SETTLE_PANE_SRC_MODULE_SETTLE_PANE_IDS_H_
+#define TORVI_SETTLE_PANE_SRC_MODULE_SETTLE_PANE_IDS_H_
 
 #include "win32/types.h"
 
@@ -13,4 +14,4 @@ inline constexpr UINT kClearTradeHeadingsText = 4008;
 
 }  // namespace settle_pane_ids
 
-#endif  // SETTLE_PANE_SRC_MODULE_SETTLE_PANE_IDS_H_
+#endif  // TORVI_SETTLE_PANE_SRC_MODULE_SETTLE_PANE_IDS_H_

@@ -1,6 +1,7 @@
 // The library's own module: where its template and English texts live.
-#ifndef SETTLE_PANE_SRC_MODULE_SETTLE_PANE_MODULE_H_
-#define SETTLE_PANE_SRC_MODULE_SETTLE_PANE_MODULE_H_
+
+#ifndef TORVI_SETTLE_PANE_SRC_MODULE_SETTLE_PANE_MODULE_H_
+#define TORVI_SETTLE_PANE_SRC_MODULE_SETTLE_PANE_MODULE_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -14,4 +15,4 @@ CString LoadSettleText(UINT id);
 
 }  // namespace settle_pane
 
-#endif  // SETTLE_PANE_SRC_MODULE_SETTLE_PANE_MODULE_H_
+#endif  // TORVI_SETTLE_PANE_SRC_MODULE_SETTLE_PANE_MODULE_H_

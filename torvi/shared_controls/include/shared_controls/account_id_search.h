@@ -5,7 +5,9 @@
 // it, through the edit's OnOnwerWindowsClose, to SafeCloseWindow2, after which no reply
 // reaches it. A reply counts only while the text it was asked for is still the current
 // one. Its callbacks run on the UI thread. UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ACCOUNT_ID_SEARCH_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ACCOUNT_ID_SEARCH_H_
 
 #include <functional>
 #include <utility>
@@ -50,3 +52,5 @@ class CAccountIdSearch {
   CString m_strText;
   ResultCallback m_fnResult;
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ACCOUNT_ID_SEARCH_H_

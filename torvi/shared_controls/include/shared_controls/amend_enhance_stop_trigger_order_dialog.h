@@ -3,8 +3,9 @@
 // (row 9, control 21) it shows the stop price they make in the price row (control 8):
 // tolerance price plus tolerance for a buy order, minus it for a sell. AmendTrigger-
 // OrderDialogProxy builds its rows. On the UI thread.
-#ifndef SHARED_CONTROLS_AMEND_ENHANCE_STOP_TRIGGER_ORDER_DIALOG_H_
-#define SHARED_CONTROLS_AMEND_ENHANCE_STOP_TRIGGER_ORDER_DIALOG_H_
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_AMEND_ENHANCE_STOP_TRIGGER_ORDER_DIALOG_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_AMEND_ENHANCE_STOP_TRIGGER_ORDER_DIALOG_H_
 
 #include "mfc/c_string.h"
 #include "mfc/runtime_class.h"
@@ -35,4 +36,4 @@ class AmendEnhanceStopTriggerOrderDialog : public PropertyGridDialog {
   BOOL buy_;
 };
 
-#endif  // SHARED_CONTROLS_AMEND_ENHANCE_STOP_TRIGGER_ORDER_DIALOG_H_
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_AMEND_ENHANCE_STOP_TRIGGER_ORDER_DIALOG_H_

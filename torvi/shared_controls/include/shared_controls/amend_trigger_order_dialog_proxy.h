@@ -20,8 +20,9 @@
 // 20 characters, or a 14- or 17-character trigger time that is not a date and time of
 // digits, is refused: nothing is filled, HasAmend stays false, and the refusal is logged.
 // On the UI thread.
-#ifndef SHARED_CONTROLS_AMEND_TRIGGER_ORDER_DIALOG_PROXY_H_
-#define SHARED_CONTROLS_AMEND_TRIGGER_ORDER_DIALOG_PROXY_H_
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_AMEND_TRIGGER_ORDER_DIALOG_PROXY_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_AMEND_TRIGGER_ORDER_DIALOG_PROXY_H_
 
 #include <functional>
 #include <string>
@@ -87,4 +88,4 @@ class AmendTriggerOrderDialogProxy {
   tagMARKET_MAKING_REQUESTAMEND_FIELD* market_making_request_ = nullptr;
 };
 
-#endif  // SHARED_CONTROLS_AMEND_TRIGGER_ORDER_DIALOG_PROXY_H_
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_AMEND_TRIGGER_ORDER_DIALOG_PROXY_H_

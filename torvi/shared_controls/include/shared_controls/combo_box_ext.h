@@ -18,7 +18,9 @@
 //     CBN_SELENDCANCEL nor its CBN_CLOSEUP, so that it does not take the typing as done.
 // The combo must be subclassed (not created by itself) for the drop list's tooltips and
 // fitting. UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_COMBO_BOX_EXT_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_COMBO_BOX_EXT_H_
 
 #include <map>
 #include <memory>
@@ -190,3 +192,5 @@ class SymbolSearchOrder {
 
   const Results& results_;
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_COMBO_BOX_EXT_H_

@@ -2,8 +2,9 @@
 // comes later: the advanced price depth pane (CreateAdvPriceDepth) that their depth clicks
 // and the quote menu's "Advance price depth" open. Until the depth library sets its opener
 // they do nothing; tests set their own. UI thread.
-#ifndef SHARED_CONTROLS_DEPTH_PANE_SEAM_H_
-#define SHARED_CONTROLS_DEPTH_PANE_SEAM_H_
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_DEPTH_PANE_SEAM_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_DEPTH_PANE_SEAM_H_
 
 #include <functional>
 
@@ -14,4 +15,4 @@ void SetAdvPriceDepthOpener(AdvPriceDepthOpener opener);
 // Opens an advanced price depth pane for `symbol` through the opener; nothing without one.
 void CreateAdvPriceDepth(LPCWSTR symbol);
 
-#endif  // SHARED_CONTROLS_DEPTH_PANE_SEAM_H_
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_DEPTH_PANE_SEAM_H_

@@ -11,7 +11,9 @@
 //
 // The host registers the drop target (RegisterDropTarget) once the window exists. UI
 // thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_DRAG_ENTER_TREE_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_DRAG_ENTER_TREE_H_
 
 #include "mfc/object.h"
 #include "mfc/ole_drag_drop.h"
@@ -90,3 +92,5 @@ class CDragEnterTree : public CTreeCtrl {
 
   DECLARE_MESSAGE_MAP()
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_DRAG_ENTER_TREE_H_

@@ -15,7 +15,9 @@
 // edited. A cell that opens its pop-up sends WM_GRID_CELL_EDIT_BEGIN (wParam the row) to
 // the grid's parent first; the row with the pop-up open is drawn white on blue until it
 // closes. Each trait keeps its one pop-up for its life. UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_GRID_COLUMN_TRAIT_ORDER_CHOICE_CELLS_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_GRID_COLUMN_TRAIT_ORDER_CHOICE_CELLS_H_
 
 #include <memory>
 
@@ -149,3 +151,5 @@ class CGridColumnTraitColorBackground : public CGridColumnTraitText {
   void* m_pOwner;
   COLORREF m_Fill;
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_GRID_COLUMN_TRAIT_ORDER_CHOICE_CELLS_H_

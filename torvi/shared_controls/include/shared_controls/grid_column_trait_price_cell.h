@@ -10,7 +10,9 @@
 // Column flag 0 passes -1 as the column to the side callback when painting; editing always
 // passes the real column. WM_GRID_CELL_EDIT_BEGIN (wParam the row) goes to the grid's
 // parent before the symbol is looked up. UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_GRID_COLUMN_TRAIT_PRICE_CELL_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_GRID_COLUMN_TRAIT_PRICE_CELL_H_
 
 #include <memory>
 
@@ -54,3 +56,5 @@ class CGridColumnTraitPriceCell : public CGridColumnTraitNormalPriceCell {
   int m_nEdit;
   int m_nColumnFlag;
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_GRID_COLUMN_TRAIT_PRICE_CELL_H_

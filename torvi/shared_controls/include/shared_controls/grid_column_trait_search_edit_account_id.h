@@ -5,7 +5,9 @@
 // SetAccount on the editor sets); Escape, or leaving without typing, gives no text. Enter
 // does not end the edit. The editor ends once, then closes through the safe-close chain
 // and deletes itself with its window. UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_GRID_COLUMN_TRAIT_SEARCH_EDIT_ACCOUNT_ID_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_GRID_COLUMN_TRAIT_SEARCH_EDIT_ACCOUNT_ID_H_
 
 #include <boost/function.hpp>
 
@@ -64,3 +66,5 @@ class CGridColumnTraitSearchEditAccountId : public CGridColumnTraitEdit {
   CGridSearchAccountIdEdit* m_pEditor = nullptr;
   int m_nRow = -1;
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_GRID_COLUMN_TRAIT_SEARCH_EDIT_ACCOUNT_ID_H_

@@ -17,7 +17,9 @@
 //     (no window number), empty without a document.
 //   - CFrameWndEx2: the single-document frame beside them.
 // UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_MDI_FRAME_WND_EX2_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_MDI_FRAME_WND_EX2_H_
 
 #include "mfc/frame_wnd_ex.h"
 #include "mfc/mdi_ex.h"
@@ -91,3 +93,5 @@ class CFrameWndEx2 : public CFrameWndEx {
   CFrameWndEx2() = default;
   ~CFrameWndEx2() override = default;
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_MDI_FRAME_WND_EX2_H_

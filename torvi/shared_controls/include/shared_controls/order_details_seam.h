@@ -1,8 +1,9 @@
 // Where the order lists hand an order to the account library's order details dialog
 // (ShowOrderDetails), which comes later. Until the account library sets its opener the lists
 // grey their "Order Details" items and the call does nothing; tests set their own. UI thread.
-#ifndef SHARED_CONTROLS_ORDER_DETAILS_SEAM_H_
-#define SHARED_CONTROLS_ORDER_DETAILS_SEAM_H_
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ORDER_DETAILS_SEAM_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ORDER_DETAILS_SEAM_H_
 
 #include <functional>
 
@@ -16,4 +17,4 @@ bool HasOrderDetailsOpener();
 // Shows the order's details modally through the opener; nothing without one.
 void ShowOrderDetails(LPCWSTR order_no, LPCWSTR account, int multi_price, int mode);
 
-#endif  // SHARED_CONTROLS_ORDER_DETAILS_SEAM_H_
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ORDER_DETAILS_SEAM_H_

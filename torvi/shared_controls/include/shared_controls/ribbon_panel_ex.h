@@ -1,7 +1,9 @@
 // The ribbon pieces of the main frame: CMFCRibbonPanelEx, a panel whose name can change
 // after it is made (the frame renames its panels when the language changes), and
 // CMFCRibbonButtonNoIconTip, a button whose tooltip shows no image. UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_RIBBON_PANEL_EX_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_RIBBON_PANEL_EX_H_
 
 #include "mfc/ribbon/ribbon_button.h"
 #include "mfc/ribbon/ribbon_panel.h"
@@ -33,3 +35,5 @@ class CMFCRibbonButtonNoIconTip : public CMFCRibbonButton {
 
   BOOL IsDrawTooltipImage() const override { return FALSE; }
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_RIBBON_PANEL_EX_H_

@@ -13,7 +13,9 @@
 // with leading zeros), which is looked up: found it is SetAccount, not found
 // OnAccountIDDoesnotExist. The browse button lists the history of chosen accounts. Made by
 // its owner as a member of the owner's window. UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SEARCH_ACCOUNT_EDIT_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SEARCH_ACCOUNT_EDIT_H_
 
 #include <vector>
 
@@ -81,3 +83,5 @@ class CSearchAccountEdit : public CMFCEditBrowseCtrl {
   // The drop-down frame's window, by which the destructor finds whether the frame still lives.
   HWND m_hPopupFrame = nullptr;
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SEARCH_ACCOUNT_EDIT_H_

@@ -4,7 +4,9 @@
 // text that never became the account does not stay. SetFont picks a point font and makes
 // the single-line box as high as its characters plus 5 pixels (moving it one pixel down).
 // Clicks also reach the parent, in the parent's coordinates. UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SEARCH_ACCOUNT_EDIT_EX_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SEARCH_ACCOUNT_EDIT_EX_H_
 
 #include "mfc/gdi_objects.h"
 #include "shared_controls/search_account_edit.h"
@@ -74,3 +76,5 @@ class CSearchAccountEditEx : public CSearchAccountEdit {
   CBrush m_BkgndBrush;
   CRect m_LayoutRect;
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SEARCH_ACCOUNT_EDIT_EX_H_

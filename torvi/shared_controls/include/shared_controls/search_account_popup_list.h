@@ -6,7 +6,9 @@
 // The list of the browse button is the history of the last accounts chosen. Its search
 // object owns every request, so it is what a closing owner hands to SafeCloseWindow2.
 // UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SEARCH_ACCOUNT_POPUP_LIST_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SEARCH_ACCOUNT_POPUP_LIST_H_
 
 #include <functional>
 
@@ -68,3 +70,5 @@ class CSearchAccountPopupList : public CDialog {
   bool m_bReact = true;
   bool m_bHistory = false;
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SEARCH_ACCOUNT_POPUP_LIST_H_

@@ -4,7 +4,9 @@
 // edit's text, unchecked (the exchange stays that of the last item picked, empty when none
 // was). The dialog has no caption: a press on any free spot drags it. It opens centred on
 // the desktop; the point given is kept. Modal, UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SEL_SYMBOL_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SEL_SYMBOL_H_
 
 #include "mfc/controls.h"
 #include "mfc/dialog.h"
@@ -59,3 +61,5 @@ class CSelSymbol : public CDialog {
 // Gives each direct "STATIC", "DIALOG" and "BUTTON" child of `dialog` the language text
 // whose number is its control id.
 void ApplyControlTexts(CWnd* dialog);
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SEL_SYMBOL_H_

@@ -4,7 +4,9 @@
 // symbol the logon account may trade (its letter case fixed) and ends with IDOK; a text that
 // matches none, or is longer than a symbol, shows text 11012 and ends with an empty symbol.
 // Callers act only on a non-empty GetSymbol. Modal, UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SYB_SEL_DLG_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SYB_SEL_DLG_H_
 
 #include "mfc/dialog.h"
 
@@ -44,3 +46,5 @@ class CSybSelDlg : public CDialog {
 
   char m_szSymbol[kSymbolBytes + 2] = {};
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SYB_SEL_DLG_H_

@@ -22,7 +22,9 @@
 // Every item carries a level object (common_api/symbol_tree_nodes.h) as its data; the
 // builder owns them until it goes, whatever the tree does with its items. ApplyLanguage
 // gives every item with a level object the object's text again. UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SYMBOL_TREE_BUILDER_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SYMBOL_TREE_BUILDER_H_
 
 #include <vector>
 
@@ -94,3 +96,5 @@ class CSymbolTreeBuilder {
   HTREEITEM m_hStockOptions = nullptr;
   std::vector<boost::shared_ptr<CTreeLevle>> m_levels;
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SYMBOL_TREE_BUILDER_H_

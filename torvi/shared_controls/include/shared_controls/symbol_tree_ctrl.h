@@ -14,7 +14,9 @@
 //     ones. The control never unsubscribes: such a host passes it to SafeCloseWindow2 as
 //     one of its visitors.
 // UI thread; the push callback only hands a closure to the UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SYMBOL_TREE_CTRL_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SYMBOL_TREE_CTRL_H_
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -73,3 +75,5 @@ class CSymbolTreeCtrl : public CDragEnterTree {
   CSymbolTreeBuilder m_Builder;
   bool m_bUpdateTree = true;
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SYMBOL_TREE_CTRL_H_

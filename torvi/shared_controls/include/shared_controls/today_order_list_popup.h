@@ -9,7 +9,9 @@
 // Done, Standby, Waiting; 1 Done, Standby; 2 Done, Waiting; 3 Waiting), 3 re-queue or
 // cancel, 4 the single "Ack it". Created once, hidden, by the owning cell trait with
 // Create(); re-filled by RefreshList. UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_TODAY_ORDER_LIST_POPUP_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_TODAY_ORDER_LIST_POPUP_H_
 
 #include "mfc/afxwin.h"
 #include "shared_controls/order_cell_messages.h"
@@ -64,3 +66,5 @@ class CTodayOrderListPopup : public CDialog {
   int m_nListType = 0;
   int m_nAckOptions = 1;
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_TODAY_ORDER_LIST_POPUP_H_

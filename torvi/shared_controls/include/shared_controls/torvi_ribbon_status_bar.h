@@ -8,7 +8,9 @@
 // The menu's lines are built on the first right click (or RebuildContextMenu) and belong to
 // the bar; later language changes reach them through SetCaption and
 // SetCustomContentMenuItemText. UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_TORVI_RIBBON_STATUS_BAR_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_TORVI_RIBBON_STATUS_BAR_H_
 
 #include "mfc/ribbon/ribbon_button.h"
 #include "mfc/ribbon/ribbon_status_bar.h"
@@ -52,3 +54,5 @@ class CTorviMFCRibbonStatusBar : public CMFCRibbonStatusBar {
 
   const CMFCRibbonElementArray& GetCustomizeItems() const { return m_arCustomizeItems; }
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_TORVI_RIBBON_STATUS_BAR_H_

@@ -23,7 +23,9 @@
 // the call) goes to the data cache's main frame when the edit reports a non-empty account.
 // After clear, the accounts the edit reports are taken as empty until SetCurAccount shows
 // one or Enter or a click reaches the edit. UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_TORVI_TAB_CTRL_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_TORVI_TAB_CTRL_H_
 
 #include <map>
 #include <memory>
@@ -131,3 +133,5 @@ class CTorviTabCtrl : public CMFCTabCtrl {
   UINT m_nMessageTextId;
   TAB_TYPE m_type;
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_TORVI_TAB_CTRL_H_

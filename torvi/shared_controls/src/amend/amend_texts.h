@@ -1,7 +1,8 @@
 // What the trigger amend dialogs share: the trimmed price text of a request field, the
 // copies into narrow record fields, and the numbers of their texts.
-#ifndef SHARED_CONTROLS_AMEND_AMEND_TEXTS_H_
-#define SHARED_CONTROLS_AMEND_AMEND_TEXTS_H_
+
+#ifndef TORVI_SHARED_CONTROLS_SRC_AMEND_AMEND_TEXTS_H_
+#define TORVI_SHARED_CONTROLS_SRC_AMEND_AMEND_TEXTS_H_
 
 #include <cstddef>
 #include <string>
@@ -70,4 +71,4 @@ CString AnsiToWide(std::string_view text);
 
 }  // namespace amend_texts
 
-#endif  // SHARED_CONTROLS_AMEND_AMEND_TEXTS_H_
+#endif  // TORVI_SHARED_CONTROLS_SRC_AMEND_AMEND_TEXTS_H_

@@ -1,6 +1,7 @@
 // A text of the language library in use, as the controls show it.
-#ifndef SHARED_CONTROLS_MODULE_LANGUAGE_TEXT_H_
-#define SHARED_CONTROLS_MODULE_LANGUAGE_TEXT_H_
+
+#ifndef TORVI_SHARED_CONTROLS_SRC_MODULE_LANGUAGE_TEXT_H_
+#define TORVI_SHARED_CONTROLS_SRC_MODULE_LANGUAGE_TEXT_H_
 
 #include "config_store/res_mgr.h"
 #include "mfc/c_string.h"
@@ -16,4 +17,4 @@ inline CString LanguageText(UINT id) {
 
 }  // namespace shared_controls
 
-#endif  // SHARED_CONTROLS_MODULE_LANGUAGE_TEXT_H_
+#endif  // TORVI_SHARED_CONTROLS_SRC_MODULE_LANGUAGE_TEXT_H_

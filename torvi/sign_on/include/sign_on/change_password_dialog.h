@@ -9,8 +9,9 @@
 // OK stays disabled from the click until a check fails, the exchange fails or the change
 // succeeds; Cancel works throughout. Closing withdraws the dialog's requests, so a late
 // reply reaches nothing. Password entries take at most 31 characters. On the UI thread.
-#ifndef SIGN_ON_CHANGE_PASSWORD_DIALOG_H_
-#define SIGN_ON_CHANGE_PASSWORD_DIALOG_H_
+
+#ifndef TORVI_SIGN_ON_INCLUDE_SIGN_ON_CHANGE_PASSWORD_DIALOG_H_
+#define TORVI_SIGN_ON_INCLUDE_SIGN_ON_CHANGE_PASSWORD_DIALOG_H_
 
 #include <memory>
 #include <vector>
@@ -86,4 +87,4 @@ class CChangepsdDlg : public MessageLoopDialog {
   boost::shared_ptr<sign_on::PinChangeExchange> m_exchange;
 };
 
-#endif  // SIGN_ON_CHANGE_PASSWORD_DIALOG_H_
+#endif  // TORVI_SIGN_ON_INCLUDE_SIGN_ON_CHANGE_PASSWORD_DIALOG_H_

@@ -13,8 +13,9 @@
 //
 // sLoginParam: one sign-on request, cleared to zero before it is filled and passed by
 // value; the three registration texts are read only when isRegistration is 1.
-#ifndef SIGN_ON_LOGIN_EVENT_H_
-#define SIGN_ON_LOGIN_EVENT_H_
+
+#ifndef TORVI_SIGN_ON_INCLUDE_SIGN_ON_LOGIN_EVENT_H_
+#define TORVI_SIGN_ON_INCLUDE_SIGN_ON_LOGIN_EVENT_H_
 
 #include <string>
 
@@ -90,4 +91,4 @@ class ILoginEvent {
   ~ILoginEvent() = default;
 };
 
-#endif  // SIGN_ON_LOGIN_EVENT_H_
+#endif  // TORVI_SIGN_ON_INCLUDE_SIGN_ON_LOGIN_EVENT_H_

@@ -1,7 +1,8 @@
 // The window messages between the client module and the sign-on dialogs, and the sign-on
 // states that message 2025 carries (what the dialog does with each is its own affair).
-#ifndef SIGN_ON_SIGN_ON_MESSAGES_H_
-#define SIGN_ON_SIGN_ON_MESSAGES_H_
+
+#ifndef TORVI_SIGN_ON_INCLUDE_SIGN_ON_SIGN_ON_MESSAGES_H_
+#define TORVI_SIGN_ON_INCLUDE_SIGN_ON_SIGN_ON_MESSAGES_H_
 
 // Posted to the sign-on window: wParam the fail count for states 9 and 15, else 0; lParam
 // the state.
@@ -38,4 +39,4 @@ enum SignOnState : int {
   kSignOnLastState = 22,
 };
 
-#endif  // SIGN_ON_SIGN_ON_MESSAGES_H_
+#endif  // TORVI_SIGN_ON_INCLUDE_SIGN_ON_SIGN_ON_MESSAGES_H_

@@ -3,8 +3,9 @@
 // library, whose modeless dialogs need them. Every operation runs with the library's own
 // resources first (its dialog templates and texts), whoever calls, and puts the caller's
 // back on return. On the UI thread, after the client module's ILoginEvent exists.
-#ifndef SIGN_ON_SIGN_ON_MODULE_H_
-#define SIGN_ON_SIGN_ON_MODULE_H_
+
+#ifndef TORVI_SIGN_ON_INCLUDE_SIGN_ON_SIGN_ON_MODULE_H_
+#define TORVI_SIGN_ON_INCLUDE_SIGN_ON_SIGN_ON_MODULE_H_
 
 #include "win32/message.h"
 
@@ -22,4 +23,4 @@ class ISignOnModule {
   void ProcessDllIdle();
 };
 
-#endif  // SIGN_ON_SIGN_ON_MODULE_H_
+#endif  // TORVI_SIGN_ON_INCLUDE_SIGN_ON_SIGN_ON_MODULE_H_

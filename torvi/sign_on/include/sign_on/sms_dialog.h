@@ -5,8 +5,9 @@
 // drops the session and gives the sign-on dialog back (message 2030). Resend asks the
 // server for a new code; it stays hidden, and the answer's interval only switches whether
 // it is enabled. On the UI thread.
-#ifndef SIGN_ON_SMS_DIALOG_H_
-#define SIGN_ON_SMS_DIALOG_H_
+
+#ifndef TORVI_SIGN_ON_INCLUDE_SIGN_ON_SMS_DIALOG_H_
+#define TORVI_SIGN_ON_INCLUDE_SIGN_ON_SMS_DIALOG_H_
 
 #include <string>
 
@@ -48,4 +49,4 @@ class CSMSDlg : public CDialog {
   int m_nResendInterval = 0;
 };
 
-#endif  // SIGN_ON_SMS_DIALOG_H_
+#endif  // TORVI_SIGN_ON_INCLUDE_SIGN_ON_SMS_DIALOG_H_

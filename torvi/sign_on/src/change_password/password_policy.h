@@ -2,8 +2,9 @@
 // and how many digits, letters, upper-case and lower-case letters it holds. Only A-Z, a-z
 // and 0-9 of the password's ANSI text are counted; other characters count toward the
 // length alone. Any thread.
-#ifndef SIGN_ON_CHANGE_PASSWORD_PASSWORD_POLICY_H_
-#define SIGN_ON_CHANGE_PASSWORD_PASSWORD_POLICY_H_
+
+#ifndef TORVI_SIGN_ON_SRC_CHANGE_PASSWORD_PASSWORD_POLICY_H_
+#define TORVI_SIGN_ON_SRC_CHANGE_PASSWORD_PASSWORD_POLICY_H_
 
 #include "mfc/c_string.h"
 
@@ -33,4 +34,4 @@ CString PasswordPolicyRefusal(const CString& password, const PasswordPolicy& pol
 
 }  // namespace sign_on
 
-#endif  // SIGN_ON_CHANGE_PASSWORD_PASSWORD_POLICY_H_
+#endif  // TORVI_SIGN_ON_SRC_CHANGE_PASSWORD_PASSWORD_POLICY_H_

@@ -12,8 +12,9 @@
 //
 // Threads: made, started and closed on the UI thread; the reply operations run on the API
 // thread and reach the window only by SendMessage, waiting until it has been handled.
-#ifndef SIGN_ON_CHANGE_PASSWORD_PIN_CHANGE_EXCHANGE_H_
-#define SIGN_ON_CHANGE_PASSWORD_PIN_CHANGE_EXCHANGE_H_
+
+#ifndef TORVI_SIGN_ON_SRC_CHANGE_PASSWORD_PIN_CHANGE_EXCHANGE_H_
+#define TORVI_SIGN_ON_SRC_CHANGE_PASSWORD_PIN_CHANGE_EXCHANGE_H_
 
 #include <atomic>
 #include <string>
@@ -67,4 +68,4 @@ std::string EncipheredPin(const std::string& key, const std::string& text);
 
 }  // namespace sign_on
 
-#endif  // SIGN_ON_CHANGE_PASSWORD_PIN_CHANGE_EXCHANGE_H_
+#endif  // TORVI_SIGN_ON_SRC_CHANGE_PASSWORD_PIN_CHANGE_EXCHANGE_H_

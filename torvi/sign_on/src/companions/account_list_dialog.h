@@ -2,8 +2,9 @@
 // by the sign-on dialog while the client module waits for the answer. OK logs on to the
 // selected row's account; Cancel drops the session and gives the sign-on dialog back
 // (message 2030). On the UI thread.
-#ifndef SIGN_ON_COMPANIONS_ACCOUNT_LIST_DIALOG_H_
-#define SIGN_ON_COMPANIONS_ACCOUNT_LIST_DIALOG_H_
+
+#ifndef TORVI_SIGN_ON_SRC_COMPANIONS_ACCOUNT_LIST_DIALOG_H_
+#define TORVI_SIGN_ON_SRC_COMPANIONS_ACCOUNT_LIST_DIALOG_H_
 
 #include <string>
 
@@ -33,4 +34,4 @@ class CEAccountListDlg : public MessageLoopDialog {
   std::string m_strAnswer;
 };
 
-#endif  // SIGN_ON_COMPANIONS_ACCOUNT_LIST_DIALOG_H_
+#endif  // TORVI_SIGN_ON_SRC_COMPANIONS_ACCOUNT_LIST_DIALOG_H_

@@ -2,8 +2,9 @@
 // account selection) share: the single-sign-on answer as a parsed document, texts to and
 // from the ANSI code page, relabelling, the red error line and the Cancel that gives the
 // sign-on dialog back. On the UI thread.
-#ifndef SIGN_ON_COMPANIONS_COMPANION_DIALOG_H_
-#define SIGN_ON_COMPANIONS_COMPANION_DIALOG_H_
+
+#ifndef TORVI_SIGN_ON_SRC_COMPANIONS_COMPANION_DIALOG_H_
+#define TORVI_SIGN_ON_SRC_COMPANIONS_COMPANION_DIALOG_H_
 
 #include <string>
 
@@ -37,4 +38,4 @@ void LimitEntry(CWnd* dialog, int id, int chars);
 
 }  // namespace sign_on
 
-#endif  // SIGN_ON_COMPANIONS_COMPANION_DIALOG_H_
+#endif  // TORVI_SIGN_ON_SRC_COMPANIONS_COMPANION_DIALOG_H_

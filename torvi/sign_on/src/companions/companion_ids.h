@@ -1,7 +1,8 @@
 // Resource numbers of the sign-on dialog's companions: their templates, controls and
 // strings. Control IDs double as the numbers of their language strings.
-#ifndef SIGN_ON_COMPANIONS_COMPANION_IDS_H_
-#define SIGN_ON_COMPANIONS_COMPANION_IDS_H_
+
+#ifndef TORVI_SIGN_ON_SRC_COMPANIONS_COMPANION_IDS_H_
+#define TORVI_SIGN_ON_SRC_COMPANIONS_COMPANION_IDS_H_
 
 #include "sign_on_resource_ids.h"
 
@@ -103,4 +104,4 @@ inline constexpr unsigned kRegisteredText = 5273;
 
 }  // namespace sign_on_ids
 
-#endif  // SIGN_ON_COMPANIONS_COMPANION_IDS_H_
+#endif  // TORVI_SIGN_ON_SRC_COMPANIONS_COMPANION_IDS_H_

@@ -5,8 +5,9 @@
 // terminal's registry key and the local symbol database. On the UI thread.
 //
 // ClientNetCofigProductFeature: how the sign-on dialog runs it.
-#ifndef SIGN_ON_COMPANIONS_NET_CONFIG_DIALOG_H_
-#define SIGN_ON_COMPANIONS_NET_CONFIG_DIALOG_H_
+
+#ifndef TORVI_SIGN_ON_SRC_COMPANIONS_NET_CONFIG_DIALOG_H_
+#define TORVI_SIGN_ON_SRC_COMPANIONS_NET_CONFIG_DIALOG_H_
 
 #include <initializer_list>
 #include <vector>
@@ -73,4 +74,4 @@ class ClientNetCofigProductFeature : public NetCofigProductFeature {
   int IsLogoButtonEnabled() override { return 1; }
 };
 
-#endif  // SIGN_ON_COMPANIONS_NET_CONFIG_DIALOG_H_
+#endif  // TORVI_SIGN_ON_SRC_COMPANIONS_NET_CONFIG_DIALOG_H_

@@ -4,8 +4,9 @@
 // buttons, or closes it and goes on to the SMS code; after a logon that failed before any
 // such answer, an edit releases them. Cancel drops the session and gives the
 // sign-on dialog back (message 2030). On the UI thread.
-#ifndef SIGN_ON_COMPANIONS_REGISTRATION_DIALOG_H_
-#define SIGN_ON_COMPANIONS_REGISTRATION_DIALOG_H_
+
+#ifndef TORVI_SIGN_ON_SRC_COMPANIONS_REGISTRATION_DIALOG_H_
+#define TORVI_SIGN_ON_SRC_COMPANIONS_REGISTRATION_DIALOG_H_
 
 #include "mfc/dialog.h"
 #include "sign_on/login_event.h"
@@ -38,4 +39,4 @@ class CRegistrationDlg : public CDialog {
   bool m_bReleaseOnEdit = false;
 };
 
-#endif  // SIGN_ON_COMPANIONS_REGISTRATION_DIALOG_H_
+#endif  // TORVI_SIGN_ON_SRC_COMPANIONS_REGISTRATION_DIALOG_H_

@@ -4,8 +4,9 @@
 // the answer's one-time key. The sign-on dialog writes a refusal into it and releases OK,
 // or deletes it. Destroying it ends the trade session; Cancel also gives the sign-on dialog
 // back (message 2030). On the UI thread.
-#ifndef SIGN_ON_COMPANIONS_SSO_CHANGE_PASSWORD_DIALOG_H_
-#define SIGN_ON_COMPANIONS_SSO_CHANGE_PASSWORD_DIALOG_H_
+
+#ifndef TORVI_SIGN_ON_SRC_COMPANIONS_SSO_CHANGE_PASSWORD_DIALOG_H_
+#define TORVI_SIGN_ON_SRC_COMPANIONS_SSO_CHANGE_PASSWORD_DIALOG_H_
 
 #include <string>
 
@@ -44,4 +45,4 @@ class CSSOChangePwdDlg : public CDialog {
   bool m_bDisconnected = false;
 };
 
-#endif  // SIGN_ON_COMPANIONS_SSO_CHANGE_PASSWORD_DIALOG_H_
+#endif  // TORVI_SIGN_ON_SRC_COMPANIONS_SSO_CHANGE_PASSWORD_DIALOG_H_

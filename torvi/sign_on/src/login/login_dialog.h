@@ -8,8 +8,9 @@
 // (state 8), and with IDCANCEL when the user gives up or a refusal is final. Cancelling a
 // running sign-on stops it: the client module drops the session and its queued work, and
 // what the cancelled attempt still reports is ignored. On the UI thread.
-#ifndef SIGN_ON_LOGIN_LOGIN_DIALOG_H_
-#define SIGN_ON_LOGIN_LOGIN_DIALOG_H_
+
+#ifndef TORVI_SIGN_ON_SRC_LOGIN_LOGIN_DIALOG_H_
+#define TORVI_SIGN_ON_SRC_LOGIN_LOGIN_DIALOG_H_
 
 #include <memory>
 #include <string>
@@ -132,4 +133,4 @@ class CLoginDlg : public CDialog {
   CString m_strKeptLogonID;
 };
 
-#endif  // SIGN_ON_LOGIN_LOGIN_DIALOG_H_
+#endif  // TORVI_SIGN_ON_SRC_LOGIN_LOGIN_DIALOG_H_

@@ -1,7 +1,8 @@
 // What the sign-on dialog's look holds from its creation to its destruction: the fonts of
 // its controls, its link controls and the GDI+ session of its pictures.
-#ifndef SIGN_ON_LOGIN_LOGIN_DIALOG_LOOK_H_
-#define SIGN_ON_LOGIN_LOGIN_DIALOG_LOOK_H_
+
+#ifndef TORVI_SIGN_ON_SRC_LOGIN_LOGIN_DIALOG_LOOK_H_
+#define TORVI_SIGN_ON_SRC_LOGIN_LOGIN_DIALOG_LOOK_H_
 
 #include <iterator>
 
@@ -51,4 +52,4 @@ struct LoginDialogLook {
   ULONG_PTR gdiplus = 0;
 };
 
-#endif  // SIGN_ON_LOGIN_LOGIN_DIALOG_LOOK_H_
+#endif  // TORVI_SIGN_ON_SRC_LOGIN_LOGIN_DIALOG_LOOK_H_

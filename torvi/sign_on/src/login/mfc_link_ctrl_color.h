@@ -1,8 +1,9 @@
 // CMFCLinkCtrlColor: a link drawn in colours of its own (hover, visited, normal) rather than
 // the framework's link colours. CMFCLinkCtrlColor2, the brand logo's, always draws with its
 // own font on one line, centred vertically. On the UI thread.
-#ifndef SIGN_ON_LOGIN_MFC_LINK_CTRL_COLOR_H_
-#define SIGN_ON_LOGIN_MFC_LINK_CTRL_COLOR_H_
+
+#ifndef TORVI_SIGN_ON_SRC_LOGIN_MFC_LINK_CTRL_COLOR_H_
+#define TORVI_SIGN_ON_SRC_LOGIN_MFC_LINK_CTRL_COLOR_H_
 
 #include "mfc/mfc_button.h"
 
@@ -32,4 +33,4 @@ class CMFCLinkCtrlColor2 : public CMFCLinkCtrlColor {
   void OnDraw(CDC* pDC, const CRect& rect, UINT uiState) override;
 };
 
-#endif  // SIGN_ON_LOGIN_MFC_LINK_CTRL_COLOR_H_
+#endif  // TORVI_SIGN_ON_SRC_LOGIN_MFC_LINK_CTRL_COLOR_H_

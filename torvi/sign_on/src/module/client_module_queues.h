@@ -1,8 +1,9 @@
 // The client module's REQUEST queue, where a dialog's requests wait until that thread sends
 // them. The sign-on library does not link the client module (the client module links it),
 // so it looks the queue's getter up among the loaded modules when it needs it.
-#ifndef SIGN_ON_MODULE_CLIENT_MODULE_QUEUES_H_
-#define SIGN_ON_MODULE_CLIENT_MODULE_QUEUES_H_
+
+#ifndef TORVI_SIGN_ON_SRC_MODULE_CLIENT_MODULE_QUEUES_H_
+#define TORVI_SIGN_ON_SRC_MODULE_CLIENT_MODULE_QUEUES_H_
 
 namespace sign_on {
 
@@ -12,4 +13,4 @@ void WithdrawRequestsOf(void* owner);
 
 }  // namespace sign_on
 
-#endif  // SIGN_ON_MODULE_CLIENT_MODULE_QUEUES_H_
+#endif  // TORVI_SIGN_ON_SRC_MODULE_CLIENT_MODULE_QUEUES_H_

@@ -1,7 +1,8 @@
 // Copying a text into a fixed-width record field: at most size - 1 characters and the
 // terminator. Entries are limited at input, so nothing the user typed is cut here.
-#ifndef SIGN_ON_MODULE_FIELD_COPY_H_
-#define SIGN_ON_MODULE_FIELD_COPY_H_
+
+#ifndef TORVI_SIGN_ON_SRC_MODULE_FIELD_COPY_H_
+#define TORVI_SIGN_ON_SRC_MODULE_FIELD_COPY_H_
 
 #include <algorithm>
 #include <cstddef>
@@ -23,4 +24,4 @@ void CopyIntoField(WCHAR (&field)[N], const CString& text) {
 
 }  // namespace sign_on
 
-#endif  // SIGN_ON_MODULE_FIELD_COPY_H_
+#endif  // TORVI_SIGN_ON_SRC_MODULE_FIELD_COPY_H_

@@ -1,7 +1,8 @@
 // Overwriting secrets (passwords, their digests) before their storage goes, in a way the
 // compiler keeps.
-#ifndef SIGN_ON_MODULE_SECRET_WIPE_H_
-#define SIGN_ON_MODULE_SECRET_WIPE_H_
+
+#ifndef TORVI_SIGN_ON_SRC_MODULE_SECRET_WIPE_H_
+#define TORVI_SIGN_ON_SRC_MODULE_SECRET_WIPE_H_
 
 #include <cstddef>
 #include <string>
@@ -17,4 +18,4 @@ void WipeText(CString& text);
 
 }  // namespace sign_on
 
-#endif  // SIGN_ON_MODULE_SECRET_WIPE_H_
+#endif  // TORVI_SIGN_ON_SRC_MODULE_SECRET_WIPE_H_

@@ -1,7 +1,8 @@
 // The sign-on library's own module: where its dialog templates and English texts live, and
 // the scope in which the framework takes resources from it first, whoever called.
-#ifndef SIGN_ON_MODULE_SIGN_ON_MODULE_STATE_H_
-#define SIGN_ON_MODULE_SIGN_ON_MODULE_STATE_H_
+
+#ifndef TORVI_SIGN_ON_SRC_MODULE_SIGN_ON_MODULE_STATE_H_
+#define TORVI_SIGN_ON_SRC_MODULE_SIGN_ON_MODULE_STATE_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -30,4 +31,4 @@ class ScopedSignOnModuleState {
 
 }  // namespace sign_on
 
-#endif  // SIGN_ON_MODULE_SIGN_ON_MODULE_STATE_H_
+#endif  // TORVI_SIGN_ON_SRC_MODULE_SIGN_ON_MODULE_STATE_H_

@@ -5,8 +5,9 @@
 //
 // Plain functions over process-wide state, on the UI thread only (nothing is locked). A
 // window stays skinned until it is destroyed or detached.
-#ifndef SIGN_ON_SKIN_SKIN_H_
-#define SIGN_ON_SKIN_SKIN_H_
+
+#ifndef TORVI_SIGN_ON_SRC_SKIN_SKIN_H_
+#define TORVI_SIGN_ON_SRC_SKIN_SKIN_H_
 
 #include <string>
 
@@ -72,4 +73,4 @@ void SetCommonResPathForTesting(const std::u16string& folder);
 
 }  // namespace sign_on
 
-#endif  // SIGN_ON_SKIN_SKIN_H_
+#endif  // TORVI_SIGN_ON_SRC_SKIN_SKIN_H_

@@ -1,7 +1,8 @@
 // The skin's drawers, one per kind, each painting the whole window rectangle through a
 // buffer that starts as the window's own pixels. On the UI thread.
-#ifndef SIGN_ON_SKIN_SKIN_DRAW_H_
-#define SIGN_ON_SKIN_SKIN_DRAW_H_
+
+#ifndef TORVI_SIGN_ON_SRC_SKIN_SKIN_DRAW_H_
+#define TORVI_SIGN_ON_SRC_SKIN_SKIN_DRAW_H_
 
 #include "win32/types.h"
 
@@ -12,4 +13,4 @@ void DrawSkin(HWND window, int kind, unsigned state);
 
 }  // namespace sign_on
 
-#endif  // SIGN_ON_SKIN_SKIN_DRAW_H_
+#endif  // TORVI_SIGN_ON_SRC_SKIN_SKIN_DRAW_H_

@@ -10,8 +10,9 @@
 // A picture that is missing or is no picture is written to the log once (until
 // ForgetSignOnPictures), and its part is drawn plain: the background and the button faces in
 // the dark colours below, on which the white texts stay readable.
-#ifndef SIGN_ON_SKIN_SKIN_PICTURES_H_
-#define SIGN_ON_SKIN_SKIN_PICTURES_H_
+
+#ifndef TORVI_SIGN_ON_SRC_SKIN_SKIN_PICTURES_H_
+#define TORVI_SIGN_ON_SRC_SKIN_SKIN_PICTURES_H_
 
 #include "win32/gdiplus.h"
 #include "win32/types.h"
@@ -37,4 +38,4 @@ void ForgetSignOnPictures();
 
 }  // namespace sign_on
 
-#endif  // SIGN_ON_SKIN_SKIN_PICTURES_H_
+#endif  // TORVI_SIGN_ON_SRC_SKIN_SKIN_PICTURES_H_

@@ -5,7 +5,9 @@
 // only by messages on that window, which the chart sees before the window's own procedure.
 // The host owns every record it passes (its own handler frees it); the chart copies what it
 // keeps.
-#pragma once
+
+#ifndef TORVI_TICK_CHART_INCLUDE_TICK_CHART_TICK_CHART_MODULE_H_
+#define TORVI_TICK_CHART_INCLUDE_TICK_CHART_TICK_CHART_MODULE_H_
 
 #include <string>
 
@@ -67,3 +69,5 @@ namespace TickGraphModule {
 uiLayout::IUIModule* CreateTModule();
 
 }  // namespace TickGraphModule
+
+#endif  // TORVI_TICK_CHART_INCLUDE_TICK_CHART_TICK_CHART_MODULE_H_

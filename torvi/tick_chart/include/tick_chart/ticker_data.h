@@ -1,7 +1,9 @@
 // One tick of the tick chart: a trade price, its volume and its second. The quote board
 // builds these records from the ticker push and posts them to the chart, which keeps copies;
 // both libraries share the class's layout (pinned below).
-#pragma once
+
+#ifndef TORVI_TICK_CHART_INCLUDE_TICK_CHART_TICKER_DATA_H_
+#define TORVI_TICK_CHART_INCLUDE_TICK_CHART_TICKER_DATA_H_
 
 #include <cstdint>
 
@@ -26,3 +28,5 @@ class CTickerData {
 };
 
 static_assert(sizeof(CTickerData) == 32, "the quote board and the chart share this layout");
+
+#endif  // TORVI_TICK_CHART_INCLUDE_TICK_CHART_TICKER_DATA_H_

@@ -1,7 +1,8 @@
 // CAboutDlg: the About box (command ID_APP_ABOUT): the product's name, "CLIENT VERSION" and
 // the client's version, in the user's language. Modal, on the UI thread.
-#ifndef TORVI_ABOUT_DLG_H_
-#define TORVI_ABOUT_DLG_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_ABOUT_DLG_H_
+#define TORVI_TORVI_INCLUDE_TORVI_ABOUT_DLG_H_
 
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
@@ -18,4 +19,4 @@ class CAboutDlg : public CDialog {
   CFont m_fontVersionLabel;
 };
 
-#endif  // TORVI_ABOUT_DLG_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_ABOUT_DLG_H_

@@ -6,8 +6,9 @@
 // In a build with checks on, a file named "allrights" in the working folder turns on the
 // bull/bear, ping-pong, market-maker, ping-pong 2 and auto-reverse types for every row of the
 // "FIO" answer, whatever the row says; a release build never looks for it.
-#ifndef TORVI_ACCOUNT_INFORMATION_H_
-#define TORVI_ACCOUNT_INFORMATION_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_ACCOUNT_INFORMATION_H_
+#define TORVI_TORVI_INCLUDE_TORVI_ACCOUNT_INFORMATION_H_
 
 #include "torviapi/replies/account_info_replies.h"
 
@@ -27,4 +28,4 @@ bool AllRightsSwitchOn();
 
 }  // namespace torvi
 
-#endif  // TORVI_ACCOUNT_INFORMATION_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_ACCOUNT_INFORMATION_H_

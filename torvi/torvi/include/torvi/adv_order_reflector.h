@@ -13,8 +13,9 @@
 //
 // OnInsertOrder, OnInsertTriggerOrder, OnInsertTriggerOrderRsp and the pane operations run
 // on the UI thread; OnInsertOrderRsp on the API thread.
-#ifndef TORVI_ADV_ORDER_REFLECTOR_H_
-#define TORVI_ADV_ORDER_REFLECTOR_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_ADV_ORDER_REFLECTOR_H_
+#define TORVI_TORVI_INCLUDE_TORVI_ADV_ORDER_REFLECTOR_H_
 
 #include <memory>
 
@@ -73,4 +74,4 @@ std::shared_ptr<void> MakeOrderReflector(CMainFrame& frame);
 
 }  // namespace torvi
 
-#endif  // TORVI_ADV_ORDER_REFLECTOR_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_ADV_ORDER_REFLECTOR_H_

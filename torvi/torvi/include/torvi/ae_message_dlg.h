@@ -4,8 +4,9 @@
 // that a notice never reaches a client it was not written for. Send is disabled while a
 // notice is on its way; the answer clears the recipients and enables it again. UI thread; the
 // answer is read on the API thread and applied on the UI thread.
-#ifndef TORVI_AE_MESSAGE_DLG_H_
-#define TORVI_AE_MESSAGE_DLG_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_AE_MESSAGE_DLG_H_
+#define TORVI_TORVI_INCLUDE_TORVI_AE_MESSAGE_DLG_H_
 
 #include <functional>
 #include <vector>
@@ -77,4 +78,4 @@ class AeMessageDlg : public CRCPaneDialog {
   Sender m_Sender;
 };
 
-#endif  // TORVI_AE_MESSAGE_DLG_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_AE_MESSAGE_DLG_H_

@@ -6,8 +6,9 @@
 // sign-on record, the data cache's login ID and the per-user profile follow. Modal, on the
 // UI thread; the answer is read on the API thread and applied on the UI thread, and the
 // dialog ends only through the safe close, so that no answer reaches it after it is gone.
-#ifndef TORVI_CHANGE_ID_DLG_H_
-#define TORVI_CHANGE_ID_DLG_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_CHANGE_ID_DLG_H_
+#define TORVI_TORVI_INCLUDE_TORVI_CHANGE_ID_DLG_H_
 
 #include <functional>
 #include <memory>
@@ -97,4 +98,4 @@ class CChangeIDDlg : public CDialog {
   Closer m_Closer;
 };
 
-#endif  // TORVI_CHANGE_ID_DLG_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_CHANGE_ID_DLG_H_

@@ -1,7 +1,8 @@
 // ClientMessageData: one client notice as the main frame queues and shows it, copied from
 // a client-online push record (the record is not kept). Read on the UI thread.
-#ifndef TORVI_CLIENT_MESSAGE_DATA_H_
-#define TORVI_CLIENT_MESSAGE_DATA_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_CLIENT_MESSAGE_DATA_H_
+#define TORVI_TORVI_INCLUDE_TORVI_CLIENT_MESSAGE_DATA_H_
 
 #include "mfc/c_string.h"
 
@@ -29,4 +30,4 @@ class ClientMessageData {
   int m_nPromptMsgNow = 0;
 };
 
-#endif  // TORVI_CLIENT_MESSAGE_DATA_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_CLIENT_MESSAGE_DATA_H_

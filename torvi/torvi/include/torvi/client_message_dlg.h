@@ -1,8 +1,9 @@
 // ClientMessageDlg: the client notice pane (dialog 425, panes 42200-42299): one notice's
 // time, subject and message, read-only. The main frame opens one for a notice that pops up
 // at once and for each click on the notice indicator. UI thread.
-#ifndef TORVI_CLIENT_MESSAGE_DLG_H_
-#define TORVI_CLIENT_MESSAGE_DLG_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_CLIENT_MESSAGE_DLG_H_
+#define TORVI_TORVI_INCLUDE_TORVI_CLIENT_MESSAGE_DLG_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -56,4 +57,4 @@ class ClientMessageDlg : public CRCPaneDialog {
   DECLARE_MESSAGE_MAP()
 };
 
-#endif  // TORVI_CLIENT_MESSAGE_DLG_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_CLIENT_MESSAGE_DLG_H_

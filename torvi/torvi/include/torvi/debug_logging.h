@@ -4,8 +4,9 @@
 // With "--enable-logging=stderr" the debug log goes to the standard error stream; with
 // the switch's other values, or the variable alone, to "torvi_debug.log" in the program
 // folder (locked while written, appended to).
-#ifndef TORVI_DEBUG_LOGGING_H_
-#define TORVI_DEBUG_LOGGING_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_DEBUG_LOGGING_H_
+#define TORVI_TORVI_INCLUDE_TORVI_DEBUG_LOGGING_H_
 
 #include "base/command_line.h"
 #include "base/logging.h"
@@ -20,4 +21,4 @@ void InitDebugLogging(const base::CommandLine& command_line);
 
 }  // namespace torvi
 
-#endif  // TORVI_DEBUG_LOGGING_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_DEBUG_LOGGING_H_

@@ -3,8 +3,9 @@
 // the time and posts it to the window, which makes its text and paints it on the UI thread. Close only
 // hides the window and stops the thread; the window lives until the main frame goes, and
 // then writes its place and whether it was showing ("ExtTimeDlgPos", "ExtTimeDlgIsShow").
-#ifndef TORVI_EXT_TIME_DLG_H_
-#define TORVI_EXT_TIME_DLG_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_EXT_TIME_DLG_H_
+#define TORVI_TORVI_INCLUDE_TORVI_EXT_TIME_DLG_H_
 
 #include <cstdint>
 
@@ -71,4 +72,4 @@ class CExtTimeDlg : public CBaseDlg {
   HANDLE m_hStopEvent = nullptr;
 };
 
-#endif  // TORVI_EXT_TIME_DLG_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_EXT_TIME_DLG_H_

@@ -4,8 +4,9 @@
 // profile scheme shows the error box and changes nothing; so does, at the apply, a file that
 // can no longer be read or checked, and the file is then left as it is. A save that cannot
 // write its file says so in a message box, with the path and the reason. On the UI thread.
-#ifndef TORVI_LAYOUT_COMMANDS_H_
-#define TORVI_LAYOUT_COMMANDS_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_LAYOUT_COMMANDS_H_
+#define TORVI_TORVI_INCLUDE_TORVI_LAYOUT_COMMANDS_H_
 
 #include <string>
 
@@ -24,4 +25,4 @@ void ShowLayoutLoadError(CWnd& owner, const CString& path, const std::string& re
 
 }  // namespace torvi
 
-#endif  // TORVI_LAYOUT_COMMANDS_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_LAYOUT_COMMANDS_H_

@@ -3,8 +3,9 @@
 // kinds (market price, K-line chart, price depth, option price) below, the first pane of a
 // kind at its place and further ones closed, makes the kinds that had no pane, closes every
 // other pane and brings advanced order panes to the top where they are. On the UI thread.
-#ifndef TORVI_LAYOUT_PRESETS_H_
-#define TORVI_LAYOUT_PRESETS_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_LAYOUT_PRESETS_H_
+#define TORVI_TORVI_INCLUDE_TORVI_LAYOUT_PRESETS_H_
 
 #include "mfc/geometry.h"
 
@@ -30,4 +31,4 @@ void ApplyLayoutPreset(CMainFrame& frame, LayoutPreset preset);
 
 }  // namespace torvi
 
-#endif  // TORVI_LAYOUT_PRESETS_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_LAYOUT_PRESETS_H_

@@ -33,8 +33,9 @@
 // UI thread; the account-information answers arrive on the API thread and touch only the
 // data cache, the new-version push arrives on the push thread and only reads the known
 // version, and the keep-awake thread touches only its event.
-#ifndef TORVI_MAINFRM_H_
-#define TORVI_MAINFRM_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_MAINFRM_H_
+#define TORVI_TORVI_INCLUDE_TORVI_MAINFRM_H_
 
 #include <deque>
 #include <memory>
@@ -448,4 +449,4 @@ class CMainFrame : public CMDIFrameWndEx {
   CSize m_sizeDefaultAdvOrder;
 };
 
-#endif  // TORVI_MAINFRM_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_MAINFRM_H_

@@ -6,8 +6,9 @@
 //
 // One per process (the application's m_Master), made before the start-up and never freed
 // while a library may hold it. UI thread.
-#ifndef TORVI_MASTER_H_
-#define TORVI_MASTER_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_MASTER_H_
+#define TORVI_TORVI_INCLUDE_TORVI_MASTER_H_
 
 #include <string>
 
@@ -52,4 +53,4 @@ class CMaster : public IMaster {
 // master setters (the module hooks), in that order.
 void BindMasterToModules(IMaster* master);
 
-#endif  // TORVI_MASTER_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_MASTER_H_

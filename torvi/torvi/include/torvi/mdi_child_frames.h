@@ -10,8 +10,9 @@
 //   - PriceAlertMDIChildWndEx, for the price alert pane: a close is refused while the pane
 //     keeps alerts running (it asks the user about each), and passes once alerts have stopped.
 // UI thread.
-#ifndef TORVI_MDI_CHILD_FRAMES_H_
-#define TORVI_MDI_CHILD_FRAMES_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_MDI_CHILD_FRAMES_H_
+#define TORVI_TORVI_INCLUDE_TORVI_MDI_CHILD_FRAMES_H_
 
 #include "mfc/mdi_ex.h"
 
@@ -78,4 +79,4 @@ class PriceAlertMDIChildWndEx : public CPaneMDIChildWndEx {
   DECLARE_MESSAGE_MAP()
 };
 
-#endif  // TORVI_MDI_CHILD_FRAMES_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_MDI_CHILD_FRAMES_H_

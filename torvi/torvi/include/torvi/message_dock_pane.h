@@ -6,8 +6,9 @@
 // the edit on the UI thread, and only while the pane that subscribed still exists. The
 // quote messages start off at every creation of the pane. UI thread, except
 // OnExchangeMessage.
-#ifndef TORVI_MESSAGE_DOCK_PANE_H_
-#define TORVI_MESSAGE_DOCK_PANE_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_MESSAGE_DOCK_PANE_H_
+#define TORVI_TORVI_INCLUDE_TORVI_MESSAGE_DOCK_PANE_H_
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -63,4 +64,4 @@ class CMessageDockPane : public CBaseDockpane {
   BOOL m_bShowQuoteMessages = FALSE;
 };
 
-#endif  // TORVI_MESSAGE_DOCK_PANE_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_MESSAGE_DOCK_PANE_H_

@@ -4,8 +4,9 @@
 // the queue runs dry after a message that is not a timer's or a paint, the application's
 // idle time updates the command elements (the ribbon's, the panes'), as the framework's own
 // loop does. UI thread.
-#ifndef TORVI_MESSAGE_PUMP_FOR_MFC_H_
-#define TORVI_MESSAGE_PUMP_FOR_MFC_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_MESSAGE_PUMP_FOR_MFC_H_
+#define TORVI_TORVI_INCLUDE_TORVI_MESSAGE_PUMP_FOR_MFC_H_
 
 #include "win32/ui_message_pump.h"
 
@@ -19,4 +20,4 @@ class MessagePumpForMFC : public win32::MessagePumpForUI {
   bool idle_pending_ = true;
 };
 
-#endif  // TORVI_MESSAGE_PUMP_FOR_MFC_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_MESSAGE_PUMP_FOR_MFC_H_

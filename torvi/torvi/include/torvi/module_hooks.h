@@ -16,8 +16,9 @@
 // Tests replace entries for their own scope with ScopedModuleHooksForTesting; an empty
 // table leaves the frame without its ribbon and stored panes, ProgramModuleHooks() gives
 // the program's.
-#ifndef TORVI_MODULE_HOOKS_H_
-#define TORVI_MODULE_HOOKS_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_MODULE_HOOKS_H_
+#define TORVI_TORVI_INCLUDE_TORVI_MODULE_HOOKS_H_
 
 #include <functional>
 #include <memory>
@@ -239,4 +240,4 @@ class ScopedModuleHooksForTesting {
   TorviModuleHooks previous_;
 };
 
-#endif  // TORVI_MODULE_HOOKS_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_MODULE_HOOKS_H_

@@ -11,8 +11,9 @@
 // of the module hooks (TorviModuleHooks::panes) through which its library makes the pane;
 // an empty entry leaves the row's commands without effect. UI thread for the language texts;
 // the table itself is constant.
-#ifndef TORVI_PANE_TABLE_H_
-#define TORVI_PANE_TABLE_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_PANE_TABLE_H_
+#define TORVI_TORVI_INCLUDE_TORVI_PANE_TABLE_H_
 
 #include <optional>
 #include <span>
@@ -86,4 +87,4 @@ CString PaneTitle(UINT id);
 
 }  // namespace torvi
 
-#endif  // TORVI_PANE_TABLE_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_PANE_TABLE_H_

@@ -1,8 +1,9 @@
 // The files of the program folder that start-up, the client upgrade and the hand-off to the
 // updater work on, by role, each named as this installation names it. Every path is
 // absolute: the program folder (a Windows path ending in "\") followed by the name.
-#ifndef TORVI_PROGRAM_FILES_H_
-#define TORVI_PROGRAM_FILES_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_PROGRAM_FILES_H_
+#define TORVI_TORVI_INCLUDE_TORVI_PROGRAM_FILES_H_
 
 #include <string>
 
@@ -33,4 +34,4 @@ std::u16string ProgramFilePath(const std::u16string& program_folder, ProgramFile
 
 }  // namespace torvi
 
-#endif  // TORVI_PROGRAM_FILES_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_PROGRAM_FILES_H_

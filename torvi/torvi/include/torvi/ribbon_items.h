@@ -12,8 +12,9 @@
 //   - ProductMainFrameUi / ProductOstrelClientMainFrameUi: decides which application-menu
 //     buttons the frame shows, before the frame's window exists.
 // UI thread.
-#ifndef TORVI_RIBBON_ITEMS_H_
-#define TORVI_RIBBON_ITEMS_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_RIBBON_ITEMS_H_
+#define TORVI_TORVI_INCLUDE_TORVI_RIBBON_ITEMS_H_
 
 #include "mfc/ribbon/ribbon_bar.h"
 #include "mfc/ribbon/ribbon_edit.h"
@@ -90,4 +91,4 @@ class ProductOstrelClientMainFrameUi : public ProductMainFrameUi {
   void SetupMainFrame(CMainFrame* frame) override;
 };
 
-#endif  // TORVI_RIBBON_ITEMS_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_RIBBON_ITEMS_H_

@@ -1,8 +1,9 @@
 // The texts the ribbon's elements take when the language changes: a fixed table from an
 // element's command ID to the language text it shows; an ID the table does not list shows
 // the text of its own number. Constant data; any thread.
-#ifndef TORVI_RIBBON_TEXTS_H_
-#define TORVI_RIBBON_TEXTS_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_RIBBON_TEXTS_H_
+#define TORVI_TORVI_INCLUDE_TORVI_RIBBON_TEXTS_H_
 
 #include <cstddef>
 
@@ -17,4 +18,4 @@ std::size_t RibbonTextTableSize();
 
 }  // namespace torvi
 
-#endif  // TORVI_RIBBON_TEXTS_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_RIBBON_TEXTS_H_

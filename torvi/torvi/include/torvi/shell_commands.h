@@ -4,8 +4,9 @@
 // (44437-44439), the ribbon's quantity edits (44040 quantity spread, 44041 minimum, 44042
 // maximum), which check the typed value and store it in the preferences, the product scope of
 // the client data cache (30553-30555) and the tick chart tools (30556-30560). On the UI thread.
-#ifndef TORVI_SHELL_COMMANDS_H_
-#define TORVI_SHELL_COMMANDS_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_SHELL_COMMANDS_H_
+#define TORVI_TORVI_INCLUDE_TORVI_SHELL_COMMANDS_H_
 
 #include "win32/types.h"
 
@@ -19,4 +20,4 @@ void RunShellCommand(CMainFrame& frame, UINT command);
 
 }  // namespace torvi
 
-#endif  // TORVI_SHELL_COMMANDS_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_SHELL_COMMANDS_H_

@@ -5,8 +5,9 @@
 // `program_folder` is the folder of the running program as a Windows path ending in "\".
 // A new program file is installed only when the module hooks' verify_program_file accepts
 // it (module_hooks.h). UI thread, before the sign-on.
-#ifndef TORVI_START_UP_FILES_H_
-#define TORVI_START_UP_FILES_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_START_UP_FILES_H_
+#define TORVI_TORVI_INCLUDE_TORVI_START_UP_FILES_H_
 
 #include <string>
 
@@ -40,4 +41,4 @@ void CleanProgramFolder(const std::u16string& program_folder);
 
 }  // namespace torvi
 
-#endif  // TORVI_START_UP_FILES_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_START_UP_FILES_H_

@@ -3,8 +3,9 @@
 // (CMainFrame::m_nTickTool, an offset from 30556 or -1); choosing the selected tool again
 // turns it off. The tool acts on the tick chart pane with the focus, else on the last
 // visible floating one, else on a new one. UI thread.
-#ifndef TORVI_TICK_CHART_TOOLS_H_
-#define TORVI_TICK_CHART_TOOLS_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_TICK_CHART_TOOLS_H_
+#define TORVI_TORVI_INCLUDE_TORVI_TICK_CHART_TOOLS_H_
 
 #include "win32/types.h"
 
@@ -25,4 +26,4 @@ void UpdateTickChartTool(const CMainFrame& frame, CCmdUI& command);
 
 }  // namespace torvi
 
-#endif  // TORVI_TICK_CHART_TOOLS_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_TICK_CHART_TOOLS_H_

@@ -15,8 +15,9 @@
 // exit code 0.
 //
 // One per process, made and used on the UI thread.
-#ifndef TORVI_TORVI_H_
-#define TORVI_TORVI_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_TORVI_H_
+#define TORVI_TORVI_INCLUDE_TORVI_TORVI_H_
 
 #include <functional>
 #include <memory>
@@ -121,4 +122,4 @@ class CTORVIApp : public CWinAppEx {
   HANDLE m_hUpdaterEvents[2] = {nullptr, nullptr};
 };
 
-#endif  // TORVI_TORVI_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_TORVI_H_

@@ -1,7 +1,8 @@
 // The main document template's document and view. Nothing in the program opens a document
 // of that template, so both stay the framework's plain classes.
-#ifndef TORVI_TORVI_DOC_H_
-#define TORVI_TORVI_DOC_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_TORVI_DOC_H_
+#define TORVI_TORVI_INCLUDE_TORVI_TORVI_DOC_H_
 
 #include "mfc/document.h"
 #include "mfc/view.h"
@@ -17,4 +18,4 @@ class CTORVIView : public CView {
   void OnDraw(CDC*) override {}
 };
 
-#endif  // TORVI_TORVI_DOC_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_TORVI_DOC_H_

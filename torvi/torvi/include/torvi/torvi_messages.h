@@ -1,8 +1,9 @@
 // The window messages and commands of the main program: the private messages through which
 // the other deliverables reach the main frame (absolute numbers above WM_USER; senders in
 // other deliverables use the same numbers), and the frame's own command and timer IDs.
-#ifndef TORVI_TORVI_MESSAGES_H_
-#define TORVI_TORVI_MESSAGES_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_TORVI_MESSAGES_H_
+#define TORVI_TORVI_INCLUDE_TORVI_TORVI_MESSAGES_H_
 
 #include "shared_controls/account_tab_messages.h"
 #include "win32/types.h"
@@ -126,4 +127,4 @@ inline constexpr int kClientAccountPaneRight = 17;
 // The server's error number that the frame never shows.
 inline constexpr int kSilentApiError = 9055;
 
-#endif  // TORVI_TORVI_MESSAGES_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_TORVI_MESSAGES_H_

@@ -1,7 +1,8 @@
 // The main program's resource and text numbers (its resource table and its own English
 // string table; the language libraries carry the same text numbers).
-#ifndef TORVI_TORVI_RESOURCE_IDS_H_
-#define TORVI_TORVI_RESOURCE_IDS_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_TORVI_RESOURCE_IDS_H_
+#define TORVI_TORVI_INCLUDE_TORVI_TORVI_RESOURCE_IDS_H_
 
 // The main frame's resources (its title) and the main document template's strings.
 inline constexpr unsigned IDR_MAINFRAME = 128;
@@ -41,4 +42,4 @@ inline constexpr unsigned IDS_WINDOWS_MENU_TEXT = 30019;
 // The Windows button's menu: below the open panes, the line that opens the Windows dialog.
 inline constexpr unsigned IDR_WINDOWS_MENU = 44620;
 
-#endif  // TORVI_TORVI_RESOURCE_IDS_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_TORVI_RESOURCE_IDS_H_

@@ -5,8 +5,9 @@
 // The visible text is always the current state's text followed by seven blanks. SetText
 // takes the three state texts as one text separated by "|"; they show from the next
 // SetState or UpdateText. UI thread.
-#ifndef TORVI_TORVI_RLABEL_H_
-#define TORVI_TORVI_RLABEL_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_TORVI_RLABEL_H_
+#define TORVI_TORVI_INCLUDE_TORVI_TORVI_RLABEL_H_
 
 #include "mfc/ribbon/ribbon_elements.h"
 
@@ -50,4 +51,4 @@ class CTorviRLabel : public CMFCRibbonLabel {
   CString m_strStateText[kStateCount];
 };
 
-#endif  // TORVI_TORVI_RLABEL_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_TORVI_RLABEL_H_

@@ -9,8 +9,9 @@
 // g_strKnownVersion is the newest version the user has been told about: the program's own
 // until the user accepts an offered one. The push thread reads it while the UI thread may
 // change it, so it is reached only through its Get and Set.
-#ifndef TORVI_VERSION_CHECK_H_
-#define TORVI_VERSION_CHECK_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_VERSION_CHECK_H_
+#define TORVI_TORVI_INCLUDE_TORVI_VERSION_CHECK_H_
 
 #include <mutex>
 #include <optional>
@@ -38,4 +39,4 @@ class KnownVersion {
 
 extern torvi::KnownVersion g_strKnownVersion;
 
-#endif  // TORVI_VERSION_CHECK_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_VERSION_CHECK_H_

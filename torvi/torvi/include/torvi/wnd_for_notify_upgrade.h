@@ -1,8 +1,9 @@
 // CWndForNotifyUpgrade: the main frame's hidden window titled "__DAZAROVA__", by which the
 // updater finds the running client. The one message it takes, WM_UPDATER_CLOSE_REQUEST,
 // is posted on unchanged to the window it was given (the main frame). UI thread.
-#ifndef TORVI_WND_FOR_NOTIFY_UPGRADE_H_
-#define TORVI_WND_FOR_NOTIFY_UPGRADE_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_WND_FOR_NOTIFY_UPGRADE_H_
+#define TORVI_TORVI_INCLUDE_TORVI_WND_FOR_NOTIFY_UPGRADE_H_
 
 #include "mfc/dialog.h"
 
@@ -28,4 +29,4 @@ class CWndForNotifyUpgrade : public CDialog {
   CWnd* m_pOwner = nullptr;
 };
 
-#endif  // TORVI_WND_FOR_NOTIFY_UPGRADE_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_WND_FOR_NOTIFY_UPGRADE_H_

@@ -14,8 +14,9 @@
 // The restore skips an entry whose control ID a live pane has already, and ends at the
 // first entry it cannot read or a pane that cannot be created; the panes made before stay.
 // Made on the stack for one save or one load. UI thread.
-#ifndef TORVI_WORKSPACE_STATE_H_
-#define TORVI_WORKSPACE_STATE_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_WORKSPACE_STATE_H_
+#define TORVI_TORVI_INCLUDE_TORVI_WORKSPACE_STATE_H_
 
 #include <vector>
 
@@ -59,4 +60,4 @@ class CWorkspaceState {
   std::vector<CRCPaneDialog*> m_arRestoredDialogs;
 };
 
-#endif  // TORVI_WORKSPACE_STATE_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_WORKSPACE_STATE_H_

@@ -4,8 +4,9 @@
 //
 // A layout file is outside input: bytes that are no well-formed document, or that nest
 // deeper than any layout does, are refused and leave the tree as it was.
-#ifndef TORVI_LAYOUT_TREE_H_
-#define TORVI_LAYOUT_TREE_H_
+
+#ifndef TORVI_TORVI_LAYOUT_FILE_SRC_LAYOUT_TREE_H_
+#define TORVI_TORVI_LAYOUT_FILE_SRC_LAYOUT_TREE_H_
 
 #include <optional>
 #include <string>
@@ -36,4 +37,4 @@ class LayoutTree {
 
 }  // namespace torvi
 
-#endif  // TORVI_LAYOUT_TREE_H_
+#endif  // TORVI_TORVI_LAYOUT_FILE_SRC_LAYOUT_TREE_H_

@@ -1,6 +1,7 @@
 // What the two status panes' lists share: their set-up and their headings.
-#ifndef TORVI_STATUS_PANES_STATUS_LIST_H_
-#define TORVI_STATUS_PANES_STATUS_LIST_H_
+
+#ifndef TORVI_TORVI_SRC_STATUS_PANES_STATUS_LIST_H_
+#define TORVI_TORVI_SRC_STATUS_PANES_STATUS_LIST_H_
 
 #include <span>
 
@@ -25,4 +26,4 @@ void SetStatusListHeadings(CGridListCtrlEx& list, UINT text_id, int columns);
 
 }  // namespace torvi
 
-#endif  // TORVI_STATUS_PANES_STATUS_LIST_H_
+#endif  // TORVI_TORVI_SRC_STATUS_PANES_STATUS_LIST_H_

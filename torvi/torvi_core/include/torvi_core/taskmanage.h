@@ -13,8 +13,9 @@
 // tasks are released after the queue's lock is let go, so a task's destructor may take
 // other locks freely; IsOwner is still asked with the lock held and must not call the same
 // queue.
-#ifndef TORVI_CORE_TASKMANAGE_H_
-#define TORVI_CORE_TASKMANAGE_H_
+
+#ifndef TORVI_TORVI_CORE_INCLUDE_TORVI_CORE_TASKMANAGE_H_
+#define TORVI_TORVI_CORE_INCLUDE_TORVI_CORE_TASKMANAGE_H_
 
 #include <atomic>
 #include <list>
@@ -77,4 +78,4 @@ class CTaskManage : public ITaskManage {
   const TorviProcessThread::ID thread_id_;
 };
 
-#endif  // TORVI_CORE_TASKMANAGE_H_
+#endif  // TORVI_TORVI_CORE_INCLUDE_TORVI_CORE_TASKMANAGE_H_

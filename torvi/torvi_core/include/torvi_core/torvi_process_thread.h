@@ -13,8 +13,9 @@
 // Construction, Start, Stop and destruction belong to the owner's thread. PostTask and
 // PostDelayedTask may be called from any thread at any time, also while the owner stops
 // or destroys the thread: they never touch a destroyed thread object or loop.
-#ifndef TORVI_CORE_TORVI_PROCESS_THREAD_H_
-#define TORVI_CORE_TORVI_PROCESS_THREAD_H_
+
+#ifndef TORVI_TORVI_CORE_INCLUDE_TORVI_CORE_TORVI_PROCESS_THREAD_H_
+#define TORVI_TORVI_CORE_INCLUDE_TORVI_CORE_TORVI_PROCESS_THREAD_H_
 
 #include "base/callback.h"
 #include "base/location.h"
@@ -70,4 +71,4 @@ class TorviProcessThread : public base::Thread {
   const ID identifier_;
 };
 
-#endif  // TORVI_CORE_TORVI_PROCESS_THREAD_H_
+#endif  // TORVI_TORVI_CORE_INCLUDE_TORVI_CORE_TORVI_PROCESS_THREAD_H_

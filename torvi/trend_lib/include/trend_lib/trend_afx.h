@@ -3,7 +3,9 @@
 // main index stock of each market, each made at its first use (thread-safe) and kept until
 // the library is unloaded; the opening of the data source and the preparation of a stock for
 // display, the road the K-line chart takes.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_TREND_AFX_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_TREND_AFX_H_
 
 #include "trend_lib/base/trv_string.h"
 #include "win32/types.h"
@@ -84,3 +86,5 @@ class CTrvMutexLock {
  private:
   CTrvMutex* m_pMutex;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_TREND_AFX_H_

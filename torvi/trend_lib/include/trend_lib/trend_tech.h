@@ -19,7 +19,9 @@
 // 64-bit build TechUserCalc keeps its field order with pointer-sized pointers, 88 bytes in
 // all; TechUserInfo is 144 bytes. Texts are 8-bit strings in the system's ANSI code page,
 // zero-terminated when shorter than their field; a field filled to its end is read whole.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_TREND_TECH_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_TREND_TECH_H_
 
 #include <cstddef>
 
@@ -66,3 +68,5 @@ using PFN_GetTechUserCount = unsigned (*)();
 using PFN_GetTechUserInfo = int (*)(unsigned nTech, TechUserInfo* pInfo);
 using PFN_TechUserCalculate = int (*)(unsigned nTech, TechUserCalc* pCalc);
 using PFN_TechUserGetSignal = int (*)(unsigned nTech, TechUserCalc* pCalc);
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_TREND_TECH_H_

@@ -1,5 +1,7 @@
 // The calendar of the library's one zone, UTC+8 without daylight saving, and its clock.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_SRC_BASE_TRV_CALENDAR_H_
+#define TORVI_TREND_LIB_SRC_BASE_TRV_CALENDAR_H_
 
 #include <cstdint>
 #include <ctime>
@@ -74,3 +76,5 @@ LONG Now();
 void SetNowForTesting(LONG now);
 
 }  // namespace trv
+
+#endif  // TORVI_TREND_LIB_SRC_BASE_TRV_CALENDAR_H_

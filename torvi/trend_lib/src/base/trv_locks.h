@@ -1,6 +1,8 @@
 // Scoped holds of the library's re-entrant mutexes: a mutex handle, or a container's own
 // Lock() and UnLock().
-#pragma once
+
+#ifndef TORVI_TREND_LIB_SRC_BASE_TRV_LOCKS_H_
+#define TORVI_TREND_LIB_SRC_BASE_TRV_LOCKS_H_
 
 #include "win32/sync.h"
 
@@ -30,3 +32,5 @@ class ContainerLock {
 };
 
 }  // namespace trv
+
+#endif  // TORVI_TREND_LIB_SRC_BASE_TRV_LOCKS_H_

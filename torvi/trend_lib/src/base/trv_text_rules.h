@@ -1,5 +1,7 @@
 // The C runtime's character rules that the library's strings use, for UTF-16 code units.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_SRC_BASE_TRV_TEXT_RULES_H_
+#define TORVI_TREND_LIB_SRC_BASE_TRV_TEXT_RULES_H_
 
 #include "win32/types.h"
 
@@ -15,3 +17,5 @@ constexpr bool IsSpace(WCHAR c) {
 }
 
 }  // namespace trv
+
+#endif  // TORVI_TREND_LIB_SRC_BASE_TRV_TEXT_RULES_H_

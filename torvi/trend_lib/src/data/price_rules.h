@@ -1,5 +1,7 @@
 // Rules on prices shared by the bars, the stock information and the stock-list columns.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_SRC_DATA_PRICE_RULES_H_
+#define TORVI_TREND_LIB_SRC_DATA_PRICE_RULES_H_
 
 #include <cmath>
 
@@ -38,3 +40,5 @@ inline double ScaledAverage(double average, double open, double high, double low
 }
 
 }  // namespace trv
+
+#endif  // TORVI_TREND_LIB_SRC_DATA_PRICE_RULES_H_

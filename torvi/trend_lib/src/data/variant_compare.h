@@ -1,6 +1,8 @@
 // The comparison of two stocks' values of one column, shared by AfxCompareVariantValue and
 // the stock container's sort, which takes each stock's value once before it sorts.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_SRC_DATA_VARIANT_COMPARE_H_
+#define TORVI_TREND_LIB_SRC_DATA_VARIANT_COMPARE_H_
 
 #include "win32/types.h"
 
@@ -21,3 +23,5 @@ int CompareVariantKeys(UINT id, const VariantKey& a, const VariantKey& b);
 int CompareVariantFields(UINT id, const CStockInfo& a, const CStockInfo& b);
 
 }  // namespace trv
+
+#endif  // TORVI_TREND_LIB_SRC_DATA_VARIANT_COMPARE_H_

@@ -1,6 +1,8 @@
 // The base of the data folder stores: the common state (ready flag, root ending in a
 // backslash) and a 0 answer, without effect, for every operation a kind does not take.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_SRC_STORE_EMPTY_STORE_H_
+#define TORVI_TREND_LIB_SRC_STORE_EMPTY_STORE_H_
 
 #include "trend_lib/store/st_store.h"
 
@@ -67,3 +69,5 @@ class CShenglong : public CEmptyStore {
   LPCWSTR GetDBTypeName() override { return u"胜龙"; }
   DWORD GetMaxStockNumber() override { return 2048; }
 };
+
+#endif  // TORVI_TREND_LIB_SRC_STORE_EMPTY_STORE_H_

@@ -1,7 +1,9 @@
 // The outside analysis programs' base-data and ex-rights files the own data folder takes in:
 // the Tdx and Fxj base-data files, made into the base table's 332-byte records, and the Fxj
 // ex-rights file. Every count is bounded by the file's length.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_SRC_STORE_OUTSIDE_BASE_H_
+#define TORVI_TREND_LIB_SRC_STORE_OUTSIDE_BASE_H_
 
 #include <string>
 
@@ -22,3 +24,5 @@ bool ConvertFxjBase(LPCWSTR file, CStockContainer& known, std::string* table);
 int LoadFxjDRData(LPCWSTR file, CStock& stock);
 
 }  // namespace trv
+
+#endif  // TORVI_TREND_LIB_SRC_STORE_OUTSIDE_BASE_H_

@@ -6,7 +6,9 @@
 // Every file it reads is outside input: counts are bounded by the file's length, text fields
 // are decoded as GBK within their bytes, and a code or delivered name becomes part of a path
 // only when it cannot leave its folder.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_SRC_STORE_QIANLONG_H_
+#define TORVI_TREND_LIB_SRC_STORE_QIANLONG_H_
 
 #include <string>
 
@@ -53,3 +55,5 @@ class CQianlong : public CEmptyStore {
 
   int m_nVersion = 1;
 };
+
+#endif  // TORVI_TREND_LIB_SRC_STORE_QIANLONG_H_

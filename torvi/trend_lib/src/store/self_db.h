@@ -2,7 +2,9 @@
 // outline data, the day's reports and minute records (in block files), base texts and news.
 // It builds on the outside layout's store and reads that layout's files wherever its own are
 // missing, so one folder can hold both.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_SRC_STORE_SELF_DB_H_
+#define TORVI_TREND_LIB_SRC_STORE_SELF_DB_H_
 
 #include "store/qianlong.h"
 
@@ -49,3 +51,5 @@ class CSelfDB : public CQianlong {
   bool m_bReportsChecked = false;
   bool m_bMinutesChecked = false;
 };
+
+#endif  // TORVI_TREND_LIB_SRC_STORE_SELF_DB_H_

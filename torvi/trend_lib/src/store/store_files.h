@@ -2,7 +2,9 @@
 // before they become part of a path, whole-file reads bounded by the file, a rewrite that
 // replaces the old file only once the new one is complete, and the outside programs' narrow
 // text fields.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_SRC_STORE_STORE_FILES_H_
+#define TORVI_TREND_LIB_SRC_STORE_STORE_FILES_H_
 
 #include <cstring>
 #include <string>
@@ -47,3 +49,5 @@ void MergeByFirstWord(std::string& records, const std::string& record);
 CTrvString GbkField(const char* field, std::size_t bytes);
 
 }  // namespace trv
+
+#endif  // TORVI_TREND_LIB_SRC_STORE_STORE_FILES_H_

@@ -1,5 +1,7 @@
 // Making the store for a root folder.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_SRC_STORE_STORE_KINDS_H_
+#define TORVI_TREND_LIB_SRC_STORE_STORE_KINDS_H_
 
 #include "trend_lib/store/st_store.h"
 
@@ -14,3 +16,5 @@ void CreateFolderChain(LPCWSTR path);
 IStStore* CreateStore(LPCWSTR root, int type);
 
 }  // namespace trv
+
+#endif  // TORVI_TREND_LIB_SRC_STORE_STORE_KINDS_H_

@@ -7,7 +7,9 @@
 // writes, and every walk along a chain stops after as many blocks as the file can hold.
 // StoreData, GetDataCount and LoadData hold the library's block-file mutex; Open, Close,
 // Create and RemoveStale take no lock and are called by the owner only.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_SRC_STORE_TSK_FILE_H_
+#define TORVI_TREND_LIB_SRC_STORE_TSK_FILE_H_
 
 #include <cstddef>
 
@@ -120,3 +122,5 @@ static_assert(sizeof(CTSKFile::Header) == CTSKFile::kHeaderSize);
 static_assert(sizeof(CTSKFile::Slot) == CTSKFile::kSlotSize);
 static_assert(sizeof(CTSKFile::BlockHeader) == CTSKFile::kBlockHeaderSize);
 static_assert(offsetof(CTSKFile::Header, banner) == 80 && offsetof(CTSKFile::Header, tail) == 234);
+
+#endif  // TORVI_TREND_LIB_SRC_STORE_TSK_FILE_H_

@@ -1,7 +1,9 @@
 // What the technique families share inside the library: the cached and running roads of
 // Calculate, the range functions and readers of a series' bars. Callers check the bar
 // indexes; the readers do not.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_SRC_TECH_TECH_FRAMEWORK_H_
+#define TORVI_TREND_LIB_SRC_TECH_TECH_FRAMEWORK_H_
 
 #include <algorithm>
 
@@ -163,3 +165,5 @@ BOOL CTechnique::CalculateRunning(int nIndex, BOOL bIncremental, double* const (
   }
   return TRUE;
 }
+
+#endif  // TORVI_TREND_LIB_SRC_TECH_TECH_FRAMEWORK_H_

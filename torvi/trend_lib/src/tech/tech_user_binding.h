@@ -1,7 +1,9 @@
 // The binding of the TrendTech plug-in: one process-wide table of its module and its four
 // entry points, filled under a lock at the first use and again at the next use after a load
 // that failed. The library is freed at process exit.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_SRC_TECH_TECH_USER_BINDING_H_
+#define TORVI_TREND_LIB_SRC_TECH_TECH_USER_BINDING_H_
 
 #include "trend_lib/base/trv_string.h"
 #include "trend_lib/trend_tech.h"
@@ -25,3 +27,5 @@ TechUserEntryPoints BindTechUser();
 void SetTechUserFolderForTesting(const CTrvString& folder);
 
 }  // namespace trv
+
+#endif  // TORVI_TREND_LIB_SRC_TECH_TECH_USER_BINDING_H_

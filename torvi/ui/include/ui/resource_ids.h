@@ -1,7 +1,9 @@
 // The resource numbers of WidgetModule: its dialog templates, strings and pictures. The
 // strings are in the library's own English table and in the three language libraries; the
 // dialogs and pictures in the library's resource table, found through the resource chain.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_RESOURCE_IDS_H_
+#define TORVI_UI_INCLUDE_UI_RESOURCE_IDS_H_
 
 #include "win32/types.h"
 
@@ -90,3 +92,5 @@ inline constexpr UINT kPagerLastHotPicture = 7050;
 inline constexpr UINT kPagerLastPressedPicture = 7051;
 
 }  // namespace widget_ids
+
+#endif  // TORVI_UI_INCLUDE_UI_RESOURCE_IDS_H_

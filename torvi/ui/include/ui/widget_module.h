@@ -6,7 +6,9 @@
 // SendFuncToMainThread: window message kRunOnMainThreadMessage sent to the main window that
 // the main frame gave with SetMainHWND, whose handler calls the boost::function<void()> at
 // lParam. The sender waits until it has run; the UI thread never waits on a worker.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGET_MODULE_H_
+#define TORVI_UI_INCLUDE_UI_WIDGET_MODULE_H_
 
 #include <vector>
 
@@ -39,3 +41,5 @@ void WINAPI SendFuncToMainThread(boost::function<void()> function);
 void WINAPI SetMainHWND(HWND window);
 
 }  // namespace WidgetModule
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGET_MODULE_H_

@@ -1,7 +1,9 @@
 // The drag-and-drop helpers of a grid: the drop target that forwards a drag over the grid
 // to its virtual operations, and the data source of a drag the grid starts, which tells the
 // target that the drag came from its own grid. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_SRC_GRID_GRID_DROP_TARGET_H_
+#define TORVI_UI_SRC_GRID_GRID_DROP_TARGET_H_
 
 #include "mfc/ole_drag_drop.h"
 
@@ -60,3 +62,5 @@ class COleDataSourceWnd : public COleDataSource {
  private:
   COleDropTargetWnd<Grid>* m_pTarget;
 };
+
+#endif  // TORVI_UI_SRC_GRID_GRID_DROP_TARGET_H_

@@ -8,7 +8,9 @@
 // a flagged row is to be placed again. Anything the memory cannot follow exactly (a sort by
 // other means, a column inserted or removed, a text the parent supplies, a row change inside
 // another list message, a row number it does not hold) drops it, and the next sort is whole.
-#pragma once
+
+#ifndef TORVI_UI_SRC_GRID_GRID_SORT_MEMORY_H_
+#define TORVI_UI_SRC_GRID_GRID_SORT_MEMORY_H_
 
 #include <string>
 #include <vector>
@@ -92,3 +94,5 @@ struct CGridSortMemory {
     Drop();
   }
 };
+
+#endif  // TORVI_UI_SRC_GRID_GRID_SORT_MEMORY_H_

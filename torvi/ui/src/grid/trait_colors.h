@@ -1,5 +1,7 @@
 // How the traits hand out a colour of their own: -1 (all bits set) is no colour.
-#pragma once
+
+#ifndef TORVI_UI_SRC_GRID_TRAIT_COLORS_H_
+#define TORVI_UI_SRC_GRID_TRAIT_COLORS_H_
 
 #include "win32/types.h"
 
@@ -21,3 +23,5 @@ inline bool GiveRowColor(int nRow, COLORREF alternate, COLORREF plain, COLORREF&
 }
 
 }  // namespace grid_traits
+
+#endif  // TORVI_UI_SRC_GRID_TRAIT_COLORS_H_

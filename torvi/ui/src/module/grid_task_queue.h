@@ -1,7 +1,9 @@
 // The GRID queue: the one task queue of WidgetModule's grids, on process thread 2. Besides
 // running tasks in order, it refuses every task of an owner that SafeCloseGridList closed,
 // so that work queued for a grid while its close was on its way never reaches it.
-#pragma once
+
+#ifndef TORVI_UI_SRC_MODULE_GRID_TASK_QUEUE_H_
+#define TORVI_UI_SRC_MODULE_GRID_TASK_QUEUE_H_
 
 #include <set>
 #include <vector>
@@ -30,3 +32,5 @@ class GridTaskQueue : public CTaskManage {
 GridTaskQueue& TheGridTaskQueue();
 
 }  // namespace widget_module
+
+#endif  // TORVI_UI_SRC_MODULE_GRID_TASK_QUEUE_H_

@@ -1,5 +1,7 @@
 // WidgetModule's own module and the texts it shows.
-#pragma once
+
+#ifndef TORVI_UI_SRC_MODULE_WIDGET_MODULE_HANDLE_H_
+#define TORVI_UI_SRC_MODULE_WIDGET_MODULE_HANDLE_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -15,3 +17,5 @@ HMODULE ModuleHandle();
 CString LoadWidgetString(UINT id);
 
 }  // namespace widget_module
+
+#endif  // TORVI_UI_SRC_MODULE_WIDGET_MODULE_HANDLE_H_

@@ -1,6 +1,8 @@
 // SaveState and LoadState of the panes that keep an MDI placement, for a pane class
 // over its feature-pack base: the base's own values first, then the pane's.
-#pragma once
+
+#ifndef TORVI_UI_SRC_PANES_PANE_STATE_STEPS_H_
+#define TORVI_UI_SRC_PANES_PANE_STATE_STEPS_H_
 
 #include "ui/panes/mdi_placement.h"
 #include "win32/types.h"
@@ -22,3 +24,5 @@ BOOL LoadStateWithMDIPlacement(Pane& pane, LPCWSTR lpszProfileName, int nIndex, 
 }
 
 }  // namespace widget_panes
+
+#endif  // TORVI_UI_SRC_PANES_PANE_STATE_STEPS_H_

@@ -2,7 +2,9 @@
 // field order of the Windows record (the floating frames' records), or the order of the
 // dockable panes' records (flags, length, ptMaxPosition, ptMinPosition,
 // rcNormalPosition, showCmd). A short read throws the archive's end-of-file exception.
-#pragma once
+
+#ifndef TORVI_UI_SRC_PANES_PLACEMENT_ARCHIVE_H_
+#define TORVI_UI_SRC_PANES_PLACEMENT_ARCHIVE_H_
 
 #include "win32/window_position.h"
 
@@ -16,3 +18,5 @@ void StorePlacement(CArchive& ar, const WINDOWPLACEMENT& placement, PlacementOrd
 void LoadPlacement(CArchive& ar, WINDOWPLACEMENT& placement, PlacementOrder order);
 
 }  // namespace widget_panes
+
+#endif  // TORVI_UI_SRC_PANES_PLACEMENT_ARCHIVE_H_

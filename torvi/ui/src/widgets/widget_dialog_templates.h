@@ -1,7 +1,9 @@
 // The widget library's dialog templates of the message boxes, the prompt, the price pick
 // list and the property grids, for the module's resource table: WIDGET_BOX_DIALOG_TEMPLATES
 // is the list of their entries.
-#pragma once
+
+#ifndef TORVI_UI_SRC_WIDGETS_WIDGET_DIALOG_TEMPLATES_H_
+#define TORVI_UI_SRC_WIDGETS_WIDGET_DIALOG_TEMPLATES_H_
 
 #include "widget_resource_ids.h"
 #include "win32/commctrl.h"
@@ -74,3 +76,5 @@ inline constexpr TorviDialogControl kPropertyGridThreeButtonControls[] = {
   {.id = widget_ids::kPropertyGridThreeButtonTemplate, .style = WS_POPUP | WS_BORDER, .cx = 250,       \
    .cy = 170, .fontName = u"Arial", .pointSize = 8,                                                    \
    TORVI_RESOURCE_ITEMS(widget_templates::kPropertyGridThreeButtonControls)},
+
+#endif  // TORVI_UI_SRC_WIDGETS_WIDGET_DIALOG_TEMPLATES_H_

@@ -1,5 +1,7 @@
 // The numbers of the widget library's own dialog templates and of their controls.
-#pragma once
+
+#ifndef TORVI_UI_SRC_WIDGETS_WIDGET_RESOURCE_IDS_H_
+#define TORVI_UI_SRC_WIDGETS_WIDGET_RESOURCE_IDS_H_
 
 #include "win32/types.h"
 
@@ -43,3 +45,5 @@ inline constexpr int kPropertyGridBottomLine = 7061;
 inline constexpr int kPropertyGridThirdButton = 9087;
 
 }  // namespace widget_ids
+
+#endif  // TORVI_UI_SRC_WIDGETS_WIDGET_RESOURCE_IDS_H_

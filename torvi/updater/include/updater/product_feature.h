@@ -1,6 +1,8 @@
 // The product's texts that the updater needs: the window name of the terminal's hidden
 // notify window, and the product's name in the dialog's lines.
-#pragma once
+
+#ifndef TORVI_UPDATER_INCLUDE_UPDATER_PRODUCT_FEATURE_H_
+#define TORVI_UPDATER_INCLUDE_UPDATER_PRODUCT_FEATURE_H_
 
 #include <memory>
 #include <string>
@@ -25,3 +27,5 @@ inline std::shared_ptr<TorviUpdaterProductFeature> MakeProductFeature() {
 }
 
 }  // namespace updater
+
+#endif  // TORVI_UPDATER_INCLUDE_UPDATER_PRODUCT_FEATURE_H_

@@ -7,7 +7,9 @@
 // tells it (`on_start`, 1: close); the dialog then destroys itself, and deletes itself
 // once its window is gone, calling `on_destroyed` first. Main thread only. The texts are
 // fixed English.
-#pragma once
+
+#ifndef TORVI_UPDATER_INCLUDE_UPDATER_PROGRESS_DLG_H_
+#define TORVI_UPDATER_INCLUDE_UPDATER_PROGRESS_DLG_H_
 
 #include <functional>
 #include <map>
@@ -88,3 +90,5 @@ class CProgressDlg : public CDialog {
 };
 
 }  // namespace updater
+
+#endif  // TORVI_UPDATER_INCLUDE_UPDATER_PROGRESS_DLG_H_

@@ -17,7 +17,9 @@
 // Names and versions pass the checks of upgrade_names.h; a file with a name or version
 // that does not pass, or that is empty or malformed, counts as absent. Narrow text, no
 // XML declaration.
-#pragma once
+
+#ifndef TORVI_UPDATER_INCLUDE_UPDATER_UPDATE_STATE_H_
+#define TORVI_UPDATER_INCLUDE_UPDATER_UPDATE_STATE_H_
 
 #include <cstdint>
 #include <string>
@@ -61,3 +63,5 @@ bool ReadPackageState(const std::u16string& path, PackageState* state);
 bool WritePackageState(const std::u16string& path, const PackageState& state);
 
 }  // namespace updater
+
+#endif  // TORVI_UPDATER_INCLUDE_UPDATER_UPDATE_STATE_H_

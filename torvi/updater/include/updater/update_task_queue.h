@@ -3,7 +3,9 @@
 //
 // Post may be called from any thread. Destroying the queue lets the worker finish the
 // tasks posted before, then ends it; it must not be destroyed from a task.
-#pragma once
+
+#ifndef TORVI_UPDATER_INCLUDE_UPDATER_UPDATE_TASK_QUEUE_H_
+#define TORVI_UPDATER_INCLUDE_UPDATER_UPDATE_TASK_QUEUE_H_
 
 #include <deque>
 
@@ -43,3 +45,5 @@ class UpdateTaskQueue {
 };
 
 }  // namespace updater
+
+#endif  // TORVI_UPDATER_INCLUDE_UPDATER_UPDATE_TASK_QUEUE_H_

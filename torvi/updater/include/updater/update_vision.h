@@ -20,7 +20,9 @@
 // a journal of the files it replaces and adds ("ClientTorviInstall.jnl") from before its
 // first rename until the new files are all in place; a run that finds one rolls that
 // installation back from its backups before anything else.
-#pragma once
+
+#ifndef TORVI_UPDATER_INCLUDE_UPDATER_UPDATE_VISION_H_
+#define TORVI_UPDATER_INCLUDE_UPDATER_UPDATE_VISION_H_
 
 #include <atomic>
 #include <cstdint>
@@ -302,3 +304,5 @@ void CUpdateVision::PostTask() {
 }
 
 }  // namespace updater
+
+#endif  // TORVI_UPDATER_INCLUDE_UPDATER_UPDATE_VISION_H_

@@ -5,7 +5,9 @@
 //
 // InitInstance runs all of it on the calling thread, which becomes the updater's main
 // thread, and answers FALSE, so that the application ends; exit_code() then tells how.
-#pragma once
+
+#ifndef TORVI_UPDATER_INCLUDE_UPDATER_UPDATER_APP_H_
+#define TORVI_UPDATER_INCLUDE_UPDATER_UPDATER_APP_H_
 
 #include <string>
 
@@ -61,3 +63,5 @@ class CTorviUpdaterApp : public CWinApp {
 };
 
 }  // namespace updater
+
+#endif  // TORVI_UPDATER_INCLUDE_UPDATER_UPDATER_APP_H_

@@ -1,6 +1,8 @@
 // The command line the terminal starts the updater with: "host;port;version;" and an
 // optional fourth field, each field ended by ";" (text after the last ";" is ignored).
-#pragma once
+
+#ifndef TORVI_UPDATER_INCLUDE_UPDATER_UPDATER_COMMAND_LINE_H_
+#define TORVI_UPDATER_INCLUDE_UPDATER_UPDATER_COMMAND_LINE_H_
 
 #include <cstdint>
 #include <string>
@@ -23,3 +25,5 @@ struct UpdaterCommandLine {
 bool ParseUpdaterCommandLine(std::string_view text, UpdaterCommandLine* command_line);
 
 }  // namespace updater
+
+#endif  // TORVI_UPDATER_INCLUDE_UPDATER_UPDATER_COMMAND_LINE_H_

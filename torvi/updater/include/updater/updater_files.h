@@ -1,6 +1,8 @@
 // The file steps of the updater on Windows paths: each answers whether it worked, so that
 // every rename, copy and delete of an installation is checked.
-#pragma once
+
+#ifndef TORVI_UPDATER_INCLUDE_UPDATER_UPDATER_FILES_H_
+#define TORVI_UPDATER_INCLUDE_UPDATER_UPDATER_FILES_H_
 
 #include <cstdint>
 #include <string>
@@ -35,3 +37,5 @@ bool FileMatches(const std::u16string& path, const std::string& sha256);
 bool Sha256OfFile(const std::u16string& path, std::string* digest, std::uint64_t* size);
 
 }  // namespace updater
+
+#endif  // TORVI_UPDATER_INCLUDE_UPDATER_UPDATER_FILES_H_

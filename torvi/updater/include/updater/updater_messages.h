@@ -3,7 +3,9 @@
 //
 // The engine, its worker tasks and a newer updater post these to the main thread with
 // PostThreadMessage; the main loop (updater_app.h) acts on them.
-#pragma once
+
+#ifndef TORVI_UPDATER_INCLUDE_UPDATER_UPDATER_MESSAGES_H_
+#define TORVI_UPDATER_INCLUDE_UPDATER_UPDATER_MESSAGES_H_
 
 #include <cstdint>
 
@@ -55,3 +57,5 @@ enum UpdateEnd : unsigned {
 const char* UpdateEndName(unsigned end);
 
 }  // namespace updater
+
+#endif  // TORVI_UPDATER_INCLUDE_UPDATER_UPDATER_MESSAGES_H_

@@ -1,7 +1,9 @@
 // UpdaterSettings: the one per process, made on first use and deleted when the main loop
 // ends: the server's address and switches from the command line, the pause event the
 // dialog holds the worker with, and the engine.
-#pragma once
+
+#ifndef TORVI_UPDATER_INCLUDE_UPDATER_UPDATER_SETTINGS_H_
+#define TORVI_UPDATER_INCLUDE_UPDATER_UPDATER_SETTINGS_H_
 
 #include <memory>
 
@@ -31,3 +33,5 @@ class UpdaterSettings {
 };
 
 }  // namespace updater
+
+#endif  // TORVI_UPDATER_INCLUDE_UPDATER_UPDATER_SETTINGS_H_

@@ -10,7 +10,9 @@
 // also as the disk resolves it: no link among its existing folders, or the file itself, may
 // lead out of the base or lead nowhere.
 // Thread-safe.
-#pragma once
+
+#ifndef TORVI_UPDATER_INCLUDE_UPDATER_UPGRADE_NAMES_H_
+#define TORVI_UPDATER_INCLUDE_UPDATER_UPGRADE_NAMES_H_
 
 #include <cstddef>
 #include <string>
@@ -36,3 +38,5 @@ bool SameUpgradeName(const std::string& a, const std::string& b);
 bool IsNeverReplaced(const std::string& name);
 
 }  // namespace updater
+
+#endif  // TORVI_UPDATER_INCLUDE_UPDATER_UPGRADE_NAMES_H_

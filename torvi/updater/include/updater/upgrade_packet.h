@@ -15,7 +15,9 @@
 //                          bytes already held (287)
 //   263 PACKAGE_FILE_DATA  as 262                     as 259
 // Texts are fixed fields of narrow characters ended by a NUL within the field.
-#pragma once
+
+#ifndef TORVI_UPDATER_INCLUDE_UPDATER_UPGRADE_PACKET_H_
+#define TORVI_UPDATER_INCLUDE_UPDATER_UPGRADE_PACKET_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -83,3 +85,5 @@ bool ParseRecords(std::string_view body, std::uint32_t count, std::vector<Upgrad
 bool ParseChunk(std::string_view body, UpgradeChunk* chunk);
 
 }  // namespace updater
+
+#endif  // TORVI_UPDATER_INCLUDE_UPDATER_UPGRADE_PACKET_H_

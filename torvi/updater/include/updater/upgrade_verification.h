@@ -7,7 +7,9 @@
 // announced, list every downloaded item (the manifest's own two files aside) with its size
 // and SHA-256, and list nothing that was not downloaded; every item's bytes in the download
 // folder must match its line.
-#pragma once
+
+#ifndef TORVI_UPDATER_INCLUDE_UPDATER_UPGRADE_VERIFICATION_H_
+#define TORVI_UPDATER_INCLUDE_UPDATER_UPGRADE_VERIFICATION_H_
 
 #include <map>
 #include <string>
@@ -49,3 +51,5 @@ Verification VerifyDownload(const std::u16string& trust_file, const std::u16stri
 bool IsNewerVersion(const std::string& installed, const std::string& offered);
 
 }  // namespace updater
+
+#endif  // TORVI_UPDATER_INCLUDE_UPDATER_UPGRADE_VERIFICATION_H_

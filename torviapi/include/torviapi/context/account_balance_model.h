@@ -9,8 +9,9 @@
 // answered by the key's first push. The maintenance margin percentages come from
 // SYSTEM_GENERAL_SETTINGS_LIST, asked once per model life, or from the settings a caller
 // passes.
-#ifndef TORVIAPI_CONTEXT_ACCOUNT_BALANCE_MODEL_H_
-#define TORVIAPI_CONTEXT_ACCOUNT_BALANCE_MODEL_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_ACCOUNT_BALANCE_MODEL_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_ACCOUNT_BALANCE_MODEL_H_
 
 #include <map>
 #include <string>
@@ -72,4 +73,4 @@ class AccountBalanceModel : public BaseModel {
   std::map<int, std::vector<RequestTuple>> session_id_to_request_tuple_;
 };
 
-#endif  // TORVIAPI_CONTEXT_ACCOUNT_BALANCE_MODEL_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_ACCOUNT_BALANCE_MODEL_H_

@@ -1,7 +1,8 @@
 // AccountBaseInfo: an account's id and the products it may trade (HK futures, HK stock
 // options, non-HK futures), from one item of the account details answer. A value class.
-#ifndef TORVIAPI_CONTEXT_ACCOUNT_BASE_INFO_H_
-#define TORVIAPI_CONTEXT_ACCOUNT_BASE_INFO_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_ACCOUNT_BASE_INFO_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_ACCOUNT_BASE_INFO_H_
 
 #include <string>
 
@@ -21,4 +22,4 @@ class AccountBaseInfo {
   int account_type_flags_ = 0;
 };
 
-#endif  // TORVIAPI_CONTEXT_ACCOUNT_BASE_INFO_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_ACCOUNT_BASE_INFO_H_

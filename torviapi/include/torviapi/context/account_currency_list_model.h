@@ -5,8 +5,9 @@
 // request order with one shared list; later callers get a copy at once. An error answer or
 // one without items answers nobody; the callers go on waiting and the next request asks
 // again.
-#ifndef TORVIAPI_CONTEXT_ACCOUNT_CURRENCY_LIST_MODEL_H_
-#define TORVIAPI_CONTEXT_ACCOUNT_CURRENCY_LIST_MODEL_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_ACCOUNT_CURRENCY_LIST_MODEL_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_ACCOUNT_CURRENCY_LIST_MODEL_H_
 
 #include <string>
 #include <vector>
@@ -32,4 +33,4 @@ class AccountCurrencyListModel : public BaseModel {
   bool list_requested_ = false;
 };
 
-#endif  // TORVIAPI_CONTEXT_ACCOUNT_CURRENCY_LIST_MODEL_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_ACCOUNT_CURRENCY_LIST_MODEL_H_

@@ -5,8 +5,9 @@
 // Context thread only. The cache is keyed by the AccountID of the answer (upper-cased by
 // the reply), compared exactly. An error answer, an answer without exactly one item, or an
 // account id too long for the request's field is not answered; a later request asks again.
-#ifndef TORVIAPI_CONTEXT_ACCOUNT_INFO_MODEL_H_
-#define TORVIAPI_CONTEXT_ACCOUNT_INFO_MODEL_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_ACCOUNT_INFO_MODEL_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_ACCOUNT_INFO_MODEL_H_
 
 #include <map>
 #include <string>
@@ -33,4 +34,4 @@ class AccountInfoModel : public BaseModel {
   std::map<std::string, boost::shared_ptr<AccountBaseInfo>> cache_;
 };
 
-#endif  // TORVIAPI_CONTEXT_ACCOUNT_INFO_MODEL_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_ACCOUNT_INFO_MODEL_H_

@@ -10,8 +10,9 @@
 // which runs on the API thread, leaves the UI closure empty and posts the handle to the
 // handler on the context thread. MakePushCallback gives a broadcast subscriber callback
 // that forwards the same way from the push's delivery thread.
-#ifndef TORVIAPI_CONTEXT_BASE_MODEL_H_
-#define TORVIAPI_CONTEXT_BASE_MODEL_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_BASE_MODEL_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_BASE_MODEL_H_
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -75,4 +76,4 @@ class BaseModel {
   ContextAPISession session_;
 };
 
-#endif  // TORVIAPI_CONTEXT_BASE_MODEL_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_BASE_MODEL_H_

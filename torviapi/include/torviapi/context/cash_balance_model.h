@@ -13,8 +13,9 @@
 //
 // A session follows one account: a second request from a session already following one
 // is refused and never answered.
-#ifndef TORVIAPI_CONTEXT_CASH_BALANCE_MODEL_H_
-#define TORVIAPI_CONTEXT_CASH_BALANCE_MODEL_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CASH_BALANCE_MODEL_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CASH_BALANCE_MODEL_H_
 
 #include <map>
 #include <string>
@@ -85,4 +86,4 @@ class CashBalanceModel : public BaseModel {
   boost::shared_ptr<const system_general_settings_list_t> system_general_settings_;
 };
 
-#endif  // TORVIAPI_CONTEXT_CASH_BALANCE_MODEL_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CASH_BALANCE_MODEL_H_

@@ -3,8 +3,9 @@
 // deposit or as a withdrawal by the voucher type.
 //
 // A value class; made and read on the context thread.
-#ifndef TORVIAPI_CONTEXT_CASH_VOUCHER_ORDER_H_
-#define TORVIAPI_CONTEXT_CASH_VOUCHER_ORDER_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CASH_VOUCHER_ORDER_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CASH_VOUCHER_ORDER_H_
 
 #include <string>
 
@@ -38,4 +39,4 @@ class CashVoucherOrder {
   double deposit_amount_ = 0;
 };
 
-#endif  // TORVIAPI_CONTEXT_CASH_VOUCHER_ORDER_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CASH_VOUCHER_ORDER_H_

@@ -15,8 +15,9 @@
 // error record carries the server's error, or one of the kChangePasswordErr numbers when
 // the exchange failed here. One exchange runs at a time: a ChangePassword while one runs is
 // answered with kChangePasswordErrBusy and changes nothing of the running one.
-#ifndef TORVIAPI_CONTEXT_CHANGE_PASSWORD_MODEL_H_
-#define TORVIAPI_CONTEXT_CHANGE_PASSWORD_MODEL_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CHANGE_PASSWORD_MODEL_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CHANGE_PASSWORD_MODEL_H_
 
 #include <memory>
 #include <string>
@@ -122,4 +123,4 @@ class ChangePasswordModel : public BaseModel {
   bool running_ = false;
 };
 
-#endif  // TORVIAPI_CONTEXT_CHANGE_PASSWORD_MODEL_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CHANGE_PASSWORD_MODEL_H_

@@ -7,8 +7,9 @@
 // No lock: ChangePassword and HandleReadXml run on the caller's threads and must not
 // overlap. The answer reaches the callback as the model describes, posted to the thread
 // that called ChangePassword, while the caller's session lives.
-#ifndef TORVIAPI_CONTEXT_CHANGE_PASSWORD_PROXY_H_
-#define TORVIAPI_CONTEXT_CHANGE_PASSWORD_PROXY_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CHANGE_PASSWORD_PROXY_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CHANGE_PASSWORD_PROXY_H_
 
 #include <string>
 
@@ -66,4 +67,4 @@ class ChangePasswordProxy : private ChangePasswordModel::Delegate {
   Delegate* const delegate_;
 };
 
-#endif  // TORVIAPI_CONTEXT_CHANGE_PASSWORD_PROXY_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CHANGE_PASSWORD_PROXY_H_

@@ -6,8 +6,9 @@
 // A value class without a lock. The strategy position list changes a position only as a
 // fresh Clone before it is shared; a position handed out through boost::shared_ptr<const
 // ...> is never written again, so any thread may read it.
-#ifndef TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_H_
-#define TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_H_
 
 #include <string>
 
@@ -93,4 +94,4 @@ class ClientStrategyPosition {
   boost::shared_ptr<const SymbolDetail> symbol_detail_;
 };
 
-#endif  // TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_H_

@@ -5,8 +5,9 @@
 // A value class without a lock, built and changed on the context thread by the strategy
 // position model. Every change replaces the position it touches by a changed clone, so a
 // list handed out as a Clone (boost::shared_ptr<const ...>) never changes.
-#ifndef TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_LIST_H_
-#define TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_LIST_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_LIST_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_LIST_H_
 
 #include <string>
 #include <vector>
@@ -58,4 +59,4 @@ class ClientStrategyPositionList {
   std::vector<Position> contain_;
 };
 
-#endif  // TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_LIST_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_LIST_H_

@@ -14,8 +14,9 @@
 //
 // The model's own session per position account guards everything it asks for that
 // account: the account's disconnect drops whatever is still on its way.
-#ifndef TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_MODEL_H_
-#define TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_MODEL_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_MODEL_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_MODEL_H_
 
 #include <map>
 #include <string>
@@ -87,4 +88,4 @@ class ClientStrategyPositionModel : public BaseModel {
   std::map<int, std::string> summary_session_id_to_account_id_;
 };
 
-#endif  // TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_MODEL_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_MODEL_H_

@@ -5,8 +5,9 @@
 // once sorted.
 //
 // Value classes without a lock, built on one thread and only read once handed out.
-#ifndef TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_SUMMARY_H_
-#define TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_SUMMARY_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_SUMMARY_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_SUMMARY_H_
 
 #include <string>
 #include <vector>
@@ -60,4 +61,4 @@ class ClientStrategyPositionSummaryList {
   std::vector<Summary> contain_;
 };
 
-#endif  // TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_SUMMARY_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CLIENT_STRATEGY_POSITION_SUMMARY_H_

@@ -13,8 +13,9 @@
 //
 // Initial and Shutdown post to the context thread; the context API is created on first
 // Get and lives to the end of the process.
-#ifndef TORVIAPI_CONTEXT_CONTEXT_API_H_
-#define TORVIAPI_CONTEXT_CONTEXT_API_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CONTEXT_API_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CONTEXT_API_H_
 
 #include <cstdint>
 #include <string>
@@ -191,4 +192,4 @@ class ContextAPI {
   virtual ~ContextAPI() = default;
 };
 
-#endif  // TORVIAPI_CONTEXT_CONTEXT_API_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CONTEXT_API_H_

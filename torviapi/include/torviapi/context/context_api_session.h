@@ -6,8 +6,9 @@
 // destroyed on one thread, the thread that receives its results. Disconnect (or the
 // destructor, whichever comes first) tells every model once that the caller has gone;
 // results already on their way still arrive until the object is destroyed.
-#ifndef TORVIAPI_CONTEXT_CONTEXT_API_SESSION_H_
-#define TORVIAPI_CONTEXT_CONTEXT_API_SESSION_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CONTEXT_API_SESSION_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CONTEXT_API_SESSION_H_
 
 #include <atomic>
 
@@ -31,4 +32,4 @@ class ContextAPISession : public base::SupportsWeakPtr<ContextAPISession> {
   bool disconnected_ = false;
 };
 
-#endif  // TORVIAPI_CONTEXT_CONTEXT_API_SESSION_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CONTEXT_API_SESSION_H_

@@ -10,8 +10,9 @@
 // Two formula sets: the stock-option one for margin types 1 and 4, the equity one for the
 // others. kNoValue (DBL_MAX) marks a missing today or floating profit/loss and a margin
 // percent without initial margin.
-#ifndef TORVIAPI_CONTEXT_CURRENCY_ACCOUNT_BALANCE_H_
-#define TORVIAPI_CONTEXT_CURRENCY_ACCOUNT_BALANCE_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CURRENCY_ACCOUNT_BALANCE_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CURRENCY_ACCOUNT_BALANCE_H_
 
 #include <atomic>
 #include <cfloat>
@@ -143,4 +144,4 @@ class CurrencyAccountBalance {
   double net_asset_value_no_profit_loss_ = 0;
 };
 
-#endif  // TORVIAPI_CONTEXT_CURRENCY_ACCOUNT_BALANCE_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CURRENCY_ACCOUNT_BALANCE_H_

@@ -5,8 +5,9 @@
 // A value class without a lock. The cash balance model changes a row only as a fresh
 // Clone, before it is shared; a row handed out through boost::shared_ptr<const ...> is
 // never written again, so any thread may read it.
-#ifndef TORVIAPI_CONTEXT_CURRENCY_CASH_BALANCE_H_
-#define TORVIAPI_CONTEXT_CURRENCY_CASH_BALANCE_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CURRENCY_CASH_BALANCE_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CURRENCY_CASH_BALANCE_H_
 
 #include <string>
 
@@ -61,4 +62,4 @@ class CurrencyCashBalance {
   double fx_rate_ = 0;
 };
 
-#endif  // TORVIAPI_CONTEXT_CURRENCY_CASH_BALANCE_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_CURRENCY_CASH_BALANCE_H_

@@ -5,8 +5,9 @@
 // once the account currency list is known, to the NHK rate of each listed currency but USD
 // (the base); the table is complete when it holds those rates. The subscriptions and the
 // requesters are kept for the model's life.
-#ifndef TORVIAPI_CONTEXT_FX_RATE_MODEL_H_
-#define TORVIAPI_CONTEXT_FX_RATE_MODEL_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_FX_RATE_MODEL_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_FX_RATE_MODEL_H_
 
 #include <string>
 #include <vector>
@@ -36,4 +37,4 @@ class FxRateModel : public BaseModel {
   bool requested_ = false;
 };
 
-#endif  // TORVIAPI_CONTEXT_FX_RATE_MODEL_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_FX_RATE_MODEL_H_

@@ -7,8 +7,9 @@
 // const operations may be called on any thread. A factor that cannot be known (no rate
 // stored, a stored rate of 0 or below, an exchange other than the two, a target other than
 // HKD or USD) is kNoRate, never a plausible number.
-#ifndef TORVIAPI_CONTEXT_FX_RATE_RESULT_H_
-#define TORVIAPI_CONTEXT_FX_RATE_RESULT_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_FX_RATE_RESULT_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_FX_RATE_RESULT_H_
 
 #include <cfloat>
 #include <map>
@@ -47,4 +48,4 @@ class FxRateResult {
   int nhk_forex_number_ = -1;
 };
 
-#endif  // TORVIAPI_CONTEXT_FX_RATE_RESULT_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_FX_RATE_RESULT_H_

@@ -5,8 +5,9 @@
 // answers nothing.
 //
 // Context thread only; keeps nothing between requests.
-#ifndef TORVIAPI_CONTEXT_KLINE_MODEL_H_
-#define TORVIAPI_CONTEXT_KLINE_MODEL_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_KLINE_MODEL_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_KLINE_MODEL_H_
 
 #include <string>
 
@@ -36,4 +37,4 @@ class KLineModel : public BaseModel {
   void OnKLineReply(const boost::shared_ptr<CAPITrait>& handle, const scoped_refptr<Reply>& reply);
 };
 
-#endif  // TORVIAPI_CONTEXT_KLINE_MODEL_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_KLINE_MODEL_H_

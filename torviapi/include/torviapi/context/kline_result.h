@@ -3,8 +3,9 @@
 //
 // Built on the context thread and handed out as boost::shared_ptr<const KLineResult>; never
 // changed afterwards, so any thread may read it.
-#ifndef TORVIAPI_CONTEXT_KLINE_RESULT_H_
-#define TORVIAPI_CONTEXT_KLINE_RESULT_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_KLINE_RESULT_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_KLINE_RESULT_H_
 
 #include <string>
 #include <vector>
@@ -32,4 +33,4 @@ class KLineResult {
   unsigned long trade_date_ = 0;
 };
 
-#endif  // TORVIAPI_CONTEXT_KLINE_RESULT_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_KLINE_RESULT_H_

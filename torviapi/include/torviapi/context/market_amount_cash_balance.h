@@ -11,8 +11,9 @@
 // A value class without a lock. The cash balance model changes a group only as a fresh
 // Clone, whose rows are shared with the source and replaced, never written, when they
 // change; a group handed out through boost::shared_ptr<const ...> never changes.
-#ifndef TORVIAPI_CONTEXT_MARKET_AMOUNT_CASH_BALANCE_H_
-#define TORVIAPI_CONTEXT_MARKET_AMOUNT_CASH_BALANCE_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_MARKET_AMOUNT_CASH_BALANCE_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_MARKET_AMOUNT_CASH_BALANCE_H_
 
 #include <string>
 #include <vector>
@@ -98,4 +99,4 @@ class MarketAmountCashBalance {
   double equivalent_hkd_ = 0;
 };
 
-#endif  // TORVIAPI_CONTEXT_MARKET_AMOUNT_CASH_BALANCE_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_MARKET_AMOUNT_CASH_BALANCE_H_

@@ -5,8 +5,9 @@
 // thread. Every change replaces the group it touches by a changed clone, so a container
 // handed out as a Clone (boost::shared_ptr<const ...>) never changes and any thread may
 // read it.
-#ifndef TORVIAPI_CONTEXT_MARKET_AMOUNT_CASH_BALANCE_CONTAINER_H_
-#define TORVIAPI_CONTEXT_MARKET_AMOUNT_CASH_BALANCE_CONTAINER_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_MARKET_AMOUNT_CASH_BALANCE_CONTAINER_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_MARKET_AMOUNT_CASH_BALANCE_CONTAINER_H_
 
 #include <string>
 #include <vector>
@@ -58,4 +59,4 @@ class MarketAmountCashBalanceContainer {
   std::vector<Group> market_amount_cash_balancese_;
 };
 
-#endif  // TORVIAPI_CONTEXT_MARKET_AMOUNT_CASH_BALANCE_CONTAINER_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_MARKET_AMOUNT_CASH_BALANCE_CONTAINER_H_

@@ -2,8 +2,9 @@
 // types the balances are keyed by, a position's side, call or put and office type
 // (korvane/packet_option.h names the values it knows), and the terminal's version type
 // that a password change names. Only the values travel through the API's headers.
-#ifndef TORVIAPI_CONTEXT_MARKET_TYPES_H_
-#define TORVIAPI_CONTEXT_MARKET_TYPES_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_MARKET_TYPES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_MARKET_TYPES_H_
 
 #include <cstdint>
 
@@ -17,4 +18,4 @@ enum CallPutType : std::int32_t;
 enum OfficeTypeType : std::int32_t;
 }  // namespace korvane_common
 
-#endif  // TORVIAPI_CONTEXT_MARKET_TYPES_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_MARKET_TYPES_H_

@@ -5,8 +5,9 @@
 // PostToContextThread may be called on any thread; on the context thread the handler runs
 // only if it is set and the model's session still exists, so a reply that comes after the
 // model was deleted is dropped. Held by boost::shared_ptr; each posted hand-over holds it.
-#ifndef TORVIAPI_CONTEXT_REPLY_ON_CONTEXT_THREAD_PROXY_H_
-#define TORVIAPI_CONTEXT_REPLY_ON_CONTEXT_THREAD_PROXY_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_REPLY_ON_CONTEXT_THREAD_PROXY_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_REPLY_ON_CONTEXT_THREAD_PROXY_H_
 
 #include <type_traits>
 
@@ -54,4 +55,4 @@ class ReplyOnContextThreadProxy
   base::WeakPtr<ContextAPISession> session_;
 };
 
-#endif  // TORVIAPI_CONTEXT_REPLY_ON_CONTEXT_THREAD_PROXY_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_REPLY_ON_CONTEXT_THREAD_PROXY_H_

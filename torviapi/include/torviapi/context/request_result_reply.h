@@ -6,8 +6,9 @@
 // the callback runs only while the caller's session still exists. When the caller's thread
 // has stopped, the post fails and the result is dropped. Reference counted (thread-safe);
 // it lives as long as a request task, a model or a delivery task holds it.
-#ifndef TORVIAPI_CONTEXT_REQUEST_RESULT_REPLY_H_
-#define TORVIAPI_CONTEXT_REQUEST_RESULT_REPLY_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_REQUEST_RESULT_REPLY_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_REQUEST_RESULT_REPLY_H_
 
 #include <type_traits>
 
@@ -66,4 +67,4 @@ class RequestResultReply : public base::RefCountedThreadSafe<RequestResultReply<
   const Callback callback_;
 };
 
-#endif  // TORVIAPI_CONTEXT_REQUEST_RESULT_REPLY_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_REQUEST_RESULT_REPLY_H_

@@ -5,8 +5,9 @@
 // character per property, "1" when the property holds: position 0 option (else future),
 // 1 spread, 2 call (of an option; else put), 3 stock, 6 active. A position beyond the end
 // of the text is not "1".
-#ifndef TORVIAPI_CONTEXT_SYMBOL_DETAIL_H_
-#define TORVIAPI_CONTEXT_SYMBOL_DETAIL_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYMBOL_DETAIL_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYMBOL_DETAIL_H_
 
 #include <string>
 
@@ -84,4 +85,4 @@ class SymbolDetail {
   int dec_in_strike_price_ = 0;
 };
 
-#endif  // TORVIAPI_CONTEXT_SYMBOL_DETAIL_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYMBOL_DETAIL_H_

@@ -8,8 +8,9 @@
 // an unknown symbol) completes the waiting lists with an empty detail for the symbol, keeps
 // nothing and lets a later request ask again. A symbol too long for the request's field is
 // answered with an empty detail without asking; an empty list is answered at once.
-#ifndef TORVIAPI_CONTEXT_SYMBOL_DETAIL_MODEL_H_
-#define TORVIAPI_CONTEXT_SYMBOL_DETAIL_MODEL_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYMBOL_DETAIL_MODEL_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYMBOL_DETAIL_MODEL_H_
 
 #include <map>
 #include <string>
@@ -39,4 +40,4 @@ class SymbolDetailModel : public BaseModel {
   std::vector<boost::shared_ptr<SymbolDetail>> cache_;
 };
 
-#endif  // TORVIAPI_CONTEXT_SYMBOL_DETAIL_MODEL_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYMBOL_DETAIL_MODEL_H_

@@ -5,8 +5,9 @@
 // An interface without data and without a virtual destructor: a provider is owned by the
 // boost::shared_ptr its maker returns, which deletes it as its own class. Every answer is a
 // new detail the caller owns alone. Any thread.
-#ifndef TORVIAPI_CONTEXT_SYMBOL_DETAIL_PROVIDER_H_
-#define TORVIAPI_CONTEXT_SYMBOL_DETAIL_PROVIDER_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYMBOL_DETAIL_PROVIDER_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYMBOL_DETAIL_PROVIDER_H_
 
 #include <string>
 #include <vector>
@@ -41,4 +42,4 @@ class SymbolDetailProvider {
   ~SymbolDetailProvider() = default;
 };
 
-#endif  // TORVIAPI_CONTEXT_SYMBOL_DETAIL_PROVIDER_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYMBOL_DETAIL_PROVIDER_H_

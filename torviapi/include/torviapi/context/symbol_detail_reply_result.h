@@ -3,8 +3,9 @@
 //
 // Built and completed on the context thread; afterwards callers only read it. Only an
 // object owned by a boost::shared_ptr can complete itself.
-#ifndef TORVIAPI_CONTEXT_SYMBOL_DETAIL_REPLY_RESULT_H_
-#define TORVIAPI_CONTEXT_SYMBOL_DETAIL_REPLY_RESULT_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYMBOL_DETAIL_REPLY_RESULT_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYMBOL_DETAIL_REPLY_RESULT_H_
 
 #include <string>
 #include <vector>
@@ -49,4 +50,4 @@ class SymbolDetailReplyResult : public boost::enable_shared_from_this<SymbolDeta
   unsigned int expected_ = 0;
 };
 
-#endif  // TORVIAPI_CONTEXT_SYMBOL_DETAIL_REPLY_RESULT_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYMBOL_DETAIL_REPLY_RESULT_H_

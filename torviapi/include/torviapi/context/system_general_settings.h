@@ -1,7 +1,8 @@
 // SystemGeneralSettings: the maintenance margin percentages of the three markets, from the
 // SYSTEM_GENERAL_SETTINGS_LIST answer; all 0 when there is none.
-#ifndef TORVIAPI_CONTEXT_SYSTEM_GENERAL_SETTINGS_H_
-#define TORVIAPI_CONTEXT_SYSTEM_GENERAL_SETTINGS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYSTEM_GENERAL_SETTINGS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYSTEM_GENERAL_SETTINGS_H_
 
 #include "torviapi/context/market_types.h"
 
@@ -20,4 +21,4 @@ class SystemGeneralSettings {
   double percents_[3] = {0, 0, 0};
 };
 
-#endif  // TORVIAPI_CONTEXT_SYSTEM_GENERAL_SETTINGS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYSTEM_GENERAL_SETTINGS_H_

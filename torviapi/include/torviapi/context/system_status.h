@@ -1,7 +1,8 @@
 // SystemStatus: one server service as the system status panel shows it: its name, the
 // version it runs and the database it uses. A value class.
-#ifndef TORVIAPI_CONTEXT_SYSTEM_STATUS_H_
-#define TORVIAPI_CONTEXT_SYSTEM_STATUS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYSTEM_STATUS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYSTEM_STATUS_H_
 
 #include <string>
 
@@ -20,4 +21,4 @@ class SystemStatus {
   std::string database_;
 };
 
-#endif  // TORVIAPI_CONTEXT_SYSTEM_STATUS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYSTEM_STATUS_H_

@@ -6,8 +6,9 @@
 // Context thread only; keeps no state between requests. An error answer, or a setting
 // text that is not "label: version, label: database", leaves its entry empty and still
 // answers.
-#ifndef TORVIAPI_CONTEXT_SYSTEM_STATUS_MODEL_H_
-#define TORVIAPI_CONTEXT_SYSTEM_STATUS_MODEL_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYSTEM_STATUS_MODEL_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYSTEM_STATUS_MODEL_H_
 
 #include <string>
 #include <vector>
@@ -42,4 +43,4 @@ class SystemStatusModel : public BaseModel {
                          const scoped_refptr<Reply>& reply);
 };
 
-#endif  // TORVIAPI_CONTEXT_SYSTEM_STATUS_MODEL_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_CONTEXT_SYSTEM_STATUS_MODEL_H_

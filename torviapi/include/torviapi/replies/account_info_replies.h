@@ -3,7 +3,9 @@
 // the account types and the two account searches.
 //
 // Packed; narrow texts GBK, wide texts UTF-16, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ACCOUNT_INFO_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ACCOUNT_INFO_REPLIES_H_
 
 #include <cstdint>
 
@@ -168,3 +170,5 @@ struct account_type_update_rsp : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ACCOUNT_INFO_REPLIES_H_

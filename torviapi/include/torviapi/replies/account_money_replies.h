@@ -3,7 +3,9 @@
 // notice settings, and the fund cash balance query.
 //
 // Packed; narrow texts GBK, wide texts UTF-16, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ACCOUNT_MONEY_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ACCOUNT_MONEY_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -144,3 +146,5 @@ struct HandleFundQueryCashBalanceRsp : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ACCOUNT_MONEY_REPLIES_H_

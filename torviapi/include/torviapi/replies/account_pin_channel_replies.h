@@ -3,7 +3,9 @@
 // classes an account may trade). The logoff reply is logoff_rsp (torviapi/logon_records.h).
 //
 // Packed; narrow texts GBK, wide texts UTF-16, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ACCOUNT_PIN_CHANNEL_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ACCOUNT_PIN_CHANNEL_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -93,3 +95,5 @@ struct tagACCOUNT_LOGIN_CHANNEL_DELETE_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ACCOUNT_PIN_CHANNEL_REPLIES_H_

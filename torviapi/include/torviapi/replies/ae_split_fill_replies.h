@@ -3,7 +3,9 @@
 // another, with its approval or rejection).
 //
 // Packed; narrow texts GBK, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_AE_SPLIT_FILL_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_AE_SPLIT_FILL_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -59,3 +61,5 @@ struct tagAE_MULTI_ASSOCIATED_ACCOUNT_UPDATE_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_AE_SPLIT_FILL_REPLIES_H_

@@ -2,7 +2,9 @@
 // client notice settings and the client online-service settings.
 //
 // Packed; narrow texts GBK, wide texts UTF-16, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_AUDIT_BANK_NOTICE_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_AUDIT_BANK_NOTICE_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -81,3 +83,5 @@ struct tagCLIENT_ONLINE_QUERY_RSP : _ReferenceNoType {
 struct tagCLIENT_ONLINE_UPDATE_RSP : _ReferenceNoType {};
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_AUDIT_BANK_NOTICE_REPLIES_H_

@@ -2,7 +2,9 @@
 // The credit order record also answers CREDIT_ORDERS_HISTORY_LIST.
 //
 // Packed; narrow texts GBK, wide texts UTF-16, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_AUTO_REVERSE_CREDIT_ORDER_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_AUTO_REVERSE_CREDIT_ORDER_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -77,3 +79,5 @@ struct tagCLIENT_CREDIT_ORDERS_LIST_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_AUTO_REVERSE_CREDIT_ORDER_REPLIES_H_

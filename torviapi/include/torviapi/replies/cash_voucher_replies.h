@@ -2,7 +2,9 @@
 // balance list.
 //
 // Packed; narrow texts GBK, wide texts UTF-16, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_CASH_VOUCHER_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_CASH_VOUCHER_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -102,3 +104,5 @@ struct tagCLIENT_CASHBALANCE_LIST_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_CASH_VOUCHER_REPLIES_H_

@@ -3,7 +3,9 @@
 // commission classes.
 //
 // Packed; narrow texts GBK, wide texts UTF-16, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_CLIENT_PASSWORD_VOUCHER_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_CLIENT_PASSWORD_VOUCHER_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -78,3 +80,5 @@ struct tagCOMMISSINOCLASS_LIST_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_CLIENT_PASSWORD_VOUCHER_REPLIES_H_

@@ -2,7 +2,9 @@
 // instrument vouchers.
 //
 // Packed; narrow texts GBK, wide texts UTF-16, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_COVERED_CALL_TRANSFER_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_COVERED_CALL_TRANSFER_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -114,3 +116,5 @@ struct client_instrumentvoucher_requesthandle_rsp : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_COVERED_CALL_TRANSFER_REPLIES_H_

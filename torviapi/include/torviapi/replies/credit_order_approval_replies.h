@@ -4,7 +4,9 @@
 // its CreditStatus filled.
 //
 // Packed; narrow texts GBK, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_CREDIT_ORDER_APPROVAL_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_CREDIT_ORDER_APPROVAL_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/auto_reverse_credit_order_replies.h"
@@ -40,3 +42,5 @@ struct tagCREDIT_ORDERDETAILS_LIST_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_CREDIT_ORDER_APPROVAL_REPLIES_H_

@@ -4,7 +4,9 @@
 // The lists keep their row count in a TotalItem of their own, after the base, whose
 // TotalItem stays 0. Packed; narrow texts GBK, wide texts UTF-16, each cut to its width
 // and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_MARGIN_CALL_REPORT_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_MARGIN_CALL_REPORT_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -83,3 +85,5 @@ struct tagCLIENT_MARGINCALLREPORT_UPDATE_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_MARGIN_CALL_REPORT_REPLIES_H_

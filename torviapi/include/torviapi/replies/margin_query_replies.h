@@ -3,7 +3,9 @@
 // automatic margin cut.
 //
 // Packed; narrow texts GBK, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_MARGIN_QUERY_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_MARGIN_QUERY_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -110,3 +112,5 @@ struct tagCLIENT_AUTOMARGINCUT_PREVIEW_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_MARGIN_QUERY_REPLIES_H_

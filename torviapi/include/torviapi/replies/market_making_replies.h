@@ -4,7 +4,9 @@
 //
 // The lists that keep a TotalItem of their own leave the base's at 0. Packed; narrow texts
 // GBK, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_MARKET_MAKING_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_MARKET_MAKING_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -93,3 +95,5 @@ struct tagFAIRPRICE_TEMPLATE_LIST_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_MARKET_MAKING_REPLIES_H_

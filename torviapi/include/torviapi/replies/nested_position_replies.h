@@ -3,7 +3,9 @@
 // with its positions, and one account's exercise positions.
 //
 // Packed; narrow texts GBK, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_NESTED_POSITION_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_NESTED_POSITION_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -94,3 +96,5 @@ struct tagCLIENT_EXERCISEPOSITION_QUERYVALUE_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_NESTED_POSITION_REPLIES_H_

@@ -3,7 +3,9 @@
 // (torviapi/replies/order_list_replies.h).
 //
 // Packed; narrow texts GBK, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ORDER_AMENDMENT_EXECUTION_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ORDER_AMENDMENT_EXECUTION_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -75,3 +77,5 @@ struct tagCLIENT_ORDER_LISTEXECUTIONS_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ORDER_AMENDMENT_EXECUTION_REPLIES_H_

@@ -3,7 +3,9 @@
 // TRV_ messages.
 //
 // Packed; narrow texts GBK, wide texts UTF-16, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ORDER_DETAIL_SPLIT_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ORDER_DETAIL_SPLIT_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/ae_split_fill_replies.h"
@@ -118,3 +120,5 @@ struct tag_TRV_CLIENT_POSITION_FORCESETTLE_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ORDER_DETAIL_SPLIT_REPLIES_H_

@@ -9,7 +9,9 @@
 // only by the paged super-user lists.
 //
 // Packed; narrow texts GBK, wide texts UTF-16, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ORDER_LIST_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ORDER_LIST_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -130,3 +132,5 @@ struct tagCLIENT_ORDER_LISTHISTORY_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ORDER_LIST_REPLIES_H_

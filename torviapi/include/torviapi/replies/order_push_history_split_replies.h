@@ -2,7 +2,9 @@
 // the split requests made on one fill.
 //
 // Packed; narrow texts GBK, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ORDER_PUSH_HISTORY_SPLIT_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ORDER_PUSH_HISTORY_SPLIT_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -99,3 +101,5 @@ struct tagCLIENT_ORDERFILL_SPLIT_LIST_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ORDER_PUSH_HISTORY_SPLIT_REPLIES_H_

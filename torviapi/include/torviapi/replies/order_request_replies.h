@@ -2,7 +2,9 @@
 // the margin previews made before an order: acknowledgements and single records.
 //
 // Packed; narrow texts GBK, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ORDER_REQUEST_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ORDER_REQUEST_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 
@@ -98,3 +100,5 @@ struct tagCLIENT_TRADE_PREVIEWPORTFOLIO_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_ORDER_REQUEST_REPLIES_H_

@@ -4,7 +4,9 @@
 // positions.
 //
 // Packed; narrow texts GBK, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_POSITION_VALUE_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_POSITION_VALUE_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -150,3 +152,5 @@ struct tagCOMPANY_POSITION_QUERYVALUE_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_POSITION_VALUE_REPLIES_H_

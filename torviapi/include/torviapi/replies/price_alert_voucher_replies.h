@@ -2,7 +2,9 @@
 // instrument vouchers with their history.
 //
 // Packed; narrow texts GBK, wide texts UTF-16, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_PRICE_ALERT_VOUCHER_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_PRICE_ALERT_VOUCHER_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -92,3 +94,5 @@ struct instrumentvoucher_history_list_rsp : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_PRICE_ALERT_VOUCHER_REPLIES_H_

@@ -6,7 +6,9 @@
 //     TORVI_REPLY_LIST_RECORD(tagBANK_LIST_RSP)
 //     _ItemDataStream* Items = nullptr;
 //   };
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_REPLY_LIST_RECORD_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_REPLY_LIST_RECORD_H_
 
 #define TORVI_REPLY_LIST_RECORD(Record)        \
   Record() = default;                          \
@@ -16,3 +18,5 @@
     delete[] Items;                            \
     Items = nullptr;                           \
   }
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_REPLY_LIST_RECORD_H_

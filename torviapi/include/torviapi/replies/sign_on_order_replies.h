@@ -3,7 +3,9 @@
 //
 // Packed; texts cut to their width and terminated. The SSO records are built only from an
 // ANSWER element: an ERROR answer reaches nobody.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_SIGN_ON_ORDER_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_SIGN_ON_ORDER_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -59,3 +61,5 @@ struct _user_orders_showhide_update_rsp_t : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_SIGN_ON_ORDER_REPLIES_H_

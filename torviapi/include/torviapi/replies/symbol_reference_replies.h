@@ -4,7 +4,9 @@
 // EOS symbol price history, and the announcement of the full symbol file.
 //
 // Packed; narrow texts GBK, wide texts UTF-16, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_SYMBOL_REFERENCE_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_SYMBOL_REFERENCE_REPLIES_H_
 
 #include "torviapi/exchange_symbol_details_list_rsp.h"
 #include "torviapi/reference_no_type.h"
@@ -164,3 +166,5 @@ struct load_all_symbols_list_rsp : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_SYMBOL_REFERENCE_REPLIES_H_

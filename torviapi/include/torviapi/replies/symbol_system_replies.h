@@ -4,7 +4,9 @@
 // Packed; texts cut to their width and terminated. Real fields marked "no value" hold
 // kReplyNoValue for an empty attribute, the others 0.0. The own-count lists keep their row
 // count in ItemCount; the base's TotalItem of those stays 0.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_SYMBOL_SYSTEM_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_SYMBOL_SYSTEM_REPLIES_H_
 
 #include "torviapi/df_push_records.h"
 #include "torviapi/reference_no_type.h"
@@ -139,3 +141,5 @@ struct tagVOLATILITY_EXECUTE_RISKFILE_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_SYMBOL_SYSTEM_REPLIES_H_

@@ -4,7 +4,9 @@
 // e-mail settings update, the password reset with e-mail and the logon fail-count reset.
 //
 // Packed; narrow texts GBK, wide texts UTF-16, each cut to its width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_SYSTEM_USER_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_SYSTEM_USER_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -99,3 +101,5 @@ struct tagRESET_USERLOGON_FAILCOUNT_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_SYSTEM_USER_REPLIES_H_

@@ -3,7 +3,9 @@
 // memberships, and the authorization requests waiting for a user.
 //
 // Packed; texts cut to their width and terminated.
-#pragma once
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REPLIES_TEAM_TITLE_USER_REPLIES_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REPLIES_TEAM_TITLE_USER_REPLIES_H_
 
 #include "torviapi/reference_no_type.h"
 #include "torviapi/replies/reply_list_record.h"
@@ -209,3 +211,5 @@ struct tagUSER_AUTHORIZE_REQ_LIST_RSP : _ReferenceNoType {
 };
 
 #pragma pack(pop)
+
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REPLIES_TEAM_TITLE_USER_REPLIES_H_

@@ -4,8 +4,9 @@
 //
 // Plain packed structures, all zero when new. Texts are GBK, wide texts UTF-16 (converted
 // to GBK when sent). In the update records the bits of UpdateFlag choose which fields go.
-#ifndef TORVIAPI_REQUESTS_ACCOUNT_MAINTENANCE_REQUESTS_H_
-#define TORVIAPI_REQUESTS_ACCOUNT_MAINTENANCE_REQUESTS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_ACCOUNT_MAINTENANCE_REQUESTS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_ACCOUNT_MAINTENANCE_REQUESTS_H_
 
 #pragma pack(push, 1)
 
@@ -116,4 +117,4 @@ struct tagACCOUNT_INFORMATION_LIST {
 
 #pragma pack(pop)
 
-#endif  // TORVIAPI_REQUESTS_ACCOUNT_MAINTENANCE_REQUESTS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_ACCOUNT_MAINTENANCE_REQUESTS_H_

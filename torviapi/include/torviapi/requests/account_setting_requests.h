@@ -3,8 +3,9 @@
 // account type. Sent by the CTorviApi operations of the same names (torviapi/torvi_api.h).
 //
 // Plain packed structures, all zero when new, except the two marked as naturally aligned.
-#ifndef TORVIAPI_REQUESTS_ACCOUNT_SETTING_REQUESTS_H_
-#define TORVIAPI_REQUESTS_ACCOUNT_SETTING_REQUESTS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_ACCOUNT_SETTING_REQUESTS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_ACCOUNT_SETTING_REQUESTS_H_
 
 #include <cstdint>
 
@@ -136,4 +137,4 @@ struct account_setting_update_field {
   int ActionValue = 0;
 };
 
-#endif  // TORVIAPI_REQUESTS_ACCOUNT_SETTING_REQUESTS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_ACCOUNT_SETTING_REQUESTS_H_

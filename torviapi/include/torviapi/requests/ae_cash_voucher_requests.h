@@ -6,8 +6,9 @@
 // Plain packed structures, all zero when new. A list is an item count followed by a pointer
 // to the caller's items, which must hold at least that many while the operation runs; each
 // item is sent as one "ROW".
-#ifndef TORVIAPI_REQUESTS_AE_CASH_VOUCHER_REQUESTS_H_
-#define TORVIAPI_REQUESTS_AE_CASH_VOUCHER_REQUESTS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_AE_CASH_VOUCHER_REQUESTS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_AE_CASH_VOUCHER_REQUESTS_H_
 
 #pragma pack(push, 1)
 
@@ -112,4 +113,4 @@ struct tagCLIENT_CASHVOUCHER_RESETEXPORTCOUNT {
 
 #pragma pack(pop)
 
-#endif  // TORVIAPI_REQUESTS_AE_CASH_VOUCHER_REQUESTS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_AE_CASH_VOUCHER_REQUESTS_H_

@@ -5,8 +5,9 @@
 // operations of the same names (torviapi/torvi_api.h).
 //
 // Plain packed structures, all zero when new, except those marked as naturally aligned.
-#ifndef TORVIAPI_REQUESTS_CLIENT_ACCOUNT_REQUESTS_H_
-#define TORVIAPI_REQUESTS_CLIENT_ACCOUNT_REQUESTS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_CLIENT_ACCOUNT_REQUESTS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_CLIENT_ACCOUNT_REQUESTS_H_
 
 #include "torviapi/reference_no_type.h"
 
@@ -164,4 +165,4 @@ struct tagCLIENT_VALUES_LIST {
   int MarginAccountType = 0;
 };
 
-#endif  // TORVIAPI_REQUESTS_CLIENT_ACCOUNT_REQUESTS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_CLIENT_ACCOUNT_REQUESTS_H_

@@ -3,8 +3,9 @@
 // Sent by the CTorviApi operations of the same names (torviapi/torvi_api.h).
 //
 // Plain packed structures, all zero when new, except the two marked as naturally aligned.
-#ifndef TORVIAPI_REQUESTS_CLIENT_POSITION_REQUESTS_H_
-#define TORVIAPI_REQUESTS_CLIENT_POSITION_REQUESTS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_CLIENT_POSITION_REQUESTS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_CLIENT_POSITION_REQUESTS_H_
 
 #include "torviapi/reference_no_type.h"
 
@@ -120,4 +121,4 @@ struct tagCLIENT_AUTOREVERSE_UPDATE {
   int Status = 0;
 };
 
-#endif  // TORVIAPI_REQUESTS_CLIENT_POSITION_REQUESTS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_CLIENT_POSITION_REQUESTS_H_

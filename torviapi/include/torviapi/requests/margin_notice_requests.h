@@ -4,8 +4,9 @@
 // screen. Sent by the CTorviApi operations of the same names (torviapi/torvi_api.h).
 //
 // Plain packed structures, all zero when new, except the three marked as naturally aligned.
-#ifndef TORVIAPI_REQUESTS_MARGIN_NOTICE_REQUESTS_H_
-#define TORVIAPI_REQUESTS_MARGIN_NOTICE_REQUESTS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_MARGIN_NOTICE_REQUESTS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_MARGIN_NOTICE_REQUESTS_H_
 
 #pragma pack(push, 1)
 
@@ -102,4 +103,4 @@ struct tagCLIENT_ONLINE_UPDATE {
   int PromptMsgNow = 0;
 };
 
-#endif  // TORVIAPI_REQUESTS_MARGIN_NOTICE_REQUESTS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_MARGIN_NOTICE_REQUESTS_H_

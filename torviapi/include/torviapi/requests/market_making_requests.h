@@ -6,8 +6,9 @@
 //
 // Plain packed structures, all zero when new, except the preview record, which is naturally
 // aligned.
-#ifndef TORVIAPI_REQUESTS_MARKET_MAKING_REQUESTS_H_
-#define TORVIAPI_REQUESTS_MARKET_MAKING_REQUESTS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_MARKET_MAKING_REQUESTS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_MARKET_MAKING_REQUESTS_H_
 
 #include "torviapi/reference_no_type.h"
 
@@ -140,4 +141,4 @@ struct tagMARKET_MAKING_PREVIEW_FAIR_BIDASK_FIELD {
   char Threshold_1[21] = {};
 };
 
-#endif  // TORVIAPI_REQUESTS_MARKET_MAKING_REQUESTS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_MARKET_MAKING_REQUESTS_H_

@@ -5,8 +5,9 @@
 // Plain packed structures, all zero when new, except the cancel-all record, which is
 // naturally aligned. Prices and dates are texts the callers format; fields marked "never
 // sent" ride along for the callers only.
-#ifndef TORVIAPI_REQUESTS_ORDER_ENTRY_REQUESTS_H_
-#define TORVIAPI_REQUESTS_ORDER_ENTRY_REQUESTS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_ORDER_ENTRY_REQUESTS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_ORDER_ENTRY_REQUESTS_H_
 
 #include "torviapi/reference_no_type.h"
 
@@ -141,4 +142,4 @@ struct tag_CLIENT_ORDER_REQUESTCANCELALL {
   char RequestBy[31] = {};
 };
 
-#endif  // TORVIAPI_REQUESTS_ORDER_ENTRY_REQUESTS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_ORDER_ENTRY_REQUESTS_H_

@@ -5,8 +5,9 @@
 // Plain packed structures, all zero when new, except tagCLIENT_ORDER_LISTMM, which is
 // naturally aligned. HistoryOrdersFlag is 1 for an order of the order history, 0 for one of
 // the current trading day.
-#ifndef TORVIAPI_REQUESTS_ORDER_LIST_REQUESTS_H_
-#define TORVIAPI_REQUESTS_ORDER_LIST_REQUESTS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_ORDER_LIST_REQUESTS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_ORDER_LIST_REQUESTS_H_
 
 #include "torviapi/reference_no_type.h"
 
@@ -135,4 +136,4 @@ struct tagCLIENT_ORDER_LISTMM {
   int HistoryOrdersFlag = 0;
 };
 
-#endif  // TORVIAPI_REQUESTS_ORDER_LIST_REQUESTS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_ORDER_LIST_REQUESTS_H_

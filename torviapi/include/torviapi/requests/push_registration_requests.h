@@ -5,8 +5,9 @@
 // (torviapi/torvi_api.h).
 //
 // Plain packed structures, all zero when new, except the four marked as naturally aligned.
-#ifndef TORVIAPI_REQUESTS_PUSH_REGISTRATION_REQUESTS_H_
-#define TORVIAPI_REQUESTS_PUSH_REGISTRATION_REQUESTS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_PUSH_REGISTRATION_REQUESTS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_PUSH_REGISTRATION_REQUESTS_H_
 
 #pragma pack(push, 1)
 
@@ -98,4 +99,4 @@ struct SymbolMMFairValuePushField {
   int Action = 0;
 };
 
-#endif  // TORVIAPI_REQUESTS_PUSH_REGISTRATION_REQUESTS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_PUSH_REGISTRATION_REQUESTS_H_

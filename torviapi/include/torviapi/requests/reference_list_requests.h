@@ -6,8 +6,9 @@
 //
 // Plain packed structures, all zero when new. A record without fields is not read: its
 // message element carries no attribute.
-#ifndef TORVIAPI_REQUESTS_REFERENCE_LIST_REQUESTS_H_
-#define TORVIAPI_REQUESTS_REFERENCE_LIST_REQUESTS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_REFERENCE_LIST_REQUESTS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_REFERENCE_LIST_REQUESTS_H_
 
 #pragma pack(push, 1)
 
@@ -59,4 +60,4 @@ struct tagOTHERS_ORDER_COLOR_LIST {};
 
 #pragma pack(pop)
 
-#endif  // TORVIAPI_REQUESTS_REFERENCE_LIST_REQUESTS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_REFERENCE_LIST_REQUESTS_H_

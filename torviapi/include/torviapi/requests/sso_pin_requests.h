@@ -6,8 +6,9 @@
 // Plain packed structures, all zero when new. The PIN change carries the PINs enciphered
 // by the sign-on dialogs with the server's key; the PIN verification sends only a digest
 // of the typed PIN.
-#ifndef TORVIAPI_REQUESTS_SSO_PIN_REQUESTS_H_
-#define TORVIAPI_REQUESTS_SSO_PIN_REQUESTS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_SSO_PIN_REQUESTS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_SSO_PIN_REQUESTS_H_
 
 #pragma pack(push, 1)
 
@@ -39,4 +40,4 @@ struct UserPinVerifyField {
 
 #pragma pack(pop)
 
-#endif  // TORVIAPI_REQUESTS_SSO_PIN_REQUESTS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_SSO_PIN_REQUESTS_H_

@@ -5,8 +5,9 @@
 // operations of the same names (torviapi/torvi_api.h).
 //
 // Plain packed structures, all zero when new, except the two marked as naturally aligned.
-#ifndef TORVIAPI_REQUESTS_SYMBOL_SETTING_REQUESTS_H_
-#define TORVIAPI_REQUESTS_SYMBOL_SETTING_REQUESTS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_SYMBOL_SETTING_REQUESTS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_SYMBOL_SETTING_REQUESTS_H_
 
 #pragma pack(push, 1)
 
@@ -109,4 +110,4 @@ struct tagUI_SETTING {
   char ParameterList[255] = {};
 };
 
-#endif  // TORVIAPI_REQUESTS_SYMBOL_SETTING_REQUESTS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_SYMBOL_SETTING_REQUESTS_H_

@@ -4,8 +4,9 @@
 //
 // Plain packed structures, all zero when new. In the user-master and credit-settings
 // updates the bits of UpdateFlag choose the fields that go.
-#ifndef TORVIAPI_REQUESTS_TEAM_USER_REQUESTS_H_
-#define TORVIAPI_REQUESTS_TEAM_USER_REQUESTS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_TEAM_USER_REQUESTS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_TEAM_USER_REQUESTS_H_
 
 #pragma pack(push, 1)
 
@@ -136,4 +137,4 @@ struct tagUSER_MASTER_UPDATE {
 
 #pragma pack(pop)
 
-#endif  // TORVIAPI_REQUESTS_TEAM_USER_REQUESTS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_TEAM_USER_REQUESTS_H_

@@ -5,8 +5,9 @@
 // Plain packed structures, all zero when new unless said otherwise. TriggerType chooses
 // the trigger parameters that go: 1 time to send, 3 OCO, 8 enhanced stop, 11 stop limit,
 // 12 and 13 up/down, 14 bull/bear, 15 ping-pong, 16 ping-pong 2; any other kind sends none.
-#ifndef TORVIAPI_REQUESTS_TRIGGER_SPLIT_REQUESTS_H_
-#define TORVIAPI_REQUESTS_TRIGGER_SPLIT_REQUESTS_H_
+
+#ifndef TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_TRIGGER_SPLIT_REQUESTS_H_
+#define TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_TRIGGER_SPLIT_REQUESTS_H_
 
 #include "torviapi/reference_no_type.h"
 
@@ -128,4 +129,4 @@ struct _user_orders_showhide_update_t {
 
 #pragma pack(pop)
 
-#endif  // TORVIAPI_REQUESTS_TRIGGER_SPLIT_REQUESTS_H_
+#endif  // TORVIAPI_INCLUDE_TORVIAPI_REQUESTS_TRIGGER_SPLIT_REQUESTS_H_

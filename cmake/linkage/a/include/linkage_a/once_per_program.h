@@ -1,6 +1,8 @@
 // Objects that exist once in a program however many libraries inline the code that reaches
 // them, and the probes each library answers them with.
-#pragma once
+
+#ifndef CMAKE_LINKAGE_A_INCLUDE_LINKAGE_A_ONCE_PER_PROGRAM_H_
+#define CMAKE_LINKAGE_A_INCLUDE_LINKAGE_A_ONCE_PER_PROGRAM_H_
 
 #include <typeinfo>
 
@@ -78,3 +80,5 @@ struct Seen {
 // What linkage_a sees, and a Square it makes (the caller deletes it).
 linkage::Seen SeenByLibraryA();
 linkage::Shape* SquareFromLibraryA();
+
+#endif  // CMAKE_LINKAGE_A_INCLUDE_LINKAGE_A_ONCE_PER_PROGRAM_H_

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CMAKE_LINKAGE_B_INCLUDE_LINKAGE_B_SEEN_BY_LIBRARY_B_H_
+#define CMAKE_LINKAGE_B_INCLUDE_LINKAGE_B_SEEN_BY_LIBRARY_B_H_
 
 #include "linkage_a/once_per_program.h"
 
@@ -6,3 +7,5 @@
 // caller deletes it).
 linkage::Seen SeenByLibraryB();
 linkage::Shape* SquareFromLibraryB();
+
+#endif  // CMAKE_LINKAGE_B_INCLUDE_LINKAGE_B_SEEN_BY_LIBRARY_B_H_

@@ -16,7 +16,9 @@
 // button: a click toggles its check before the parent hears BN_CLICKED, and BM_GETCHECK /
 // BM_SETCHECK reach its state. The button becomes BS_OWNERDRAW when it is subclassed
 // (DDX_Control) or created. On the button's thread.
-#pragma once
+
+#ifndef PLATFORM_KITS_BUTTONST_INCLUDE_BUTTONST_BUTTON_ST_H_
+#define PLATFORM_KITS_BUTTONST_INCLUDE_BUTTONST_BUTTON_ST_H_
 
 #include "mfc/afxwin.h"
 
@@ -94,3 +96,5 @@ class CButtonST : public CButton {
   BOOL m_bMouseOnButton = FALSE;
   int m_nCheck = 0;
 };
+
+#endif  // PLATFORM_KITS_BUTTONST_INCLUDE_BUTTONST_BUTTON_ST_H_

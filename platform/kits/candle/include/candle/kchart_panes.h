@@ -13,7 +13,9 @@
 // The advanced panes can be found again by a key of the caller's choice: AddAdvKChartPane
 // remembers the pane last added for a key, and ShowLastAdvKChartPane brings it back with a
 // new symbol and type while it lives. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_KITS_CANDLE_INCLUDE_CANDLE_KCHART_PANES_H_
+#define PLATFORM_KITS_CANDLE_INCLUDE_CANDLE_KCHART_PANES_H_
 
 #include <functional>
 #include <vector>
@@ -97,3 +99,5 @@ CRuntimeClass* GetKChartPane();
 BOOL SetSymbolAndType(CBasePane* pane, const CString& symbol, int chartType);
 
 }  // namespace KChartM
+
+#endif  // PLATFORM_KITS_CANDLE_INCLUDE_CANDLE_KCHART_PANES_H_

@@ -16,7 +16,9 @@
 // object reassembles one stream: AsyncDecompressPacket is called by one thread at a time
 // with the chunks in the order they arrived, and the notification runs on that thread,
 // inside the call.
-#pragma once
+
+#ifndef PLATFORM_KITS_COMPRESS_INCLUDE_COMPRESS_MINI_COMPRESSOR_H_
+#define PLATFORM_KITS_COMPRESS_INCLUDE_COMPRESS_MINI_COMPRESSOR_H_
 
 #include <cstdint>
 #include <memory>
@@ -67,3 +69,5 @@ class CMiniCompressor {
   struct Stream;
   std::unique_ptr<Stream> stream_;
 };
+
+#endif  // PLATFORM_KITS_COMPRESS_INCLUDE_COMPRESS_MINI_COMPRESSOR_H_

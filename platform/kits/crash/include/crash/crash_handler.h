@@ -11,7 +11,9 @@
 // One handler is installed at a time per process; constructing a second while one is
 // installed leaves the first in charge (the second installs nothing). Construct and destroy on
 // one thread; the crash itself may happen on any thread.
-#pragma once
+
+#ifndef PLATFORM_KITS_CRASH_INCLUDE_CRASH_CRASH_HANDLER_H_
+#define PLATFORM_KITS_CRASH_INCLUDE_CRASH_CRASH_HANDLER_H_
 
 #include <memory>
 #include <string>
@@ -71,3 +73,5 @@ class CrashHandler {
 };
 
 }  // namespace crash_kit
+
+#endif  // PLATFORM_KITS_CRASH_INCLUDE_CRASH_CRASH_HANDLER_H_

@@ -21,7 +21,9 @@
 // machine where it was never made. Handles are checked: a released or destroyed handle, or
 // one never handed out, fails with NTE_BAD_UID or NTE_BAD_KEY. A key stays usable until it
 // is destroyed, also after its provider is released. Thread-safe.
-#pragma once
+
+#ifndef PLATFORM_KITS_CRYPT_INCLUDE_CRYPT_CRYPTO_API_H_
+#define PLATFORM_KITS_CRYPT_INCLUDE_CRYPT_CRYPTO_API_H_
 
 #include "win32/types.h"
 
@@ -207,3 +209,5 @@ BOOL CryptBinaryToStringA(const BYTE* pbBinary, DWORD cbBinary, DWORD dwFlags, L
 // that matched.
 BOOL CryptStringToBinaryA(LPCSTR pszString, DWORD cchString, DWORD dwFlags, BYTE* pbBinary,
                           DWORD* pcbBinary, DWORD* pdwSkip, DWORD* pdwFlags);
+
+#endif  // PLATFORM_KITS_CRYPT_INCLUDE_CRYPT_CRYPTO_API_H_

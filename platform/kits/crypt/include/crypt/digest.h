@@ -1,6 +1,8 @@
 // The PIN digests of two requests: lower-case hexadecimal text of an MD5 or SHA-256 digest.
 // Thread-safe.
-#pragma once
+
+#ifndef PLATFORM_KITS_CRYPT_INCLUDE_CRYPT_DIGEST_H_
+#define PLATFORM_KITS_CRYPT_INCLUDE_CRYPT_DIGEST_H_
 
 #include <cstddef>
 #include <string>
@@ -15,3 +17,5 @@ extern "C" {
 // null when `length` is 0.
 void Sha256(const char* data, size_t length, char* output);
 }
+
+#endif  // PLATFORM_KITS_CRYPT_INCLUDE_CRYPT_DIGEST_H_

@@ -21,7 +21,9 @@
 // under another user's key do not decipher.
 //
 // Thread-safe.
-#pragma once
+
+#ifndef PLATFORM_KITS_CRYPT_INCLUDE_CRYPT_TEXT_CIPHER_H_
+#define PLATFORM_KITS_CRYPT_INCLUDE_CRYPT_TEXT_CIPHER_H_
 
 #include <optional>
 #include <string>
@@ -36,3 +38,5 @@ bool encryptDecrypt(std::string_view input, std::string& output, int mode);
 // forgets it, so that the next call reads the key file again (from the then current
 // $XDG_CONFIG_HOME).
 void SetTextCipherKeyForTesting(std::optional<std::string> key);
+
+#endif  // PLATFORM_KITS_CRYPT_INCLUDE_CRYPT_TEXT_CIPHER_H_

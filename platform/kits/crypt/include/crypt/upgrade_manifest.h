@@ -9,7 +9,9 @@
 // Its signature is the 64-byte Ed25519 signature of exactly the manifest's bytes.
 //
 // Thread-safe.
-#pragma once
+
+#ifndef PLATFORM_KITS_CRYPT_INCLUDE_CRYPT_UPGRADE_MANIFEST_H_
+#define PLATFORM_KITS_CRYPT_INCLUDE_CRYPT_UPGRADE_MANIFEST_H_
 
 #include <cstdint>
 #include <string>
@@ -34,3 +36,5 @@ struct UpgradeManifest {
 // a line that breaks the layout.
 bool VerifyUpgradeManifest(std::string_view manifest, std::string_view signature,
                            std::string_view trusted_key_pem, UpgradeManifest* out);
+
+#endif  // PLATFORM_KITS_CRYPT_INCLUDE_CRYPT_UPGRADE_MANIFEST_H_

@@ -17,7 +17,9 @@
 // A window has one registered object at a time: registering another one unregisters the
 // first. The object is used on the thread of its window; it may be deleted from inside one
 // of the window's own message handlers.
-#pragma once
+
+#ifndef PLATFORM_KITS_LAYOUT_INCLUDE_LAYOUT_UI_BASE_H_
+#define PLATFORM_KITS_LAYOUT_INCLUDE_LAYOUT_UI_BASE_H_
 
 #include "mfc/afxwin.h"
 
@@ -95,3 +97,5 @@ class CUiBase {
 };
 
 }  // namespace uiLayout
+
+#endif  // PLATFORM_KITS_LAYOUT_INCLUDE_LAYOUT_UI_BASE_H_

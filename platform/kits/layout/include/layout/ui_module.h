@@ -2,7 +2,9 @@
 // one CUiBase, handed to it at construction: registering the module on a host window
 // registers that object, and deleting the module (through this interface) destroys it.
 // On the host window's thread.
-#pragma once
+
+#ifndef PLATFORM_KITS_LAYOUT_INCLUDE_LAYOUT_UI_MODULE_H_
+#define PLATFORM_KITS_LAYOUT_INCLUDE_LAYOUT_UI_MODULE_H_
 
 #include "layout/ui_base.h"
 
@@ -28,3 +30,5 @@ class IUIModule {
 };
 
 }  // namespace uiLayout
+
+#endif  // PLATFORM_KITS_LAYOUT_INCLUDE_LAYOUT_UI_MODULE_H_

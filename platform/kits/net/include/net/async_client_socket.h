@@ -12,7 +12,9 @@
 //
 // Lifetime: a derived class calls Shutdown in its destructor, since notifications reach its
 // overrides; after Shutdown no notification runs and nothing can be started again.
-#pragma once
+
+#ifndef PLATFORM_KITS_NET_INCLUDE_NET_ASYNC_CLIENT_SOCKET_H_
+#define PLATFORM_KITS_NET_INCLUDE_NET_ASYNC_CLIENT_SOCKET_H_
 
 #include <memory>
 
@@ -73,3 +75,5 @@ class CAsyncClientSocket {
   class Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+#endif  // PLATFORM_KITS_NET_INCLUDE_NET_ASYNC_CLIENT_SOCKET_H_

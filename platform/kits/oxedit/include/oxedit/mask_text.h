@@ -2,7 +2,9 @@
 // rich edit), apart from the window: how a mask splits into its fixed texts, where the
 // input lies among them and how text is entered into it. A window position counts
 // characters of left literals + input + right literals.
-#pragma once
+
+#ifndef PLATFORM_KITS_OXEDIT_INCLUDE_OXEDIT_MASK_TEXT_H_
+#define PLATFORM_KITS_OXEDIT_INCLUDE_OXEDIT_MASK_TEXT_H_
 
 #include <string>
 #include <string_view>
@@ -38,3 +40,5 @@ void EnterText(std::u16string& input, size_t at, std::u16string_view text, bool 
 std::u16string WithoutLiterals(std::u16string text, const std::u16string& left, const std::u16string& right);
 
 }  // namespace oxedit
+
+#endif  // PLATFORM_KITS_OXEDIT_INCLUDE_OXEDIT_MASK_TEXT_H_

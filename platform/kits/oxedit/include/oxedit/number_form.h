@@ -1,7 +1,9 @@
 // The normal form of a numeric edit's input, the reading of its value and the typing of a
 // digit into it, apart from the window so that the rules stand on their own and every
 // numeric edit (this kit's and the terminal's rich one) types alike.
-#pragma once
+
+#ifndef PLATFORM_KITS_OXEDIT_INCLUDE_OXEDIT_NUMBER_FORM_H_
+#define PLATFORM_KITS_OXEDIT_INCLUDE_OXEDIT_NUMBER_FORM_H_
 
 #include <string>
 
@@ -59,3 +61,5 @@ int IndexOf(const CaretAnchor& anchor, const std::u16string& text, WCHAR decimal
 int EnterDigit(std::u16string& text, int index, WCHAR ch, bool overwrite, const NumberForm& form);
 
 }  // namespace oxedit
+
+#endif  // PLATFORM_KITS_OXEDIT_INCLUDE_OXEDIT_NUMBER_FORM_H_

@@ -14,7 +14,9 @@
 // subclassed (DDX_Control); one made with Create is set up when its window exists. Refused
 // keys beep (MessageBeep). Text set from outside (SetWindowText) is entered as input.
 // On the control's thread.
-#pragma once
+
+#ifndef PLATFORM_KITS_OXEDIT_INCLUDE_OXEDIT_OX_EDIT_H_
+#define PLATFORM_KITS_OXEDIT_INCLUDE_OXEDIT_OX_EDIT_H_
 
 #include <string>
 
@@ -111,3 +113,5 @@ class COXEdit : public CEdit {
   int m_nSetTextDepth = 0;
   std::u16string m_lastPassedInput;
 };
+
+#endif  // PLATFORM_KITS_OXEDIT_INCLUDE_OXEDIT_OX_EDIT_H_

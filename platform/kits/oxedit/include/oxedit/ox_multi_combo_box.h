@@ -6,7 +6,9 @@
 //
 // A row added with the plain AddString / InsertString of a single text has that text in
 // the master column and empty texts elsewhere. On the control's thread.
-#pragma once
+
+#ifndef PLATFORM_KITS_OXEDIT_INCLUDE_OXEDIT_OX_MULTI_COMBO_BOX_H_
+#define PLATFORM_KITS_OXEDIT_INCLUDE_OXEDIT_OX_MULTI_COMBO_BOX_H_
 
 #include <memory>
 #include <vector>
@@ -59,3 +61,5 @@ class COXMultiComboBox : public CComboBox {
   const Row* m_pPendingRow = nullptr;
   std::unique_ptr<ColumnList> m_list;
 };
+
+#endif  // PLATFORM_KITS_OXEDIT_INCLUDE_OXEDIT_OX_MULTI_COMBO_BOX_H_

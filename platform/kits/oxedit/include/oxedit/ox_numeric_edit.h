@@ -13,7 +13,9 @@
 // which they write over the following digit; a "0" in front of the number is refused; the
 // separator moves the caret behind the existing one; "-" toggles the sign. Backspace and
 // Delete step over the separators and never remove them. On the control's thread.
-#pragma once
+
+#ifndef PLATFORM_KITS_OXEDIT_INCLUDE_OXEDIT_OX_NUMERIC_EDIT_H_
+#define PLATFORM_KITS_OXEDIT_INCLUDE_OXEDIT_OX_NUMERIC_EDIT_H_
 
 #include "oxedit/ox_edit.h"
 
@@ -65,3 +67,5 @@ class COXNumericEdit : public COXEdit {
   double m_dValue = 0.0;
   bool m_bNegative = false;
 };
+
+#endif  // PLATFORM_KITS_OXEDIT_INCLUDE_OXEDIT_OX_NUMERIC_EDIT_H_

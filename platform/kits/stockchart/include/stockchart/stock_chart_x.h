@@ -5,7 +5,9 @@
 //
 // CIndicatorDialog shows one indicator's parameter labels and the Apply, Cancel and Help
 // buttons in the control's language, and builds the validation messages. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_KITS_STOCKCHART_INCLUDE_STOCKCHART_STOCK_CHART_X_H_
+#define PLATFORM_KITS_STOCKCHART_INCLUDE_STOCKCHART_STOCK_CHART_X_H_
 
 #include <memory>
 #include <vector>
@@ -85,3 +87,5 @@ class CIndicatorDialog : public CWnd {
   CButton m_cancel;
   CButton m_help;
 };
+
+#endif  // PLATFORM_KITS_STOCKCHART_INCLUDE_STOCKCHART_STOCK_CHART_X_H_

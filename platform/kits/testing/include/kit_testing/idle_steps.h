@@ -10,7 +10,9 @@
 //   steps.Then([&] { EXPECT_TRUE(::IsWindowVisible(list)); ClickExit(); });
 //
 // On the UI thread; the object must outlive its steps.
-#pragma once
+
+#ifndef PLATFORM_KITS_TESTING_INCLUDE_KIT_TESTING_IDLE_STEPS_H_
+#define PLATFORM_KITS_TESTING_INCLUDE_KIT_TESTING_IDLE_STEPS_H_
 
 #include <chrono>
 #include <deque>
@@ -58,3 +60,5 @@ class IdleSteps {
 };
 
 }  // namespace kit_testing
+
+#endif  // PLATFORM_KITS_TESTING_INCLUDE_KIT_TESTING_IDLE_STEPS_H_

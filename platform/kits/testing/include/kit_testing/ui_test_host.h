@@ -1,7 +1,9 @@
 // What the kits' window tests share: a shown top-level window to put the controls under
 // test in, which records the notifications its children send, and a fixture that destroys
 // every window of the thread and clears focus, capture and the queue after each test.
-#pragma once
+
+#ifndef PLATFORM_KITS_TESTING_INCLUDE_KIT_TESTING_UI_TEST_HOST_H_
+#define PLATFORM_KITS_TESTING_INCLUDE_KIT_TESTING_UI_TEST_HOST_H_
 
 #include <gtest/gtest.h>
 
@@ -46,3 +48,5 @@ class UiTest : public testing::Test {
 };
 
 }  // namespace kit_testing
+
+#endif  // PLATFORM_KITS_TESTING_INCLUDE_KIT_TESTING_UI_TEST_HOST_H_

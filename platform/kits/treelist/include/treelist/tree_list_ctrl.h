@@ -15,7 +15,9 @@
 // into the DC it carries, as WM_PAINT would. The window class "TreeListCtrl"
 // is registered when the library loads, so dialog templates can name it. On the control's
 // thread.
-#pragma once
+
+#ifndef PLATFORM_KITS_TREELIST_INCLUDE_TREELIST_TREE_LIST_CTRL_H_
+#define PLATFORM_KITS_TREELIST_INCLUDE_TREELIST_TREE_LIST_CTRL_H_
 
 #include <unordered_set>
 #include <vector>
@@ -199,3 +201,5 @@ class CTreeListCtrl : public CWnd {
   bool m_bSettingHeader = false;
   bool m_bLayingOut = false;
 };
+
+#endif  // PLATFORM_KITS_TREELIST_INCLUDE_TREELIST_TREE_LIST_CTRL_H_

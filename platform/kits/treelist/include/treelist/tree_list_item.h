@@ -3,7 +3,9 @@
 // control owns its nodes; a node lives until it is deleted with its control's items
 // (DeleteAllItems) or its control. Its links are the control's to change; the background
 // colour is the owner's to set. On the control's thread.
-#pragma once
+
+#ifndef PLATFORM_KITS_TREELIST_INCLUDE_TREELIST_TREE_LIST_ITEM_H_
+#define PLATFORM_KITS_TREELIST_INCLUDE_TREELIST_TREE_LIST_ITEM_H_
 
 #include <vector>
 
@@ -51,3 +53,5 @@ class CTreeListItem {
   DWORD_PTR m_dwData = 0;
   std::vector<CString> m_texts;
 };
+
+#endif  // PLATFORM_KITS_TREELIST_INCLUDE_TREELIST_TREE_LIST_ITEM_H_

@@ -15,7 +15,9 @@
 // (without set-id bits), and its modification time.
 //
 // One archive handle belongs to one thread at a time; different handles are independent.
-#pragma once
+
+#ifndef PLATFORM_KITS_ZIP_INCLUDE_ZIP_UNZIP_H_
+#define PLATFORM_KITS_ZIP_INCLUDE_ZIP_UNZIP_H_
 
 #include "win32/types.h"
 
@@ -48,3 +50,5 @@ ZRESULT SetUnzipBaseDir(HZIP hz, const TCHAR* dir);
 // `fn` ending in a separator, or a folder entry, makes a folder.
 ZRESULT UnzipItem(HZIP hz, int index, const TCHAR* fn);
 ZRESULT CloseZip(HZIP hz);
+
+#endif  // PLATFORM_KITS_ZIP_INCLUDE_ZIP_UNZIP_H_

@@ -1,6 +1,8 @@
 // The feature pack in one include: its frames and MDI tabs, docking panes, tab control,
 // settings store, context menus and registered messages.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_AFXCONTROLBARS_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_AFXCONTROLBARS_H_
 
 #include "mfc/afxwin.h"
 #include "mfc/context_menu_manager.h"
@@ -21,3 +23,5 @@
 #include "mfc/toolbar.h"
 #include "mfc/tooltip_manager.h"
 #include "mfc/windows_manager_dialog.h"
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_AFXCONTROLBARS_H_

@@ -1,7 +1,9 @@
 // The MFC window layer in one include: windows, message maps, the application, dialogs
 // and data exchange, resources, menus, GDI wrappers, the control classes, frames,
 // documents, views and printing. The feature pack is in mfc/afxcontrolbars.h.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_AFXWIN_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_AFXWIN_H_
 
 #include "mfc/cmd_target.h"
 #include "mfc/command_line_info.h"
@@ -33,3 +35,5 @@
 #include "mfc/win_app.h"
 #include "mfc/wnd.h"
 #include "win32/message_box.h"
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_AFXWIN_H_

@@ -11,7 +11,9 @@
 // other codes carry a control notification (HIWORD: WM_COMMAND, WM_NOTIFY or their
 // reflected forms; LOWORD: the notification code). With `handlerInfo` a handler is only
 // looked for, not called. On the target's thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_CMD_TARGET_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_CMD_TARGET_H_
 
 #include "mfc/object.h"
 #include "win32/message.h"
@@ -138,3 +140,5 @@ class CCmdUI {
   BOOL m_bEnableChanged = FALSE;
   BOOL m_bContinueRouting = FALSE;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_CMD_TARGET_H_

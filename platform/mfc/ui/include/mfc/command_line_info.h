@@ -6,7 +6,9 @@
 // "Embedding" and "Automation" start the program for OLE, "Register" / "Regserver" and
 // "Unregister" / "Unregserver" (un)register it, "RestartByRestartManager" takes the next
 // parameter as the restart identifier. The first other parameter is the file to open.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_COMMAND_LINE_INFO_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_COMMAND_LINE_INFO_H_
 
 #include "mfc/c_string.h"
 #include "mfc/object.h"
@@ -41,3 +43,5 @@ class CCommandLineInfo : public CObject {
  private:
   bool expect_restart_identifier_ = false;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_COMMAND_LINE_INFO_H_

@@ -1,7 +1,9 @@
 // The MFC classes of the common controls (win32/commctrl.h, win32/richedit.h): progress
 // bar, up-down, date-time picker, link, tooltip and rich edit, thin CWnd wrappers over the
 // controls' messages. On the control's thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_COMMON_CONTROLS_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_COMMON_CONTROLS_H_
 
 #include "mfc/c_string.h"
 #include "mfc/c_time.h"
@@ -152,3 +154,5 @@ class CRichEditCtrl : public CWnd {
 // Makes the rich edit control "RichEdit20W" available (loads "RICHED20.DLL" once);
 // TRUE when it is.
 BOOL AfxInitRichEdit2();
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_COMMON_CONTROLS_H_

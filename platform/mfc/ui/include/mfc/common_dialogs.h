@@ -1,7 +1,9 @@
 // CFileDialog and CPrintDialog over the common file and print dialogs
 // (win32/common_dialogs.h). DoModal answers IDOK or IDCANCEL. A filter is written the
 // framework's way, "Name|*.ext;*.ext2|All files|*.*||". On the owner's thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_COMMON_DIALOGS_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_COMMON_DIALOGS_H_
 
 #include <vector>
 
@@ -66,3 +68,5 @@ class CPrintDialog : public CCmdTarget {
  private:
   CWnd* m_pParentWnd;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_COMMON_DIALOGS_H_

@@ -1,7 +1,9 @@
 // CContextMenuManager: the application's pop-up menus, kept by name and by resource ID
 // (CWinAppEx::InitContextMenuManager makes the application's one). The menus are loaded
 // through the resource chain and owned by the manager. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_CONTEXT_MENU_MANAGER_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_CONTEXT_MENU_MANAGER_H_
 
 #include <vector>
 
@@ -40,3 +42,5 @@ class CContextMenuManager : public CObject {
   };
   std::vector<Entry> m_menus;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_CONTEXT_MENU_MANAGER_H_

@@ -3,7 +3,9 @@
 // `pParentWnd` with WS_CHILD added; a control from a dialog template is joined with
 // DDX_Control or SubclassDlgItem. Owner-drawn controls reach DrawItem / MeasureItem
 // through reflection. On the control's thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_CONTROLS_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_CONTROLS_H_
 
 #include "mfc/c_string.h"
 #include "mfc/gdi_objects.h"
@@ -191,3 +193,5 @@ class CScrollBar : public CWnd {
   void ShowScrollBar(BOOL bShow = TRUE);
   BOOL EnableScrollBar(UINT nArrowFlags = ESB_ENABLE_BOTH);
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_CONTROLS_H_

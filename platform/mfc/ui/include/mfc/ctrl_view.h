@@ -4,7 +4,9 @@
 // The control paints itself (OnDraw is not called) and its notices reach the view through
 // reflection (ON_NOTIFY_REFLECT). GetListCtrl and GetTreeCtrl answer the control class
 // over the view's own window, valid while the view lives. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_CTRL_VIEW_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_CTRL_VIEW_H_
 
 #include "mfc/list_ctrl.h"
 #include "mfc/tree_ctrl.h"
@@ -56,3 +58,5 @@ class CTreeView : public CCtrlView {
  private:
   mutable CTreeCtrl m_tree;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_CTRL_VIEW_H_

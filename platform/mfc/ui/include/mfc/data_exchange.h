@@ -5,7 +5,9 @@
 // check that fails, shows the framework's message (mfc/framework_strings.h: the resource
 // module's string when it has one, else the built-in English text), puts the focus on the control and makes UpdateData answer
 // FALSE (Fail throws CUserException, which UpdateData catches).
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_DATA_EXCHANGE_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_DATA_EXCHANGE_H_
 
 #include "mfc/c_string.h"
 #include "mfc/wnd.h"
@@ -54,3 +56,5 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);
 void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal);
 void DDV_MinMaxDouble(CDataExchange* pDX, const double& value, double minVal, double maxVal);
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_DATA_EXCHANGE_H_

@@ -6,7 +6,9 @@
 // it back. FromHandle answers a temporary object that lives until idle time
 // (AfxDeleteTempMap). SelectObject answers the previous object as a temporary one. On the
 // DC's thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_DC_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_DC_H_
 
 #include "mfc/c_string.h"
 #include "mfc/gdi_objects.h"
@@ -160,3 +162,5 @@ class CMemDC : public CDC {
   HGDIOBJ m_oldBitmap = nullptr;
   CPoint m_oldOrigin;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_DC_H_

@@ -17,7 +17,9 @@
 // IDOK runs OnOK: UpdateData(TRUE) and, when that succeeds, EndDialog(IDOK); IDCANCEL and
 // WM_CLOSE run OnCancel: EndDialog(IDCANCEL). Enter clicks the default button, Esc
 // cancels. On the dialog's thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_DIALOG_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_DIALOG_H_
 
 #include "mfc/gdi_objects.h"
 #include "mfc/wnd.h"
@@ -121,3 +123,5 @@ class CDialogEx : public CDialog {
   BOOL m_bStretch = TRUE;
   BOOL m_bAutoDestroyBmp = FALSE;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_DIALOG_H_

@@ -14,7 +14,9 @@
 // InitialUpdateFrame. A failure at any step deletes what was made and answers null. A
 // CMultiDocTemplate keeps any number of documents (new ones titled by the file-new name
 // and a running number); a CSingleDocTemplate keeps one and reuses it. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_DOC_TEMPLATE_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_DOC_TEMPLATE_H_
 
 #include <vector>
 
@@ -151,3 +153,5 @@ class CDocManager {
  private:
   std::vector<CDocTemplate*> m_templateList;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_DOC_TEMPLATE_H_

@@ -13,7 +13,9 @@
 //
 // Commands reach the document after its active view and before the view's frame; the
 // document passes what it does not handle to its template. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_DOCUMENT_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_DOCUMENT_H_
 
 #include <vector>
 
@@ -97,3 +99,5 @@ class CDocument : public CCmdTarget {
  private:
   friend class CDocTemplate;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_DOCUMENT_H_

@@ -6,7 +6,9 @@
 // chosen path in the edit). A click on the button, or Alt+Down in the edit, browses.
 // OnNcPaint draws the edit's frame and the button; derived classes that paint their own
 // frame call it. UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_EDIT_BROWSE_CTRL_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_EDIT_BROWSE_CTRL_H_
 
 #include "mfc/controls.h"
 #include "win32/common_dialogs.h"
@@ -63,3 +65,5 @@ class CMFCEditBrowseCtrl : public CEdit {
   BOOL m_bIsButtonCaptured = FALSE;
   BOOL m_bIsButtonHighlighted = FALSE;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_EDIT_BROWSE_CTRL_H_

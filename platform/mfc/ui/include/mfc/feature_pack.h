@@ -1,5 +1,7 @@
 // The feature pack's ribbon, status bar, looks and controls in one include.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_FEATURE_PACK_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_FEATURE_PACK_H_
 
 #include "mfc/edit_browse_ctrl.h"
 #include "mfc/mfc_button.h"
@@ -13,3 +15,5 @@
 #include "mfc/tasks_pane.h"
 #include "mfc/toolbar_images.h"
 #include "mfc/visual_manager.h"
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_FEATURE_PACK_H_

@@ -28,7 +28,9 @@
 // Closing (WM_CLOSE): the document is asked whether its frame may close (it saves or
 // keeps its changes); the main frame first asks every document of the application and
 // closes them all. Then the window is destroyed. On the frame's thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_FRAME_WND_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_FRAME_WND_H_
 
 #include "mfc/c_string.h"
 #include "mfc/framework_ids.h"
@@ -183,3 +185,5 @@ class CMiniFrameWnd : public CFrameWnd {
   BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName, DWORD dwStyle,
                 const RECT& rect, CWnd* pParentWnd = nullptr, UINT nID = 0);
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_FRAME_WND_H_

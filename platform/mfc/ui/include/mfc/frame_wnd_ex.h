@@ -9,7 +9,9 @@
 // CWinAppEx (CWinAppEx::LoadState) once the window exists, and WM_CLOSE of the main
 // window saves it (CWinAppEx::SaveState) before the frame closes, unless the
 // application's m_bSaveState is off. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_FRAME_WND_EX_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_FRAME_WND_EX_H_
 
 #include "mfc/docking/base_pane.h"
 #include "mfc/docking/docking_manager.h"
@@ -80,3 +82,5 @@ void LoadMainFrameState(CFrameWnd* frame);
 void SaveMainFrameState(CFrameWnd* frame);
 
 }  // namespace mfc::detail
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_FRAME_WND_EX_H_

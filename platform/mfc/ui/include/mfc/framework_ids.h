@@ -1,6 +1,8 @@
 // The framework's fixed numbers: window IDs of frames, views and bars, the standard
 // commands, frame and bar styles, and the strings the frames read.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_FRAMEWORK_IDS_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_FRAMEWORK_IDS_H_
 
 // Window IDs inside a frame.
 #define AFX_IDW_TOOLBAR 0xE800
@@ -114,3 +116,5 @@
 #define AFX_DEFAULT_PANE_STYLE 0
 #define AFX_DEFAULT_DOCKING_PANE_STYLE \
   (AFX_CBRS_FLOAT | AFX_CBRS_CLOSE | AFX_CBRS_RESIZE | AFX_CBRS_AUTOHIDE)
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_FRAMEWORK_IDS_H_

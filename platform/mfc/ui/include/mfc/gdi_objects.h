@@ -4,7 +4,9 @@
 // Detach hand the ownership over. FromHandle answers a temporary object of the thread
 // that does not own the handle and goes away at idle time (AfxDeleteTempMap). Stock
 // objects may be attached; deleting them does nothing. On one thread at a time.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_GDI_OBJECTS_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_GDI_OBJECTS_H_
 
 #include "mfc/geometry.h"
 #include "mfc/object.h"
@@ -102,3 +104,5 @@ class CRgn : public CGdiObject {
   operator HRGN() const { return static_cast<HRGN>(m_hObject); }
   static CRgn* FromHandle(HRGN hRgn);
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_GDI_OBJECTS_H_

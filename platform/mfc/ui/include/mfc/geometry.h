@@ -1,7 +1,9 @@
 // CPoint, CSize and CRect: the Win32 POINT, SIZE and RECT with MFC's members. A CRect
 // is normal when left <= right and top <= bottom; Width and Height may be negative
 // otherwise. Values; any thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_GEOMETRY_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_GEOMETRY_H_
 
 #include <utility>
 
@@ -96,3 +98,5 @@ inline void CRect::NormalizeRect() {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
 }
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_GEOMETRY_H_

@@ -2,7 +2,9 @@
 // over its messages. A list view's header is joined to a CHeaderCtrl (or a class derived
 // from it) with SubclassWindow; owner-drawn items reach DrawItem through reflection from
 // the header's parent. On the control's thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_HEADER_CTRL_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_HEADER_CTRL_H_
 
 #include "mfc/image_list.h"
 #include "mfc/wnd.h"
@@ -39,3 +41,5 @@ class CHeaderCtrl : public CWnd {
   // HDF_OWNERDRAW items: the parent's WM_DRAWITEM, reflected.
   virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_HEADER_CTRL_H_

@@ -1,5 +1,7 @@
 // CHotKeyCtrl: the MFC class of the hot-key control (win32/hot_key.h). On the control's thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_HOT_KEY_CTRL_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_HOT_KEY_CTRL_H_
 
 #include "mfc/c_string.h"
 #include "mfc/wnd.h"
@@ -21,3 +23,5 @@ class CHotKeyCtrl : public CWnd {
   // A key typed with one of the HKCOMB_* combinations in wInvalidComb gets wModifiers.
   void SetRules(WORD wInvalidComb, WORD wModifiers);
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_HOT_KEY_CTRL_H_

@@ -1,7 +1,9 @@
 // CImageList: an owner of one HIMAGELIST (win32/image_list.h). The object destroys its
 // list when it goes away unless Detach gave it up; FromHandle answers a temporary object
 // that does not own the list. On one thread at a time.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_IMAGE_LIST_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_IMAGE_LIST_H_
 
 #include "mfc/geometry.h"
 #include "mfc/object.h"
@@ -45,3 +47,5 @@ class CImageList : public CObject {
   BOOL GetIconSize(int* cx, int* cy) const;
   BOOL Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle);
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_IMAGE_LIST_H_

@@ -5,7 +5,9 @@
 // window when it has one of the right class (a grid's own header), else a view of the
 // window that the control keeps and does not attach: valid until the next call. On the
 // control's thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_LIST_CTRL_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_LIST_CTRL_H_
 
 #include <memory>
 
@@ -146,3 +148,5 @@ class CListCtrl : public CWnd {
   std::unique_ptr<CEdit> edit_view_;
   std::unique_ptr<CToolTipCtrl> tooltip_view_;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_LIST_CTRL_H_

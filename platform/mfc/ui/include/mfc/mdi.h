@@ -14,7 +14,9 @@
 // and shows the template's shared menu when it has one. Its title is its document's,
 // followed by ":n" when the document shows in several children. Closing a child closes
 // its document when it is the document's last frame. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_MDI_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_MDI_H_
 
 #include "mfc/frame_wnd.h"
 #include "mfc/message_map.h"
@@ -106,3 +108,5 @@ class CMDIChildWnd : public CFrameWnd {
   AFX_WM_VOID(WM_MDIACTIVATE,                                                                \
               self->OnMDIActivate(reinterpret_cast<HWND>(call.lParam) == self->m_hWnd,       \
                                   AFX_WND_OF(call.lParam), AFX_WND_OF(call.wParam)))
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_MDI_H_

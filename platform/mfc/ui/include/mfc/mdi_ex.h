@@ -35,7 +35,9 @@
 // A docking pane becomes a tabbed document in a new CMDIChildWndEx
 // (ControlBarToTabbedDocument, or the pane's ConvertToTabbedDocument) and goes back to
 // where it was docked or floated (TabbedDocumentToControlBar). On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_MDI_EX_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_MDI_EX_H_
 
 #include <memory>
 #include <vector>
@@ -315,3 +317,5 @@ class CMDIChildWndEx : public CDockingFrame<CMDIChildWnd> {
  private:
   friend class CMDIClientAreaWnd;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_MDI_EX_H_

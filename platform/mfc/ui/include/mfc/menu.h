@@ -2,7 +2,9 @@
 // away unless Detach gave it up; FromHandle answers a temporary object that does not own
 // the menu and lives until idle time (AfxDeleteTempMap). A sub-menu from GetSubMenu is
 // such a temporary object. On one thread at a time.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_MENU_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_MENU_H_
 
 #include "mfc/c_string.h"
 #include "mfc/object.h"
@@ -58,3 +60,5 @@ class CMenu : public CObject {
   BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect = nullptr);
   BOOL TrackPopupMenuEx(UINT fuFlags, int x, int y, CWnd* pWnd, LPTPMPARAMS lptpm);
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_MENU_H_

@@ -2,7 +2,9 @@
 // maximise, "more" chevrons) that menus, tabs, panes and buttons draw, in one of six
 // colours. Pictures of our own, drawn through GDI: 9 x 9 pixels (Size()), or stretched to
 // the size given. UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_MENU_IMAGES_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_MENU_IMAGES_H_
 
 #include "mfc/dc.h"
 #include "mfc/geometry.h"
@@ -37,3 +39,5 @@ class CMenuImages {
   static COLORREF GetColor(IMAGE_STATE state);
   static void CleanUp();
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_MENU_IMAGES_H_

@@ -14,7 +14,9 @@
 // ON_WM_* macros call the handler of the standard name (OnSize for WM_SIZE), so a class
 // that declares it virtual lets subclasses override it. Entries are matched in the
 // order written, the class's own before its base's.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_MESSAGE_MAP_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_MESSAGE_MAP_H_
 
 #include "mfc/cmd_target.h"
 
@@ -315,3 +317,5 @@
   AFX_WM_VOID(WM_REFLECT_BASE + WM_HSCROLL, self->HScroll(LOWORD(call.wParam), HIWORD(call.wParam)))
 #define ON_WM_VSCROLL_REFLECT() \
   AFX_WM_VOID(WM_REFLECT_BASE + WM_VSCROLL, self->VScroll(LOWORD(call.wParam), HIWORD(call.wParam)))
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_MESSAGE_MAP_H_

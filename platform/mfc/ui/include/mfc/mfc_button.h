@@ -7,7 +7,9 @@
 // draws in the reflected WM_DRAWITEM: OnFillBackground, OnDrawBorder, then OnDraw (image
 // and text), each virtual. Clicks reach the parent as BN_CLICKED, as any button's. Images
 // set with bAutoDestroy belong to the button. UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_MFC_BUTTON_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_MFC_BUTTON_H_
 
 #include "mfc/common_controls.h"
 #include "mfc/controls.h"
@@ -162,3 +164,5 @@ class CMFCLinkCtrl : public CMFCButton {
   CString m_strURL;
   CString m_strPrefix;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_MFC_BUTTON_H_

@@ -9,7 +9,9 @@
 // only when the header's size changes) and then copied to the screen. The default item drawing frames the item, draws the sort arrow
 // (OnDrawSortArrow, m_bAscending telling its direction), the item's image and its text.
 // Clicks and tracking are the header control's own. UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_MFC_HEADER_CTRL_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_MFC_HEADER_CTRL_H_
 
 #include "mfc/gdi_objects.h"
 #include "mfc/header_ctrl.h"
@@ -63,3 +65,5 @@ class CMFCHeaderCtrl : public CHeaderCtrl {
   CBitmap m_bmpPaint;
   CSize m_sizePaint;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_MFC_HEADER_CTRL_H_

@@ -10,7 +10,9 @@
 // base::TimeTicks. OnDropEx answering -1 (the default) lets OnDrop take the drop. The
 // defaults forward a view's drag to the view's own drop virtuals (mfc/view.h). Not COM:
 // nothing is reference counted; each object belongs to its creator. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_OLE_DRAG_DROP_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_OLE_DRAG_DROP_H_
 
 #include <memory>
 
@@ -119,3 +121,5 @@ class COleDropTarget : public CCmdTarget {
   base::TimeTicks scroll_entered_;
   base::TimeTicks last_scroll_;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_OLE_DRAG_DROP_H_

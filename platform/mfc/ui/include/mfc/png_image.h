@@ -2,7 +2,9 @@
 // picture of that id or name, when its bytes are a PNG), from a file or from a buffer. The bitmap is
 // a 32-bit DIB section with premultiplied alpha, as AlphaBlend draws it. A load replaces
 // the bitmap held before; a failed one leaves none. Any thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_PNG_IMAGE_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_PNG_IMAGE_H_
 
 #include <cstddef>
 
@@ -27,3 +29,5 @@ class CPngImage : public CBitmap {
   // Whether the bytes begin with the PNG signature.
   static bool IsPng(const void* data, std::size_t size);
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_PNG_IMAGE_H_

@@ -5,7 +5,9 @@
 // A job made from a CPrintInfo prints pages GetMinPage to GetMaxPage (or the range the
 // user chose); while the last page is unknown (0xFFFF) a view prints only until its
 // OnPrepareDC clears m_bContinuePrinting. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_PRINTING_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_PRINTING_H_
 
 #include <memory>
 
@@ -43,3 +45,5 @@ class CPrintInfo {
  private:
   std::unique_ptr<CPrintDialog> m_dialog;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_PRINTING_H_

@@ -16,7 +16,9 @@
 // page's OnSetActive. The sheet's own window is a dialog, so handlers of a derived sheet
 // (ON_COMMAND of its buttons, OnInitDialog after the base's) come first. The responder of
 // win32/modal_responder.h answers the sheet's modal loop (ModalKind::kWindow). UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_PROPERTY_SHEET_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_PROPERTY_SHEET_H_
 
 #include <vector>
 
@@ -179,3 +181,5 @@ class CMFCPropertySheet : public CPropertySheet {
   int m_nNavControlWidth = 100;
   int m_nHeaderHeight = 0;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_PROPERTY_SHEET_H_

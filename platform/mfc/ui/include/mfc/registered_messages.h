@@ -1,6 +1,8 @@
 // The feature pack's registered window messages (RegisterWindowMessage numbers, set when
 // the library loads), for ON_REGISTERED_MESSAGE entries.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_REGISTERED_MESSAGES_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_REGISTERED_MESSAGES_H_
 
 #include "win32/types.h"
 
@@ -28,3 +30,5 @@ extern const UINT AFX_WM_ON_PRESS_CLOSE_BUTTON;
 
 // The MDI client area's own message: update the tabs from the MDI children.
 #define AFX_WM_UPDATETABS (WM_USER + 0x65)
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_REGISTERED_MESSAGES_H_

@@ -16,7 +16,9 @@
 // (Tab, arrows, default button); its initial update fills the controls through
 // DoDataExchange (UpdateData(FALSE)); it gives the focus back to the control that last
 // had it. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_SCROLL_VIEW_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_SCROLL_VIEW_H_
 
 #include "mfc/view.h"
 
@@ -101,3 +103,5 @@ class CFormView : public CScrollView {
 
   DECLARE_MESSAGE_MAP()
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_SCROLL_VIEW_H_

@@ -17,7 +17,9 @@
 // derived from CSettingsStore with dynamic creation; null for the registry again).
 // Create gives the new store its administrator and read-only flags; the store lives as
 // long as its CSettingsStoreSP. The class choice is process-wide; the UI thread sets it.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_SETTINGS_STORE_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_SETTINGS_STORE_H_
 
 #include "mfc/c_string.h"
 #include "mfc/geometry.h"
@@ -88,3 +90,5 @@ class CSettingsStoreSP {
   CSettingsStore* m_pRegistry = nullptr;
   DWORD m_dwUserData;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_SETTINGS_STORE_H_

@@ -17,7 +17,9 @@
 // makes the bar's position the ideal size of the row above it or the column left of it.
 // The look of bars, intersections and borders is OnDrawSplitter's, which derived
 // splitters replace. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_SPLITTER_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_SPLITTER_H_
 
 #include <vector>
 
@@ -141,3 +143,5 @@ class CSplitterWnd : public CWnd {
   std::vector<CRowColInfo> m_rows;
   std::vector<CRowColInfo> m_cols;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_SPLITTER_H_

@@ -1,7 +1,9 @@
 // CTabCtrl: the MFC class of the tab control (win32/tab_control.h), a thin CWnd over its
 // messages. TCS_OWNERDRAWFIXED tabs reach DrawItem through reflection. On the control's
 // thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_TAB_CTRL_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_TAB_CTRL_H_
 
 #include "mfc/image_list.h"
 #include "mfc/wnd.h"
@@ -43,3 +45,5 @@ class CTabCtrl : public CWnd {
   BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
   virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_TAB_CTRL_H_

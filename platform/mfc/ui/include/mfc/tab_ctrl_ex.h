@@ -24,7 +24,9 @@
 // a tab dragged along the row changes place. In MDI-tab mode a tab dragged off the row
 // tells the parent through AFX_WM_ON_TABGROUPMOUSEMOVE, and AFX_WM_ON_MOVETABCOMPLETE on
 // release (mfc/registered_messages.h). On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_TAB_CTRL_EX_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_TAB_CTRL_EX_H_
 
 #include <vector>
 
@@ -265,3 +267,5 @@ class CMFCTabCtrl : public CMFCBaseTabCtrl {
   Style m_style = STYLE_3D;
   BOOL m_bFlatFrame = FALSE;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_TAB_CTRL_EX_H_

@@ -10,7 +10,9 @@
 // view of the frame and calls OnActivateView with it; a choice made before the first
 // OnInitialUpdate waits for it. A click in the tab view activates its active tab's view.
 // On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_TAB_VIEW_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_TAB_VIEW_H_
 
 #include "mfc/tab_ctrl_ex.h"
 #include "mfc/view.h"
@@ -52,3 +54,5 @@ class CTabView : public CView {
 
   DECLARE_MESSAGE_MAP()
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_TAB_VIEW_H_

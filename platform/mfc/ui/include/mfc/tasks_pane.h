@@ -9,7 +9,9 @@
 // out in its client area. Its caption (SetCaption) is its window text, which shows where a
 // dockable pane's text shows (its gripper's caption, a floating frame's title), not in the
 // client area: a pane made without a gripper inside a tab shows none. UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_TASKS_PANE_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_TASKS_PANE_H_
 
 #include "mfc/array.h"
 #include "mfc/c_string.h"
@@ -129,3 +131,5 @@ class CMFCTasksPane : public CDockablePane {
   CString m_strCaption;
   BOOL m_bUseNavigationToolbar = TRUE;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_TASKS_PANE_H_

@@ -2,7 +2,9 @@
 // the application shares, each known by the command it stands for. Toolbars themselves
 // are not built here; the collection is filled from toolbar resources (RT_TOOLBAR, whose
 // bitmap has the same ID unless another is named). UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_TOOLBAR_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_TOOLBAR_H_
 
 #include "mfc/toolbar_images.h"
 
@@ -24,3 +26,5 @@ class CMFCToolBar {
   // Empties the collection and forgets the commands.
   static void ResetImages();
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_TOOLBAR_H_

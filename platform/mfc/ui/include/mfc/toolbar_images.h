@@ -6,7 +6,9 @@
 // the list empty (FALSE). The transparent colour (RGB(192, 192, 192) unless set) is left
 // out when images are drawn or extracted; a 32-bit bitmap keeps its own alpha. The object
 // owns its images. UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_TOOLBAR_IMAGES_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_TOOLBAR_IMAGES_H_
 
 #include "mfc/geometry.h"
 #include "mfc/image_list.h"
@@ -44,3 +46,5 @@ class CMFCToolBarImages : public CObject {
   CSize m_sizeImage{16, 15};
   COLORREF m_clrTransparent = RGB(192, 192, 192);
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_TOOLBAR_IMAGES_H_

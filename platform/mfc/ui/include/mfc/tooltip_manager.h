@@ -4,7 +4,9 @@
 // framework tooltip of a kind (AFX_TOOLTIP_TYPE_*) is made with the class and look set
 // for that kind. The keyboard manager (CWinAppEx::InitKeyboardManager) is there for the
 // applications that start it; keys are not customised here. UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_TOOLTIP_MANAGER_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_TOOLTIP_MANAGER_H_
 
 #include "mfc/common_controls.h"
 #include "mfc/object.h"
@@ -96,3 +98,5 @@ class CKeyboardManager : public CObject {
 // Null until the application makes them.
 extern CTooltipManager* afxTooltipManager;
 extern CKeyboardManager* afxKeyboardManager;
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_TOOLTIP_MANAGER_H_

@@ -1,6 +1,8 @@
 // CTreeCtrl: the MFC class of the tree view (win32/treeview.h), a thin CWnd over its
 // messages. On the control's thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_TREE_CTRL_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_TREE_CTRL_H_
 
 #include "mfc/c_string.h"
 #include "mfc/image_list.h"
@@ -80,3 +82,5 @@ class CTreeCtrl : public CWnd {
   BOOL SortChildren(HTREEITEM hItem);
   BOOL SortChildrenCB(LPTVSORTCB pSort);
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_TREE_CTRL_H_

@@ -8,7 +8,9 @@
 // A click in the view makes it its frame's active view (OnActivateView(TRUE) gives it the
 // focus when its top-level window is active). Commands reach the view first, then its
 // document. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_VIEW_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_VIEW_H_
 
 #include "mfc/dc.h"
 #include "mfc/document.h"
@@ -75,3 +77,5 @@ class CView : public CWnd {
  private:
   friend class CDocument;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_VIEW_H_

@@ -10,7 +10,9 @@
 //
 // The drawing operations take the window's DC and draw in the look's colours; those that
 // answer a COLORREF answer the text colour for what they filled. UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_VISUAL_MANAGER_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_VISUAL_MANAGER_H_
 
 #include "mfc/gdi_objects.h"
 #include "mfc/geometry.h"
@@ -176,3 +178,5 @@ struct AFX_GLOBAL_DATA {
 
 AFX_GLOBAL_DATA* GetGlobalData();
 #define afxGlobalData (*GetGlobalData())
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_VISUAL_MANAGER_H_

@@ -27,7 +27,9 @@
 // value deletes the entry. Without a registry key the profile would be an INI file,
 // which this layer does not keep: reads answer the default and writes fail.
 // The application belongs to the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_WIN_APP_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_WIN_APP_H_
 
 #include "mfc/c_string.h"
 #include "mfc/cmd_target.h"
@@ -262,3 +264,5 @@ LPCWSTR AfxGetAppName();
 int AfxMessageBox(LPCWSTR lpszText, UINT nType = 0, UINT nIDHelp = 0);
 // The text is resource string `nIDPrompt`.
 int AfxMessageBox(UINT nIDPrompt, UINT nType = 0, UINT nIDHelp = UINT(-1));
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_WIN_APP_H_

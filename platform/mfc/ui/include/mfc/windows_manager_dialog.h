@@ -8,7 +8,9 @@
 // the dialog's help. Activate needs exactly one chosen child, Save and Close at least one.
 // Its texts are the framework's strings of mfc/windows_manager_strings.h, which a language
 // library may translate. UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_WINDOWS_MANAGER_DIALOG_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_WINDOWS_MANAGER_DIALOG_H_
 
 #include <vector>
 
@@ -56,3 +58,5 @@ class CMFCWindowsManagerDialog : public CDialog {
 
   DECLARE_MESSAGE_MAP()
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_WINDOWS_MANAGER_DIALOG_H_

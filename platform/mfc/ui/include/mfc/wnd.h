@@ -23,7 +23,9 @@
 // destroyed while attached destroys its window first.
 //
 // Threads: a CWnd is used on the thread of its window.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_WND_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_WND_H_
 
 #include "mfc/c_string.h"
 #include "mfc/cmd_target.h"
@@ -345,3 +347,5 @@ BOOL AfxPreTranslateMessage(MSG* pMsg);
 // the process. Null when it cannot be registered. UI thread.
 LPCWSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
                             HBRUSH hbrBackground = nullptr, HICON hIcon = nullptr);
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_WND_H_

@@ -1,5 +1,7 @@
 // What the docking classes share inside mfc_ui.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_SRC_DOCKING_DOCKING_INTERNAL_H_
+#define PLATFORM_MFC_UI_SRC_DOCKING_DOCKING_INTERNAL_H_
 
 class CBasePane;
 
@@ -11,3 +13,5 @@ namespace mfc::detail {
 void LeaveDockedPlace(CBasePane* pane);
 
 }  // namespace mfc::detail
+
+#endif  // PLATFORM_MFC_UI_SRC_DOCKING_DOCKING_INTERNAL_H_

@@ -1,7 +1,9 @@
 // The typed object of a child window that its control answers for (a list's header or
 // label editor): the window's permanent object when it is of that class, else `view`
 // pointed at the window without being attached. Private to mfc_ui.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_SRC_LISTS_WINDOW_VIEW_H_
+#define PLATFORM_MFC_UI_SRC_LISTS_WINDOW_VIEW_H_
 
 #include "mfc/wnd.h"
 
@@ -21,3 +23,5 @@ BOOL ReflectDrawItem(UINT message, LPARAM lParam, LRESULT* pResult, Draw draw) {
   if (pResult != nullptr) *pResult = TRUE;
   return TRUE;
 }
+
+#endif  // PLATFORM_MFC_UI_SRC_LISTS_WINDOW_VIEW_H_

@@ -1,6 +1,8 @@
 // Showing ribbon elements as a modal pop-up menu of a bar (see
 // mfc/ribbon/ribbon_base_element.h for how elements appear there).
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_SRC_RIBBON_RIBBON_MENU_TRACKING_H_
+#define PLATFORM_MFC_UI_SRC_RIBBON_RIBBON_MENU_TRACKING_H_
 
 #include "mfc/ribbon/ribbon_base_element.h"
 #include "win32/owner_draw.h"
@@ -30,3 +32,5 @@ BOOL MeasureMenuElement(CMFCRibbonBar* bar, MEASUREITEMSTRUCT* measure);
 BOOL DrawMenuElement(CMFCRibbonBar* bar, DRAWITEMSTRUCT* draw);
 
 }  // namespace ribbon
+
+#endif  // PLATFORM_MFC_UI_SRC_RIBBON_RIBBON_MENU_TRACKING_H_

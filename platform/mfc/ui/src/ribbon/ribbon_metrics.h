@@ -1,6 +1,8 @@
 // The ribbon's fixed measures (pixels) and text measuring, shared by its elements, panels,
 // bars and menus.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_SRC_RIBBON_RIBBON_METRICS_H_
+#define PLATFORM_MFC_UI_SRC_RIBBON_RIBBON_METRICS_H_
 
 #include <vector>
 
@@ -40,3 +42,5 @@ std::vector<int> FitTabWidths(const std::vector<int>& textWidths, int room);
 void DrawDropArrow(CDC* pDC, CPoint centre, COLORREF colour, bool sideways = false);
 
 }  // namespace ribbon
+
+#endif  // PLATFORM_MFC_UI_SRC_RIBBON_RIBBON_METRICS_H_

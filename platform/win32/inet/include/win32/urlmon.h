@@ -11,7 +11,9 @@
 //
 // The call blocks its thread; `caller` and `callback` are not used (no progress is told),
 // `reserved` must be 0. Any thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_INET_INCLUDE_WIN32_URLMON_H_
+#define PLATFORM_WIN32_INET_INCLUDE_WIN32_URLMON_H_
 
 #include "win32/types.h"
 
@@ -38,3 +40,5 @@ using LPBINDSTATUSCALLBACK = IBindStatusCallback*;
 // answer, a cut or malformed one, or a file that cannot be written.
 HRESULT URLDownloadToFileW(LPUNKNOWN caller, LPCWSTR url, LPCWSTR file, DWORD reserved,
                            LPBINDSTATUSCALLBACK callback);
+
+#endif  // PLATFORM_WIN32_INET_INCLUDE_WIN32_URLMON_H_

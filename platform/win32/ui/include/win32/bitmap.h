@@ -7,7 +7,9 @@
 // that still holds its initial bitmap, as on Windows) converts as GDI converts: to
 // colour, 0 becomes the destination's text colour and 1 its background colour; from
 // colour, the source's background colour becomes 1 and everything else 0.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_BITMAP_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_BITMAP_H_
 
 #include "win32/gdi.h"
 
@@ -62,3 +64,5 @@ BOOL TransparentBlt(HDC hdcDest, int xoriginDest, int yoriginDest, int wDest, in
 BOOL AlphaBlend(HDC hdcDest, int xoriginDest, int yoriginDest, int wDest, int hDest,
                 HDC hdcSrc, int xoriginSrc, int yoriginSrc, int wSrc, int hSrc,
                 BLENDFUNCTION ftn);
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_BITMAP_H_

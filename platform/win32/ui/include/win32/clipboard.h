@@ -8,7 +8,9 @@
 // block the clipboard owns, valid until the clipboard is emptied or closed. Each text
 // format is offered in the other form too. Any thread; the Qt sink's work is done on the
 // UI thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_CLIPBOARD_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_CLIPBOARD_H_
 
 #include <memory>
 #include <optional>
@@ -55,3 +57,5 @@ std::unique_ptr<ClipboardSink> SetClipboardSink(std::unique_ptr<ClipboardSink> s
 std::unique_ptr<ClipboardSink> MakeMemoryClipboardSink();
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_CLIPBOARD_H_

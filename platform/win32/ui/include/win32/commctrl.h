@@ -5,7 +5,9 @@
 // is kept for the callers and only answers TRUE). A control sends WM_NOTIFY to its parent
 // with wParam = its ID and lParam = a record that starts with NMHDR (win32/message.h); the
 // record lives for the call only. Used on the thread that created the control.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_COMMCTRL_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_COMMCTRL_H_
 
 #include "win32/message.h"
 #include "win32/types.h"
@@ -375,3 +377,5 @@ using TOOLTIPTEXT = NMTTDISPINFOW;
 #define NFR_UNICODE 2
 #define NF_QUERY 3
 #define NF_REQUERY 4
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_COMMCTRL_H_

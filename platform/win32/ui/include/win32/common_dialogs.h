@@ -6,7 +6,9 @@
 // ("C:\..." or "\..."; the win32 file API maps them). A test answers through
 // win32/modal_responder.h. FALSE means cancelled or failed: CommDlgExtendedError tells
 // which (0 for cancelled).
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_COMMON_DIALOGS_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_COMMON_DIALOGS_H_
 
 #include "win32/types.h"
 
@@ -185,3 +187,5 @@ inline BOOL GetOpenFileName(LPOPENFILENAMEW info) { return GetOpenFileNameW(info
 inline BOOL GetSaveFileName(LPOPENFILENAMEW info) { return GetSaveFileNameW(info); }
 inline BOOL PrintDlg(LPPRINTDLGW info) { return PrintDlgW(info); }
 inline HRESULT PrintDlgEx(LPPRINTDLGEXW info) { return PrintDlgExW(info); }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_COMMON_DIALOGS_H_

@@ -8,7 +8,9 @@
 // WM_CTLCOLOREDIT / WM_CTLCOLORLISTBOX (wParam the DC, lParam the control; a brush
 // answered fills the background, else the system colours are used). A control is used
 // on the thread that created it.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_CONTROLS_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_CONTROLS_H_
 
 #include "win32/message.h"
 #include "win32/types.h"
@@ -365,3 +367,5 @@ inline UINT GetDlgItemText(HWND dialog, int id, LPWSTR buffer, int max_count) {
 inline LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wparam, LPARAM lparam) {
   return SendDlgItemMessageW(dialog, id, message, wparam, lparam);
 }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_CONTROLS_H_

@@ -5,7 +5,9 @@
 // under the mouse shows the cursor last set with SetCursor (DefWindowProc's WM_SETCURSOR
 // sets the class cursor). The cursor position is the screen point of the last mouse
 // input, injected or from the display. Any thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_CURSOR_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_CURSOR_H_
 
 #include "win32/types.h"
 
@@ -48,3 +50,5 @@ BOOL GetCursorPos(LPPOINT point);
 BOOL SetCursorPos(int x, int y);
 
 inline HCURSOR LoadCursor(HINSTANCE instance, LPCWSTR name) { return LoadCursorW(instance, name); }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_CURSOR_H_

@@ -9,7 +9,9 @@
 // answer held CDRF_NOTIFYPOSTPAINT. CDRF_SKIPDEFAULT leaves that stage's drawing to the
 // parent; CDRF_NEWFONT makes the control draw with the font the parent selected into
 // `hdc`. The record lives for the paint only; the DC is the control's paint DC.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_CUSTOM_DRAW_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_CUSTOM_DRAW_H_
 
 #include "win32/commctrl.h"
 #include "win32/message.h"
@@ -62,3 +64,5 @@ struct NMCUSTOMDRAW {
   LPARAM lItemlParam;
 };
 using LPNMCUSTOMDRAW = NMCUSTOMDRAW*;
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_CUSTOM_DRAW_H_

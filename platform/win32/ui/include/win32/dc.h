@@ -6,7 +6,9 @@
 // device = logical - window origin + viewport origin. Device coordinates are those of
 // the DC's own surface: the client area of a window DC, the pixels of a memory DC's
 // bitmap. A DC is used by one thread at a time.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_DC_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_DC_H_
 
 #include "win32/gdi.h"
 
@@ -91,3 +93,5 @@ using PrinterDCFactory = HDC (*)(LPCWSTR driver, LPCWSTR device, const void* dev
 void SetPrinterDCFactory(PrinterDCFactory factory);
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_DC_H_

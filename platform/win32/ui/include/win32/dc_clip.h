@@ -2,7 +2,9 @@
 // always combines with what the DC may reach anyway (its bitmap, or the part of a window
 // the window system lets it paint). Each call returns the type of the resulting region:
 // NULLREGION, SIMPLEREGION, COMPLEXREGION, or ERROR.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_DC_CLIP_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_DC_CLIP_H_
 
 #include "win32/gdi.h"
 
@@ -21,3 +23,5 @@ int GetClipBox(HDC hdc, LPRECT lprect);
 int GetClipRgn(HDC hdc, HRGN hrgn);
 BOOL PtVisible(HDC hdc, int x, int y);
 BOOL RectVisible(HDC hdc, const RECT* lprect);
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_DC_CLIP_H_

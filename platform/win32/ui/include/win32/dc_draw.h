@@ -7,7 +7,9 @@
 // - a pen of width 0 or 1 is one pixel wide; Rectangle with the null pen fills one
 //   pixel less in each direction, as on Windows;
 // - lines and shape outlines follow the DC's ROP2 (R2_XORPEN/R2_NOTXORPEN for rubber bands).
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_DC_DRAW_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_DC_DRAW_H_
 
 #include "win32/gdi.h"
 
@@ -39,3 +41,5 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
 BOOL SetPixelV(HDC hdc, int x, int y, COLORREF color);
 // CLR_INVALID outside the surface or the clipping region.
 COLORREF GetPixel(HDC hdc, int x, int y);
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_DC_DRAW_H_

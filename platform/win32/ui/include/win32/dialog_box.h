@@ -31,7 +31,9 @@
 // text selected), the background is COLOR_3DFACE, and the
 // dialog's font is deleted with it. Everything else goes to DefWindowProc.
 // On the dialog's thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_DIALOG_BOX_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_DIALOG_BOX_H_
 
 #include "win32/resource_table.h"
 #include "win32/types.h"
@@ -95,3 +97,5 @@ inline INT_PTR DialogBoxParam(HINSTANCE instance, LPCWSTR name, HWND parent, DLG
 inline LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
   return DefDlgProcW(dialog, message, wparam, lparam);
 }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_DIALOG_BOX_H_

@@ -14,7 +14,9 @@
 // - Escape sends WM_COMMAND(IDCANCEL, BN_CLICKED).
 // Children with WS_EX_CONTROLPARENT take part with their own children. On the dialog's
 // thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_DIALOG_MESSAGE_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_DIALOG_MESSAGE_H_
 
 #include "win32/message.h"
 #include "win32/types.h"
@@ -58,3 +60,5 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 
 inline BOOL IsDialogMessage(HWND dialog, LPMSG msg) { return IsDialogMessageW(dialog, msg); }
 inline BOOL IsDialogMessageA(HWND dialog, LPMSG msg) { return IsDialogMessageW(dialog, msg); }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_DIALOG_MESSAGE_H_

@@ -16,7 +16,9 @@
 // coordinates. Everything runs on the thread that called DoDragDrop; targets are called
 // there too, so a target must belong to a window of that thread to be found. Not COM:
 // the objects are plain C++ owned by their callers.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_DRAG_DROP_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_DRAG_DROP_H_
 
 #include <map>
 #include <memory>
@@ -126,3 +128,5 @@ class DefaultDropSource : public IDropSource {
 DWORD DragKeyState();
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_DRAG_DROP_H_

@@ -19,7 +19,9 @@
 // CHINESEBIG5_CHARSET and SC otherwise. Text is drawn without anti-aliasing unless the
 // font asks for ANTIALIASED_QUALITY or CLEARTYPE_QUALITY. lfEscapement, lfOrientation and
 // lfWidth are kept in the record but not applied.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_FONT_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_FONT_H_
 
 #include <string>
 
@@ -73,3 +75,5 @@ HFONT CreatePointFont(int tenths_of_points, LPCWSTR face_name, HDC hdc);
 std::u16string SubstituteFontFamily(const LOGFONTW& lf);
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_FONT_H_

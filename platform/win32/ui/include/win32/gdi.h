@@ -8,7 +8,9 @@
 //
 // The display is fixed: 96 dots per inch, 32 bits per pixel, 1920 x 1080 pixels. Fonts,
 // text extents and layouts are therefore the same on every machine and in every run.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_GDI_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_GDI_H_
 
 #include "win32/types.h"
 
@@ -613,3 +615,5 @@ struct ICONINFO {
   HBITMAP hbmColor;
 };
 using PICONINFO = ICONINFO*;
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_GDI_H_

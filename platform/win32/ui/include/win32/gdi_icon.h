@@ -1,7 +1,9 @@
 // Icons and cursors as images: a colour image with an AND mask, or a 32-bit image with
 // per-pixel alpha. HCURSOR is the same kind of handle as HICON here. Icons made from
 // resources or files come from the image loader (win32/image_loader.h).
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_GDI_ICON_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_GDI_ICON_H_
 
 #include "win32/gdi.h"
 
@@ -29,3 +31,5 @@ namespace win32 {
 bool GetIconSizeForTesting(HICON icon, SIZE* size);
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_GDI_ICON_H_

@@ -12,7 +12,9 @@
 //
 // Objects may be created and deleted on any thread; a DC and what is selected into it are
 // used by one thread at a time, as Windows requires.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_GDI_OBJECT_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_GDI_OBJECT_H_
 
 #include "win32/gdi.h"
 
@@ -30,3 +32,5 @@ int GetObjectA(HANDLE h, int c, LPVOID pv);
 inline int GetObject(HANDLE h, int c, LPVOID pv) {
   return GetObjectW(h, c, pv);
 }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_GDI_OBJECT_H_

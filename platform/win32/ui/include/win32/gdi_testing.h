@@ -1,6 +1,8 @@
 // Test hooks for pixels: read what a paint left in a bitmap or on a DC's surface, and
 // save it as a PNG file for a look when a test fails.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_GDI_TESTING_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_GDI_TESTING_H_
 
 #include <cstddef>
 #include <string>
@@ -32,3 +34,5 @@ bool SaveBitmapToPngForTesting(HBITMAP bitmap, const std::string& path);
 bool SaveDCSurfaceToPngForTesting(HDC dc, const std::string& path);
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_GDI_TESTING_H_

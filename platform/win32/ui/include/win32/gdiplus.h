@@ -9,7 +9,9 @@
 // UnknownImageFormat) and whose size is 0 x 0; drawing it fails and draws nothing.
 // GdiplusStartup and GdiplusShutdown are counted but not required: pictures load and draw
 // either way. Scaled drawing is bilinear unless InterpolationModeNearestNeighbor is set.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_GDIPLUS_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_GDIPLUS_H_
 
 #include "win32/gdi.h"
 
@@ -191,3 +193,5 @@ class Graphics {
 };
 
 }  // namespace Gdiplus
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_GDIPLUS_H_

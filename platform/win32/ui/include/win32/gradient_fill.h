@@ -3,7 +3,9 @@
 // (GRADIENT_FILL_RECT_H). Colours are the vertices' 16-bit channels, of which the high byte
 // counts; each row (or column) is one solid colour, interpolated linearly so that the first
 // row has the first colour and the last row the second. Triangles are not drawn.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_GRADIENT_FILL_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_GRADIENT_FILL_H_
 
 #include "win32/gdi.h"
 
@@ -30,3 +32,5 @@ constexpr ULONG GRADIENT_FILL_TRIANGLE = 0x02;
 
 // FALSE for a null DC or array, a vertex index outside the vertices or another mode.
 BOOL GradientFill(HDC hdc, const TRIVERTEX* pVertex, ULONG nVertex, const void* pMesh, ULONG nMesh, ULONG ulMode);
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_GRADIENT_FILL_H_

@@ -14,7 +14,9 @@
 // HDF_OWNERDRAW come to the parent as WM_DRAWITEM, ODT_HEADER). Escape, or losing the
 // capture, ends a track or a drag without a change. Notices are the wide ones whatever
 // WM_NOTIFYFORMAT would answer. On the control's thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_HEADER_CONTROL_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_HEADER_CONTROL_H_
 
 #include "win32/message.h"
 #include "win32/message_queue.h"
@@ -255,3 +257,5 @@ inline HIMAGELIST Header_SetImageList(HWND header, HIMAGELIST images) {
 inline HIMAGELIST Header_GetImageList(HWND header) {
   return reinterpret_cast<HIMAGELIST>(SendMessageW(header, HDM_GETIMAGELIST, HDSIL_NORMAL, 0));
 }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_HEADER_CONTROL_H_

@@ -8,7 +8,9 @@
 // A hook installed for thread 0 sees every thread's windows; one for a thread only that
 // thread's. The newest hook is called first and passes on with CallNextHookEx.
 // Hooks run on the thread that handles the message. Any thread may install or remove.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_HOOK_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_HOOK_H_
 
 #include "win32/types.h"
 #include "win32/window.h"
@@ -55,3 +57,5 @@ inline HHOOK SetWindowsHookExA(int hook_id, HOOKPROC procedure, HINSTANCE module
                                DWORD thread_id) {
   return SetWindowsHookExW(hook_id, procedure, module, thread_id);
 }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_HOOK_H_

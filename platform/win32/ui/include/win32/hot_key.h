@@ -5,7 +5,9 @@
 // The value is MAKEWORD(virtual key, HOTKEYF_* modifiers); the control tells its parent
 // WM_COMMAND(EN_CHANGE) whenever a key pressed in it changes the value. WM_GETTEXT answers
 // the combination as the box shows it ("None" when empty).
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_HOT_KEY_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_HOT_KEY_H_
 
 #include "win32/message.h"
 
@@ -34,3 +36,5 @@
 
 #define HOTKEY_CLASSW u"msctls_hotkey32"
 #define HOTKEY_CLASS HOTKEY_CLASSW
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_HOT_KEY_H_

@@ -6,7 +6,9 @@
 // the list's background colour is CLR_NONE). ILD_SELECTED (ILD_BLEND50) and ILD_FOCUS
 // (ILD_BLEND25) blend the image with the highlight colour (or rgbFg of ImageList_DrawEx).
 // Overlay images and drag images are not supported. Lists are used on one thread at a time.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_IMAGE_LIST_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_IMAGE_LIST_H_
 
 #include "win32/gdi.h"
 
@@ -79,3 +81,5 @@ BOOL ImageList_Draw(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, UINT fStyl
 // colour (CLR_DEFAULT: the highlight colour).
 BOOL ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, int dx, int dy,
                       COLORREF rgbBk, COLORREF rgbFg, UINT fStyle);
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_IMAGE_LIST_H_

@@ -6,7 +6,9 @@
 // there (the common "unused" byte), in which case it is opaque. A BMP may also come as a
 // packed DIB (a BITMAPINFOHEADER and its pixels, without the file header), the form of
 // bitmap resources. Paths are Windows paths, mapped as the file layer maps them.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_IMAGE_LOADER_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_IMAGE_LOADER_H_
 
 #include <cstddef>
 
@@ -74,3 +76,5 @@ HICON CreateIconFromImageBytes(const void* data, size_t size, int cx, int cy);
 HICON CreateIconFromImageFile(LPCWSTR path, int cx, int cy);
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_IMAGE_LOADER_H_

@@ -12,7 +12,9 @@
 // destroyed it. An editor destroyed before it ended reports nothing. The editor's own
 // window procedure still sees every message, so it may be subclassed further. On the
 // parent's thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_IN_PLACE_EDITOR_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_IN_PLACE_EDITOR_H_
 
 #include <functional>
 #include <string>
@@ -37,3 +39,5 @@ HWND CreateInPlaceEditor(HWND parent, LPCWSTR window_class, DWORD style, const R
 bool EndInPlaceEditor(HWND editor, bool accept);
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_IN_PLACE_EDITOR_H_

@@ -12,7 +12,9 @@
 // GetKeyState is the state as of the last input message the calling thread took;
 // GetAsyncKeyState the state now (as input was injected or arrived from the display).
 // High bit: down; low bit of GetKeyState: toggled.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_INPUT_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_INPUT_H_
 
 #include "win32/types.h"
 
@@ -173,3 +175,5 @@ HWND GetCapture();
 BOOL TrackMouseEvent(LPTRACKMOUSEEVENT track);
 // 500 ms.
 UINT GetDoubleClickTime();
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_INPUT_H_

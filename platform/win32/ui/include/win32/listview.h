@@ -35,7 +35,9 @@
 //
 // Only report mode is drawn; the other LVS_TYPEMASK views lay out as report. Everything
 // on the control's thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_LISTVIEW_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_LISTVIEW_H_
 
 #include <cstddef>
 
@@ -821,3 +823,5 @@ inline BOOL ListView_SetBkColor(HWND list, COLORREF colour) {
 inline COLORREF ListView_GetBkColor(HWND list) {
   return static_cast<COLORREF>(ListView_Send(list, LVM_GETBKCOLOR, 0, 0));
 }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_LISTVIEW_H_

@@ -25,7 +25,9 @@
 // child, and WM_COMMAND with an ID of the window-menu range activates that child.
 //
 // Threads: the client and its children belong to the thread that made them.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_MDI_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_MDI_H_
 
 #include "win32/message.h"
 #include "win32/types.h"
@@ -90,3 +92,5 @@ inline HWND CreateMDIWindow(LPCWSTR class_name, LPCWSTR window_name, DWORD style
   return CreateMDIWindowW(class_name, window_name, style, x, y, width, height, client, instance,
                           lparam);
 }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_MDI_H_

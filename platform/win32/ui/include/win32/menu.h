@@ -8,7 +8,9 @@
 // that ID, searching sub-menus depth first) or MF_BYPOSITION. A window's menu bar is
 // destroyed with the window. Menus may be built on any thread; tracking runs on the
 // owner window's thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_MENU_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_MENU_H_
 
 #include "win32/types.h"
 
@@ -193,3 +195,5 @@ inline BOOL GetMenuItemInfo(HMENU menu, UINT item, BOOL by_position, LPMENUITEMI
 inline BOOL SetMenuItemInfo(HMENU menu, UINT item, BOOL by_position, LPCMENUITEMINFOW info) {
   return SetMenuItemInfoW(menu, item, by_position, info);
 }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_MENU_H_

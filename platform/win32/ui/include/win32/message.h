@@ -4,7 +4,9 @@
 // tables and recorded traces mean the same here. The records that a message's lParam
 // points at (CREATESTRUCT, WINDOWPOS, ...) live in the headers of the calls that send
 // them (win32/window.h, win32/window_position.h).
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_MESSAGE_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_MESSAGE_H_
 
 #include "win32/types.h"
 
@@ -352,3 +354,5 @@ using PCOPYDATASTRUCT = COPYDATASTRUCT*;
 #define ERROR_INVALID_FILTER_PROC 1427L
 #define ERROR_INVALID_THREAD_ID 1444L
 #define ERROR_NOT_ENOUGH_QUOTA 1816L
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_MESSAGE_H_

@@ -6,7 +6,9 @@
 // button. MB_TOPMOST, MB_SETFOREGROUND, MB_TASKMODAL, MB_SYSTEMMODAL and MB_APPLMODAL
 // mean nothing more here: every box is modal to its owner. A test answers through
 // win32/modal_responder.h.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_MESSAGE_BOX_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_MESSAGE_BOX_H_
 
 #include "win32/dialog_message.h"
 #include "win32/types.h"
@@ -61,3 +63,5 @@ int MessageBoxExW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type, WORD lan
 inline int MessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   return MessageBoxW(owner, text, caption, type);
 }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_MESSAGE_BOX_H_

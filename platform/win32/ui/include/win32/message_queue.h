@@ -15,7 +15,9 @@
 //
 // Posting, sending and the Get/Peek calls may be used from any thread; Get, Peek, Wait,
 // Translate and Dispatch act on the calling thread's queue.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_MESSAGE_QUEUE_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_MESSAGE_QUEUE_H_
 
 #include "win32/message.h"
 #include "win32/types.h"
@@ -161,3 +163,5 @@ inline BOOL PeekMessageA(LPMSG msg, HWND window, UINT first, UINT last, UINT rem
 inline LRESULT DispatchMessage(const MSG* msg) { return DispatchMessageW(msg); }
 inline LRESULT DispatchMessageA(const MSG* msg) { return DispatchMessageW(msg); }
 inline UINT RegisterWindowMessage(LPCWSTR name) { return RegisterWindowMessageW(name); }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_MESSAGE_QUEUE_H_

@@ -7,7 +7,9 @@
 // window (the offscreen or minimal display) and no responder answers does not wait for
 // a person who will never come: the announcement fails the process loudly (a FATAL log
 // line naming the loop) instead. On the loop's thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_MODAL_LOOP_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_MODAL_LOOP_H_
 
 #include <functional>
 #include <string>
@@ -87,3 +89,5 @@ bool RunModalLoop(HWND dialog, const std::function<bool()>& ended, ModalKind kin
 void WaitForModalInput(ModalKind kind, HWND window);
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_MODAL_LOOP_H_

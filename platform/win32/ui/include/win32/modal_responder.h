@@ -7,7 +7,9 @@
 // The responder runs on the loop's thread, before the loop waits; it may look at
 // request.window (the box or dialog is complete by then), inject input or post tasks and
 // answer Drive(). Test code only.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_MODAL_RESPONDER_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_MODAL_RESPONDER_H_
 
 #include <functional>
 #include <vector>
@@ -41,3 +43,5 @@ class ScopedModalResponder {
 ModalResponder RespondInTurn(std::vector<ModalReply> replies);
 
 }  // namespace win32::testing
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_MODAL_RESPONDER_H_

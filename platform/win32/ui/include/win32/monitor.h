@@ -2,7 +2,9 @@
 // less, what it shows (SM_CXSCREEN, SM_CYSCREEN); its work area is the screen less the task
 // bar's bottom 40 pixels, within what the display shows. Every window and point maps to it,
 // except with MONITOR_DEFAULTTONULL for what lies outside it. Any thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_MONITOR_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_MONITOR_H_
 
 #include "win32/types.h"
 
@@ -34,3 +36,5 @@ BOOL EnumDisplayMonitors(HDC dc, const RECT* clip, MONITORENUMPROC callback, LPA
 inline BOOL GetMonitorInfo(HMONITOR monitor, LPMONITORINFO info) {
   return GetMonitorInfoW(monitor, info);
 }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_MONITOR_H_

@@ -1,6 +1,8 @@
 // Posting a heap object to a window whose handler takes it over and deletes it, with the
 // object freed by the window system instead when the message can never arrive.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_OWNED_POST_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_OWNED_POST_H_
 
 #include <memory>
 
@@ -45,3 +47,5 @@ BOOL PostOwnedLParam(HWND window, UINT message, WPARAM wparam, std::unique_ptr<T
 }
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_OWNED_POST_H_

@@ -2,7 +2,9 @@
 // WM_COMPAREITEM, which owner-drawn buttons, list boxes, combo boxes, statics and menu
 // items send to their parent (wParam the control ID, 0 for a menu; lParam the record).
 // The records live on the sender's stack for the call only.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_OWNER_DRAW_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_OWNER_DRAW_H_
 
 #include "win32/types.h"
 
@@ -72,3 +74,5 @@ struct COMPAREITEMSTRUCT {
   DWORD dwLocaleId;
 };
 using LPCOMPAREITEMSTRUCT = COMPAREITEMSTRUCT*;
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_OWNER_DRAW_H_

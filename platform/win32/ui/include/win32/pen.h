@@ -5,7 +5,9 @@
 // joins unless ExtCreatePen asks otherwise; Rectangle centres it on the outline unless
 // PS_INSIDEFRAME keeps it inside. Ellipse and RoundRect draw any pen solid, inside their
 // bounding rectangle.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_PEN_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_PEN_H_
 
 #include "win32/gdi.h"
 
@@ -14,3 +16,5 @@ HPEN CreatePenIndirect(const LOGPEN* plpen);
 // Solid brushes only (plbrush->lbStyle BS_SOLID); user styles are read for cosmetic pens.
 HPEN ExtCreatePen(DWORD iPenStyle, DWORD cWidth, const LOGBRUSH* plbrush, DWORD cStyle,
                   const DWORD* pstyle);
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_PEN_H_

@@ -13,7 +13,9 @@
 // Calls out of order (a page before StartDoc, EndPage without StartPage, a second
 // StartDoc) fail with SP_ERROR and leave the job as it was. A DC is used by one thread
 // at a time.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_PRINTING_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_PRINTING_H_
 
 #include <string>
 #include <vector>
@@ -95,3 +97,5 @@ class ScopedPrintRecorderForTesting {
 };
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_PRINTING_H_

@@ -13,7 +13,9 @@
 // Colours are written #rrggbb, coordinates are logical, texts UTF-8 in single quotes. A
 // recording DC also paints into its own image, so pixels can be read back too
 // (win32/gdi_testing.h). Not thread-safe: record on the thread that paints.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_RECORDING_DC_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_RECORDING_DC_H_
 
 #include <string>
 #include <vector>
@@ -65,3 +67,5 @@ class ScopedGdiTraceForTesting {
 };
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_RECORDING_DC_H_

@@ -3,7 +3,9 @@
 // A RECT covers left..right-1 and top..bottom-1: PtInRect is true on the left and top
 // edges and false on the right and bottom ones. A rectangle whose right is not past its
 // left (or bottom not past top) is empty. Plain functions on values: any thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_RECT_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_RECT_H_
 
 #include "win32/types.h"
 
@@ -35,3 +37,5 @@ struct POINTS {
 #define POINTSTOPOINT(pt, pts) \
   ((pt).x = static_cast<LONG>((pts).x), (pt).y = static_cast<LONG>((pts).y))
 #define POINTTOPOINTS(pt) (MAKELONG(static_cast<short>((pt).x), static_cast<short>((pt).y)))
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_RECT_H_

@@ -1,7 +1,9 @@
 // Regions: sets of pixels for clipping, hit-testing and window shapes. A region is a set
 // of whole pixels; rectangles exclude their right and bottom edges. Region handles are
 // GDI objects (DeleteObject frees them).
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_REGION_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_REGION_H_
 
 #include "win32/gdi.h"
 
@@ -29,3 +31,5 @@ BOOL FillRgn(HDC hdc, HRGN hrgn, HBRUSH hbr);
 BOOL PaintRgn(HDC hdc, HRGN hrgn);
 BOOL FrameRgn(HDC hdc, HRGN hrgn, HBRUSH hbr, int w, int h);
 BOOL InvertRgn(HDC hdc, HRGN hrgn);
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_REGION_H_

@@ -6,7 +6,9 @@
 // GetWindowThreadProcessId hand it handles that are not this process's, as
 // PostThreadMessage hands it thread IDs of no thread here. Without a broker such handles
 // are stale. Install it once, before other threads use windows.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_REMOTE_WINDOWS_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_REMOTE_WINDOWS_H_
 
 #include "win32/types.h"
 
@@ -31,3 +33,5 @@ class RemoteWindowBroker {
 void SetRemoteWindowBroker(RemoteWindowBroker* broker);
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_REMOTE_WINDOWS_H_

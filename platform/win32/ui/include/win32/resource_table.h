@@ -44,7 +44,9 @@
 //
 // Resources are found by integer ID (MAKEINTRESOURCE) and, for pictures, also by name.
 // A missing table simply has no resources. Any thread may look resources up.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_RESOURCE_TABLE_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_RESOURCE_TABLE_H_
 
 #include <cstddef>
 
@@ -300,3 +302,5 @@ inline HACCEL CreateAcceleratorTable(LPACCEL entries, int count) {
 inline int TranslateAccelerator(HWND window, HACCEL table, LPMSG msg) {
   return TranslateAcceleratorW(window, table, msg);
 }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_RESOURCE_TABLE_H_

@@ -5,7 +5,9 @@
 // Positions are in UTF-16 units. Notifications: EN_SETFOCUS / EN_KILLFOCUS always,
 // EN_CHANGE and EN_UPDATE only with ENM_CHANGE / ENM_UPDATE in the event mask, and
 // EN_SELCHANGE (WM_NOTIFY with SELCHANGE) with ENM_SELCHANGE; the mask starts empty.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_RICHEDIT_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_RICHEDIT_H_
 
 #include "win32/gdi.h"
 #include "win32/message.h"
@@ -158,3 +160,5 @@ struct SELCHANGE {
   CHARRANGE chrg;
   WORD seltyp;
 };
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_RICHEDIT_H_

@@ -7,7 +7,9 @@
 // window's own bars) or the control's parent (lParam the control), and the receiver sets
 // the new position. Dragging the thumb sends SB_THUMBTRACK with the track position and
 // SB_THUMBPOSITION at the release, then SB_ENDSCROLL. On the window's thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_SCROLL_BAR_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_SCROLL_BAR_H_
 
 #include "win32/types.h"
 
@@ -69,3 +71,5 @@ BOOL GetScrollRange(HWND window, int bar, int* min_pos, int* max_pos);
 // SB_BOTH for both bars of the window.
 BOOL ShowScrollBar(HWND window, int bar, BOOL show);
 BOOL EnableScrollBar(HWND window, UINT bar, UINT arrows);
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_SCROLL_BAR_H_

@@ -10,7 +10,9 @@
 //   window's minimum tracking size); at the release WM_EXITSIZEMOVE.
 // Escape puts the window back where the loop found it and ends it; so does losing the
 // mouse capture. On the window's thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_SIZE_MOVE_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_SIZE_MOVE_H_
 
 #define WMSZ_LEFT 1
 #define WMSZ_RIGHT 2
@@ -20,3 +22,5 @@
 #define WMSZ_BOTTOM 6
 #define WMSZ_BOTTOMLEFT 7
 #define WMSZ_BOTTOMRIGHT 8
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_SIZE_MOVE_H_

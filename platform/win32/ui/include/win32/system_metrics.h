@@ -2,7 +2,9 @@
 // are the same on every machine. They are those of a 96-DPI display of 1920 x 1080
 // pixels with a 40-pixel task bar at the bottom, classic frame metrics and the standard
 // colour scheme. Any thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_SYSTEM_METRICS_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_SYSTEM_METRICS_H_
 
 #include "win32/gdi.h"
 #include "win32/types.h"
@@ -228,3 +230,5 @@ BOOL MessageBeep(UINT type);
 inline BOOL SystemParametersInfo(UINT action, UINT uiparam, PVOID pvparam, UINT winini) {
   return SystemParametersInfoW(action, uiparam, pvparam, winini);
 }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_SYSTEM_METRICS_H_

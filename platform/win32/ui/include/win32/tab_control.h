@@ -8,7 +8,9 @@
 // either notice, as Windows does. TCN_KEYDOWN (NMTCKEYDOWN), NM_CLICK and NM_RCLICK (NMHDR)
 // tell of keys and clicks. With TCS_OWNERDRAWFIXED each tab comes to the parent as
 // WM_DRAWITEM (ODT_TAB, itemData the tab's param). On the control's thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_TAB_CONTROL_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_TAB_CONTROL_H_
 
 #include "win32/commctrl.h"
 #include "win32/message.h"
@@ -167,3 +169,5 @@ inline int TabCtrl_HitTest(HWND tab, TCHITTESTINFO* info) {
 inline void TabCtrl_AdjustRect(HWND tab, BOOL larger, RECT* rect) {
   SendMessageW(tab, TCM_ADJUSTRECT, static_cast<WPARAM>(larger), reinterpret_cast<LPARAM>(rect));
 }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_TAB_CONTROL_H_

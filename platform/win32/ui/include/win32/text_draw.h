@@ -5,7 +5,9 @@
 // (tmHeight). No kerning and no ligatures are applied, so the width of a string is the
 // sum of the widths of its parts. Text is drawn in the text colour; in OPAQUE background
 // mode the cell behind it is filled with the background colour first.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_TEXT_DRAW_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_TEXT_DRAW_H_
 
 #include "win32/gdi.h"
 
@@ -88,3 +90,5 @@ inline BOOL DrawState(HDC hdc, HBRUSH hbrFore, DRAWSTATEPROC qfnCallBack, LPARAM
                       WPARAM wData, int x, int y, int cx, int cy, UINT uFlags) {
   return DrawStateW(hdc, hbrFore, qfnCallBack, lData, wData, x, y, cx, cy, uFlags);
 }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_TEXT_DRAW_H_

@@ -8,7 +8,9 @@
 // With a TIMERPROC, DispatchMessage calls it instead of the window procedure. Timers of a
 // window end with it; a thread's timers (null window) end with the thread.
 // A window's timers are set and killed on its thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_TIMER_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_TIMER_H_
 
 #include "win32/types.h"
 
@@ -22,3 +24,5 @@ using TIMERPROC = void(CALLBACK*)(HWND, UINT, UINT_PTR, DWORD);
 // timer exists already).
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse_ms, TIMERPROC procedure);
 BOOL KillTimer(HWND window, UINT_PTR id);
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_TIMER_H_

@@ -18,7 +18,9 @@
 //
 // Label editing, check boxes and custom draw of tree items are not provided. Everything
 // on the control's thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_TREEVIEW_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_TREEVIEW_H_
 
 #include "win32/commctrl.h"
 #include "win32/message.h"
@@ -349,3 +351,5 @@ inline HIMAGELIST TreeView_SetImageList(HWND tree, HIMAGELIST images, int which)
                                                    static_cast<WPARAM>(which),
                                                    reinterpret_cast<LPARAM>(images)));
 }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_TREEVIEW_H_

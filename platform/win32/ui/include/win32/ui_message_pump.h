@@ -18,7 +18,9 @@
 // Linking this library makes it the pump of every base::MessageLoopForUI (installed with
 // MessageLoop::InitMessagePumpForUIFactory); a derived pump is given to MessageLoopForUI's
 // constructor. Create, run and destroy it on the UI thread; ScheduleWork from any thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_UI_MESSAGE_PUMP_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_UI_MESSAGE_PUMP_H_
 
 #include <atomic>
 #include <cstdint>
@@ -76,3 +78,5 @@ class MessagePumpForUI : public base::MessagePump {
 bool InitMessagePumpForUI();
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_UI_MESSAGE_PUMP_H_

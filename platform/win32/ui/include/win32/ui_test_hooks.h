@@ -7,7 +7,9 @@
 // WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEACTIVATE, capture and the deepest visible, enabled
 // child under the point. Nothing is delivered before the owner thread pumps its queue
 // (PumpUntilIdleForTesting on that thread).
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_UI_TEST_HOOKS_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_UI_TEST_HOOKS_H_
 
 #include <cstdint>
 #include <functional>
@@ -116,3 +118,5 @@ int FlashCountForTesting(HWND window);
 int MessageBeepCountForTesting();
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_UI_TEST_HOOKS_H_

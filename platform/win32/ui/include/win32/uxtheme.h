@@ -8,7 +8,9 @@
 // other classes open no theme. SetWindowTheme is accepted and recorded for the window.
 // These functions are also the exports of the system modules "UxTheme.dll" and
 // "Comctl32.dll" (win32/system_modules.h). Any thread; drawing on the DC's thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_UXTHEME_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_UXTHEME_H_
 
 #include <string>
 
@@ -74,3 +76,5 @@ std::u16string WindowThemeAppNameForTesting(HWND window);
 std::u16string WindowThemeIdListForTesting(HWND window);
 
 }  // namespace win32
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_UXTHEME_H_

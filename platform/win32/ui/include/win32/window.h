@@ -20,7 +20,9 @@
 // DestroyWindow sends WM_DESTROY to the window and then to its children (parent first)
 // and WM_NCDESTROY to the children and then to the window (children first), after it
 // has destroyed the windows the window owns. A thread that ends destroys its windows.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_WINDOW_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_WINDOW_H_
 
 #include "win32/types.h"
 #include "win32/window_class.h"
@@ -306,3 +308,5 @@ inline int GetWindowTextLength(HWND window) { return GetWindowTextLengthW(window
 inline BOOL SetProp(HWND window, LPCWSTR name, HANDLE data) { return SetPropW(window, name, data); }
 inline HANDLE GetProp(HWND window, LPCWSTR name) { return GetPropW(window, name); }
 inline HANDLE RemoveProp(HWND window, LPCWSTR name) { return RemovePropW(window, name); }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_WINDOW_H_

@@ -7,7 +7,9 @@
 // ERROR_CLASS_ALREADY_EXISTS; UnregisterClass fails with ERROR_CLASS_HAS_WINDOWS while a
 // window of the class exists. Window procedures receive UTF-16 text whichever form
 // registered the class: the A forms convert names at the call. Any thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_WINDOW_CLASS_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_WINDOW_CLASS_H_
 
 #include "win32/types.h"
 
@@ -143,3 +145,5 @@ inline DWORD GetClassLong(HWND window, int index) { return GetClassLongW(window,
 inline DWORD SetClassLong(HWND window, int index, LONG value) {
   return SetClassLongW(window, index, value);
 }
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_WINDOW_CLASS_H_

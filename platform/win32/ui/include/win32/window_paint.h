@@ -13,7 +13,9 @@
 // empties the area, sends WM_NCPAINT when the frame is due and WM_ERASEBKGND when an
 // erase was asked for, and answers a DC clipped to the area.
 // All calls belong to the window's thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_WINDOW_PAINT_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_WINDOW_PAINT_H_
 
 #include "win32/types.h"
 
@@ -81,3 +83,5 @@ BOOL ScrollWindow(HWND window, int dx, int dy, const RECT* scroll, const RECT* c
 int SetWindowRgn(HWND window, HRGN region, BOOL redraw);
 // Copies the window's region into `region`; the region type, or ERROR (0) without one.
 int GetWindowRgn(HWND window, HRGN region);
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_WINDOW_PAINT_H_

@@ -14,7 +14,9 @@
 // DefWindowProc sends WM_MOVE and WM_SIZE when the client area moved or changed size.
 // Without SWP_NOACTIVATE a visible top-level window is also activated. ShowWindow sends
 // WM_SHOWWINDOW when the visibility changes. All of these run on the window's thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_INCLUDE_WIN32_WINDOW_POSITION_H_
+#define PLATFORM_WIN32_UI_INCLUDE_WIN32_WINDOW_POSITION_H_
 
 #include "win32/types.h"
 
@@ -150,3 +152,5 @@ HWND ChildWindowFromPointEx(HWND parent, POINT point, UINT flags);
 
 BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement);
 BOOL SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement);
+
+#endif  // PLATFORM_WIN32_UI_INCLUDE_WIN32_WINDOW_POSITION_H_

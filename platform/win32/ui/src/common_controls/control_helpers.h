@@ -1,7 +1,9 @@
 // Small pieces the drawn common controls share: reading a mouse message's point, the
 // wheel's rows, a scroll bar's new position, the size of an image list's images and
 // copying a text into a caller's buffer. Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_COMMON_CONTROLS_CONTROL_HELPERS_H_
+#define PLATFORM_WIN32_UI_SRC_COMMON_CONTROLS_CONTROL_HELPERS_H_
 
 #include <string_view>
 
@@ -34,3 +36,5 @@ SIZE ImageSize(HIMAGELIST images);
 void CopyToBuffer(std::u16string_view text, LPWSTR buffer, int size);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_COMMON_CONTROLS_CONTROL_HELPERS_H_

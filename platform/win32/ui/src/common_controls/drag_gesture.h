@@ -3,7 +3,9 @@
 // tree view watch the mouse inside their WM_LBUTTONDOWN / WM_RBUTTONDOWN, as Windows
 // controls do, so the release is taken there and the click notice follows before the
 // press's handling returns. Private to win32_ui; on the window's thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_COMMON_CONTROLS_DRAG_GESTURE_H_
+#define PLATFORM_WIN32_UI_SRC_COMMON_CONTROLS_DRAG_GESTURE_H_
 
 #include "win32/types.h"
 
@@ -18,3 +20,5 @@ enum class Gesture { kClick, kDrag, kCancelled };
 Gesture TrackDragGesture(HWND window, POINT start, UINT up_message);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_COMMON_CONTROLS_DRAG_GESTURE_H_

@@ -2,7 +2,9 @@
 // controls sort items and groups with the callbacks of their owners. A comparison that
 // is not consistent gives some order, never a fault: only `compare(b, a) < 0` moves b
 // before a. Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_COMMON_CONTROLS_STABLE_SORT_H_
+#define PLATFORM_WIN32_UI_SRC_COMMON_CONTROLS_STABLE_SORT_H_
 
 #include <algorithm>
 #include <cstddef>
@@ -31,3 +33,5 @@ void StableSortPositions(std::vector<int>* positions, Compare compare) {
 }
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_COMMON_CONTROLS_STABLE_SORT_H_

@@ -1,7 +1,9 @@
 // The next message for a loop that follows the mouse inside a control's own handling (a
 // press that may become a drag, the drag itself). Private to win32_ui; on the loop's
 // thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_COMMON_CONTROLS_TRACKING_MESSAGE_H_
+#define PLATFORM_WIN32_UI_SRC_COMMON_CONTROLS_TRACKING_MESSAGE_H_
 
 #include "win32/message.h"
 #include "win32/types.h"
@@ -21,3 +23,5 @@ enum class Tracked {
 Tracked TakeTrackingMessage(MSG* msg, DWORD idle_wait_ms);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_COMMON_CONTROLS_TRACKING_MESSAGE_H_

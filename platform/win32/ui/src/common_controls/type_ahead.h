@@ -2,7 +2,9 @@
 // searched for. Typing within kTypeAheadMs of the last letter extends the text; the same
 // letter again and again steps through the items that begin with it. Follows the clock of
 // base::TimeTicks. Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_COMMON_CONTROLS_TYPE_AHEAD_H_
+#define PLATFORM_WIN32_UI_SRC_COMMON_CONTROLS_TYPE_AHEAD_H_
 
 #include <string>
 
@@ -31,3 +33,5 @@ class TypeAhead {
 bool StartsWithNoCase(const std::u16string& text, const std::u16string& prefix);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_COMMON_CONTROLS_TYPE_AHEAD_H_

@@ -5,7 +5,9 @@
 // window is destroyed from inside one of its own messages (a parent that destroys the
 // control from a notification) the object is deleted only once that message returns, so
 // a handler never runs on a freed object. Everything runs on the control's thread.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_CONTROLS_CONTROL_H_
+#define PLATFORM_WIN32_UI_SRC_CONTROLS_CONTROL_H_
 
 #include <string>
 #include <string_view>
@@ -115,3 +117,5 @@ class PaintScope {
 void RegisterSystemClass(LPCWSTR name, WNDPROC proc, UINT style, LPCWSTR cursor, int background);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_CONTROLS_CONTROL_H_

@@ -1,5 +1,7 @@
 // The registration of each control class, run once when the library loads.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_CONTROLS_CONTROL_CLASSES_H_
+#define PLATFORM_WIN32_UI_SRC_CONTROLS_CONTROL_CLASSES_H_
 
 namespace win32::internal {
 
@@ -20,3 +22,5 @@ void RegisterToolTipClass();
 void RegisterDialogBoxClasses();
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_CONTROLS_CONTROL_CLASSES_H_

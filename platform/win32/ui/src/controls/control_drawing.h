@@ -1,7 +1,9 @@
 // Drawing pieces the controls share (MeasureText of dc_surface.h measures): text in a font and
 // colour, 3-D frames, the check, radio and arrow glyphs. Through GDI only, so recording DCs and PNG
 // renders see them.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_CONTROLS_CONTROL_DRAWING_H_
+#define PLATFORM_WIN32_UI_SRC_CONTROLS_CONTROL_DRAWING_H_
 
 #include <string_view>
 
@@ -42,3 +44,5 @@ void DrawArrowButton(HDC dc, const RECT& rect, ArrowDirection direction, bool pu
 constexpr int kGlyphSize = 13;
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_CONTROLS_CONTROL_DRAWING_H_

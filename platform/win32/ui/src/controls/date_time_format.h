@@ -1,7 +1,9 @@
 // The date and time format strings of the date-time picker ("yyyy-MM-dd", "HH:mm:ss",
 // "dd/MM/yyyy", "h:mm:ss tt", 'quoted' literals) and what editing a field does to a
 // time. No window: the picker draws and edits through this.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_CONTROLS_DATE_TIME_FORMAT_H_
+#define PLATFORM_WIN32_UI_SRC_CONTROLS_DATE_TIME_FORMAT_H_
 
 #include <string>
 #include <string_view>
@@ -63,3 +65,5 @@ int CompareTimes(const SYSTEMTIME& a, const SYSTEMTIME& b);
 int WeekdayOf(int year, int month, int day);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_CONTROLS_DATE_TIME_FORMAT_H_

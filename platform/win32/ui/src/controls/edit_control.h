@@ -1,5 +1,7 @@
 // The "Edit" control's default procedure, and the base the rich edit builds on.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_CONTROLS_EDIT_CONTROL_H_
+#define PLATFORM_WIN32_UI_SRC_CONTROLS_EDIT_CONTROL_H_
 
 #include <string>
 #include <string_view>
@@ -97,3 +99,5 @@ class EditControl : public Control {
 };
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_CONTROLS_EDIT_CONTROL_H_

@@ -5,7 +5,9 @@
 // Positions are UTF-16 indexes from 0 to size(). Every character carries a format index
 // (0 for plain edits; the rich edit's character formats otherwise), kept in step with the
 // text through every change and undo.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_CONTROLS_EDIT_TEXT_H_
+#define PLATFORM_WIN32_UI_SRC_CONTROLS_EDIT_TEXT_H_
 
 #include <cstddef>
 #include <string>
@@ -97,3 +99,5 @@ class EditText {
 };
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_CONTROLS_EDIT_TEXT_H_

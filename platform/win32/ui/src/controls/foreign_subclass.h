@@ -1,7 +1,9 @@
 // Subclassing a window a control does not own (an up-down's buddy, a tooltip's tool),
 // with the control and the previous procedure kept in two properties of that window, so
 // that other subclasses may come before or after. Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_CONTROLS_FOREIGN_SUBCLASS_H_
+#define PLATFORM_WIN32_UI_SRC_CONTROLS_FOREIGN_SUBCLASS_H_
 
 #include "win32/types.h"
 #include "win32/window_class.h"
@@ -26,3 +28,5 @@ struct ForeignSubclass {
 };
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_CONTROLS_FOREIGN_SUBCLASS_H_

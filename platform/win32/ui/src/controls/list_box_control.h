@@ -1,6 +1,8 @@
 // The "ListBox" control and the list of a combo box ("ComboLBox"), which is the same list
 // reporting to its combo instead of its parent.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_CONTROLS_LIST_BOX_CONTROL_H_
+#define PLATFORM_WIN32_UI_SRC_CONTROLS_LIST_BOX_CONTROL_H_
 
 #include <string>
 #include <vector>
@@ -78,3 +80,5 @@ class ListBoxControl : public Control {
 };
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_CONTROLS_LIST_BOX_CONTROL_H_

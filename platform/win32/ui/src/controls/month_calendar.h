@@ -1,6 +1,8 @@
 // The month calendar a date-time picker drops down ("SysMonthCal32"): one month of days
 // with the previous and next month's arrows. Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_CONTROLS_MONTH_CALENDAR_H_
+#define PLATFORM_WIN32_UI_SRC_CONTROLS_MONTH_CALENDAR_H_
 
 #include "control.h"
 
@@ -23,3 +25,5 @@ HWND OpenMonthCalendar(HWND owner_window, CalendarOwner* owner, const SYSTEMTIME
                        const RECT& anchor, bool right_align);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_CONTROLS_MONTH_CALENDAR_H_

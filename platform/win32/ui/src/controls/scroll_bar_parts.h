@@ -1,6 +1,8 @@
 // What a scroll bar is made of and how the mouse drives it, shared by the window's own
 // bars (drawn in its frame) and the "ScrollBar" control. Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_CONTROLS_SCROLL_BAR_PARTS_H_
+#define PLATFORM_WIN32_UI_SRC_CONTROLS_SCROLL_BAR_PARTS_H_
 
 #include <functional>
 
@@ -56,3 +58,5 @@ RECT OwnScrollBarRect(HWND window, int bar);
 ScrollValues OwnScrollValues(HWND window, int bar);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_CONTROLS_SCROLL_BAR_PARTS_H_

@@ -1,7 +1,9 @@
 // What the file dialog decides without a window: its filters, which names a filter
 // shows, and what a typed or scripted name becomes (a full path, the default extension,
 // the checks of the OFN_ flags). Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_DIALOGS_FILE_DIALOG_RULES_H_
+#define PLATFORM_WIN32_UI_SRC_DIALOGS_FILE_DIALOG_RULES_H_
 
 #include <string>
 #include <vector>
@@ -64,3 +66,5 @@ struct FolderEntry {
 std::vector<FolderEntry> ListFolder(const std::u16string& folder, const FileFilter& filter);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_DIALOGS_FILE_DIALOG_RULES_H_

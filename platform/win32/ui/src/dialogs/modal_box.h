@@ -1,7 +1,9 @@
 // The windows of this layer's own modal boxes (message boxes, the file and print dialogs):
 // a captioned pop-up with controls placed in pixels, run modally over its owner. Private
 // to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_DIALOGS_MODAL_BOX_H_
+#define PLATFORM_WIN32_UI_SRC_DIALOGS_MODAL_BOX_H_
 
 #include <functional>
 #include <optional>
@@ -58,3 +60,5 @@ SIZE MeasureWrapped(const std::u16string& text, int max_width);
 [[noreturn]] void FailScriptedAnswer(const ModalRequest& request, INT_PTR answer);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_DIALOGS_MODAL_BOX_H_

@@ -1,5 +1,7 @@
 // The state and procedure of "SysHeader32" (win32/header_control.h). Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_HEADER_HEADER_CONTROL_H_
+#define PLATFORM_WIN32_UI_SRC_HEADER_HEADER_CONTROL_H_
 
 #include <string>
 #include <vector>
@@ -85,3 +87,5 @@ class HeaderControl : public Control {
 };
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_HEADER_HEADER_CONTROL_H_

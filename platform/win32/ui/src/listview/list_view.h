@@ -5,7 +5,9 @@
 // (columns through the header), list_view_groups.cpp, list_view_layout.cpp (geometry,
 // hit tests, scrolling), list_view_paint.cpp (drawing and custom draw),
 // list_view_input.cpp (mouse and keys) and list_view_label_edit.cpp.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_LISTVIEW_LIST_VIEW_H_
+#define PLATFORM_WIN32_UI_SRC_LISTVIEW_LIST_VIEW_H_
 
 #include <cstdint>
 #include <functional>
@@ -314,3 +316,5 @@ class ListView : public Control {
 };
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_LISTVIEW_LIST_VIEW_H_

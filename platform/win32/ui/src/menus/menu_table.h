@@ -1,6 +1,8 @@
 // The process's menus: the table behind HMENU and the items of each menu. Private to
 // win32_ui; the menu calls (menu.cpp) and the tracking loop (menu_tracking.cpp) share it.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_MENUS_MENU_TABLE_H_
+#define PLATFORM_WIN32_UI_SRC_MENUS_MENU_TABLE_H_
 
 #include <functional>
 #include <mutex>
@@ -41,3 +43,5 @@ bool WithMenu(HMENU menu, const std::function<void(MenuData&)>& use);
 std::vector<MenuItem> MenuItems(HMENU menu);
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_MENUS_MENU_TABLE_H_

@@ -1,5 +1,7 @@
 // The state and procedure of "SysTreeView32" (win32/treeview.h). Private to win32_ui.
-#pragma once
+
+#ifndef PLATFORM_WIN32_UI_SRC_TREEVIEW_TREE_VIEW_H_
+#define PLATFORM_WIN32_UI_SRC_TREEVIEW_TREE_VIEW_H_
 
 #include <memory>
 #include <string>
@@ -111,3 +113,5 @@ class TreeView : public Control {
 };
 
 }  // namespace win32::internal
+
+#endif  // PLATFORM_WIN32_UI_SRC_TREEVIEW_TREE_VIEW_H_

@@ -1,7 +1,8 @@
 // The price alert sound for one test: enabled (or not) in the preferences with a file of its
 // own, and each play of the sound sink recorded instead of heard.
-#ifndef TESTSUPPORT_ALERT_SOUND_FOR_TESTING_H_
-#define TESTSUPPORT_ALERT_SOUND_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_ALERT_SOUND_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_ALERT_SOUND_FOR_TESTING_H_
 
 #include <mutex>
 
@@ -29,4 +30,4 @@ class AlertSoundForTesting : public win32::SoundSink {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_ALERT_SOUND_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_ALERT_SOUND_FOR_TESTING_H_

@@ -1,8 +1,9 @@
 // Work run on the API thread from a test on the UI thread, for what belongs to that thread
 // alone (a document's order book, which its pushes write): the test reads it there, behind
 // the pushes queued before, rather than racing them.
-#ifndef TESTSUPPORT_API_THREAD_FOR_TESTING_H_
-#define TESTSUPPORT_API_THREAD_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_API_THREAD_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_API_THREAD_FOR_TESTING_H_
 
 #include <chrono>
 #include <functional>
@@ -19,4 +20,4 @@ bool RunOnApiThreadForTesting(std::function<void()> work, std::chrono::milliseco
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_API_THREAD_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_API_THREAD_FOR_TESTING_H_

@@ -5,8 +5,9 @@
 //
 // One at a time per process; made and destroyed on the test's thread. Destroying it shuts
 // the delegate down and ends the singleton, so the next one starts afresh.
-#ifndef TESTSUPPORT_CLIENT_MODULE_FOR_TESTING_H_
-#define TESTSUPPORT_CLIENT_MODULE_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_CLIENT_MODULE_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_CLIENT_MODULE_FOR_TESTING_H_
 
 #include <gtest/gtest.h>
 
@@ -78,4 +79,4 @@ class ClientModuleForTesting {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_CLIENT_MODULE_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_CLIENT_MODULE_FOR_TESTING_H_

@@ -1,8 +1,9 @@
 // How much of a rendered window is ink: pixels dark enough to be text or lines rather than a
 // background (the sum of their three channels below 330), for screenshot tests that check
 // something was drawn where it belongs.
-#ifndef TESTSUPPORT_INK_FOR_TESTING_H_
-#define TESTSUPPORT_INK_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_INK_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_INK_FOR_TESTING_H_
 
 #include "mfc/geometry.h"
 #include "win32/ui_test_hooks.h"
@@ -15,4 +16,4 @@ int InkInForTesting(const win32::WindowImageForTesting& image, const CRect& rect
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_INK_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_INK_FOR_TESTING_H_

@@ -5,8 +5,9 @@
 // the UI thread, as the account dialog would.
 //
 // Its records are written on the sessions' threads and read on any thread.
-#ifndef TESTSUPPORT_LOGIN_EVENT_RECORDER_FOR_TESTING_H_
-#define TESTSUPPORT_LOGIN_EVENT_RECORDER_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_LOGIN_EVENT_RECORDER_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_LOGIN_EVENT_RECORDER_FOR_TESTING_H_
 
 #include <mutex>
 #include <string>
@@ -84,4 +85,4 @@ class LoginEventRecorderForTesting : private PreviousLoginEventForTesting, publi
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_LOGIN_EVENT_RECORDER_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_LOGIN_EVENT_RECORDER_FOR_TESTING_H_

@@ -1,7 +1,8 @@
 // A window that runs `look` when its message arrives: a test posts kLook to it from a modal
 // responder, so that it looks at a menu or box while the loop runs (then ends it).
-#ifndef TESTSUPPORT_LOOKING_WINDOW_FOR_TESTING_H_
-#define TESTSUPPORT_LOOKING_WINDOW_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_LOOKING_WINDOW_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_LOOKING_WINDOW_FOR_TESTING_H_
 
 #include <functional>
 
@@ -26,4 +27,4 @@ class LookingWindowForTesting : public CWnd {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_LOOKING_WINDOW_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_LOOKING_WINDOW_FOR_TESTING_H_

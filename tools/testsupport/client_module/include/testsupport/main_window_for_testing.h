@@ -6,8 +6,9 @@
 // data cache's main window, which API errors go to. Destroying it takes both back.
 //
 // Made, used and destroyed on the UI thread; messages() may be read there only.
-#ifndef TESTSUPPORT_MAIN_WINDOW_FOR_TESTING_H_
-#define TESTSUPPORT_MAIN_WINDOW_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_MAIN_WINDOW_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_MAIN_WINDOW_FOR_TESTING_H_
 
 #include <vector>
 
@@ -46,4 +47,4 @@ class MainWindowForTesting : public CWnd {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_MAIN_WINDOW_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_MAIN_WINDOW_FOR_TESTING_H_

@@ -3,8 +3,9 @@
 // thread are served while the test waits. The limit is real time. Under a test's virtual
 // time it serves what is ready and looks again after a millisecond of real time, never
 // moving the test's clock: tasks and timers that wait for the clock stay waiting.
-#ifndef TESTSUPPORT_PUMP_FOR_TESTING_H_
-#define TESTSUPPORT_PUMP_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_PUMP_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_PUMP_FOR_TESTING_H_
 
 #include <chrono>
 #include <functional>
@@ -23,4 +24,4 @@ void PumpWithPreTranslateForTesting();
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_PUMP_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_PUMP_FOR_TESTING_H_

@@ -2,8 +2,9 @@
 // line of its name and arguments, e.g. "EnterOrder(B1,HSIF4,0,17250,2,0,1,0,)"; a price is
 // written with %g, so DBL_MAX is "1.79769e+308", a null text "(null)". Calls that open
 // nothing answer 1, the rights 0. UI thread.
-#ifndef TESTSUPPORT_RECORDING_MASTER_FOR_TESTING_H_
-#define TESTSUPPORT_RECORDING_MASTER_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_RECORDING_MASTER_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_RECORDING_MASTER_FOR_TESTING_H_
 
 #include <string>
 #include <vector>
@@ -36,4 +37,4 @@ class RecordingMasterForTesting : public IMaster {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_RECORDING_MASTER_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_RECORDING_MASTER_FOR_TESTING_H_

@@ -2,8 +2,9 @@
 // that is missing (so that it is refused to root too). While the object lives, the save
 // dialog is answered with that path, a pop-up menu with the command given (the export's
 // menu item), a question with Yes, and each box of the terminal is recorded and closed.
-#ifndef TESTSUPPORT_REFUSED_EXPORT_FOR_TESTING_H_
-#define TESTSUPPORT_REFUSED_EXPORT_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_REFUSED_EXPORT_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_REFUSED_EXPORT_FOR_TESTING_H_
 
 #include <gtest/gtest.h>
 
@@ -39,4 +40,4 @@ class RefusedExportForTesting {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_REFUSED_EXPORT_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_REFUSED_EXPORT_FOR_TESTING_H_

@@ -1,7 +1,8 @@
 // The signed-on user's rights as the data cache keeps them, set by a test: the user's
 // title becomes one that grants exactly the given rights.
-#ifndef TESTSUPPORT_RIGHTS_FOR_TESTING_H_
-#define TESTSUPPORT_RIGHTS_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_RIGHTS_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_RIGHTS_FOR_TESTING_H_
 
 #include <vector>
 
@@ -13,4 +14,4 @@ void GrantRights(const std::vector<int>& rights, const char* user = "trader01");
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_RIGHTS_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_RIGHTS_FOR_TESTING_H_

@@ -1,7 +1,8 @@
 // Finding a window that a flow under test opened by the caption a person would see, for
 // scripted sign-on and dialog steps on the UI thread.
-#ifndef TESTSUPPORT_SHOWN_WINDOW_FOR_TESTING_H_
-#define TESTSUPPORT_SHOWN_WINDOW_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_SHOWN_WINDOW_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_SHOWN_WINDOW_FOR_TESTING_H_
 
 #include "win32/types.h"
 
@@ -12,4 +13,4 @@ HWND ShownWindowCaptioned(const char16_t* caption);
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_SHOWN_WINDOW_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_SHOWN_WINDOW_FOR_TESTING_H_

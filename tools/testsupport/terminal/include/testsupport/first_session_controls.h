@@ -1,7 +1,9 @@
 // The controls a person uses in the first session: the sign-on, registration and SMS
 // dialogs, the advanced order pane, the order confirmation, the amendment dialogs and the
 // unfilled list's columns, as the end-to-end tests find them.
-#pragma once
+
+#ifndef TOOLS_TESTSUPPORT_TERMINAL_INCLUDE_TESTSUPPORT_FIRST_SESSION_CONTROLS_H_
+#define TOOLS_TESTSUPPORT_TERMINAL_INCLUDE_TESTSUPPORT_FIRST_SESSION_CONTROLS_H_
 
 #include "win32/types.h"
 
@@ -33,3 +35,5 @@ constexpr int kValidityColumn = 18;
 constexpr char kFuture[] = "HSIF4";
 
 }  // namespace testsupport::first_session
+
+#endif  // TOOLS_TESTSUPPORT_TERMINAL_INCLUDE_TESTSUPPORT_FIRST_SESSION_CONTROLS_H_

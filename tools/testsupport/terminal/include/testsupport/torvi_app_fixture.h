@@ -5,8 +5,9 @@
 // the modal responder answers as the person would. Every module hook records its call in
 // `steps_`; ShellExecute only records. The end of the process is recorded instead of
 // ending the test.
-#ifndef TESTSUPPORT_TORVI_APP_FIXTURE_H_
-#define TESTSUPPORT_TORVI_APP_FIXTURE_H_
+
+#ifndef TOOLS_TESTSUPPORT_TERMINAL_INCLUDE_TESTSUPPORT_TORVI_APP_FIXTURE_H_
+#define TOOLS_TESTSUPPORT_TERMINAL_INCLUDE_TESTSUPPORT_TORVI_APP_FIXTURE_H_
 
 #include <gtest/gtest.h>
 
@@ -148,4 +149,4 @@ class TorviAppTest : public ::testing::Test {
 
 }  // namespace torvi_test
 
-#endif  // TESTSUPPORT_TORVI_APP_FIXTURE_H_
+#endif  // TOOLS_TESTSUPPORT_TERMINAL_INCLUDE_TESTSUPPORT_TORVI_APP_FIXTURE_H_

@@ -3,8 +3,9 @@
 // The other tests of a program run with no window manager, so the object stops it again
 // and takes its marks off the root window (_NET_SUPPORTED, _NET_SUPPORTING_WM_CHECK),
 // which the display's clients would otherwise still trust.
-#ifndef TESTSUPPORT_WINDOW_MANAGER_FOR_TESTING_H_
-#define TESTSUPPORT_WINDOW_MANAGER_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_XDISPLAY_INCLUDE_TESTSUPPORT_WINDOW_MANAGER_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_XDISPLAY_INCLUDE_TESTSUPPORT_WINDOW_MANAGER_FOR_TESTING_H_
 
 #include <sys/types.h>
 
@@ -37,4 +38,4 @@ class WindowManagerForTesting {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_WINDOW_MANAGER_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_XDISPLAY_INCLUDE_TESTSUPPORT_WINDOW_MANAGER_FOR_TESTING_H_

@@ -4,8 +4,9 @@
 // window's own rendering), and clicks and types through the XTest extension. A connection
 // belongs to one thread; a test drives the screen from a thread of its own while the UI
 // thread sits in its loops. Waits poll the server up to generous limits, never a fixed pause.
-#ifndef TESTSUPPORT_X_DISPLAY_FOR_TESTING_H_
-#define TESTSUPPORT_X_DISPLAY_FOR_TESTING_H_
+
+#ifndef TOOLS_TESTSUPPORT_XDISPLAY_INCLUDE_TESTSUPPORT_X_DISPLAY_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_XDISPLAY_INCLUDE_TESTSUPPORT_X_DISPLAY_FOR_TESTING_H_
 
 #include <sys/types.h>
 
@@ -135,4 +136,4 @@ class XScreenForTesting {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_X_DISPLAY_FOR_TESTING_H_
+#endif  // TOOLS_TESTSUPPORT_XDISPLAY_INCLUDE_TESTSUPPORT_X_DISPLAY_FOR_TESTING_H_

@@ -4,8 +4,9 @@
 // another account (OnClientIDChange) and message 3374 selects a market's tab (ActiveTab).
 // The tabs are rebuilt with new task panes whenever the account's detail arrives; the
 // language message relabels them and reaches every task pane. Template 11147. UI thread.
-#ifndef ACCOUNT_BALANCES_ACCOUNT_BALANCE_TAB_PANE_H_
-#define ACCOUNT_BALANCES_ACCOUNT_BALANCE_TAB_PANE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_BALANCES_ACCOUNT_BALANCE_TAB_PANE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_BALANCES_ACCOUNT_BALANCE_TAB_PANE_H_
 
 #include <string>
 #include <vector>
@@ -73,4 +74,4 @@ class CAccountBalanceTabPane : public CRCPaneDialog {
   int m_nMarketFlags = 0;
 };
 
-#endif  // ACCOUNT_BALANCES_ACCOUNT_BALANCE_TAB_PANE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_BALANCES_ACCOUNT_BALANCE_TAB_PANE_H_

@@ -4,8 +4,9 @@
 // selects a tab (SetActiveTab: 1 HK futures, 2 stock options, with both tabs only). The
 // language message relabels the tabs; the delta panes are not sent it. Template 11583. UI
 // thread.
-#ifndef ACCOUNT_BALANCES_ACCOUNT_DELTA_TAB_PANE_H_
-#define ACCOUNT_BALANCES_ACCOUNT_DELTA_TAB_PANE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_BALANCES_ACCOUNT_DELTA_TAB_PANE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_BALANCES_ACCOUNT_DELTA_TAB_PANE_H_
 
 #include <string>
 #include <vector>
@@ -65,4 +66,4 @@ class CAccountDeltaTabPane : public CRCPaneDialog {
   std::string m_strAccount;
 };
 
-#endif  // ACCOUNT_BALANCES_ACCOUNT_DELTA_TAB_PANE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_BALANCES_ACCOUNT_DELTA_TAB_PANE_H_

@@ -16,8 +16,9 @@
 //
 // Colours: red RGB(255,0,0), green RGB(0,147,0), kDefaultColour (-1) the grid's own. UI
 // thread.
-#ifndef ACCOUNT_BALANCES_BALANCE_TASK_CELLS_H_
-#define ACCOUNT_BALANCES_BALANCE_TASK_CELLS_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_BALANCES_BALANCE_TASK_CELLS_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_BALANCES_BALANCE_TASK_CELLS_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -125,4 +126,4 @@ class ClientGlobalFuturesProductFeature final : public GlobalFuturesProductFeatu
   int* GetBalanceValueColor(int row, double value, int* colour) override;
 };
 
-#endif  // ACCOUNT_BALANCES_BALANCE_TASK_CELLS_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_BALANCES_BALANCE_TASK_CELLS_H_

@@ -6,8 +6,9 @@
 //
 // CDeltaGridList: the pane's grid. CGridColumnTraitDeltaInfoValue: the delta column, drawn
 // as plain text. UI thread: the model hands its rows over on it.
-#ifndef ACCOUNT_BALANCES_DELTA_TASK_PANE_H_
-#define ACCOUNT_BALANCES_DELTA_TASK_PANE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_BALANCES_DELTA_TASK_PANE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_BALANCES_DELTA_TASK_PANE_H_
 
 #include <vector>
 
@@ -70,4 +71,4 @@ class CDeltaTaskPane : public CMFCTasksPane {
   boost::shared_ptr<CMultiAccountDeltaMode> m_pMode;
 };
 
-#endif  // ACCOUNT_BALANCES_DELTA_TASK_PANE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_BALANCES_DELTA_TASK_PANE_H_

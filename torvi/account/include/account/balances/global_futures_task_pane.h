@@ -25,8 +25,9 @@
 // thread runs a message loop with a repeating 1000 ms delayed task, so that tests run it on
 // virtual time; it polls the model it copied under the lock. ReleaseBalanceMode and the
 // destructor end it before the model goes.
-#ifndef ACCOUNT_BALANCES_GLOBAL_FUTURES_TASK_PANE_H_
-#define ACCOUNT_BALANCES_GLOBAL_FUTURES_TASK_PANE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_BALANCES_GLOBAL_FUTURES_TASK_PANE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_BALANCES_GLOBAL_FUTURES_TASK_PANE_H_
 
 #include <atomic>
 #include <memory>
@@ -161,4 +162,4 @@ class CGlobalFuturesTaskPane : public CMFCTasksPane {
   int m_nChangedCells = 0;
 };
 
-#endif  // ACCOUNT_BALANCES_GLOBAL_FUTURES_TASK_PANE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_BALANCES_GLOBAL_FUTURES_TASK_PANE_H_

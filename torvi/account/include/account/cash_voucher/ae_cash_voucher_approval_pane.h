@@ -7,8 +7,9 @@
 // The rows live in an asynchronous grid mode, so lists, pushes and marks change them on the
 // GRID thread; window work is on the UI thread. The tab pane hands GetVistors to the safe
 // close before the pane goes; the pane does not delete itself, its owner deletes it.
-#ifndef ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_APPROVAL_PANE_H_
-#define ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_APPROVAL_PANE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_APPROVAL_PANE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_APPROVAL_PANE_H_
 
 #include <vector>
 
@@ -81,4 +82,4 @@ class CAeCashVoucherApprovalPane : public CPaneDialog {
   CCashVoucherGridMode* m_pGridMode;
 };
 
-#endif  // ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_APPROVAL_PANE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_APPROVAL_PANE_H_

@@ -8,8 +8,9 @@
 // The rows live in an asynchronous grid mode; window work, the mark-list handler and the
 // reply closures run on the UI thread, the reply functions on the API thread. The tab pane
 // hands GetVistors to the safe close before the pane goes; its owner deletes it.
-#ifndef ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_EXPORT_PANE_H_
-#define ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_EXPORT_PANE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_EXPORT_PANE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_EXPORT_PANE_H_
 
 #include <atomic>
 #include <set>
@@ -126,4 +127,4 @@ class CAeCashVoucherExportPane : public CPaneDialog {
   std::vector<CString> m_Selection;
 };
 
-#endif  // ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_EXPORT_PANE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_EXPORT_PANE_H_

@@ -7,8 +7,9 @@
 // The rows live in an asynchronous grid mode; window work is on the UI thread, the cancel's
 // reply on the API thread. The tab pane hands GetVistors to the safe close before the pane
 // goes; the pane does not delete itself, its owner deletes it.
-#ifndef ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_HISTORY_PANE_H_
-#define ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_HISTORY_PANE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_HISTORY_PANE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_HISTORY_PANE_H_
 
 #include <vector>
 
@@ -93,4 +94,4 @@ class CAeCashVoucherHistoryPane : public CPaneDialog {
   int m_nClickedRow = -1;
 };
 
-#endif  // ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_HISTORY_PANE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_HISTORY_PANE_H_

@@ -7,8 +7,9 @@
 // A host makes it by its run-time class (nothing of this library creates it). The three
 // panes are made with the object and deleted with it; the windows of those without a right
 // are never made. On the UI thread.
-#ifndef ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_TAB_DOCK_PANE_H_
-#define ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_TAB_DOCK_PANE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_TAB_DOCK_PANE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_TAB_DOCK_PANE_H_
 
 #include <vector>
 
@@ -55,4 +56,4 @@ class CAECashVoucherTabDockPane : public CMDITabDockPane {
   CAeCashVoucherExportPane* m_pExportPane;
 };
 
-#endif  // ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_TAB_DOCK_PANE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_TAB_DOCK_PANE_H_

@@ -8,8 +8,9 @@
 // (CLIENT_VOUCHER_REQUESTHANDLE, status 4); the answer says "Successful." or "Failure.".
 // Template 1063, list 1230. UI thread, but the reply function (API thread), which hands its
 // work back in a closure.
-#ifndef ACCOUNT_CASH_VOUCHER_CASH_BALANCE_BREAKDOWN_VIEW_H_
-#define ACCOUNT_CASH_VOUCHER_CASH_BALANCE_BREAKDOWN_VIEW_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_BALANCE_BREAKDOWN_VIEW_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_BALANCE_BREAKDOWN_VIEW_H_
 
 #include <string>
 #include <vector>
@@ -126,4 +127,4 @@ class CCashBalanceBreakdownView : public CBaseFormView, public ICashBalanceBreak
   base::WeakPtrFactory<CCashBalanceBreakdownView> m_WeakFactory{this};
 };
 
-#endif  // ACCOUNT_CASH_VOUCHER_CASH_BALANCE_BREAKDOWN_VIEW_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_BALANCE_BREAKDOWN_VIEW_H_

@@ -4,8 +4,9 @@
 // each column to the widest text it ever held, with drawing off and the control shrunk
 // meanwhile so that one repaint follows the pass. The record only grows: deleting rows or
 // changing headings never narrows a column. UI thread.
-#ifndef ACCOUNT_CASH_VOUCHER_CASH_BALANCE_SUMMARY_TREE_H_
-#define ACCOUNT_CASH_VOUCHER_CASH_BALANCE_SUMMARY_TREE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_BALANCE_SUMMARY_TREE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_BALANCE_SUMMARY_TREE_H_
 
 #include <map>
 
@@ -35,4 +36,4 @@ class CCashBalanceSummaryTree : public CTreeListCtrl {
   std::map<int, int> m_mapColumnWidths;
 };
 
-#endif  // ACCOUNT_CASH_VOUCHER_CASH_BALANCE_SUMMARY_TREE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_BALANCE_SUMMARY_TREE_H_

@@ -5,8 +5,9 @@
 // each request (InitRegAndReq, a language change), so an answer to an older request or to a
 // closed view is dropped. Selecting a row narrows the breakdown below to that market (and
 // currency). Template 1062, tree 1233. UI thread.
-#ifndef ACCOUNT_CASH_VOUCHER_CASH_BALANCE_SUMMARY_VIEW_H_
-#define ACCOUNT_CASH_VOUCHER_CASH_BALANCE_SUMMARY_VIEW_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_BALANCE_SUMMARY_VIEW_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_BALANCE_SUMMARY_VIEW_H_
 
 #include <functional>
 #include <memory>
@@ -75,4 +76,4 @@ class CCashBalanceSummaryView : public CBaseFormView, public ICashBalanceSummary
   base::WeakPtrFactory<CCashBalanceSummaryView> m_WeakFactory{this};
 };
 
-#endif  // ACCOUNT_CASH_VOUCHER_CASH_BALANCE_SUMMARY_VIEW_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_BALANCE_SUMMARY_VIEW_H_

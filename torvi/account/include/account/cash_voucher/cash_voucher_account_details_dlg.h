@@ -10,8 +10,9 @@
 //
 // UI thread, but CCashVoucherDetail_Data, which the reply functions fill on the API thread
 // before the dialog reads it (the fill runs as their closure).
-#ifndef ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_ACCOUNT_DETAILS_DLG_H_
-#define ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_ACCOUNT_DETAILS_DLG_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_ACCOUNT_DETAILS_DLG_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_ACCOUNT_DETAILS_DLG_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -131,4 +132,4 @@ class CCashVoucherAccountDetailsDlg : public CDialog {
   CFont m_fontReason;
 };
 
-#endif  // ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_ACCOUNT_DETAILS_DLG_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_ACCOUNT_DETAILS_DLG_H_

@@ -6,8 +6,9 @@
 //                                       confirmation and decision of the voucher command
 //
 // Owned by the grid once inserted; the commands are shared with the trait. UI thread.
-#ifndef ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_CELLS_H_
-#define ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_CELLS_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_CELLS_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_CELLS_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -28,4 +29,4 @@ class CCashVoucherHandleGridColumnButtonCommand : public CGridColumnButtonComman
   CCashVoucherCmd* m_pCommand;
 };
 
-#endif  // ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_CELLS_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_CELLS_H_

@@ -10,8 +10,9 @@
 // The command and its requester are visitors of the safe-close chain: the owner adds
 // GetVistors to the visitors it hands over, so no answer reaches them once it is gone.
 // UI thread, but the reply functions (API thread), which hand their work back in closures.
-#ifndef ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_CMD_H_
-#define ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_CMD_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_CMD_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_CMD_H_
 
 #include <memory>
 #include <string>
@@ -126,4 +127,4 @@ class CClientCashVoucherCmd : public CCashVoucherCmd {
   int m_nAccountType = 0;
 };
 
-#endif  // ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_CMD_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_CMD_H_

@@ -1,7 +1,8 @@
 // CCashVoucherGridMode: the grid mode of the cash voucher lists, the voucher lists' mode
 // (account/voucher_grid_mode.h) over cash vouchers.
-#ifndef ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_GRID_MODE_H_
-#define ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_GRID_MODE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_GRID_MODE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_GRID_MODE_H_
 
 #include "account/cash_voucher/cash_voucher_item.h"
 #include "account/voucher_grid_mode.h"
@@ -11,4 +12,4 @@ class CCashVoucherGridMode : public CVoucherGridMode<CCashVoucherContain> {
   explicit CCashVoucherGridMode(CGridTaskProcessStrategy* strategy) : CVoucherGridMode<CCashVoucherContain>(strategy) {}
 };
 
-#endif  // ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_GRID_MODE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_GRID_MODE_H_

@@ -10,8 +10,9 @@
 //
 // Held by boost::shared_ptr in the lists and grids; rows are never changed in place: a
 // change is made to a Clone and swapped in, so a reader of the old pointer keeps its record.
-#ifndef ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_ITEM_H_
-#define ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_ITEM_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_ITEM_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_ITEM_H_
 
 #include <string>
 #include <vector>
@@ -151,4 +152,4 @@ class CCashVoucherItem {
 
 class CCashVoucherContain : public std::vector<boost::shared_ptr<CCashVoucherItem>> {};
 
-#endif  // ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_ITEM_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_ITEM_H_

@@ -14,8 +14,9 @@
 // voucher of an account the data cache does not know waits for the account's look-up, which
 // fills its name when the server answers exactly one account; a failed look-up is reported
 // and the voucher still delivered, without a name.
-#ifndef ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_MODE_H_
-#define ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_MODE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_MODE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_MODE_H_
 
 #include <string>
 
@@ -78,4 +79,4 @@ class CCashVoucherMode {
   int m_nCashLimitFilter = 0;
 };
 
-#endif  // ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_MODE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_MODE_H_

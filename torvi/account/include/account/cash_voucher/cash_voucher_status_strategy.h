@@ -8,8 +8,9 @@
 //   boost::shared_ptr<CCashVoucherItem> GetCashVoucherAt(int row)
 // (an empty pointer for none). A null host, or a row without a voucher, colours nothing.
 // UI thread, while the list draws.
-#ifndef ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_STATUS_STRATEGY_H_
-#define ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_STATUS_STRATEGY_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_STATUS_STRATEGY_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_STATUS_STRATEGY_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -40,4 +41,4 @@ class CGridCashVoucherStatusColumnStrategy : public CGridColumnRowColorStrategy 
   THost* m_pHost;
 };
 
-#endif  // ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_STATUS_STRATEGY_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_STATUS_STRATEGY_H_

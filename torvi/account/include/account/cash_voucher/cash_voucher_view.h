@@ -8,8 +8,9 @@
 //
 // The two row views are made by run-time class: the classes registered with
 // RegisterCashBalanceViews, or the cash balance summary and breakdown views. UI thread.
-#ifndef ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_VIEW_H_
-#define ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_VIEW_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_VIEW_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_VIEW_H_
 
 #include "account/torvi_splitter.h"
 #include "mfc/frame_wnd.h"
@@ -78,4 +79,4 @@ class CCashVoucherView : public CScrollView {
   int m_bNudgeUp = 1;
 };
 
-#endif  // ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_VIEW_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_VIEW_H_

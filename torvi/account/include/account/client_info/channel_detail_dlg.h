@@ -11,8 +11,9 @@
 // Windows channel (1) shows "Windows_Download_App". Every way of closing goes through the
 // safe-close chain with the dialog as the visitor. UI thread; the request and push callbacks
 // run on the API thread and only hand a closure to the UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_CHANNEL_DETAIL_DLG_H_
-#define ACCOUNT_CLIENT_INFO_CHANNEL_DETAIL_DLG_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CHANNEL_DETAIL_DLG_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CHANNEL_DETAIL_DLG_H_
 
 #include <functional>
 #include <map>
@@ -121,4 +122,4 @@ class CChannelDetailDlg : public CDialog {
   bool m_bClosing = false;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_CHANNEL_DETAIL_DLG_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CHANNEL_DETAIL_DLG_H_

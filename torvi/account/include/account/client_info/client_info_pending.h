@@ -4,8 +4,9 @@
 // field, the active state, a bank row added or taken away, an associated client taken away,
 // a bank cell edited, or a login channel's commission class.
 // UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_CLIENT_INFO_PENDING_H_
-#define ACCOUNT_CLIENT_INFO_CLIENT_INFO_PENDING_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CLIENT_INFO_PENDING_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CLIENT_INFO_PENDING_H_
 
 #include <map>
 #include <optional>
@@ -120,4 +121,4 @@ class PendingUpdates {
 
 }  // namespace client_info
 
-#endif  // ACCOUNT_CLIENT_INFO_CLIENT_INFO_PENDING_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CLIENT_INFO_PENDING_H_

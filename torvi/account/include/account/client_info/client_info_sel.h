@@ -3,8 +3,9 @@
 // ("user ID|user name"); after IDOK it reads the chosen row's texts. OK stays disabled until
 // a row is chosen, and again after a click into the list's empty part. It can be dragged by
 // any point and sends nothing itself. UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_CLIENT_INFO_SEL_H_
-#define ACCOUNT_CLIENT_INFO_CLIENT_INFO_SEL_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CLIENT_INFO_SEL_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CLIENT_INFO_SEL_H_
 
 #include <vector>
 
@@ -65,4 +66,4 @@ class CClientInfoSel : public CDialog {
   CString m_strChosenThird;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_CLIENT_INFO_SEL_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CLIENT_INFO_SEL_H_

@@ -18,8 +18,9 @@
 // and commission changes wait for the server's answer under their tag.
 //
 // UI thread, except the request callbacks, which build a closure on the API thread.
-#ifndef ACCOUNT_CLIENT_INFO_CLIENT_INFO_VIEW_H_
-#define ACCOUNT_CLIENT_INFO_CLIENT_INFO_VIEW_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CLIENT_INFO_VIEW_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CLIENT_INFO_VIEW_H_
 
 #include <array>
 #include <functional>
@@ -559,4 +560,4 @@ class CClientInfoView : public CBaseFormView, public ClientInfoViewDeleg {
   std::shared_ptr<CClientInfoView*> m_pSelf;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_CLIENT_INFO_VIEW_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CLIENT_INFO_VIEW_H_

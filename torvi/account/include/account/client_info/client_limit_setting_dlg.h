@@ -4,8 +4,9 @@
 // flag and the amounts, and reads the amounts back after "Update". An amount that is not a
 // number once its separators are gone keeps the dialog open with a message; an empty box is 0.
 // It can be dragged by any point. UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_CLIENT_LIMIT_SETTING_DLG_H_
-#define ACCOUNT_CLIENT_INFO_CLIENT_LIMIT_SETTING_DLG_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CLIENT_LIMIT_SETTING_DLG_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CLIENT_LIMIT_SETTING_DLG_H_
 
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
@@ -62,4 +63,4 @@ class CClientLimitSettingDlg : public CDialog {
 // empty box is 0).
 bool ReadLimitAmount(const CString& text, double& amount);
 
-#endif  // ACCOUNT_CLIENT_INFO_CLIENT_LIMIT_SETTING_DLG_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CLIENT_LIMIT_SETTING_DLG_H_

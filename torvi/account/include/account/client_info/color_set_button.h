@@ -5,8 +5,9 @@
 // offers the other state (CClientInfoActiveOff, kind 2), unless the button shows the
 // "PROCESSING" text of a change on its way; the pop-up reports a pick to the owner's parent
 // with message 3530 and the button's control id. UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_COLOR_SET_BUTTON_H_
-#define ACCOUNT_CLIENT_INFO_COLOR_SET_BUTTON_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_COLOR_SET_BUTTON_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_COLOR_SET_BUTTON_H_
 
 #include <memory>
 
@@ -42,4 +43,4 @@ class ColorSetButton : public CSimpleColorButton {
   std::unique_ptr<CClientInfoActiveOff> m_pPopup;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_COLOR_SET_BUTTON_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_COLOR_SET_BUTTON_H_

@@ -2,8 +2,9 @@
 // list of its items (CStaticCombo), or of the country names for a country field
 // (CCountryCombo), over itself while editing is allowed (s_bEditEnabled and its own editable
 // flag). UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_COMBO_STATIC_H_
-#define ACCOUNT_CLIENT_INFO_COMBO_STATIC_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_COMBO_STATIC_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_COMBO_STATIC_H_
 
 #include <vector>
 
@@ -62,4 +63,4 @@ class CStaticCombo : public CComboBox {
   CString m_strStartText;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_COMBO_STATIC_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_COMBO_STATIC_H_

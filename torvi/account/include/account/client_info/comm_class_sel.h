@@ -3,8 +3,9 @@
 // account's channel rows and the classes offered, runs it, and after IDOK reads the classes
 // picked by row (a second pick in a row replaces the first; an unchanged pick counts too).
 // It sends nothing itself and can be dragged by any point. UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_COMM_CLASS_SEL_H_
-#define ACCOUNT_CLIENT_INFO_COMM_CLASS_SEL_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_COMM_CLASS_SEL_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_COMM_CLASS_SEL_H_
 
 #include <map>
 
@@ -56,4 +57,4 @@ class CCommClassSel : public CDialog {
   CStatic m_staticTitle;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_COMM_CLASS_SEL_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_COMM_CLASS_SEL_H_

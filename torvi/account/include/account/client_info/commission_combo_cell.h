@@ -10,8 +10,9 @@
 //                        selected when it is there
 //
 // Made with new (or CreateInstance), owned by the list from InsertColumnTrait on. UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_COMMISSION_COMBO_CELL_H_
-#define ACCOUNT_CLIENT_INFO_COMMISSION_COMBO_CELL_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_COMMISSION_COMBO_CELL_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_COMMISSION_COMBO_CELL_H_
 
 #include <utility>
 #include <vector>
@@ -59,4 +60,4 @@ class CGridColumnTraitCommissionCombo : public CGridColumnTraitText {
   int m_nSelectedIndex = 0;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_COMMISSION_COMBO_CELL_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_COMMISSION_COMBO_CELL_H_

@@ -2,8 +2,9 @@
 // shown associated client's nationality). It brings its own fixed list of country and
 // territory names, added once whether it creates its window or is attached to one; the rest
 // of the editing is CStaticCombo's. UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_COUNTRY_COMBO_H_
-#define ACCOUNT_CLIENT_INFO_COUNTRY_COMBO_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_COUNTRY_COMBO_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_COUNTRY_COMBO_H_
 
 #include "account/client_info/combo_static.h"
 
@@ -23,4 +24,4 @@ class CCountryCombo : public CStaticCombo {
   void AddNames();
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_COUNTRY_COMBO_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_COUNTRY_COMBO_H_

@@ -13,8 +13,9 @@
 // password posts kLoginChannelsPrinted to the client information view, for company type 1.
 // Every way of closing goes through the safe-close chain. UI thread; the request callbacks
 // run on the API thread and only hand a closure to the UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_CREATE_PASSWORD_DLG_H_
-#define ACCOUNT_CLIENT_INFO_CREATE_PASSWORD_DLG_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CREATE_PASSWORD_DLG_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CREATE_PASSWORD_DLG_H_
 
 #include <map>
 #include <utility>
@@ -156,4 +157,4 @@ class CCreatePasswordDlg : public CDialog {
   bool m_bClosing = false;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_CREATE_PASSWORD_DLG_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CREATE_PASSWORD_DLG_H_

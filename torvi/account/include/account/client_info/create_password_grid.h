@@ -5,8 +5,9 @@
 // headings from the top, tabs expanded; the check-box and hidden label columns untitled.
 // The titles are read from the account library's strings at each paint, so that they follow
 // a language switch. The grid subclasses its list's header with it. UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_CREATE_PASSWORD_GRID_H_
-#define ACCOUNT_CLIENT_INFO_CREATE_PASSWORD_GRID_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CREATE_PASSWORD_GRID_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CREATE_PASSWORD_GRID_H_
 
 #include <memory>
 
@@ -56,4 +57,4 @@ class CGridListCtrlCreatePasswordEx : public CGridListCtrlEx {
   CHeaderCtrlCreatePasswordEx m_HeaderCtrl;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_CREATE_PASSWORD_GRID_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CREATE_PASSWORD_GRID_H_

@@ -2,8 +2,9 @@
 // credit reason of the selected credit record. While it is empty it shows a grey hint on a
 // light grey face; the user can neither place the caret in it nor type, the owner sets its
 // text. UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_CREDIT_REASONS_EDIT_H_
-#define ACCOUNT_CLIENT_INFO_CREDIT_REASONS_EDIT_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CREDIT_REASONS_EDIT_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CREDIT_REASONS_EDIT_H_
 
 #include "mfc/controls.h"
 #include "mfc/gdi_objects.h"
@@ -26,4 +27,4 @@ class CCreditReasonsEdit : public CEdit {
   CFont m_font;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_CREDIT_REASONS_EDIT_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_CREDIT_REASONS_EDIT_H_

@@ -3,8 +3,9 @@
 // it into a date picker (CStaticDateTimeCtrl) over itself while editing is allowed
 // (s_bEditEnabled and its own editable flag). An accepted date tells the parent the
 // picked year. UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_DATE_TIME_STATIC_H_
-#define ACCOUNT_CLIENT_INFO_DATE_TIME_STATIC_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_DATE_TIME_STATIC_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_DATE_TIME_STATIC_H_
 
 #include "account/client_info/font_static.h"
 #include "mfc/common_controls.h"
@@ -67,4 +68,4 @@ class CStaticDateTimeCtrl : public CDateTimeCtrl {
   DWORD m_dwDate = 0;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_DATE_TIME_STATIC_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_DATE_TIME_STATIC_H_

@@ -2,8 +2,9 @@
 // edit box (CStaticEdit) over itself while editing is allowed (s_bEditEnabled and its own
 // editable flag), or, in click mode, only tells its parent. The value may show a prefix in
 // front of what is edited. UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_EDIT_STATIC_H_
-#define ACCOUNT_CLIENT_INFO_EDIT_STATIC_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_EDIT_STATIC_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_EDIT_STATIC_H_
 
 #include "account/client_info/font_static.h"
 #include "mfc/controls.h"
@@ -61,4 +62,4 @@ class CStaticEdit : public CEdit {
   CString m_strStartText;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_EDIT_STATIC_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_EDIT_STATIC_H_

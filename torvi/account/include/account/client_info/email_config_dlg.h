@@ -9,8 +9,9 @@
 // The main frame makes it for its command 32921. UI thread; the answer runs on the API
 // thread and only hands a closure to the UI thread. The pane is the visitor of its request,
 // so that the safe-close chain drops an answer still out when it closes.
-#ifndef ACCOUNT_CLIENT_INFO_EMAIL_CONFIG_DLG_H_
-#define ACCOUNT_CLIENT_INFO_EMAIL_CONFIG_DLG_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_EMAIL_CONFIG_DLG_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_EMAIL_CONFIG_DLG_H_
 
 #include <vector>
 
@@ -77,4 +78,4 @@ class CEmailConfigDlg : public CRCPaneDialog {
   int m_nAuthorization = 0;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_EMAIL_CONFIG_DLG_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_EMAIL_CONFIG_DLG_H_

@@ -2,8 +2,9 @@
 // and the base of the tab's click-to-edit values (CEditStatic, CComboStatic,
 // CDateTimeStatic). Those values report an accepted edit to their parent with
 // kValueChangedMessage (wParam: the control ID). UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_FONT_STATIC_H_
-#define ACCOUNT_CLIENT_INFO_FONT_STATIC_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_FONT_STATIC_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_FONT_STATIC_H_
 
 #include "mfc/controls.h"
 
@@ -50,4 +51,4 @@ class CEditableStatic : public CFontStatic {
   bool m_bEditable = true;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_FONT_STATIC_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_FONT_STATIC_H_

@@ -3,8 +3,9 @@
 // state, and a click hands the dialog (row, state shown), from which the dialog decides the
 // new state. The states move with their rows when a row above is inserted or deleted (the
 // dialog says so). Owned by the grid once inserted. UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_LOGIN_CHANNEL_CELLS_H_
-#define ACCOUNT_CLIENT_INFO_LOGIN_CHANNEL_CELLS_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_LOGIN_CHANNEL_CELLS_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_LOGIN_CHANNEL_CELLS_H_
 
 #include <map>
 
@@ -90,4 +91,4 @@ class CGridColumnLoginStatusRowColorStrategy : public CGridColumnRowColorStrateg
   void ApplyRowColor(CGridListCtrlEx& owner, int nRow, int nCol, COLORREF& text, COLORREF& back) override;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_LOGIN_CHANNEL_CELLS_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_LOGIN_CHANNEL_CELLS_H_

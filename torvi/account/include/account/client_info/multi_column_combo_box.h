@@ -10,8 +10,9 @@
 //     the focus to another window ends the combo with Enter.
 //
 // Made with new; the window owns the object from Create on. UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_MULTI_COLUMN_COMBO_BOX_H_
-#define ACCOUNT_CLIENT_INFO_MULTI_COLUMN_COMBO_BOX_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_MULTI_COLUMN_COMBO_BOX_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_MULTI_COLUMN_COMBO_BOX_H_
 
 #include <utility>
 #include <vector>
@@ -63,4 +64,4 @@ class MultiColumnComboBox : public COXMultiComboBox {
   Items m_Items;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_MULTI_COLUMN_COMBO_BOX_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_MULTI_COLUMN_COMBO_BOX_H_

@@ -6,8 +6,9 @@
 // password mailed to every account listed (SendPasswordEmailDialog), with the e-mail settings
 // it was given, which it neither shows nor changes. A right click offers "Del Sel" and
 // "Del All". Closing goes through the safe-close chain. UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_PASSWORD_BATCH_DLG_H_
-#define ACCOUNT_CLIENT_INFO_PASSWORD_BATCH_DLG_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_PASSWORD_BATCH_DLG_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_PASSWORD_BATCH_DLG_H_
 
 #include "account/client_info/password_print_list.h"
 #include "account/print_list_ctrl.h"
@@ -67,4 +68,4 @@ class CPasswordBatch : public CDialog {
   bool m_bClosing = false;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_PASSWORD_BATCH_DLG_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_PASSWORD_BATCH_DLG_H_

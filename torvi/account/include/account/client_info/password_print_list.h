@@ -7,8 +7,9 @@
 // Loading reads records while bytes remain, whatever the stored count says (a negative
 // count is an empty list), and keeps what came before any damage; saving writes a temporary
 // file and renames it over the old one, so that a failed write keeps the old file. UI thread.
-#ifndef ACCOUNT_CLIENT_INFO_PASSWORD_PRINT_LIST_H_
-#define ACCOUNT_CLIENT_INFO_PASSWORD_PRINT_LIST_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_PASSWORD_PRINT_LIST_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_PASSWORD_PRINT_LIST_H_
 
 #include <map>
 
@@ -45,4 +46,4 @@ bool SavePrintList(const CString& path, const PasswordPrintList& list);
 
 }  // namespace client_info
 
-#endif  // ACCOUNT_CLIENT_INFO_PASSWORD_PRINT_LIST_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_PASSWORD_PRINT_LIST_H_

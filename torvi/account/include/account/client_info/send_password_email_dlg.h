@@ -8,8 +8,9 @@
 // is sent one by one. "Cancel Send" empties the queue: answers still
 // out show as they come. Closing goes through the safe-close chain, which drops answers
 // still out. UI thread; the callbacks run on the API thread and only hand a closure on.
-#ifndef ACCOUNT_CLIENT_INFO_SEND_PASSWORD_EMAIL_DLG_H_
-#define ACCOUNT_CLIENT_INFO_SEND_PASSWORD_EMAIL_DLG_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_SEND_PASSWORD_EMAIL_DLG_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_SEND_PASSWORD_EMAIL_DLG_H_
 
 #include <list>
 #include <string>
@@ -99,4 +100,4 @@ class SendPasswordEmailDialog : public CDialog {
   bool m_bClosing = false;
 };
 
-#endif  // ACCOUNT_CLIENT_INFO_SEND_PASSWORD_EMAIL_DLG_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CLIENT_INFO_SEND_PASSWORD_EMAIL_DLG_H_

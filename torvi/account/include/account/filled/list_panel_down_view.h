@@ -21,8 +21,9 @@
 // found no fills of, and drops the answers of an export that a later one replaced.
 //
 // UI thread.
-#ifndef ACCOUNT_FILLED_LIST_PANEL_DOWN_VIEW_H_
-#define ACCOUNT_FILLED_LIST_PANEL_DOWN_VIEW_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_FILLED_LIST_PANEL_DOWN_VIEW_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_FILLED_LIST_PANEL_DOWN_VIEW_H_
 
 #include <memory>
 #include <string>
@@ -194,4 +195,4 @@ class CListPanelDownView : public CBaseView, public IOrderListView, public IToda
   FillExport m_Export;
 };
 
-#endif  // ACCOUNT_FILLED_LIST_PANEL_DOWN_VIEW_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_FILLED_LIST_PANEL_DOWN_VIEW_H_

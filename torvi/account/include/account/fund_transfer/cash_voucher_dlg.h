@@ -8,8 +8,9 @@
 // The main frame makes it for its command 32905. UI thread; the replies run on the API
 // thread and only hand closures to the UI thread. The pane is the visitor of its requests, so
 // that the safe-close chain drops them when it closes.
-#ifndef ACCOUNT_FUND_TRANSFER_CASH_VOUCHER_DLG_H_
-#define ACCOUNT_FUND_TRANSFER_CASH_VOUCHER_DLG_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_FUND_TRANSFER_CASH_VOUCHER_DLG_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_FUND_TRANSFER_CASH_VOUCHER_DLG_H_
 
 #include <string>
 #include <utility>
@@ -131,4 +132,4 @@ class CCashVoucherDlg : public CRCPaneDialog {
   CFont m_BoldFont;
 };
 
-#endif  // ACCOUNT_FUND_TRANSFER_CASH_VOUCHER_DLG_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_FUND_TRANSFER_CASH_VOUCHER_DLG_H_

@@ -8,8 +8,9 @@
 // A host makes it by its run-time class. UI thread; the replies run on the API thread and
 // hand their results to the UI thread in their closures. The pane is the visitor of its
 // requests, so that the safe-close chain drops them.
-#ifndef ACCOUNT_FUND_TRANSFER_FUND_TRANSFER_PANE_H_
-#define ACCOUNT_FUND_TRANSFER_FUND_TRANSFER_PANE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_FUND_TRANSFER_FUND_TRANSFER_PANE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_FUND_TRANSFER_FUND_TRANSFER_PANE_H_
 
 #include <string>
 #include <vector>
@@ -129,4 +130,4 @@ class CFundTransferPane : public CRCPaneDialog {
   CBrush m_LabelBrush;
 };
 
-#endif  // ACCOUNT_FUND_TRANSFER_FUND_TRANSFER_PANE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_FUND_TRANSFER_FUND_TRANSFER_PANE_H_

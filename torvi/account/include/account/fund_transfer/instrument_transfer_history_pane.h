@@ -10,8 +10,9 @@
 // The main frame makes it for its command 44798. The rows live in an asynchronous grid mode
 // (GRID thread); window work is on the UI thread, the reply on the API thread, which hands
 // the new list to the UI thread in its closure.
-#ifndef ACCOUNT_FUND_TRANSFER_INSTRUMENT_TRANSFER_HISTORY_PANE_H_
-#define ACCOUNT_FUND_TRANSFER_INSTRUMENT_TRANSFER_HISTORY_PANE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_FUND_TRANSFER_INSTRUMENT_TRANSFER_HISTORY_PANE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_FUND_TRANSFER_INSTRUMENT_TRANSFER_HISTORY_PANE_H_
 
 #include <vector>
 
@@ -139,4 +140,4 @@ class CInstrumentTransferHistoryPane : public CRCPaneDialog {
   int m_nRestCountdown = 0;
 };
 
-#endif  // ACCOUNT_FUND_TRANSFER_INSTRUMENT_TRANSFER_HISTORY_PANE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_FUND_TRANSFER_INSTRUMENT_TRANSFER_HISTORY_PANE_H_

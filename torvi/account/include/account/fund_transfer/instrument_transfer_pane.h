@@ -7,8 +7,9 @@
 // The main frame makes it for its command 44797. UI thread; the replies run on the API thread
 // and hand what they bring to the UI thread in their closures, which refill the boxes. The
 // pane is the visitor of its requests, so that the safe-close chain drops them.
-#ifndef ACCOUNT_FUND_TRANSFER_INSTRUMENT_TRANSFER_PANE_H_
-#define ACCOUNT_FUND_TRANSFER_INSTRUMENT_TRANSFER_PANE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_FUND_TRANSFER_INSTRUMENT_TRANSFER_PANE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_FUND_TRANSFER_INSTRUMENT_TRANSFER_PANE_H_
 
 #include <map>
 #include <string>
@@ -99,4 +100,4 @@ class InstrumentTransferPane : public CRCPaneDialog {
   int m_nSubmitEnabled = 1;
 };
 
-#endif  // ACCOUNT_FUND_TRANSFER_INSTRUMENT_TRANSFER_PANE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_FUND_TRANSFER_INSTRUMENT_TRANSFER_PANE_H_

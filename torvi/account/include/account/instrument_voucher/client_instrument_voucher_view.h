@@ -7,8 +7,9 @@
 // Made by its run-time class as a view of the account's document; the document gathers its
 // visitors (the model and the list) for the safe close. UI thread; the rows are changed on
 // the GRID thread by clones.
-#ifndef ACCOUNT_INSTRUMENT_VOUCHER_CLIENT_INSTRUMENT_VOUCHER_VIEW_H_
-#define ACCOUNT_INSTRUMENT_VOUCHER_CLIENT_INSTRUMENT_VOUCHER_VIEW_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_CLIENT_INSTRUMENT_VOUCHER_VIEW_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_CLIENT_INSTRUMENT_VOUCHER_VIEW_H_
 
 #include <memory>
 #include <vector>
@@ -87,4 +88,4 @@ class ClientInstrumentVoucherView : public CBaseFormView, public IVisitorOwnerVi
   CDateTimeCtrl m_ToPicker;
 };
 
-#endif  // ACCOUNT_INSTRUMENT_VOUCHER_CLIENT_INSTRUMENT_VOUCHER_VIEW_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_CLIENT_INSTRUMENT_VOUCHER_VIEW_H_

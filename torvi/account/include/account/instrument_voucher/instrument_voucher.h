@@ -11,8 +11,9 @@
 // changed and swapped in, so a reader of the old pointer keeps its record.
 //
 // Also here: the status colouring of the instrument voucher lists.
-#ifndef ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_H_
-#define ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_H_
 
 #include <string>
 #include <vector>
@@ -134,4 +135,4 @@ class InstrumentVoucherStatusColumnStrategy : public CGridColumnRowColorStrategy
   Owner* m_pOwner;
 };
 
-#endif  // ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_H_

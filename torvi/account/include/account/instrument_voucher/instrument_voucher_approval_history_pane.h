@@ -5,8 +5,9 @@
 //
 // The rows live in an asynchronous grid mode; window work is on the UI thread. The tab pane
 // hands GetVistors to the safe close, which drops a pending answer, before the pane goes.
-#ifndef ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_HISTORY_PANE_H_
-#define ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_HISTORY_PANE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_HISTORY_PANE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_HISTORY_PANE_H_
 
 #include <memory>
 #include <vector>
@@ -80,4 +81,4 @@ class InstrumentVoucherApprovalHistoryPane : public CPaneDialog {
   std::unique_ptr<InstrumentVoucherHistoryMode> m_pMode;
 };
 
-#endif  // ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_HISTORY_PANE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_HISTORY_PANE_H_

@@ -8,8 +8,9 @@
 // The rows live in an asynchronous grid mode, changed on the GRID thread by clones; window
 // work is on the UI thread. The tab pane hands GetVistors to the safe close before the pane
 // goes; the pane does not delete itself, its owner deletes it.
-#ifndef ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_PANE_H_
-#define ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_PANE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_PANE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_PANE_H_
 
 #include <memory>
 #include <vector>
@@ -77,4 +78,4 @@ class InstrumentVoucherApprovalPane : public CPaneDialog {
   std::unique_ptr<InstrumentVoucherApprovalMode> m_pMode;
 };
 
-#endif  // ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_PANE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_PANE_H_

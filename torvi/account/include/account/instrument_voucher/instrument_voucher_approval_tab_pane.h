@@ -7,8 +7,9 @@
 // The main program's pane factory makes it for command 32923; its run-time class allows
 // creation by name too. The two panes are made with the object and deleted with it (history
 // first); their windows are made in OnCreate. UI thread.
-#ifndef ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_TAB_PANE_H_
-#define ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_TAB_PANE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_TAB_PANE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_TAB_PANE_H_
 
 #include <vector>
 
@@ -49,4 +50,4 @@ class InstrumentVoucherApprovalTabPane : public CMDITabDockPane {
   InstrumentVoucherApprovalHistoryPane* m_pHistoryPane;
 };
 
-#endif  // ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_TAB_PANE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_TAB_PANE_H_

@@ -5,8 +5,9 @@
 //
 // Failures: an error answer is reported (CAPIException, which the delivery shows) and the
 // callback hears false.
-#ifndef ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_MODE_H_
-#define ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_MODE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_MODE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_MODE_H_
 
 #include <string>
 
@@ -47,4 +48,4 @@ class InstrumentVoucherMode {
   base::WeakPtrFactory<InstrumentVoucherMode> m_WeakFactory{this};
 };
 
-#endif  // ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_MODE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_MODE_H_

@@ -15,8 +15,9 @@
 // list, the history or a decision is reported as a CAPIException, which the delivery shows;
 // the owner's rows stay as they were, and a refused decision runs the closure it was sent
 // with, on the UI thread.
-#ifndef ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_MODES_H_
-#define ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_MODES_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_MODES_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_MODES_H_
 
 #include <string>
 
@@ -102,4 +103,4 @@ class InstrumentVoucherHistoryMode {
   ListCallback m_fnList;
 };
 
-#endif  // ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_MODES_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_MODES_H_

@@ -10,8 +10,9 @@
 //
 // The main frame makes it for command 32922; its run-time class allows creation by name too.
 // UI thread; the mode's answer comes back through a posted task.
-#ifndef ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_PANE_H_
-#define ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_PANE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_PANE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_PANE_H_
 
 #include <string>
 #include <vector>
@@ -99,4 +100,4 @@ class InstrumentVoucherPane : public CRCPaneDialog {
   CBrush m_Brushes[4];
 };
 
-#endif  // ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_PANE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_PANE_H_

@@ -13,8 +13,9 @@
 // for a click on no row.
 //
 // UI thread.
-#ifndef ACCOUNT_MARKET_MAKER_MARKET_MAKER_LIST_VIEW_H_
-#define ACCOUNT_MARKET_MAKER_MARKET_MAKER_LIST_VIEW_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_MARKET_MAKER_MARKET_MAKER_LIST_VIEW_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_MARKET_MAKER_MARKET_MAKER_LIST_VIEW_H_
 
 #include <string>
 #include <tuple>
@@ -137,4 +138,4 @@ class CMarketMakerListView : public CBaseView, public IOrderListView, public ITo
   std::string m_strCurrentOrderNo;
 };
 
-#endif  // ACCOUNT_MARKET_MAKER_MARKET_MAKER_LIST_VIEW_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_MARKET_MAKER_MARKET_MAKER_LIST_VIEW_H_

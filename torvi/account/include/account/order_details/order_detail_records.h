@@ -1,8 +1,9 @@
 // The rows of the order details dialog, each copied from one record of a reply on the API
 // thread and handed to the UI thread inside the closure that fills its list. Texts are wide,
 // converted from the reply's narrow texts with the ANSI code page.
-#ifndef ACCOUNT_ORDER_DETAILS_ORDER_DETAIL_RECORDS_H_
-#define ACCOUNT_ORDER_DETAILS_ORDER_DETAIL_RECORDS_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_ORDER_DETAILS_ORDER_DETAIL_RECORDS_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_ORDER_DETAILS_ORDER_DETAIL_RECORDS_H_
 
 #include "mfc/c_string.h"
 
@@ -117,4 +118,4 @@ struct ApiCreditOrderData {
   double CreditAmount = 0;
 };
 
-#endif  // ACCOUNT_ORDER_DETAILS_ORDER_DETAIL_RECORDS_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_ORDER_DETAILS_ORDER_DETAIL_RECORDS_H_

@@ -1,8 +1,9 @@
 // COrderDetailsList: the lists of the order details dialog. A grid list with a flat
 // two-colour header, an 8.5-point list font, columns that cannot be dragged, and a grey
 // prompt painted across an empty list while its prompt is on. UI thread.
-#ifndef ACCOUNT_ORDER_DETAILS_ORDER_DETAILS_LIST_H_
-#define ACCOUNT_ORDER_DETAILS_ORDER_DETAILS_LIST_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_ORDER_DETAILS_ORDER_DETAILS_LIST_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_ORDER_DETAILS_ORDER_DETAILS_LIST_H_
 
 #include "mfc/c_string.h"
 #include "mfc/gdi_objects.h"
@@ -40,4 +41,4 @@ class COrderDetailsList : public CGridListCtrlEx {
   CString m_strPrompt;
 };
 
-#endif  // ACCOUNT_ORDER_DETAILS_ORDER_DETAILS_LIST_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_ORDER_DETAILS_ORDER_DETAILS_LIST_H_

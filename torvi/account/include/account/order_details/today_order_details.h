@@ -15,8 +15,9 @@
 // the lists on the UI thread. The order's lists are filled on the UI thread before any
 // record request goes. OK and Cancel close through the safe-close chain, so no reply
 // reaches a closed dialog.
-#ifndef ACCOUNT_ORDER_DETAILS_TODAY_ORDER_DETAILS_H_
-#define ACCOUNT_ORDER_DETAILS_TODAY_ORDER_DETAILS_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_ORDER_DETAILS_TODAY_ORDER_DETAILS_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_ORDER_DETAILS_TODAY_ORDER_DETAILS_H_
 
 #include <memory>
 #include <vector>
@@ -176,4 +177,4 @@ class CTodayOrderDetails : public CDialog {
   bool m_bClosing = false;
 };
 
-#endif  // ACCOUNT_ORDER_DETAILS_TODAY_ORDER_DETAILS_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_ORDER_DETAILS_TODAY_ORDER_DETAILS_H_

@@ -10,8 +10,9 @@
 // it follows virtual time in tests). The models deliver to the pane on the threads of their
 // replies and pushes and on the refresh thread. A start after a stop joins the old refresh
 // thread before it starts a new one; the destructor joins it before it releases the models.
-#ifndef ACCOUNT_POSITIONS_ACCOUNT_BALANCE_CONTROLLER_H_
-#define ACCOUNT_POSITIONS_ACCOUNT_BALANCE_CONTROLLER_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_ACCOUNT_BALANCE_CONTROLLER_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_ACCOUNT_BALANCE_CONTROLLER_H_
 
 #include <atomic>
 #include <memory>
@@ -103,4 +104,4 @@ class CAccountBlanceController {
   std::atomic<int> m_nTicks{0};
 };
 
-#endif  // ACCOUNT_POSITIONS_ACCOUNT_BALANCE_CONTROLLER_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_ACCOUNT_BALANCE_CONTROLLER_H_

@@ -11,8 +11,9 @@
 // is on the UI thread; the cell texts read the collections under the pane lock. The window's
 // WM_DESTROY ends the refresh thread and the models, so nothing runs against the frame's
 // windows once they start to go.
-#ifndef ACCOUNT_POSITIONS_ACCOUNT_BALANCE_DOCK_PANE_H_
-#define ACCOUNT_POSITIONS_ACCOUNT_BALANCE_DOCK_PANE_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_ACCOUNT_BALANCE_DOCK_PANE_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_ACCOUNT_BALANCE_DOCK_PANE_H_
 
 #include <atomic>
 #include <mutex>
@@ -167,4 +168,4 @@ class CAccountBlanceDockPane : public CSimpleDockpane,
   mutable CCS m_Lock;
 };
 
-#endif  // ACCOUNT_POSITIONS_ACCOUNT_BALANCE_DOCK_PANE_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_ACCOUNT_BALANCE_DOCK_PANE_H_

@@ -10,8 +10,9 @@
 //
 // CCoverCallAmendDlg: a captionless box asking for a quantity with an edit and a spin that
 // never goes below 0; the caller checks the maximum. Template 11616. UI thread.
-#ifndef ACCOUNT_POSITIONS_COVER_CALL_CELLS_H_
-#define ACCOUNT_POSITIONS_COVER_CALL_CELLS_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_COVER_CALL_CELLS_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_COVER_CALL_CELLS_H_
 
 #include "mfc/common_controls.h"
 #include "mfc/dialog.h"
@@ -88,4 +89,4 @@ class CCoverCallAmendDlg : public CDialog {
   const int m_bModal;
 };
 
-#endif  // ACCOUNT_POSITIONS_COVER_CALL_CELLS_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_COVER_CALL_CELLS_H_

@@ -12,8 +12,9 @@
 // A delivery to a missing callback is a programming error: it fails a DCHECK and is dropped.
 // A key text too long for its request field is refused (false, nothing sent): a cut key
 // would name another trade.
-#ifndef ACCOUNT_POSITIONS_COVER_CALL_MODEL_H_
-#define ACCOUNT_POSITIONS_COVER_CALL_MODEL_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_COVER_CALL_MODEL_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_COVER_CALL_MODEL_H_
 
 #include <memory>
 #include <string>
@@ -119,4 +120,4 @@ class CCoverCallModel {
   boost::shared_ptr<Rows> m_pRows;
 };
 
-#endif  // ACCOUNT_POSITIONS_COVER_CALL_MODEL_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_COVER_CALL_MODEL_H_

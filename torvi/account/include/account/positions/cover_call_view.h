@@ -11,8 +11,9 @@
 // CoveredCallItem: one grid row, eight texts (order number, symbol, stock code, stock name,
 // net, covered, uncovered, trade number). The rows live in an asynchronous grid mode (GRID
 // thread); everything else is on the UI thread. Template 1279, list 1280.
-#ifndef ACCOUNT_POSITIONS_COVER_CALL_VIEW_H_
-#define ACCOUNT_POSITIONS_COVER_CALL_VIEW_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_COVER_CALL_VIEW_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_COVER_CALL_VIEW_H_
 
 #include <array>
 #include <functional>
@@ -114,4 +115,4 @@ class CCoverCallView : public CBaseFormView {
   AmendAsk m_fnAmendAsk;
 };
 
-#endif  // ACCOUNT_POSITIONS_COVER_CALL_VIEW_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_COVER_CALL_VIEW_H_

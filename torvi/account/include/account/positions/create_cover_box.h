@@ -4,8 +4,9 @@
 // quantity; the caller sends the cover itself. It closes through the safe-close chain, so a
 // reply still on its way never reaches a closed dialog. UI thread; the reply on the API
 // thread hands its work back to the UI thread.
-#ifndef ACCOUNT_POSITIONS_CREATE_COVER_BOX_H_
-#define ACCOUNT_POSITIONS_CREATE_COVER_BOX_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_CREATE_COVER_BOX_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_CREATE_COVER_BOX_H_
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -102,4 +103,4 @@ struct CoverLot {
 // UI thread.
 bool RequestCoverCreate(const CoverLot& lot, void* owner);
 
-#endif  // ACCOUNT_POSITIONS_CREATE_COVER_BOX_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_CREATE_COVER_BOX_H_

@@ -7,8 +7,9 @@
 // PositionControl, whenever a position mode reports all its summaries.
 //
 // UI thread.
-#ifndef ACCOUNT_POSITIONS_OPEN_POSITION_SUMMARY_H_
-#define ACCOUNT_POSITIONS_OPEN_POSITION_SUMMARY_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_OPEN_POSITION_SUMMARY_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_OPEN_POSITION_SUMMARY_H_
 
 #include <memory>
 #include <string>
@@ -106,4 +107,4 @@ class COpenPositionSummary : public CSimpleDockpane, public IOpenPositionSummary
   CPositionSumaryWnd* m_pWindows[3] = {};
 };
 
-#endif  // ACCOUNT_POSITIONS_OPEN_POSITION_SUMMARY_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_OPEN_POSITION_SUMMARY_H_

@@ -9,8 +9,9 @@
 // summary is kept under a lock and one message takes it to the UI thread, which alone
 // replaces the shown summary and starts the refresh timer. The grid mode filters and sorts
 // on the GRID thread.
-#ifndef ACCOUNT_POSITIONS_OPEN_POSITION_VIEW_H_
-#define ACCOUNT_POSITIONS_OPEN_POSITION_VIEW_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_OPEN_POSITION_VIEW_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_OPEN_POSITION_VIEW_H_
 
 #include <atomic>
 #include <string>
@@ -142,4 +143,4 @@ class COpenPositionView : public CBaseView, public IOpenPositionList {
   std::string m_strPickOrderNo;
 };
 
-#endif  // ACCOUNT_POSITIONS_OPEN_POSITION_VIEW_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_OPEN_POSITION_VIEW_H_

@@ -11,8 +11,9 @@
 // handlers; the mode handlers on the thread the modes deliver on; the bid/ask roads from the
 // balance controller's refresh thread. The lock guards the modes and the started flags; the
 // suspended and stopped flags are atomic.
-#ifndef ACCOUNT_POSITIONS_POSITION_CONTROL_H_
-#define ACCOUNT_POSITIONS_POSITION_CONTROL_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_POSITION_CONTROL_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_POSITION_CONTROL_H_
 
 #include <atomic>
 #include <string>
@@ -108,4 +109,4 @@ class PositionControl {
 // empty for 2 and anything else.
 std::string PositionModeCurrency(int type);
 
-#endif  // ACCOUNT_POSITIONS_POSITION_CONTROL_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_POSITION_CONTROL_H_

@@ -9,8 +9,9 @@
 // both ways; Close closes the net position of the symbol selected in the summary view.
 //
 // UI thread.
-#ifndef ACCOUNT_POSITIONS_POSITION_MAIN_VIEW_H_
-#define ACCOUNT_POSITIONS_POSITION_MAIN_VIEW_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_POSITION_MAIN_VIEW_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_POSITION_MAIN_VIEW_H_
 
 #include <atomic>
 #include <vector>
@@ -125,4 +126,4 @@ class CPositionMainView : public CBaseView, public IPositionMainView {
   CString m_strMarginCut;
 };
 
-#endif  // ACCOUNT_POSITIONS_POSITION_MAIN_VIEW_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_POSITION_MAIN_VIEW_H_

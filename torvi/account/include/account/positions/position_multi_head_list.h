@@ -6,8 +6,9 @@
 // Columns are numbered 1, 2, 3 ... in the order they are added, after the hidden label
 // column, and cannot be reordered by dragging. Setting totals does not repaint; the owner
 // redraws. UI thread.
-#ifndef ACCOUNT_POSITIONS_POSITION_MULTI_HEAD_LIST_H_
-#define ACCOUNT_POSITIONS_POSITION_MULTI_HEAD_LIST_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_POSITION_MULTI_HEAD_LIST_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_POSITION_MULTI_HEAD_LIST_H_
 
 #include "ui/grid/multi_head_list.h"
 
@@ -84,4 +85,4 @@ class CPositionMultiHeadList : public CMultipurposeGridListCtrl {
   int m_nColumns = 0;
 };
 
-#endif  // ACCOUNT_POSITIONS_POSITION_MULTI_HEAD_LIST_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_POSITION_MULTI_HEAD_LIST_H_

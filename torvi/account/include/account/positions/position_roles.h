@@ -6,8 +6,9 @@
 // Summaries come on the thread that delivers them (the UI thread for pushes, the balance
 // controller's refresh thread for its polls); a view that shows them keeps its windows to the
 // UI thread. Everything else is called on the UI thread.
-#ifndef ACCOUNT_POSITIONS_POSITION_ROLES_H_
-#define ACCOUNT_POSITIONS_POSITION_ROLES_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_POSITION_ROLES_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_POSITION_ROLES_H_
 
 #include <string>
 #include <vector>
@@ -80,4 +81,4 @@ class IBalanceNavSource {
   ~IBalanceNavSource() = default;
 };
 
-#endif  // ACCOUNT_POSITIONS_POSITION_ROLES_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_POSITION_ROLES_H_

@@ -14,8 +14,9 @@
 // thread. UpdateSummary may also come from the balance controller's refresh thread: the
 // newest summary of each symbol waits under a lock and one posted message takes them all to
 // the UI thread. The grid mode filters and sorts on the GRID thread.
-#ifndef ACCOUNT_POSITIONS_POSITION_SUMMARY_VIEW_H_
-#define ACCOUNT_POSITIONS_POSITION_SUMMARY_VIEW_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_POSITION_SUMMARY_VIEW_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_POSITION_SUMMARY_VIEW_H_
 
 #include <atomic>
 #include <cstdint>
@@ -169,4 +170,4 @@ class CPositionSummaryView : public CBaseView, public IPositionSummaryList {
   std::string m_strPickSymbol;
 };
 
-#endif  // ACCOUNT_POSITIONS_POSITION_SUMMARY_VIEW_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_POSITION_SUMMARY_VIEW_H_

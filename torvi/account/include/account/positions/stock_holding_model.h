@@ -8,8 +8,9 @@
 // client data cache, and hand back a closure that runs UpdateStockHoldingList on the UI
 // thread; everything else is on the UI thread. The grid mode filters and sorts on the GRID
 // thread over copies of the records.
-#ifndef ACCOUNT_POSITIONS_STOCK_HOLDING_MODEL_H_
-#define ACCOUNT_POSITIONS_STOCK_HOLDING_MODEL_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_STOCK_HOLDING_MODEL_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_STOCK_HOLDING_MODEL_H_
 
 #include <map>
 #include <vector>
@@ -76,4 +77,4 @@ class CStockHoldingModel {
   Holdings m_vecHoldings;
 };
 
-#endif  // ACCOUNT_POSITIONS_STOCK_HOLDING_MODEL_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_STOCK_HOLDING_MODEL_H_

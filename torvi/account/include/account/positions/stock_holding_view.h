@@ -10,8 +10,9 @@
 // themselves out again.
 //
 // UI thread; the model's reply and push callbacks run on the API thread.
-#ifndef ACCOUNT_POSITIONS_STOCK_HOLDING_VIEW_H_
-#define ACCOUNT_POSITIONS_STOCK_HOLDING_VIEW_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_STOCK_HOLDING_VIEW_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_STOCK_HOLDING_VIEW_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -118,4 +119,4 @@ class StockHodingFrameView : public CScrollView {
   bool m_bNudgeUp = true;
 };
 
-#endif  // ACCOUNT_POSITIONS_STOCK_HOLDING_VIEW_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_STOCK_HOLDING_VIEW_H_

@@ -1,8 +1,9 @@
 // WaitingSummaries: the updated summaries a position list gets from any thread, kept newest
 // per symbol until its UI thread takes them; one message is to be posted for however many
 // come before it does.
-#ifndef ACCOUNT_POSITIONS_WAITING_SUMMARIES_H_
-#define ACCOUNT_POSITIONS_WAITING_SUMMARIES_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_WAITING_SUMMARIES_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_WAITING_SUMMARIES_H_
 
 #include <map>
 #include <string>
@@ -27,4 +28,4 @@ class WaitingSummaries {
 
 }  // namespace account
 
-#endif  // ACCOUNT_POSITIONS_WAITING_SUMMARIES_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_WAITING_SUMMARIES_H_

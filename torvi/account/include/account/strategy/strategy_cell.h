@@ -8,8 +8,9 @@
 //
 // Owned by the grid once inserted; the pick list is made on the first edit and lives with
 // the trait. UI thread.
-#ifndef ACCOUNT_STRATEGY_STRATEGY_CELL_H_
-#define ACCOUNT_STRATEGY_STRATEGY_CELL_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_STRATEGY_STRATEGY_CELL_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_STRATEGY_STRATEGY_CELL_H_
 
 #include "ui/grid/grid_column_trait_text.h"
 
@@ -43,4 +44,4 @@ class CGridColumnTraitStrategyCell : public CGridColumnTraitText {
   void* m_pOwner;
 };
 
-#endif  // ACCOUNT_STRATEGY_STRATEGY_CELL_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_STRATEGY_STRATEGY_CELL_H_

@@ -2,8 +2,9 @@
 // dialog: the context API's strategy position model by default, or what a test put in its
 // place. Each request carries the caller's session and answers on the calling thread, only
 // while that session lives (torviapi/context/context_api.h). UI thread.
-#ifndef ACCOUNT_STRATEGY_STRATEGY_POSITION_REQUESTS_H_
-#define ACCOUNT_STRATEGY_STRATEGY_POSITION_REQUESTS_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_STRATEGY_STRATEGY_POSITION_REQUESTS_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_STRATEGY_STRATEGY_POSITION_REQUESTS_H_
 
 #include <string>
 #include <utility>
@@ -45,4 +46,4 @@ class ScopedStrategyPositionRequestsForTesting {
   StrategyPositionRequests* previous_;
 };
 
-#endif  // ACCOUNT_STRATEGY_STRATEGY_POSITION_REQUESTS_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_STRATEGY_STRATEGY_POSITION_REQUESTS_H_

@@ -4,8 +4,9 @@
 // list and replaces the session, so only the latest answer is shown. Cancel (Escape, the
 // close box) only hides it, rows and all. The title, headings and font are set once, when it
 // is made. UI thread.
-#ifndef ACCOUNT_STRATEGY_STRATEGY_POSITION_SUMMARY_VIEW_H_
-#define ACCOUNT_STRATEGY_STRATEGY_POSITION_SUMMARY_VIEW_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_STRATEGY_STRATEGY_POSITION_SUMMARY_VIEW_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_STRATEGY_STRATEGY_POSITION_SUMMARY_VIEW_H_
 
 #include <memory>
 #include <string>
@@ -54,4 +55,4 @@ class CStrategySummaryDlg : public CDialog {
   std::vector<boost::shared_ptr<const ClientStrategyPositionSummary>> m_Rows;
 };
 
-#endif  // ACCOUNT_STRATEGY_STRATEGY_POSITION_SUMMARY_VIEW_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_STRATEGY_STRATEGY_POSITION_SUMMARY_VIEW_H_

@@ -13,8 +13,9 @@
 //
 // UI thread; filtering and sorting run on the GRID thread, which reads the rows and calls
 // FormatPositionCell.
-#ifndef ACCOUNT_STRATEGY_STRATEGY_POSITION_VIEW_H_
-#define ACCOUNT_STRATEGY_STRATEGY_POSITION_VIEW_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_STRATEGY_STRATEGY_POSITION_VIEW_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_STRATEGY_STRATEGY_POSITION_VIEW_H_
 
 #include <memory>
 #include <string>
@@ -146,4 +147,4 @@ class CStrategyPositionView : public CBaseFormView {
   base::WeakPtrFactory<CStrategyPositionView> m_WeakFactory{this};
 };
 
-#endif  // ACCOUNT_STRATEGY_STRATEGY_POSITION_VIEW_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_STRATEGY_STRATEGY_POSITION_VIEW_H_

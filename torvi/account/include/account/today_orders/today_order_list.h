@@ -4,8 +4,9 @@
 // offers nothing. The tab addresses the rows by role.
 //
 // UI thread.
-#ifndef ACCOUNT_TODAY_ORDERS_TODAY_ORDER_LIST_H_
-#define ACCOUNT_TODAY_ORDERS_TODAY_ORDER_LIST_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_TODAY_ORDERS_TODAY_ORDER_LIST_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_TODAY_ORDERS_TODAY_ORDER_LIST_H_
 
 #include "common_api/order_row/order_item.h"
 
@@ -43,4 +44,4 @@ class ITodayOrderList {
 void RegisterTodayOrderList(TodayOrderRow row, CRuntimeClass* view_class);
 CRuntimeClass* TodayOrderListClass(TodayOrderRow row);
 
-#endif  // ACCOUNT_TODAY_ORDERS_TODAY_ORDER_LIST_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_TODAY_ORDERS_TODAY_ORDER_LIST_H_

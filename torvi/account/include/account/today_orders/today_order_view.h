@@ -7,8 +7,9 @@
 // the document creates, and keeps the splitter's place and the filter state.
 //
 // UI thread.
-#ifndef ACCOUNT_TODAY_ORDERS_TODAY_ORDER_VIEW_H_
-#define ACCOUNT_TODAY_ORDERS_TODAY_ORDER_VIEW_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_TODAY_ORDERS_TODAY_ORDER_VIEW_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_TODAY_ORDERS_TODAY_ORDER_VIEW_H_
 
 #include <array>
 
@@ -179,4 +180,4 @@ class CTodayOrderView : public CBaseFormView, public ITodayOrderView {
   std::array<HWND, kEventKinds> m_EventPopupWindows = {};
 };
 
-#endif  // ACCOUNT_TODAY_ORDERS_TODAY_ORDER_VIEW_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_TODAY_ORDERS_TODAY_ORDER_VIEW_H_

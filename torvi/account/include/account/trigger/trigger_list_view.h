@@ -12,8 +12,9 @@
 // 3035 with wParam 3, or 0 for a click on no row.
 //
 // UI thread.
-#ifndef ACCOUNT_TRIGGER_TRIGGER_LIST_VIEW_H_
-#define ACCOUNT_TRIGGER_TRIGGER_LIST_VIEW_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_TRIGGER_TRIGGER_LIST_VIEW_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_TRIGGER_TRIGGER_LIST_VIEW_H_
 
 #include <string>
 #include <tuple>
@@ -132,4 +133,4 @@ class CTriggerListView : public CBaseView, public IOrderListView, public ITodayO
   std::string m_strCurrentOrderNo;
 };
 
-#endif  // ACCOUNT_TRIGGER_TRIGGER_LIST_VIEW_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_TRIGGER_TRIGGER_LIST_VIEW_H_

@@ -18,8 +18,9 @@
 // posting 3035 with wParam 1, or 0 for a click on no row.
 //
 // UI thread, except OnUnfilledAckReply, which runs on the API thread and touches no window.
-#ifndef ACCOUNT_UNFILLED_LIST_PANEL_UP_VIEW_H_
-#define ACCOUNT_UNFILLED_LIST_PANEL_UP_VIEW_H_
+
+#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_UNFILLED_LIST_PANEL_UP_VIEW_H_
+#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_UNFILLED_LIST_PANEL_UP_VIEW_H_
 
 #include <memory>
 #include <string>
@@ -190,4 +191,4 @@ class CListPanelUpView : public CBaseView, public IOrderListView, public ITodayO
   std::string m_strCurrentOrderNo;
 };
 
-#endif  // ACCOUNT_UNFILLED_LIST_PANEL_UP_VIEW_H_
+#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_UNFILLED_LIST_PANEL_UP_VIEW_H_

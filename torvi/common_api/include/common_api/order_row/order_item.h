@@ -3,8 +3,9 @@
 // column slot. Rows are held by boost::shared_ptr and copied deep (Clone).
 //
 // No lock and no thread of its own: its operations run on the caller's thread.
-#ifndef COMMON_API_ORDER_ROW_ORDER_ITEM_H_
-#define COMMON_API_ORDER_ROW_ORDER_ITEM_H_
+
+#ifndef TORVI_COMMON_API_INCLUDE_COMMON_API_ORDER_ROW_ORDER_ITEM_H_
+#define TORVI_COMMON_API_INCLUDE_COMMON_API_ORDER_ROW_ORDER_ITEM_H_
 
 #include <array>
 #include <string>
@@ -204,4 +205,4 @@ class COrderItem {
   bool m_bStatusSoundPlayed = false;
 };
 
-#endif  // COMMON_API_ORDER_ROW_ORDER_ITEM_H_
+#endif  // TORVI_COMMON_API_INCLUDE_COMMON_API_ORDER_ROW_ORDER_ITEM_H_

@@ -19,8 +19,9 @@
 //
 // UI thread; the price query's reply comes on the API thread and only hands a closure to
 // the UI thread.
-#ifndef ADVANCED_ORDER_PANE_ADV_ORDER_DLG_H_
-#define ADVANCED_ORDER_PANE_ADV_ORDER_DLG_H_
+
+#ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_INCLUDE_ADVANCED_ORDER_PANE_ADV_ORDER_DLG_H_
+#define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_INCLUDE_ADVANCED_ORDER_PANE_ADV_ORDER_DLG_H_
 
 #include <array>
 #include <map>
@@ -382,4 +383,4 @@ class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane, public IAdvOrde
   bool m_bLayoutRecorded = false;
 };
 
-#endif  // ADVANCED_ORDER_PANE_ADV_ORDER_DLG_H_
+#endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_INCLUDE_ADVANCED_ORDER_PANE_ADV_ORDER_DLG_H_

@@ -20,8 +20,9 @@
 // for it (kind 0, the plain order, needs none). The panels of this system come with their
 // own libraries, which register them; tests register fakes. The pane owns what a maker
 // returns and deletes it with itself. UI thread.
-#ifndef ADVANCED_ORDER_PANE_CONDITION_PANEL_H_
-#define ADVANCED_ORDER_PANE_CONDITION_PANEL_H_
+
+#ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_INCLUDE_ADVANCED_ORDER_PANE_CONDITION_PANEL_H_
+#define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_INCLUDE_ADVANCED_ORDER_PANE_CONDITION_PANEL_H_
 
 #include <map>
 #include <string>
@@ -138,4 +139,4 @@ UINT PanelTemplate(int kind);
 
 }  // namespace adv_order_panels
 
-#endif  // ADVANCED_ORDER_PANE_CONDITION_PANEL_H_
+#endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_INCLUDE_ADVANCED_ORDER_PANE_CONDITION_PANEL_H_

@@ -1,7 +1,8 @@
 // CBullBear: the condition panel of the bull and bear kind (kind 7, template 3204): the
 // stop gain, the stop loss and the loss toler, each checked against the tick grid.
-#ifndef ADVANCED_ORDER_PANE_PANELS_BULL_BEAR_H_
-#define ADVANCED_ORDER_PANE_PANELS_BULL_BEAR_H_
+
+#ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_BULL_BEAR_H_
+#define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_BULL_BEAR_H_
 
 #include "advanced_order_pane/condition_panel.h"
 #include "mfc/common_controls.h"
@@ -56,4 +57,4 @@ class CBullBear : public CDialog, public IConditionPanel {
   CBrush m_Brush;
 };
 
-#endif  // ADVANCED_ORDER_PANE_PANELS_BULL_BEAR_H_
+#endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_BULL_BEAR_H_

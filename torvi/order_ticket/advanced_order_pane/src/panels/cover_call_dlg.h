@@ -4,8 +4,9 @@
 // which the pane copies into the order's CoverQty. UI thread; the answer to the query is
 // built on the API thread and applied on the UI thread, where an answer for a symbol the
 // user has since left is dropped.
-#ifndef ADVANCED_ORDER_PANE_PANELS_COVER_CALL_DLG_H_
-#define ADVANCED_ORDER_PANE_PANELS_COVER_CALL_DLG_H_
+
+#ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_COVER_CALL_DLG_H_
+#define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_COVER_CALL_DLG_H_
 
 #include <memory>
 
@@ -62,4 +63,4 @@ class CCoverCallDlg : public CDialog, public IConditionPanel {
   CBrush m_Brush;
 };
 
-#endif  // ADVANCED_ORDER_PANE_PANELS_COVER_CALL_DLG_H_
+#endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_COVER_CALL_DLG_H_

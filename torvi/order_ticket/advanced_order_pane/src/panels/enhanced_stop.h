@@ -1,8 +1,9 @@
 // CEnhancedStop: the condition panel of the enhanced stop (kind 5, template 3206): the
 // trigger price and its toler, and a trailing step while the trailing check is set. Every
 // change of the two prices asks the pane to work its price out again (message 10030).
-#ifndef ADVANCED_ORDER_PANE_PANELS_ENHANCED_STOP_H_
-#define ADVANCED_ORDER_PANE_PANELS_ENHANCED_STOP_H_
+
+#ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_ENHANCED_STOP_H_
+#define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_ENHANCED_STOP_H_
 
 #include "advanced_order_pane/condition_panel.h"
 #include "mfc/common_controls.h"
@@ -66,4 +67,4 @@ class CEnhancedStop : public CDialog, public IConditionPanel {
   CBrush m_Brush;
 };
 
-#endif  // ADVANCED_ORDER_PANE_PANELS_ENHANCED_STOP_H_
+#endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_ENHANCED_STOP_H_

@@ -7,8 +7,9 @@
 //
 // UI thread. The three requests' answers are read on the API thread and applied on the UI
 // thread; the panel is their visitor, so the pane's close drops what is still on its way.
-#ifndef ADVANCED_ORDER_PANE_PANELS_MARKET_MAKER_ORDER_H_
-#define ADVANCED_ORDER_PANE_PANELS_MARKET_MAKER_ORDER_H_
+
+#ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_MARKET_MAKER_ORDER_H_
+#define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_MARKET_MAKER_ORDER_H_
 
 #include <map>
 #include <memory>
@@ -213,4 +214,4 @@ class CMarketMakerOrder : public CDialog, public IConditionPanel {
   CBrush m_Brush;
 };
 
-#endif  // ADVANCED_ORDER_PANE_PANELS_MARKET_MAKER_ORDER_H_
+#endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_MARKET_MAKER_ORDER_H_

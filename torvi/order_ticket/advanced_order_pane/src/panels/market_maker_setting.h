@@ -7,8 +7,9 @@
 // strategy sets the legs in use that the leg fields fill. A field that does not split into
 // exactly a key and a value is skipped, so an empty value ("SettleSymbol|") changes nothing.
 // Stateless; any thread.
-#ifndef ADVANCED_ORDER_PANE_PANELS_MARKET_MAKER_SETTING_H_
-#define ADVANCED_ORDER_PANE_PANELS_MARKET_MAKER_SETTING_H_
+
+#ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_MARKET_MAKER_SETTING_H_
+#define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_MARKET_MAKER_SETTING_H_
 
 #include <cstddef>
 #include <string>
@@ -89,4 +90,4 @@ PriceGrid GridForLoad(bool known, const PriceGrid& details, const PriceGrid& fil
 
 }  // namespace market_maker_setting
 
-#endif  // ADVANCED_ORDER_PANE_PANELS_MARKET_MAKER_SETTING_H_
+#endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_MARKET_MAKER_SETTING_H_

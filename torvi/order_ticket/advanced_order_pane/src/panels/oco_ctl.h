@@ -1,8 +1,9 @@
 // COcoCtl: the condition panel of the one-cancels-other kind (kind 3, template 2269): the
 // stop price and its toler, with the reference price the pane gives and the toler price
 // (the stop price with the toler added or taken away, by the order's side).
-#ifndef ADVANCED_ORDER_PANE_PANELS_OCO_CTL_H_
-#define ADVANCED_ORDER_PANE_PANELS_OCO_CTL_H_
+
+#ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_OCO_CTL_H_
+#define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_OCO_CTL_H_
 
 #include "advanced_order_pane/condition_panel.h"
 #include "mfc/common_controls.h"
@@ -69,4 +70,4 @@ class COcoCtl : public CDialog, public IConditionPanel {
   CBrush m_Brush;
 };
 
-#endif  // ADVANCED_ORDER_PANE_PANELS_OCO_CTL_H_
+#endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_OCO_CTL_H_

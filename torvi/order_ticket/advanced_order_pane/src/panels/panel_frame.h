@@ -2,8 +2,9 @@
 // the panels, the walking and fixed language passes, the rectangles a zoomed-out panel goes
 // back to, the background colours, the sign check of a price and the spin ranges. Each
 // panel class calls these from its own handlers. UI thread.
-#ifndef ADVANCED_ORDER_PANE_PANELS_PANEL_FRAME_H_
-#define ADVANCED_ORDER_PANE_PANELS_PANEL_FRAME_H_
+
+#ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PANEL_FRAME_H_
+#define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PANEL_FRAME_H_
 
 #include <initializer_list>
 #include <map>
@@ -72,4 +73,4 @@ void SetSpinRange(CWnd* panel, UINT spin_id, int lower, int upper);
 
 }  // namespace adv_order_panels
 
-#endif  // ADVANCED_ORDER_PANE_PANELS_PANEL_FRAME_H_
+#endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PANEL_FRAME_H_

@@ -1,6 +1,7 @@
 // The condition panels' templates, controls and texts.
-#ifndef ADVANCED_ORDER_PANE_PANELS_PANEL_IDS_H_
-#define ADVANCED_ORDER_PANE_PANELS_PANEL_IDS_H_
+
+#ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PANEL_IDS_H_
+#define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PANEL_IDS_H_
 
 #include "win32/types.h"
 
@@ -179,4 +180,4 @@ inline constexpr UINT kWmPanelZoom = 10124;
 
 }  // namespace panel_ids
 
-#endif  // ADVANCED_ORDER_PANE_PANELS_PANEL_IDS_H_
+#endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PANEL_IDS_H_

@@ -1,8 +1,9 @@
 // CPingPong2Order: the condition panel of the second ping-pong kind (kind 10, template
 // 3383): the ask and bid spreads and the number of loops, sent as typed (negative ones
 // too); the spins stop at -100,000 and 100,000.
-#ifndef ADVANCED_ORDER_PANE_PANELS_PING_PONG2_ORDER_H_
-#define ADVANCED_ORDER_PANE_PANELS_PING_PONG2_ORDER_H_
+
+#ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PING_PONG2_ORDER_H_
+#define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PING_PONG2_ORDER_H_
 
 #include "advanced_order_pane/condition_panel.h"
 #include "mfc/common_controls.h"
@@ -55,4 +56,4 @@ class CPingPong2Order : public CDialog, public IConditionPanel {
   CBrush m_Brush;
 };
 
-#endif  // ADVANCED_ORDER_PANE_PANELS_PING_PONG2_ORDER_H_
+#endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PING_PONG2_ORDER_H_

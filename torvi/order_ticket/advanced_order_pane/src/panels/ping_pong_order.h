@@ -1,8 +1,9 @@
 // CPingPongOrder: the condition panel of the ping-pong kind (kind 8, template 3335): the
 // price of the return order, beside the reference price the pane gives with the order's
 // direction.
-#ifndef ADVANCED_ORDER_PANE_PANELS_PING_PONG_ORDER_H_
-#define ADVANCED_ORDER_PANE_PANELS_PING_PONG_ORDER_H_
+
+#ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PING_PONG_ORDER_H_
+#define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PING_PONG_ORDER_H_
 
 #include "advanced_order_pane/condition_panel.h"
 #include "mfc/common_controls.h"
@@ -57,4 +58,4 @@ class CPingPongOrder : public CDialog, public IConditionPanel {
   CBrush m_Brush;
 };
 
-#endif  // ADVANCED_ORDER_PANE_PANELS_PING_PONG_ORDER_H_
+#endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PING_PONG_ORDER_H_

@@ -1,8 +1,9 @@
 // CStopLimit: the condition panel of the stop-limit kind (kind 4, template 3146). The user
 // types the stop price into a plain edit, which its spin steps by the tick; a hidden price
 // edit checks it against the tick grid.
-#ifndef ADVANCED_ORDER_PANE_PANELS_STOP_LIMIT_H_
-#define ADVANCED_ORDER_PANE_PANELS_STOP_LIMIT_H_
+
+#ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_STOP_LIMIT_H_
+#define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_STOP_LIMIT_H_
 
 #include "advanced_order_pane/condition_panel.h"
 #include "mfc/common_controls.h"
@@ -58,4 +59,4 @@ class CStopLimit : public CDialog, public IConditionPanel {
   CBrush m_Brush;
 };
 
-#endif  // ADVANCED_ORDER_PANE_PANELS_STOP_LIMIT_H_
+#endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_STOP_LIMIT_H_

@@ -1,8 +1,9 @@
 // CTimeToSend: the condition panel of the time-to-send kind (kind 6, template 3205): the
 // exchange's date (not editable) and the time of day at which the server sends the order.
 // The time is the exchange's local time as typed; no zone is applied.
-#ifndef ADVANCED_ORDER_PANE_PANELS_TIME_TO_SEND_H_
-#define ADVANCED_ORDER_PANE_PANELS_TIME_TO_SEND_H_
+
+#ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_TIME_TO_SEND_H_
+#define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_TIME_TO_SEND_H_
 
 #include "advanced_order_pane/condition_panel.h"
 #include "mfc/common_controls.h"
@@ -41,4 +42,4 @@ class CTimeToSend : public CDialog, public IConditionPanel {
   CBrush m_Brush;
 };
 
-#endif  // ADVANCED_ORDER_PANE_PANELS_TIME_TO_SEND_H_
+#endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_TIME_TO_SEND_H_

@@ -1,8 +1,9 @@
 // CTriggerCtl: the condition panel of the up and down triggers (kinds 1 and 2, template
 // 2006): the target price the market must cross, with the direction text and, for a down
 // trigger, its own title. The pane switches it to its zoomed-out layout with message 10124.
-#ifndef ADVANCED_ORDER_PANE_PANELS_TRIGGER_CTL_H_
-#define ADVANCED_ORDER_PANE_PANELS_TRIGGER_CTL_H_
+
+#ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_TRIGGER_CTL_H_
+#define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_TRIGGER_CTL_H_
 
 #include "advanced_order_pane/condition_panel.h"
 #include "mfc/common_controls.h"
@@ -64,4 +65,4 @@ class CTriggerCtl : public CDialog, public IConditionPanel {
   CBrush m_Brush;
 };
 
-#endif  // ADVANCED_ORDER_PANE_PANELS_TRIGGER_CTL_H_
+#endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_TRIGGER_CTL_H_

@@ -7,7 +7,9 @@
 // columns 2 and 4, in list 30249 column 4 (elsewhere the last row), in any other list any
 // cell of the last row; an accepted edit posts WM_LIST_CELL_EDITED. A context menu is first
 // posted on to the parent. With m_bRowDrag its rows can be dragged. UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_MONITORING_COLOR_HEAD_LIST_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_MONITORING_COLOR_HEAD_LIST_H_
 
 #include <set>
 
@@ -68,3 +70,5 @@ class CColorHeadList : public CGridTorviList {
   std::set<int> m_setClickable;
   bool m_bHeaderNotify = false;
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_MONITORING_COLOR_HEAD_LIST_H_

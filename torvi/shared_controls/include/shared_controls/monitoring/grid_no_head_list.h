@@ -3,7 +3,9 @@
 // check-box trait), and in any list a double click on column 2 or 4 opens the cell's
 // in-place editor. An accepted edit sets the text and posts WM_NOHEAD_CELL_EDITED. Mouse
 // moves, right presses and keys do nothing. UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_MONITORING_GRID_NO_HEAD_LIST_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_MONITORING_GRID_NO_HEAD_LIST_H_
 
 #include "ui/grid/grid_torvi_list.h"
 #include "win32/types.h"
@@ -32,3 +34,5 @@ class CGridNoHeadList : public CGridTorviList {
 
   DECLARE_MESSAGE_MAP()
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_MONITORING_GRID_NO_HEAD_LIST_H_

@@ -10,7 +10,9 @@
 //   the row's background, or white on the highlight colour in a selected row.
 // Each draws at the cell's sub-item pre-paint and skips the list's own drawing of it.
 // A pane makes them with new and hands them to the grid, which owns them. UI thread.
-#pragma once
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_MONITORING_MONITORING_CELL_TRAITS_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_MONITORING_MONITORING_CELL_TRAITS_H_
 
 #include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/traits/trait_font.h"
@@ -56,3 +58,5 @@ class CGridColumnTraitColorNFText : public CGridColumnTraitText {
   ColorCallback m_pCallback;
   CGridTraitFont m_font;
 };
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_MONITORING_MONITORING_CELL_TRAITS_H_

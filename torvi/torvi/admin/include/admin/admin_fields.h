@@ -1,6 +1,8 @@
 // The record fields of the administration requests and the installation's settings they use.
 // Texts go to the server in the thread's ANSI code page. UI thread.
-#pragma once
+
+#ifndef TORVI_TORVI_ADMIN_INCLUDE_ADMIN_ADMIN_FIELDS_H_
+#define TORVI_TORVI_ADMIN_INCLUDE_ADMIN_ADMIN_FIELDS_H_
 
 #include <cstddef>
 
@@ -27,3 +29,5 @@ CString DefaultResetPassword();
 bool IsDefaultResetPassword(const CString& text);
 
 }  // namespace admin
+
+#endif  // TORVI_TORVI_ADMIN_INCLUDE_ADMIN_ADMIN_FIELDS_H_

@@ -1,5 +1,7 @@
 // The window messages that join the administration panes and the main frame.
-#pragma once
+
+#ifndef TORVI_TORVI_ADMIN_INCLUDE_ADMIN_ADMIN_MESSAGES_H_
+#define TORVI_TORVI_ADMIN_INCLUDE_ADMIN_ADMIN_MESSAGES_H_
 
 #include "win32/types.h"
 
@@ -32,3 +34,5 @@ inline constexpr int kUserMasterRight = 3;
 inline constexpr int kAdministrationRight = 6;
 
 }  // namespace admin
+
+#endif  // TORVI_TORVI_ADMIN_INCLUDE_ADMIN_ADMIN_MESSAGES_H_

@@ -1,5 +1,7 @@
 // The language texts of the administration panes. UI thread.
-#pragma once
+
+#ifndef TORVI_TORVI_ADMIN_INCLUDE_ADMIN_ADMIN_TEXTS_H_
+#define TORVI_TORVI_ADMIN_INCLUDE_ADMIN_ADMIN_TEXTS_H_
 
 #include "mfc/c_string.h"
 
@@ -22,3 +24,5 @@ void SetHeadingsFromText(CGridListCtrlEx& grid, const CString& headings, int col
 void ApplyControlTexts(CWnd& parent, bool dialogs);
 
 }  // namespace admin
+
+#endif  // TORVI_TORVI_ADMIN_INCLUDE_ADMIN_ADMIN_TEXTS_H_

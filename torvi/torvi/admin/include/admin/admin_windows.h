@@ -1,5 +1,7 @@
 // What the administration panes' windows share. UI thread.
-#pragma once
+
+#ifndef TORVI_TORVI_ADMIN_INCLUDE_ADMIN_ADMIN_WINDOWS_H_
+#define TORVI_TORVI_ADMIN_INCLUDE_ADMIN_ADMIN_WINDOWS_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -35,3 +37,5 @@ void SendEndOfEdit(CWnd& editor, CWnd& label, bool take, CString text);
 void TakeEndOfEdit(CWnd& label, const CString& prefix, const NMHDR* notice);
 
 }  // namespace admin
+
+#endif  // TORVI_TORVI_ADMIN_INCLUDE_ADMIN_ADMIN_WINDOWS_H_

@@ -4,7 +4,9 @@
 // itself and posts 31027 to the notify window: wParam -1 in value mode, the set of unticked
 // values then readable; wParam the list's ID and lParam the address of the text, which the
 // pop-up keeps, in text mode. The values are fixed when the window is created. UI thread.
-#pragma once
+
+#ifndef TORVI_TORVI_ADMIN_INCLUDE_ADMIN_FILTER_DLG_H_
+#define TORVI_TORVI_ADMIN_INCLUDE_ADMIN_FILTER_DLG_H_
 
 #include <memory>
 #include <set>
@@ -59,3 +61,5 @@ class CFilterDlg : public CDialog {
   DWORD m_dwLastDeactivate = 0;
   bool m_bDeactivatedBefore = false;
 };
+
+#endif  // TORVI_TORVI_ADMIN_INCLUDE_ADMIN_FILTER_DLG_H_

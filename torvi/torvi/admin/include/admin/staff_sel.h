@@ -2,7 +2,9 @@
 // opener gives the team and the hierarchy's user directory, runs it modally and reads the
 // chosen ID after IDOK; only the ID of a listed member is accepted, in its exact case. A
 // captionless pop-up dragged by any free spot. UI thread.
-#pragma once
+
+#ifndef TORVI_TORVI_ADMIN_INCLUDE_ADMIN_STAFF_SEL_H_
+#define TORVI_TORVI_ADMIN_INCLUDE_ADMIN_STAFF_SEL_H_
 
 #include <vector>
 
@@ -72,3 +74,5 @@ class CTeamDuplicate : public CDialog {
 
   DECLARE_MESSAGE_MAP()
 };
+
+#endif  // TORVI_TORVI_ADMIN_INCLUDE_ADMIN_STAFF_SEL_H_

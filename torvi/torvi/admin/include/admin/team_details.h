@@ -4,7 +4,9 @@
 // confirmation. WM_LOAD_USER_TEAMS loads the user set last; closing only hides. Replies are
 // read on the API thread and applied on the UI thread; LEAVEs are tracked by a counter, so
 // that several may be in flight. The object deletes itself when its window goes.
-#pragma once
+
+#ifndef TORVI_TORVI_ADMIN_INCLUDE_ADMIN_TEAM_DETAILS_H_
+#define TORVI_TORVI_ADMIN_INCLUDE_ADMIN_TEAM_DETAILS_H_
 
 #include <functional>
 #include <map>
@@ -74,3 +76,5 @@ class CTeamDetails : public CDialog {
   std::map<int, CString> m_PendingLeaves;
   Sender m_Sender;
 };
+
+#endif  // TORVI_TORVI_ADMIN_INCLUDE_ADMIN_TEAM_DETAILS_H_

@@ -4,7 +4,9 @@
 // the page to one member after a confirmation. Modal; it ends only through the safe close,
 // so that no answer reaches it after it is gone. UI thread; the answers are read on the API
 // thread and applied on the UI thread.
-#pragma once
+
+#ifndef TORVI_TORVI_ADMIN_INCLUDE_ADMIN_TEAM_MASTER_H_
+#define TORVI_TORVI_ADMIN_INCLUDE_ADMIN_TEAM_MASTER_H_
 
 #include <atomic>
 #include <functional>
@@ -131,3 +133,5 @@ class CTeamMaster : public CDialog {
   Sender m_Sender;
   Closer m_Closer;
 };
+
+#endif  // TORVI_TORVI_ADMIN_INCLUDE_ADMIN_TEAM_MASTER_H_

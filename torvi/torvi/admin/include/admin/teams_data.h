@@ -1,6 +1,8 @@
 // What the teams hierarchy pane and its dialogs share: the records its answers are read into
 // and the user directory. UI thread, except where a record says otherwise.
-#pragma once
+
+#ifndef TORVI_TORVI_ADMIN_INCLUDE_ADMIN_TEAMS_DATA_H_
+#define TORVI_TORVI_ADMIN_INCLUDE_ADMIN_TEAMS_DATA_H_
 
 #include <map>
 #include <utility>
@@ -62,3 +64,5 @@ namespace admin {
 int PageCount(std::size_t count, int per_page);
 
 }  // namespace admin
+
+#endif  // TORVI_TORVI_ADMIN_INCLUDE_ADMIN_TEAMS_DATA_H_

@@ -7,7 +7,9 @@
 // members; a team's menu duplicates it with its members. Only a holder of rights 3 and 6
 // edits; anyone else sees the lists. Storable. UI thread; the answers are read on the API
 // thread and applied on the UI thread.
-#pragma once
+
+#ifndef TORVI_TORVI_ADMIN_INCLUDE_ADMIN_TEAMS_HIERARCHY_H_
+#define TORVI_TORVI_ADMIN_INCLUDE_ADMIN_TEAMS_HIERARCHY_H_
 
 #include <functional>
 #include <map>
@@ -207,3 +209,5 @@ class CTeamsHierarchy : public CRCPaneDialog {
   StaffChooser m_StaffChooser;
   NameAsker m_NameAsker;
 };
+
+#endif  // TORVI_TORVI_ADMIN_INCLUDE_ADMIN_TEAMS_HIERARCHY_H_

@@ -5,7 +5,9 @@
 // right, split between them, as check boxes: clicking a title ticks its rights, and Apply
 // stores the ticked set for it. Only a holder of rights 3 and 6 edits; anyone else sees the
 // lists. UI thread; the answers are read on the API thread and applied on the UI thread.
-#pragma once
+
+#ifndef TORVI_TORVI_ADMIN_INCLUDE_ADMIN_TITLE_MASTER_H_
+#define TORVI_TORVI_ADMIN_INCLUDE_ADMIN_TITLE_MASTER_H_
 
 #include <functional>
 #include <map>
@@ -136,3 +138,5 @@ class CTitleMaster : public CRCPaneDialog {
   std::map<int, CString> m_PendingDeletions;
   Sender m_Sender;
 };
+
+#endif  // TORVI_TORVI_ADMIN_INCLUDE_ADMIN_TITLE_MASTER_H_

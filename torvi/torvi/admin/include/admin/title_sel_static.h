@@ -3,7 +3,9 @@
 // the choice ends). Enter, Tab and leaving take the choice, Escape drops it; a title that
 // differs from the one shown becomes the text (after the prefix) and WM_LABEL_EDIT_DONE,
 // with the static's control ID, is posted to the parent. UI thread.
-#pragma once
+
+#ifndef TORVI_TORVI_ADMIN_INCLUDE_ADMIN_TITLE_SEL_STATIC_H_
+#define TORVI_TORVI_ADMIN_INCLUDE_ADMIN_TITLE_SEL_STATIC_H_
 
 #include <vector>
 
@@ -62,3 +64,5 @@ class CTitleSelStatic : public CStatic {
   std::vector<CString> m_Texts;
   CComboTitle* m_pList = nullptr;
 };
+
+#endif  // TORVI_TORVI_ADMIN_INCLUDE_ADMIN_TITLE_SEL_STATIC_H_

@@ -6,7 +6,9 @@
 // without right 3 gets no data: no request, no push, and a floating frame that hides itself.
 // UI thread; the answers are read on the API thread, and the grid mode filters and sorts on
 // the GRID thread.
-#pragma once
+
+#ifndef TORVI_TORVI_ADMIN_INCLUDE_ADMIN_USER_MASTER_H_
+#define TORVI_TORVI_ADMIN_INCLUDE_ADMIN_USER_MASTER_H_
 
 #include <functional>
 #include <map>
@@ -108,3 +110,5 @@ class CUserMaster : public CRCPaneDialog {
   Sender m_Sender;
   PushRegistrar m_Registrar;
 };
+
+#endif  // TORVI_TORVI_ADMIN_INCLUDE_ADMIN_USER_MASTER_H_

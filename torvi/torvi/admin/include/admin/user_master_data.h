@@ -1,7 +1,9 @@
 // The staff users as the user master pane keeps them: one user as listed, the grid row made
 // from it, the online state codes with their texts, one entry of a user-status push, and the
 // change record the detail pane sends back. Any thread; the records are plain values.
-#pragma once
+
+#ifndef TORVI_TORVI_ADMIN_INCLUDE_ADMIN_USER_MASTER_DATA_H_
+#define TORVI_TORVI_ADMIN_INCLUDE_ADMIN_USER_MASTER_DATA_H_
 
 #include <vector>
 
@@ -63,3 +65,5 @@ struct UserMasterChange {
 
 // Applies the change to the user; false for a kind that names no field.
 bool ApplyUserMasterChange(UserMasterData& user, const UserMasterChange& change);
+
+#endif  // TORVI_TORVI_ADMIN_INCLUDE_ADMIN_USER_MASTER_DATA_H_

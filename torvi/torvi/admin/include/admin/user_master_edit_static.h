@@ -4,7 +4,9 @@
 // committed text becomes the label's (after the prefix) and WM_LABEL_EDIT_DONE, with the
 // label's control ID, is posted to the parent. The editor, CUserMasterStaticEdit, deletes
 // itself when its window goes. UI thread.
-#pragma once
+
+#ifndef TORVI_TORVI_ADMIN_INCLUDE_ADMIN_USER_MASTER_EDIT_STATIC_H_
+#define TORVI_TORVI_ADMIN_INCLUDE_ADMIN_USER_MASTER_EDIT_STATIC_H_
 
 #include "mfc/controls.h"
 
@@ -55,3 +57,5 @@ class CUserMasterEditStatic : public CStatic {
   CString m_strPrefix;
   CUserMasterStaticEdit* m_pEditor = nullptr;
 };
+
+#endif  // TORVI_TORVI_ADMIN_INCLUDE_ADMIN_USER_MASTER_EDIT_STATIC_H_

@@ -7,7 +7,9 @@
 // as a UserMasterChange, a failure puts the old value back on the screen. A pinned pane (a
 // user without right 3) shows the signed-on user only. UI thread; the answers are read on
 // the API thread and applied on the UI thread.
-#pragma once
+
+#ifndef TORVI_TORVI_ADMIN_INCLUDE_ADMIN_USER_MASTER_MILES_H_
+#define TORVI_TORVI_ADMIN_INCLUDE_ADMIN_USER_MASTER_MILES_H_
 
 #include <functional>
 #include <map>
@@ -199,3 +201,5 @@ class CUserMasterMiles : public CRCPaneDialog {
   CTeamDetails* m_pTeamDetails = nullptr;
   CTeamDetails::Sender m_TeamDetailsSender;
 };
+
+#endif  // TORVI_TORVI_ADMIN_INCLUDE_ADMIN_USER_MASTER_MILES_H_

@@ -5,8 +5,9 @@
 // client data cache keeps the flags. The list's reply reaches the pane only while it is open
 // (the pane is its visitor); the updates' replies change the cache even after it closed.
 // On the UI thread; the replies come on the API thread and touch no window.
-#ifndef TORVI_ACCOUNT_SETTINGS_CLIENT_ACCOUNT_SETTING_H_
-#define TORVI_ACCOUNT_SETTINGS_CLIENT_ACCOUNT_SETTING_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_ACCOUNT_SETTINGS_CLIENT_ACCOUNT_SETTING_H_
+#define TORVI_TORVI_INCLUDE_TORVI_ACCOUNT_SETTINGS_CLIENT_ACCOUNT_SETTING_H_
 
 #include <vector>
 
@@ -65,4 +66,4 @@ class CClientAccountSetting : public CRCPaneDialog {
   int m_bReceiveLogonNotice = 0;
 };
 
-#endif  // TORVI_ACCOUNT_SETTINGS_CLIENT_ACCOUNT_SETTING_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_ACCOUNT_SETTINGS_CLIENT_ACCOUNT_SETTING_H_

@@ -2,8 +2,9 @@
 // for trade execution notices (template 439) and CLogonEmailDisclaimer for logon notices
 // (template 44827). DoModal answers IDOK only when the box was ticked and Agree pressed;
 // Agree without the tick does nothing. On the UI thread.
-#ifndef TORVI_ACCOUNT_SETTINGS_EMAIL_DISCLAIMERS_H_
-#define TORVI_ACCOUNT_SETTINGS_EMAIL_DISCLAIMERS_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_ACCOUNT_SETTINGS_EMAIL_DISCLAIMERS_H_
+#define TORVI_TORVI_INCLUDE_TORVI_ACCOUNT_SETTINGS_EMAIL_DISCLAIMERS_H_
 
 #include "mfc/controls.h"
 #include "mfc/dialog.h"
@@ -52,4 +53,4 @@ class CLogonEmailDisclaimer : public CNoticeDisclaimerDialog {
   explicit CLogonEmailDisclaimer(CWnd* pParent = nullptr);
 };
 
-#endif  // TORVI_ACCOUNT_SETTINGS_EMAIL_DISCLAIMERS_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_ACCOUNT_SETTINGS_EMAIL_DISCLAIMERS_H_

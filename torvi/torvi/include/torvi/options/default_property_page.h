@@ -5,8 +5,9 @@
 // Apply refuses repeated short keys and submit keys on the numeric keypad with a message box
 // and then stores nothing; otherwise it stores the values and saves the preferences. On the
 // UI thread.
-#ifndef TORVI_OPTIONS_DEFAULT_PROPERTY_PAGE_H_
-#define TORVI_OPTIONS_DEFAULT_PROPERTY_PAGE_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_OPTIONS_DEFAULT_PROPERTY_PAGE_H_
+#define TORVI_TORVI_INCLUDE_TORVI_OPTIONS_DEFAULT_PROPERTY_PAGE_H_
 
 #include "mfc/common_controls.h"
 #include "mfc/controls.h"
@@ -102,4 +103,4 @@ class CDefaultPropertyPage : public CPropertyPage {
   bool m_bAdjusting = false;
 };
 
-#endif  // TORVI_OPTIONS_DEFAULT_PROPERTY_PAGE_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_OPTIONS_DEFAULT_PROPERTY_PAGE_H_

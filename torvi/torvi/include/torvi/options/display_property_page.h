@@ -3,8 +3,9 @@
 // for the confirmation check and the column filter (the T+1 and user type rows are kept
 // but hidden). Apply stores and saves the preferences; the font step then shows the size
 // in the preview and posts it to the main frame. On the UI thread.
-#ifndef TORVI_OPTIONS_DISPLAY_PROPERTY_PAGE_H_
-#define TORVI_OPTIONS_DISPLAY_PROPERTY_PAGE_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_OPTIONS_DISPLAY_PROPERTY_PAGE_H_
+#define TORVI_TORVI_INCLUDE_TORVI_OPTIONS_DISPLAY_PROPERTY_PAGE_H_
 
 #include "mfc/controls.h"
 #include "mfc/gdi_objects.h"
@@ -51,4 +52,4 @@ class CDisplayPropertyPage : public CPropertyPage {
   int m_nUserType = 1;
 };
 
-#endif  // TORVI_OPTIONS_DISPLAY_PROPERTY_PAGE_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_OPTIONS_DISPLAY_PROPERTY_PAGE_H_

@@ -5,8 +5,9 @@
 // the media folder) and the display intervals of event alerts and of the underlying bar.
 // Reads the settings store when it opens; Apply stores and saves the preferences, switches
 // the language and tells the main frame and the sheet. On the UI thread.
-#ifndef TORVI_OPTIONS_GENERAL_PROPERTY_PAGE_H_
-#define TORVI_OPTIONS_GENERAL_PROPERTY_PAGE_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_OPTIONS_GENERAL_PROPERTY_PAGE_H_
+#define TORVI_TORVI_INCLUDE_TORVI_OPTIONS_GENERAL_PROPERTY_PAGE_H_
 
 #include "mfc/controls.h"
 #include "mfc/gdi_objects.h"
@@ -96,4 +97,4 @@ class CGeneralPropertyPage : public CPropertyPage {
   COptionPropertySheet* m_pOptionSheet = nullptr;
 };
 
-#endif  // TORVI_OPTIONS_GENERAL_PROPERTY_PAGE_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_OPTIONS_GENERAL_PROPERTY_PAGE_H_

@@ -5,8 +5,9 @@
 // defaults without storing; Close ends the sheet without applying and Apply&Close applies
 // first. Both end it with 30213; a Default values page that refuses its keys stores nothing
 // of its own, and Apply&Close closes all the same. A language change relabels the open sheet. UI thread.
-#ifndef TORVI_OPTIONS_OPTION_PROPERTY_SHEET_H_
-#define TORVI_OPTIONS_OPTION_PROPERTY_SHEET_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_OPTIONS_OPTION_PROPERTY_SHEET_H_
+#define TORVI_TORVI_INCLUDE_TORVI_OPTIONS_OPTION_PROPERTY_SHEET_H_
 
 #include "mfc/controls.h"
 #include "mfc/gdi_objects.h"
@@ -58,4 +59,4 @@ class COptionPropertySheet : public CMFCPropertySheet {
   CFont m_fontSheetButtons;
 };
 
-#endif  // TORVI_OPTIONS_OPTION_PROPERTY_SHEET_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_OPTIONS_OPTION_PROPERTY_SHEET_H_

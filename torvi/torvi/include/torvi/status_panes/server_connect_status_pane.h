@@ -2,8 +2,9 @@
 // ports and whether each is connected (command 32926). It follows the client session's
 // connect-status list, which calls it on the UI thread at once and after every change, for as
 // long as the pane lives. On the UI thread.
-#ifndef TORVI_STATUS_PANES_SERVER_CONNECT_STATUS_PANE_H_
-#define TORVI_STATUS_PANES_SERVER_CONNECT_STATUS_PANE_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_STATUS_PANES_SERVER_CONNECT_STATUS_PANE_H_
+#define TORVI_TORVI_INCLUDE_TORVI_STATUS_PANES_SERVER_CONNECT_STATUS_PANE_H_
 
 #include <utility>
 #include <vector>
@@ -55,4 +56,4 @@ class ServerConnectStatusPane : public CRCPaneDialog {
   boost::signals2::scoped_connection m_connection;
 };
 
-#endif  // TORVI_STATUS_PANES_SERVER_CONNECT_STATUS_PANE_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_STATUS_PANES_SERVER_CONNECT_STATUS_PANE_H_

@@ -3,8 +3,9 @@
 // that names its run-time class brings it back, or the pane factory makes it by that class
 // (ID kPaneId). It asks once, when it is initialised; each answer, on the UI thread, replaces
 // the rows, and an answer for a pane that has gone is dropped with its session. UI thread.
-#ifndef TORVI_STATUS_PANES_TORVI_SYSTEM_STATUS_PANE_H_
-#define TORVI_STATUS_PANES_TORVI_SYSTEM_STATUS_PANE_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_STATUS_PANES_TORVI_SYSTEM_STATUS_PANE_H_
+#define TORVI_TORVI_INCLUDE_TORVI_STATUS_PANES_TORVI_SYSTEM_STATUS_PANE_H_
 
 #include <memory>
 #include <vector>
@@ -54,4 +55,4 @@ class TorviSystemStatusPane : public CRCPaneDialog {
   std::unique_ptr<ContextAPISession> m_pSession;
 };
 
-#endif  // TORVI_STATUS_PANES_TORVI_SYSTEM_STATUS_PANE_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_STATUS_PANES_TORVI_SYSTEM_STATUS_PANE_H_

@@ -13,8 +13,9 @@
 // (upgrade/program_file_check.h), which the new client's start checks again before it
 // replaces the old. Any failure deletes what was downloaded and unpacked, says which step
 // failed, and starts nothing; the frame closes in every case. UI thread.
-#ifndef TORVI_UPGRADE_CLIENT_UPGRADE_DOWNLOAD_H_
-#define TORVI_UPGRADE_CLIENT_UPGRADE_DOWNLOAD_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_UPGRADE_CLIENT_UPGRADE_DOWNLOAD_H_
+#define TORVI_TORVI_INCLUDE_TORVI_UPGRADE_CLIENT_UPGRADE_DOWNLOAD_H_
 
 #include <string>
 
@@ -62,4 +63,4 @@ void RunClientAutoUpgrade(CMainFrame& frame);
 
 }  // namespace torvi
 
-#endif  // TORVI_UPGRADE_CLIENT_UPGRADE_DOWNLOAD_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_UPGRADE_CLIENT_UPGRADE_DOWNLOAD_H_

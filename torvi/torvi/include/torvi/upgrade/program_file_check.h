@@ -4,8 +4,9 @@
 // "<file>.sig", the upgrade's manifest and its signature as the download brought them
 // (crypt/upgrade_manifest.h). The key that must have signed is "UpgradeTrust.pem" of the
 // file's folder. Paths are absolute Windows paths. Any thread.
-#ifndef TORVI_UPGRADE_PROGRAM_FILE_CHECK_H_
-#define TORVI_UPGRADE_PROGRAM_FILE_CHECK_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_UPGRADE_PROGRAM_FILE_CHECK_H_
+#define TORVI_TORVI_INCLUDE_TORVI_UPGRADE_PROGRAM_FILE_CHECK_H_
 
 #include <string>
 
@@ -26,4 +27,4 @@ void DeleteProgramRecord(const std::u16string& file);
 
 }  // namespace torvi
 
-#endif  // TORVI_UPGRADE_PROGRAM_FILE_CHECK_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_UPGRADE_PROGRAM_FILE_CHECK_H_

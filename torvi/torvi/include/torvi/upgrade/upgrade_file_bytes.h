@@ -1,7 +1,8 @@
 // Whole files of an upgrade read into memory, their digests and names, for the checks of
 // the client upgrade download and of the program swaps.
-#ifndef TORVI_UPGRADE_UPGRADE_FILE_BYTES_H_
-#define TORVI_UPGRADE_UPGRADE_FILE_BYTES_H_
+
+#ifndef TORVI_TORVI_INCLUDE_TORVI_UPGRADE_UPGRADE_FILE_BYTES_H_
+#define TORVI_TORVI_INCLUDE_TORVI_UPGRADE_UPGRADE_FILE_BYTES_H_
 
 #include <string>
 
@@ -16,4 +17,4 @@ std::string UpgradeFileName(const std::string& name);
 
 }  // namespace torvi
 
-#endif  // TORVI_UPGRADE_UPGRADE_FILE_BYTES_H_
+#endif  // TORVI_TORVI_INCLUDE_TORVI_UPGRADE_UPGRADE_FILE_BYTES_H_

@@ -24,8 +24,9 @@
 // it, so a failed write leaves the old file whole.
 //
 // UI thread only; one layout operation at a time.
-#ifndef TORVI_FILE_SETTINGS_STORE_H_
-#define TORVI_FILE_SETTINGS_STORE_H_
+
+#ifndef TORVI_TORVI_LAYOUT_FILE_INCLUDE_TORVI_FILE_SETTINGS_STORE_H_
+#define TORVI_TORVI_LAYOUT_FILE_INCLUDE_TORVI_FILE_SETTINGS_STORE_H_
 
 #include <string>
 #include <string_view>
@@ -113,4 +114,4 @@ class FileSettingsStore : public CSettingsStore {
   CString m_strCurrentKey;
 };
 
-#endif  // TORVI_FILE_SETTINGS_STORE_H_
+#endif  // TORVI_TORVI_LAYOUT_FILE_INCLUDE_TORVI_FILE_SETTINGS_STORE_H_

@@ -14,8 +14,9 @@
 // reference back to an earlier object, or a pane whose own record fails to read; the
 // entries before it are kept, nothing after it is read, and the objects of the failing
 // entry are freed. The panes read have no windows yet. UI thread.
-#ifndef TORVI_STORED_PANE_LIST_H_
-#define TORVI_STORED_PANE_LIST_H_
+
+#ifndef TORVI_TORVI_PANE_LIST_INCLUDE_TORVI_STORED_PANE_LIST_H_
+#define TORVI_TORVI_PANE_LIST_INCLUDE_TORVI_STORED_PANE_LIST_H_
 
 #include <memory>
 #include <vector>
@@ -47,4 +48,4 @@ std::vector<StoredPane> ReadStoredPaneList(CArchive& archive);
 
 }  // namespace torvi
 
-#endif  // TORVI_STORED_PANE_LIST_H_
+#endif  // TORVI_TORVI_PANE_LIST_INCLUDE_TORVI_STORED_PANE_LIST_H_

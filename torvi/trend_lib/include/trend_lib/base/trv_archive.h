@@ -9,7 +9,9 @@
 //
 // An archive is bound to one file and one direction for its life. Flush or Close it before
 // the file's owner closes the file.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_ARCHIVE_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_ARCHIVE_H_
 
 #include <cstring>
 #include <type_traits>
@@ -128,3 +130,5 @@ CTrvArchive& operator<<(CTrvArchive& ar, const CTrvString& text);
 // Refuses (error 10, an empty string) a length beyond the data and the 2-byte length 0xFFFE,
 // which no writer produces.
 CTrvArchive& operator>>(CTrvArchive& ar, CTrvString& text);
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_ARCHIVE_H_

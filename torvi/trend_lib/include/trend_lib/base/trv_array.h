@@ -6,7 +6,9 @@
 // The element operations are virtual, in this slot order, so that a derived container can
 // take a lock or keep an order around them. Growth with a step of 0 is size / 8, clamped to
 // 4..1024. No locking of its own.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_ARRAY_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_ARRAY_H_
 
 #include <type_traits>
 
@@ -68,3 +70,5 @@ class CTrvArray : public TrvArrayCore<TYPE, true> {
     this->ReadRaw(ar, ar.ReadCount());
   }
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_ARRAY_H_

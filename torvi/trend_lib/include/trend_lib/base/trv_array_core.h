@@ -9,7 +9,9 @@
 // New elements are zero (numbers, pointers, records) or default-constructed (classes).
 // Indexes are not validated except where said: they must lie in [0, size).
 // A container is never copied member by member: Copy and Append copy its elements.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_ARRAY_CORE_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_ARRAY_CORE_H_
 
 #include <algorithm>
 #include <cstring>
@@ -216,3 +218,5 @@ class TrvArrayCore : public Object {
     m_nSize = m_nMaxSize = 0;
   }
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_ARRAY_CORE_H_

@@ -1,7 +1,9 @@
 // The base library's typed arrays: pointers, unsigned 32-bit values, Object pointers and
 // strings. They grow exactly unless a caller sets a step. Pointer and object arrays do not
 // own what they point to. None of them locks.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_ARRAYS_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_ARRAYS_H_
 
 #include "trend_lib/base/trv_array_core.h"
 #include "trend_lib/base/trv_string.h"
@@ -46,3 +48,5 @@ extern template class TrvArrayCore<void*, false>;
 extern template class TrvArrayCore<Object*, false>;
 extern template class TrvArrayCore<DWORD, false>;
 extern template class TrvArrayCore<CTrvString, false>;
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_ARRAYS_H_

@@ -4,7 +4,9 @@
 // 0 without a code.
 //
 // One owner at a time; not thread-safe.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_FILE_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_FILE_H_
 
 #include "trend_lib/base/trv_object.h"
 #include "trend_lib/base/trv_string.h"
@@ -55,3 +57,5 @@ class CTrvFile : public Object {
   BOOL m_bCloseOnDelete;
   CTrvString m_strFileName;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_FILE_H_

@@ -2,7 +2,9 @@
 // pointers it does not own. Associations come in blocks of the block size; iteration visits
 // the buckets in index order and, within a bucket, the most recently inserted key first.
 // No locking.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_MAP_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_MAP_H_
 
 #include "trend_lib/base/trv_object.h"
 #include "trend_lib/base/trv_string.h"
@@ -62,3 +64,5 @@ class CTrvMapStringToPtr : public Object {
   CPlex* m_pBlocks;
   int m_nBlockSize;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_MAP_H_

@@ -5,7 +5,9 @@
 //
 // Every buffer of the base library is allocated through Object's operator new and delete,
 // which forward to the global allocator.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_OBJECT_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_OBJECT_H_
 
 #include <cstddef>
 
@@ -75,3 +77,5 @@ class Object {
 
   int m_nLastError = errObject_None;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_OBJECT_H_

@@ -2,7 +2,9 @@
 // ex-rights records): they own their records and copy them deeply. Growth as CTrvArray's:
 // exact at first, then by the set step, or size / 8 (4 to 1024) when none is set. A move
 // hands the block over.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_RECORD_ARRAY_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_RECORD_ARRAY_H_
 
 #include <type_traits>
 
@@ -68,3 +70,5 @@ class TrvRecordArray : public TrvArrayCore<T, true> {
     std::stable_sort(this->m_pData, this->m_pData + this->m_nSize, less);
   }
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_RECORD_ARRAY_H_

@@ -11,7 +11,9 @@
 // page 936), the terminal's narrow text; with a byte count it is the ANSI code page. A single
 // `char` is widened by sign extension (0xB0 becomes 0xFFB0), not by a code page.
 // Casing, white space and collation follow the C runtime's "C" locale.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_STRING_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_STRING_H_
 
 #include <cstdarg>
 #include <string_view>
@@ -149,3 +151,5 @@ bool operator<(const CTrvString& a, const CTrvString& b);
 // Pointer checks of the base library; on this platform only a null pointer fails.
 BOOL Trv_IsValidString(LPCWSTR p, int maxChars = -1);
 BOOL Trv_IsValidAddress(const void* p, UINT bytes, BOOL writable = TRUE);
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_STRING_H_

@@ -13,7 +13,9 @@
 //
 // The trading day the library assumes: 09:30-11:30 and 13:00-15:00, Monday to Friday,
 // 240 minutes (14400 seconds).
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_TIME_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_TIME_H_
 
 #include <ctime>
 
@@ -149,3 +151,5 @@ class CTrvTime {
  private:
   LONG m_time = 0;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_BASE_TRV_TIME_H_

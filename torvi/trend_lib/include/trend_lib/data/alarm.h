@@ -3,7 +3,9 @@
 // previous report, to OnReceiveReport; the conditions are the settings profile's. Changes
 // take the list's own mutex (re-entrant), so a report thread and the interface thread may
 // both use it.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_ALARM_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_ALARM_H_
 
 #include "trend_lib/base/trv_array.h"
 #include "trend_lib/base/trv_string.h"
@@ -48,3 +50,5 @@ class CAlarmContainer : public CTrvArray<_alarm_t, _alarm_t&> {
 
 // The process's alarm list.
 CAlarmContainer& AfxGetAlarmContainer();
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_ALARM_H_

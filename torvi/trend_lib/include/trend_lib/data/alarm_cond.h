@@ -2,7 +2,9 @@
 // for byte, kept in an array whose changes take its own mutex (re-entrant for the thread that
 // holds it). A reader on another thread than the one that changes the list brackets its
 // reading with Lock() and UnLock(); Serialize takes the mutex itself.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_ALARM_COND_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_ALARM_COND_H_
 
 #include "trend_lib/base/trv_array.h"
 #include "trend_lib/base/trv_string.h"
@@ -39,3 +41,5 @@ class CAlarmCondContainer : public CTrvArray<_alarm_cond_t, _alarm_cond_t&> {
  private:
   HANDLE m_hMutex;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_ALARM_COND_H_

@@ -1,7 +1,9 @@
 // The library's fixed display texts: K-line types, main-data kinds, stock-list column titles
 // and descriptions, quick-access keys, countries and regions, and a rough English rendering
 // of instrument names. The tables never change.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_DISPLAY_NAMES_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_DISPLAY_NAMES_H_
 
 #include "trend_lib/base/trv_arrays.h"
 #include "trend_lib/base/trv_string.h"
@@ -19,3 +21,5 @@ CTrvString AfxGetAccelerator(UINT key, int charLeft);
 void AfxGetAllDistrict(CTrvStringArray& districts);
 // GBK text with its Chinese terms replaced by English words, trimmed.
 CTrvString AfxFaintlyChsToEnu(const char* chinese);
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_DISPLAY_NAMES_H_

@@ -2,7 +2,9 @@
 // (AfxGetDomainContainer) and the user's groups (AfxGetGroupContainer), each saved as a
 // UTF-16LE text file of blocks: the name, its codes, an empty line. Names and codes compare
 // without regard to case. No lock: they belong to the thread of the settings profile.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_DOMAIN_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_DOMAIN_H_
 
 #include "trend_lib/base/trv_array.h"
 #include "trend_lib/base/trv_arrays.h"
@@ -61,3 +63,5 @@ class CDomainContainer : public CTrvArray<CDomain, CDomain&> {
   // The first domain of the name, or -1.
   int Find(LPCWSTR name);
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_DOMAIN_H_

@@ -1,6 +1,8 @@
 // CDRData: a stock's ex-rights records (bonus shares, rights issues, cash dividends), kept in
 // ascending day order by the sorted insert. A K-line array uses them to adjust its prices.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_DRDATA_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_DRDATA_H_
 
 #include "trend_lib/base/trv_record_array.h"
 #include "trend_lib/data/records.h"
@@ -14,3 +16,5 @@ class CDRData : public TrvRecordArray<drdata_t> {
   // Markets and times are not compared.
   BOOL IsSameAs(const CDRData* other) const;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_DRDATA_H_

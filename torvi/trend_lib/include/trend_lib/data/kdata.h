@@ -8,7 +8,9 @@
 //
 // ChangeCurFormat presents the bars adjusted for the ex-rights records, forward (2) or back
 // (3), keeping the plain bars aside until the format returns to 1.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_KDATA_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_KDATA_H_
 
 #include "trend_lib/base/trv_record_array.h"
 #include "trend_lib/data/drdata.h"
@@ -126,3 +128,5 @@ class CKData : public TrvRecordArray<kdata_t> {
   CDRData m_drdata;
   TrvRecordArray<kdata_t> m_original;  // the plain bars while an adjusted format is current
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_KDATA_H_

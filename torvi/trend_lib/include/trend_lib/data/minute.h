@@ -1,6 +1,8 @@
 // CMinute: the intraday price line of a stock, kept in time order. Only records of the latest
 // day within trading hours are accepted; the statistics feed the stock list and the views.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_MINUTE_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_MINUTE_H_
 
 #include "trend_lib/base/trv_arrays.h"
 #include "trend_lib/base/trv_record_array.h"
@@ -34,3 +36,5 @@ class CMinute : public TrvRecordArray<minute_t> {
   // Midnight of the last record's day; records before it belong to earlier days.
   LONG LatestDayStart() const;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_MINUTE_H_

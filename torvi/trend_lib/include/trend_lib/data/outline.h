@@ -1,6 +1,8 @@
 // COutline: market-wide snapshots in time order; CBaseData: a stock's fundamentals per report
 // period in date order.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_OUTLINE_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_OUTLINE_H_
 
 #include "trend_lib/base/trv_record_array.h"
 #include "trend_lib/data/records.h"
@@ -18,3 +20,5 @@ class CBaseData : public TrvRecordArray<basedata_t> {
   int InsertBaseDataSort(const basedata_t& record);
   void Sort();
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_OUTLINE_H_

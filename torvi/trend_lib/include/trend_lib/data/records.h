@@ -3,7 +3,9 @@
 // the library's file formats: little-endian, 4-byte fields, texts zero-padded UTF-16,
 // prices, volumes and amounts 32-bit floats, times 32-bit seconds since 1970 (a CTrvTime).
 // Values below 1e-8 count as absent.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_RECORDS_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_RECORDS_H_
 
 #include <cstddef>
 
@@ -169,3 +171,5 @@ DWORD CommPacketRecordSize(DWORD type);
 // A zeroed packet, or null when memory runs out.
 commpacket_t* AllocCommPacket(DWORD type, DWORD count);
 void FreeCommPacket(commpacket_t* packet);
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_RECORDS_H_

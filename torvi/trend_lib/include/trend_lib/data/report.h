@@ -1,6 +1,8 @@
 // CReport: a stock's real-time quote snapshots of the day, ordered by time with the day's
 // volume rising.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_REPORT_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_REPORT_H_
 
 #include "trend_lib/base/trv_record_array.h"
 #include "trend_lib/data/records.h"
@@ -23,3 +25,5 @@ class CReport : public TrvRecordArray<report_t> {
   BOOL StatBuySellEx(float* sellPrices, float* sellVolumes, float* buyPrices, float* buyVolumes,
                      int n) const;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_REPORT_H_

@@ -2,7 +2,9 @@
 // of every K type, ex-rights records, reports, minutes, outline records and a base text. It
 // loads each kind on demand from its data source, which it does not own, and derives week and
 // month bars from the day bars when those are missing or stale. Not copied.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_STOCK_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_STOCK_H_
 
 #include "trend_lib/data/drdata.h"
 #include "trend_lib/data/kdata.h"
@@ -108,3 +110,5 @@ class CStock {
   LPWSTR m_pBaseText;
   int m_nBaseTextLen;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_STOCK_H_

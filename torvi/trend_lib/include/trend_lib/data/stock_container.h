@@ -9,7 +9,9 @@
 // first, then the main one. References handed out stay valid only until the container
 // changes; callers keep them stable with Lock() and UnLock(). Sort on two containers at once
 // is not supported: the sort's comparison reads one process-wide container.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_STOCK_CONTAINER_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_STOCK_CONTAINER_H_
 
 #include <vector>
 
@@ -145,3 +147,5 @@ class CStockContainer : public CTrvArray<CStockInfo, CStockInfo&> {
   CTrvDWordArray m_auidSort;
   HANDLE m_hMutex;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_STOCK_CONTAINER_H_

@@ -4,7 +4,9 @@
 //
 // Markets are 32-bit values whose bytes spell a name. Stock types carry 0x10 for Shanghai,
 // 0x20 for Shenzhen and the kind in the low nibble; 0 is not yet known.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_STOCK_INFO_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_STOCK_INFO_H_
 
 #include "trend_lib/data/kdata.h"
 #include "trend_lib/data/minute.h"
@@ -157,3 +159,5 @@ class CStockInfo {
   float m_fAnngainsStddev;
   float m_fBeta;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_STOCK_INFO_H_

@@ -4,7 +4,9 @@
 // Columns 1-79 are built in and read the stock information; 10000 and up are the user
 // columns of the settings profile, expressions over the built-in ones. Day counts and
 // colours come from the settings profile. Called from the thread that owns the profile.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_VARIANT_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_VARIANT_H_
 
 #include "trend_lib/base/trv_arrays.h"
 #include "trend_lib/base/trv_string.h"
@@ -38,3 +40,5 @@ int AfxCompareVariantValue(UINT id, CStockInfo& a, CStockInfo& b, CStockContaine
 CTrvString AfxGetVariantDispString(UINT id, CStockInfo& info, CStockContainer* container);
 // The colour of the column's text for the stock, from the profile's colour scheme.
 COLORREF AfxGetVariantColor(UINT id, CStockInfo& info);
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_DATA_VARIANT_H_

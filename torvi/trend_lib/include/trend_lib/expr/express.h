@@ -5,7 +5,9 @@
 // the display names of the built-in columns ("现价/每股收益"), which it turns into their
 // variable names and fills with the stock's values before each evaluation. CIndexContainer is
 // the list of user columns the settings profile keeps. None of them locks.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_EXPR_EXPRESS_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_EXPR_EXPRESS_H_
 
 #include "trend_lib/base/trv_array.h"
 #include "trend_lib/base/trv_arrays.h"
@@ -100,3 +102,5 @@ class CIndexContainer : public CTrvArray<CIndex, CIndex&> {
   // archive.
   void FileSerialize(CTrvArchive& ar);
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_EXPR_EXPRESS_H_

@@ -11,7 +11,9 @@
 //     domain) or "!" where an operand is expected.
 // Names of functions and variables ignore case. Not thread-safe. Evaluating the same text again
 // with new values of the same variables allocates nothing.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_EXPR_MATH_PARSER_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_EXPR_MATH_PARSER_H_
 
 #include "trend_lib/base/trv_map.h"
 #include "trend_lib/base/trv_string.h"
@@ -97,3 +99,5 @@ class CMathParser {
   // The value of rule 16: the function `name` of x, or 0 with error 8.
   double ApplyFunction(const CTrvString& name, double x);
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_EXPR_MATH_PARSER_H_

@@ -1,5 +1,7 @@
 // The pinyin code of a name, as the stock short names are made: 中国 gives ZG.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_EXPR_SPELL_CODE_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_EXPR_SPELL_CODE_H_
 
 #include "trend_lib/base/trv_string.h"
 
@@ -13,3 +15,5 @@ enum SpellCodeFlags {
 // and digits their ASCII forms, numbered symbols their numbers and Greek letters their Latin
 // transliterations, in capitals.
 CTrvString AfxMakeSpellCode(CTrvString& text, int flags);
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_EXPR_SPELL_CODE_H_

@@ -1,7 +1,9 @@
 // Colour schemes: CColorClass is a named table of 38 colours (0x00BBGGRR), CColorClassContainer
 // the list of schemes with one selected, which the settings profile answers GetColor from.
 // Four schemes are built in; the charts and the stock list read colours by index. No lock.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_PROFILE_COLOR_CLASS_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_PROFILE_COLOR_CLASS_H_
 
 #include "trend_lib/base/trv_array.h"
 #include "trend_lib/base/trv_string.h"
@@ -78,3 +80,5 @@ class CColorClassContainer : public CTrvArray<CColorClass, CColorClass&> {
 
   int m_nSelectedColorClass;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_PROFILE_COLOR_CLASS_H_

@@ -7,7 +7,9 @@
 // The file is outside input: a damaged one loads what it can and keeps the values it could
 // not read. Not locked, but for its alarm conditions: it belongs to the thread that draws the
 // charts.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_PROFILE_ST_PROFILE_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_PROFILE_ST_PROFILE_H_
 
 #include <memory>
 
@@ -245,3 +247,5 @@ class CStProfile {
   int m_nGraphTechsShowCalls;
   int m_nGraphTechsKLineCalls;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_PROFILE_ST_PROFILE_H_

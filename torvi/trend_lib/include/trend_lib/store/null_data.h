@@ -2,7 +2,9 @@
 // through it with 0; its own operations answer 1 without doing anything, except StoreKData,
 // which answers 0. The K-line chart uses it: it keeps its bars itself and needs the facade
 // only to exist.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_STORE_NULL_DATA_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_STORE_NULL_DATA_H_
 
 #include "trend_lib/store/st_store.h"
 
@@ -57,3 +59,5 @@ class CNullData : public IStStore {
   BOOL m_bIsOK = FALSE;
   WCHAR m_szRootPath[1024] = {};
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_STORE_NULL_DATA_H_

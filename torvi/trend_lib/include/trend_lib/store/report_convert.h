@@ -2,7 +2,9 @@
 // folded into a stock's information and into a stock container, day bars merged into a
 // container, and the containers' minute records refilled from the data source. They are the
 // only road by which quote values reach a CStockInfo from outside a data source.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_STORE_REPORT_CONVERT_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_STORE_REPORT_CONVERT_H_
 
 #include "trend_lib/base/trv_string.h"
 #include "trend_lib/data/records.h"
@@ -31,3 +33,5 @@ BOOL UpdateStockContainerByKData(CStockContainer& container, LPCWSTR code, CKDat
 // keeping those younger than maxAge seconds before the latest trading moment (-1 keeps
 // every one). The number of stocks of the type.
 int AfxRefreshStockContainerMinute(CStockContainer& container, LONG stockType, int maxAge);
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_STORE_REPORT_CONVERT_H_

@@ -4,7 +4,9 @@
 // belongs to the thread that owns it. Not copied.
 //
 // The virtual operations keep this slot order: the chart module calls them through the table.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_STORE_ST_DATABASE_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_STORE_ST_DATABASE_H_
 
 #include "trend_lib/base/trv_arrays.h"
 #include "trend_lib/base/trv_object.h"
@@ -104,3 +106,5 @@ class CStDatabase : public Object {
   IStStore* m_pStore;
   CTrvPtrArray m_aptrAssistant;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_STORE_ST_DATABASE_H_

@@ -2,7 +2,9 @@
 // the do-nothing store and the stores of data folders. The virtual operations keep this slot
 // order, the destructor last, since the chart module calls them through the table. Results
 // are counts or success flags; 0 means nothing was done.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_STORE_ST_STORE_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_STORE_ST_STORE_H_
 
 #include "trend_lib/base/trv_string.h"
 #include "trend_lib/data/records.h"
@@ -71,3 +73,5 @@ class IStStore {
   virtual int StoreKData(CStock* stock) = 0;
   virtual ~IStStore() = default;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_STORE_ST_STORE_H_

@@ -2,7 +2,9 @@
 // bad-character table only) and reads the number, date or phrase that follows it.
 //
 // Positions are byte offsets into the text; a search that finds nothing gives 0xFFFFFFFF.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_STRATEGY_BOYER_MOORE_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_STRATEGY_BOYER_MOORE_H_
 
 #include <cstddef>
 
@@ -45,3 +47,5 @@ class BoyerMoore {
   // One entry per byte value; wide enough for the shift of any pattern length.
   size_t m_shift[256];
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_STRATEGY_BOYER_MOORE_H_

@@ -4,7 +4,9 @@
 // the fees and a gap. "DayTrader.ini" in the library's work directory, section "DayTrader",
 // sets the steps between swaps ("Seperate", default 5) and the gap in percentage points
 // ("Gap", default "5.0").
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_STRATEGY_DAY_TRADER_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_STRATEGY_DAY_TRADER_H_
 
 #include "trend_lib/strategy/strategy.h"
 
@@ -21,3 +23,5 @@ class CDayTrader : public CStrategy {
   BOOL SellIt(CTrvTime t, CTechStock& stock);
   BOOL SimuRun(SIMULATION_CALLBACK callback, void* cookie) override;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_STRATEGY_DAY_TRADER_H_

@@ -5,7 +5,9 @@
 // Its stocks are prepared with their techniques (CTechStock) from AfxGetDB() and the stock
 // container. Copying a strategy copies its definition and both states, never the prepared
 // stocks: PrepareData makes them again for the copy. Operations report failure by a 0 result.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_STRATEGY_STRATEGY_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_STRATEGY_STRATEGY_H_
 
 #include "trend_lib/base/trv_arrays.h"
 #include "trend_lib/base/trv_string.h"
@@ -236,3 +238,5 @@ class CStrategy {
   Book m_real;
   CTechStockContainer m_techstocks;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_STRATEGY_STRATEGY_H_

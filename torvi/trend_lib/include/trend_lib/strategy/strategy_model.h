@@ -5,7 +5,9 @@
 // most 7 characters with their terminator: a longer code is refused, never cut, since a cut
 // code names another stock. Operations report failure by a 0 result (-1 for the record
 // containers' adds); output pointers may be null.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_STRATEGY_STRATEGY_MODEL_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_STRATEGY_STRATEGY_MODEL_H_
 
 #include <cstddef>
 
@@ -193,3 +195,5 @@ CTrvString AfxGetStrategyOpTypeString(long type);
 // The shares money buys at unit per share, in whole hands of 100, computed in 64 bits: above
 // the largest count a record holds it stays at 4,294,967,200.
 unsigned long AfxStrategyShares(double money, double unit);
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_STRATEGY_STRATEGY_MODEL_H_

@@ -2,7 +2,9 @@
 // id (1-53 built in, 10000 and up the plug-in's techniques, see CTechUser), and the texts
 // of signal intensities and their reason codes. The texts are simplified Chinese; unknown ids
 // give empty texts. CTechnique::CreateTechnique makes a technique by id.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_CATALOGUE_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_CATALOGUE_H_
 
 #include "trend_lib/base/trv_string.h"
 
@@ -73,3 +75,5 @@ CTrvString AfxGetSTTFullName(UINT nTech);
 CTrvString AfxGetSTTClassName(UINT nTech);
 CTrvString AfxGetIntensityString(int nIntensity);
 CTrvString AfxGetIntensityCodeString(UINT nCode);
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_CATALOGUE_H_

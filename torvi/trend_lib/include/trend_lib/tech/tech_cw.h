@@ -7,7 +7,9 @@
 // GetSignal are the base class's. Distributions come in pairs of arrays of equal length:
 // price levels as price x 1000 and the chip volume at each, truncated to whole numbers, in
 // ascending price order. Every output pointer may be null.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_CW_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_CW_H_
 
 #include "trend_lib/data/stock_info.h"
 #include "trend_lib/tech/technique.h"
@@ -60,3 +62,5 @@ class CCW : public CTechniqueOf<CWParameters> {
  private:
   BOOL IsSpan(int nStart, int nEnd) const;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_CW_H_

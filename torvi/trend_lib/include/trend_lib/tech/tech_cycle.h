@@ -1,6 +1,8 @@
 // The library's own techniques: the cycle oscillator and its denoised form, the relative
 // turnover and the detrended percentage.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_CYCLE_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_CYCLE_H_
 
 #include "trend_lib/data/stock_info.h"
 #include "trend_lib/tech/technique.h"
@@ -87,3 +89,5 @@ class CDPER : public CTechniqueWithMA<DPERParameters, kRange0To100> {
   using CTechniqueWithMA::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_CYCLE_H_

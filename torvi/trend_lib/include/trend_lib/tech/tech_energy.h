@@ -1,5 +1,7 @@
 // The energy techniques: volume and the indicators built on volume and money flow.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_ENERGY_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_ENERGY_H_
 
 #include "trend_lib/tech/tech_trend.h"
 #include "trend_lib/tech/technique.h"
@@ -240,3 +242,5 @@ class CCI : public CTechniqueOf<NoParameters, kRangeOf1> {
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_ENERGY_H_

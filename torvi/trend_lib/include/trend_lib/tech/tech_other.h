@@ -1,6 +1,8 @@
 // The other techniques: range expansion, DeMarker, percent change, amplitude, contrarian
 // levels, accumulation swing and average true range.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_OTHER_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_OTHER_H_
 
 #include "trend_lib/tech/technique.h"
 
@@ -89,3 +91,5 @@ class CATR : public CTechniqueOf<ATRParameters, kRangeOf1> {
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_OTHER_H_

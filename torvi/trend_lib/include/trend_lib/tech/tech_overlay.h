@@ -1,7 +1,9 @@
 // The techniques drawn over the price bars, in price units: the bars themselves (CKLine, for
 // the price pane's range), moving averages, the bull-and-bear index, Bollinger bands, the
 // average price, stop-and-reverse and the index overlay.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_OVERLAY_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_OVERLAY_H_
 
 #include "trend_lib/base/trv_string.h"
 #include "trend_lib/data/stock.h"
@@ -168,3 +170,5 @@ class CDJ : public CTechniqueOf<DJParameters> {
   static CStock m_stockSha;
   static CStock m_stockSzn;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_OVERLAY_H_

@@ -3,7 +3,9 @@
 // four. Its stored block is part of the settings profile and the strategy file.
 //
 // A copy copies every member's parameters and series, never a calculation cache.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_PARAMETERS_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_PARAMETERS_H_
 
 #include "trend_lib/tech/tech_catalogue.h"
 #include "trend_lib/tech/tech_cw.h"
@@ -150,3 +152,5 @@ void CTechParameters::ForEach(Visit&& visit) {
   visit(STT_HSL, hsl);
   visit(STT_DPER, dper);
 }
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_PARAMETERS_H_

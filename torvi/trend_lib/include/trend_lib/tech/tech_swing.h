@@ -1,5 +1,7 @@
 // The swing techniques: the oscillators.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_SWING_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_SWING_H_
 
 #include "trend_lib/tech/technique.h"
 
@@ -357,3 +359,5 @@ class CKST : public CTechniqueWithMA<KSTParameters> {
   using CTechniqueWithMA::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_SWING_H_

@@ -1,6 +1,8 @@
 // The trend techniques: MACD, the MIKE support and resistance levels and the psychological
 // line.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_TREND_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_TREND_H_
 
 #include "trend_lib/tech/technique.h"
 
@@ -78,3 +80,5 @@ class CPSY : public CTechniqueOf<PSYParameters, kRange0To100> {
   using CTechnique::Calculate;
   BOOL Calculate(double* pValue, int nIndex, BOOL bIncremental) override;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_TREND_H_

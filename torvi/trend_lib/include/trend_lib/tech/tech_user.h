@@ -4,7 +4,9 @@
 // The plug-in is loaded from the program folder only, at the first use that needs it, and
 // again at the next use after a load that failed. Without it there are no user techniques:
 // the count is 0, every name empty, every id invalid and every calculation fails.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_USER_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_USER_H_
 
 #include "trend_lib/base/trv_string.h"
 #include "trend_lib/tech/technique.h"
@@ -62,3 +64,5 @@ class CTechUser : public CTechnique {
   TechUserInfo m_info;
   CStock* m_pStock;
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECH_USER_H_

@@ -11,7 +11,9 @@
 //
 // One technique object is used by one thread at a time: Calculate writes the cache and some
 // techniques keep running state between bars visited in ascending order.
-#pragma once
+
+#ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECHNIQUE_H_
+#define TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECHNIQUE_H_
 
 #include <initializer_list>
 #include <type_traits>
@@ -399,3 +401,5 @@ struct DaysDivergenceParameters {
     v.Intensity(m_nTopDivIntensity);
   }
 };
+
+#endif  // TORVI_TREND_LIB_INCLUDE_TREND_LIB_TECH_TECHNIQUE_H_

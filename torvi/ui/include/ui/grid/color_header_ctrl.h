@@ -3,7 +3,9 @@
 // its title centred, a 1-pixel white gap between cells and along the bottom. While the
 // click highlight is on, the clicked column's title is gold. It offers no context menu.
 // Pane libraries subclass their own lists' headers with it. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_COLOR_HEADER_CTRL_H_
+#define TORVI_UI_INCLUDE_UI_GRID_COLOR_HEADER_CTRL_H_
 
 #include <memory>
 
@@ -36,3 +38,5 @@ class CColorHeaderCtrl : public CHeaderCtrl {
   bool m_bClickHighlight = false;
   int m_nClickedCol = -1;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_COLOR_HEADER_CTRL_H_

@@ -2,7 +2,9 @@
 // is to be restored (OnColumnSetup) or saved (focus loss, a resize, a column shown or
 // hidden), and asks it what its header menu offers. Every hook is inert here; the profile
 // manager (CGridColumnManagerProfile) keeps named layouts. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_COLUMN_MANAGER_H_
+#define TORVI_UI_INCLUDE_UI_GRID_GRID_COLUMN_MANAGER_H_
 
 #include "mfc/c_string.h"
 #include "mfc/collections.h"
@@ -34,3 +36,5 @@ class CGridColumnManager {
   virtual void OnColumnResize(CGridListCtrlEx& /*owner*/) {}
   virtual void OnColumnPick(CGridListCtrlEx& /*owner*/) {}
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_COLUMN_MANAGER_H_

@@ -9,7 +9,9 @@
 // column, name one twice or carry a negative width are skipped.
 //
 // Made with new by the pane, owned by the grid from SetupColumnConfig on. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_COLUMN_MANAGER_PROFILE_H_
+#define TORVI_UI_INCLUDE_UI_GRID_GRID_COLUMN_MANAGER_PROFILE_H_
 
 #include <memory>
 #include <vector>
@@ -62,3 +64,5 @@ class CGridColumnManagerProfile : public CGridColumnManager {
   int PlaceStoredColumns(CGridListCtrlEx& owner, CGridColumnConfig& config, int visibleCount,
                          std::vector<int>& order, std::vector<bool>& placed);
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_COLUMN_MANAGER_PROFILE_H_

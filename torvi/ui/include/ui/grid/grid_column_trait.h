@@ -5,7 +5,9 @@
 //
 // Traits are made on the heap (CreateInstance) and owned by the grid from InsertColumnTrait
 // on; the grid deletes them with their column. Plain objects, used on the UI thread only.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_COLUMN_TRAIT_H_
+#define TORVI_UI_INCLUDE_UI_GRID_GRID_COLUMN_TRAIT_H_
 
 #include "mfc/geometry.h"
 #include "win32/types.h"
@@ -52,3 +54,5 @@ class CGridColumnTrait {
   // Copied with the trait; read by nothing here.
   int spareValue = 0;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_COLUMN_TRAIT_H_

@@ -2,7 +2,9 @@
 // text colour, a background colour and a font of their own, sorts as text or as whole
 // numbers, and supplies the geometry every in-place editor opens in. The grid's per-cell
 // colour (OnDisplayCellColor) wins over the column's colours. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_COLUMN_TRAIT_TEXT_H_
+#define TORVI_UI_INCLUDE_UI_GRID_GRID_COLUMN_TRAIT_TEXT_H_
 
 #include "ui/grid/grid_column_trait.h"
 #include "win32/gdi.h"
@@ -53,3 +55,5 @@ class CGridColumnTraitText : public CGridColumnTrait {
   // The font made for the cell being drawn.
   HFONT cellFont_ = nullptr;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_COLUMN_TRAIT_TEXT_H_

@@ -4,7 +4,9 @@
 // and every later read of that cell in the same drawing gets the same text; a read of any
 // other cell, or outside a drawing, fetches as GetItemText does. Each thread draws its own
 // windows, so each keeps its own cell.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_DRAWN_CELL_TEXT_H_
+#define TORVI_UI_INCLUDE_UI_GRID_GRID_DRAWN_CELL_TEXT_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -30,3 +32,5 @@ COLORREF DrawnBkColor(CGridListCtrlEx& owner);
 // The width of a space in the font selected into `dc`: while the grid paints, measured once
 // for each font the paint's cells draw in.
 int DrawnSpaceWidth(CGridListCtrlEx& owner, CDC& dc);
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_DRAWN_CELL_TEXT_H_

@@ -2,7 +2,9 @@
 // mode. The base narrows nothing. A row is shown only when every filter that IsFiltered
 // accepts it. Always held by boost::shared_ptr; read and changed by the GRID thread's
 // tasks, never by the UI side directly.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_FILTER_H_
+#define TORVI_UI_INCLUDE_UI_GRID_GRID_FILTER_H_
 
 #include <vector>
 
@@ -33,3 +35,5 @@ class CGridFilter {
  protected:
   bool m_bEnabled = false;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_FILTER_H_

@@ -1,6 +1,8 @@
 // CGridHeaderContextList: a grid whose header menu leaves chosen columns out of its column
 // picker. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_HEADER_CONTEXT_LIST_H_
+#define TORVI_UI_INCLUDE_UI_GRID_GRID_HEADER_CONTEXT_LIST_H_
 
 #include <set>
 
@@ -20,3 +22,5 @@ class CGridHeaderContextList : public CGridListCtrlEx {
  private:
   std::set<int> m_NoMenuCols;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_HEADER_CONTEXT_LIST_H_

@@ -3,7 +3,9 @@
 // letting it sort, and gives the grid the column's sorter and filter. Lays out 24 pixels
 // high whatever its font. Lives and dies with its grid, which subclasses it onto the list
 // view's header. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_HEADER_CTRL_H_
+#define TORVI_UI_INCLUDE_UI_GRID_GRID_HEADER_CTRL_H_
 
 #include <vector>
 
@@ -55,3 +57,5 @@ class CGridHeaderCtrl : public CMFCHeaderCtrl {
 
   std::vector<CGridHeaderCtrlTrait*> m_HeaderTraits;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_HEADER_CTRL_H_

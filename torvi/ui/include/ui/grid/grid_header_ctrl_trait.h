@@ -2,7 +2,9 @@
 // click (a filter popup opens instead of sorting), and creates the column's sorter and
 // filter for a grid whose rows live in a mode. The base draws nothing, claims no click,
 // sorts as text and filters nothing. Owned by the grid's header. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_HEADER_CTRL_TRAIT_H_
+#define TORVI_UI_INCLUDE_UI_GRID_GRID_HEADER_CTRL_TRAIT_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -50,3 +52,5 @@ class CGridHeaderCtrlTrait {
 
   bool sortable = true;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_HEADER_CTRL_TRAIT_H_

@@ -1,7 +1,9 @@
 // CGridHeaderCtrlTraitText: a column heading with a text colour, a background colour and a
 // font of its own, drawn centred; with both colours -1 and no font it looks exactly like
 // the visual manager's header. The filter traits derive from it. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_HEADER_CTRL_TRAIT_TEXT_H_
+#define TORVI_UI_INCLUDE_UI_GRID_GRID_HEADER_CTRL_TRAIT_TEXT_H_
 
 #include "mfc/gdi_objects.h"
 #include "ui/grid/grid_header_ctrl_trait.h"
@@ -33,3 +35,5 @@ class CGridHeaderCtrlTraitText : public CGridHeaderCtrlTrait {
   COLORREF m_BackColor = static_cast<COLORREF>(-1);
   CFont m_Font;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_HEADER_CTRL_TRAIT_TEXT_H_

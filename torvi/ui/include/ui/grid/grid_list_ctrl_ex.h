@@ -16,7 +16,9 @@
 // Hooks named OnDisplay... answer false here: a subclass that owns its data supplies texts,
 // images, colours and fonts through them. UI thread only; workers reach a grid through
 // tasks posted to the UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_LIST_CTRL_EX_H_
+#define TORVI_UI_INCLUDE_UI_GRID_GRID_LIST_CTRL_EX_H_
 
 #include <memory>
 #include <utility>
@@ -361,3 +363,5 @@ class CGridListCtrlEx : public CListCtrl {
   int m_nListMessageDepth = 0;
   static int CALLBACK MoveFunc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_LIST_CTRL_EX_H_

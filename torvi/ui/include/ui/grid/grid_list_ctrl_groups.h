@@ -9,7 +9,9 @@
 // system at version 6.0 or later; without them those operations do nothing and answer
 // false. The group menus are in English on every language. The keyed trading grid
 // (CGridTorviList) derives from this class. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_LIST_CTRL_GROUPS_H_
+#define TORVI_UI_INCLUDE_UI_GRID_GRID_LIST_CTRL_GROUPS_H_
 
 #include <functional>
 
@@ -76,3 +78,5 @@ class CGridListCtrlGroups : public CGridListCtrlEx {
   // Kept for derived grids; nothing here reads it.
   int m_GroupCol = -1;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_LIST_CTRL_GROUPS_H_

@@ -17,7 +17,9 @@
 // reads a subclass's members while they go, whether or not the grid was closed. A mode held
 // by value is retired only by CGridMode's destructor, after its subclasses' members went: it
 // takes the synchronous strategy, or has no work that reads them.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_PARENT_MODE_H_
+#define TORVI_UI_INCLUDE_UI_GRID_GRID_PARENT_MODE_H_
 
 #include <new>
 #include <utility>
@@ -75,3 +77,5 @@ class CGridParentMode {
   CMultipurposeGridListCtrl* m_pGrid = nullptr;
   CGridTaskProcessStrategy* m_pStrategy;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_PARENT_MODE_H_

@@ -1,7 +1,9 @@
 // CGridRowTraitText: row colours (one for every row, another for odd rows), the grid's row
 // font, and the focus rectangle of the focused row or focus cell. The grid's own row colours
 // (OnDisplayRowColor, its odd and even backgrounds) win over the trait's. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_ROW_TRAIT_TEXT_H_
+#define TORVI_UI_INCLUDE_UI_GRID_GRID_ROW_TRAIT_TEXT_H_
 
 #include "ui/grid/grid_row_trait.h"
 
@@ -41,3 +43,5 @@ class CGridRowTraitText : public CGridRowTrait {
   // The row font made for the row being drawn, deleted at its post-paint.
   HFONT m_RowFont = nullptr;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_ROW_TRAIT_TEXT_H_

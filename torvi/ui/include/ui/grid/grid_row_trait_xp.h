@@ -1,7 +1,9 @@
 // CGridRowTraitXP: the row trait of most grids. With the themed Explorer look it draws
 // exactly like CGridRowTraitText; without it, it also repaints the background behind cell
 // images so that a selected or hot row looks whole. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_ROW_TRAIT_XP_H_
+#define TORVI_UI_INCLUDE_UI_GRID_GRID_ROW_TRAIT_XP_H_
 
 #include "ui/grid/grid_row_trait_text.h"
 
@@ -17,3 +19,5 @@ class CGridRowTraitXP : public CGridRowTraitText {
  private:
   void PaintImageBackground(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD);
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_ROW_TRAIT_XP_H_

@@ -13,7 +13,9 @@
 //
 // The number sorters also give each text a key (HasSortKey, SortKey) that orders as their
 // Compare does, so a sort reads each text once instead of in every comparison.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_SORTER_H_
+#define TORVI_UI_INCLUDE_UI_GRID_GRID_SORTER_H_
 
 #include <string>
 #include <string_view>
@@ -126,3 +128,5 @@ class CGridSorterQty : public CGridSorter {
   // As StringToDouble, without a fraction: digits after a point are dropped.
   static long StringToLong(std::u16string_view text);
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_SORTER_H_

@@ -6,7 +6,9 @@
 // The fire operations: fireGridDataChang (new data), fireGridRowAdd (an added row) and
 // fireUpdateValueIf (an updated value) carry work on the mode's rows; fireGridUIDataChange
 // carries work that touches the window. A strategy is owned by exactly one mode.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_TASK_PROCESS_STRATEGY_H_
+#define TORVI_UI_INCLUDE_UI_GRID_GRID_TASK_PROCESS_STRATEGY_H_
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -77,3 +79,5 @@ class CGridTaskSynProcessStrategy : public CGridTaskProcessStrategy {
   void fireGridUIDataChange(boost::function<void()> fn) const override { fn(); }
   void fireUpdateValueIf(boost::function<void()> fn) const override { fn(); }
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_TASK_PROCESS_STRATEGY_H_

@@ -9,7 +9,9 @@
 // rebuilt from the key column); rows reordered by other means keep the index stale until
 // ReGetKeyToIndex or AdjustIndexForGroup. Lookups of an unknown key answer -1, false, 0 or
 // an empty text. An empty keyed grid shows no text. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_TORVI_LIST_H_
+#define TORVI_UI_INCLUDE_UI_GRID_GRID_TORVI_LIST_H_
 
 #include <map>
 #include <string>
@@ -68,3 +70,5 @@ class CGridTorviList : public CGridListCtrlGroups {
 
   std::map<std::u16string, int> m_KeyToIndex;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_TORVI_LIST_H_

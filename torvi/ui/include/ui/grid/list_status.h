@@ -1,6 +1,8 @@
 // A grid's column order and visibility packed as text and restored from it, for panes that
 // keep them outside the column profiles.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_LIST_STATUS_H_
+#define TORVI_UI_INCLUDE_UI_GRID_LIST_STATUS_H_
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
@@ -19,3 +21,5 @@ int WINAPI GetListStatus(CGridListCtrlEx* grid, CString& text);
 int WINAPI SetListStatus(CGridListCtrlEx* grid, CString text);
 
 }  // namespace COMFUN4CTL
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_LIST_STATUS_H_

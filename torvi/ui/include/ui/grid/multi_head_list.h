@@ -4,7 +4,9 @@
 // filter buttons work as in any grid header). Sub-columns are numbered 1, 2, 3 ... in the
 // order they are added and cannot be reordered by dragging. The parent map and the
 // sub-columns only grow. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_MULTI_HEAD_LIST_H_
+#define TORVI_UI_INCLUDE_UI_GRID_MULTI_HEAD_LIST_H_
 
 #include <map>
 #include <memory>
@@ -69,3 +71,5 @@ class CMultiHeadList : public CMultipurposeGridListCtrl {
   CParentHeadCtrl m_ParentHeader;
   int m_nSubColumns = 0;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_MULTI_HEAD_LIST_H_

@@ -11,7 +11,9 @@
 // then give the mode its data. Closing: Close adds the grid to the pane's visitors, and the
 // host closes through WidgetModule::SafeCloseGridList before the window is destroyed.
 // UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_MULTIPURPOSE_GRID_LIST_CTRL_H_
+#define TORVI_UI_INCLUDE_UI_GRID_MULTIPURPOSE_GRID_LIST_CTRL_H_
 
 #include <utility>
 #include <vector>
@@ -109,3 +111,5 @@ class CMultipurposeGridListCtrl : public CGridListCtrlEx {
   // The text handed to the list for the last display request, kept until the next one.
   CString m_DispText;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_MULTIPURPOSE_GRID_LIST_CTRL_H_

@@ -2,7 +2,9 @@
 // value list and hands back the user's checks, as grid tasks. Panes may supply their own
 // (state filters over their row types); CTypeFilterTaskCreator builds the standard tasks
 // and posts them through the grid's ProcessTask, keeping no reference.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TYPE_FILTER_TASK_CREATOR_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TYPE_FILTER_TASK_CREATOR_H_
 
 #include <boost/function.hpp>
 
@@ -26,3 +28,5 @@ class CTypeFilterTaskCreator : public CTypeFilterTaskCreatorInterface {
                             int nCheck) override;
   void CreateTypeChangeAllTask(CMultipurposeGridListCtrl* grid, int nCol, int nCheck) override;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TYPE_FILTER_TASK_CREATOR_H_

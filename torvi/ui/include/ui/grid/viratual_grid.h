@@ -2,7 +2,9 @@
 // for them. The owner routes its LVN_GETDISPINFO to OnLvnGetdispinfoListCtrl; texts are cut
 // to 254 characters. Without that routing the grid's own display handling applies. UI
 // thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_VIRATUAL_GRID_H_
+#define TORVI_UI_INCLUDE_UI_GRID_VIRATUAL_GRID_H_
 
 #include <boost/function.hpp>
 
@@ -21,3 +23,5 @@ class CViratualGrid : public CGridListCtrlEx {
  private:
   boost::function<LPCWSTR(int, int)> m_ValueCallback;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_VIRATUAL_GRID_H_

@@ -3,7 +3,9 @@
 // base_reg_and_req.h). The language message reloads the texts of the child controls by
 // control ID (ui/panes/lang_text_reload.h); a pane dialog first takes the first line of
 // the string of its own control ID as its caption. On the UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_PANES_BASE_DIALOGS_H_
+#define TORVI_UI_INCLUDE_UI_PANES_BASE_DIALOGS_H_
 
 #include "mfc/dialog.h"
 #include "mfc/docking/pane_dialog.h"
@@ -55,3 +57,5 @@ class CBasePaneDialog : public CPaneDialog, public CBaseRegAndReq {
 
   DECLARE_MESSAGE_MAP()
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_PANES_BASE_DIALOGS_H_

@@ -3,7 +3,9 @@
 // bases only call SetLang and SetFont, from the handlers of the language and font
 // messages (ui/panes/pane_messages.h), which a base's message map names with
 // ON_PANE_LANG_MESSAGE and ON_PANE_FONT_MESSAGE. On the UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_PANES_BASE_REG_AND_REQ_H_
+#define TORVI_UI_INCLUDE_UI_PANES_BASE_REG_AND_REQ_H_
 
 #include "ui/panes/pane_messages.h"
 
@@ -36,3 +38,5 @@ class CBaseRegAndReq {
 
 #define ON_PANE_LANG_MESSAGE() ON_MESSAGE(WM_PANE_SETLANG, &CBaseRegAndReq::OnSetLang)
 #define ON_PANE_FONT_MESSAGE() ON_MESSAGE(WM_PANE_SETFONT, &CBaseRegAndReq::OnSetFont)
+
+#endif  // TORVI_UI_INCLUDE_UI_PANES_BASE_REG_AND_REQ_H_

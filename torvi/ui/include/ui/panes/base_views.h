@@ -3,7 +3,9 @@
 // child controls by control ID when the language message arrives (ui/panes/
 // lang_text_reload.h); CBaseView also repaints its list views then. All but CBaseTreeView
 // pass the font message to SetFont. On the UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_PANES_BASE_VIEWS_H_
+#define TORVI_UI_INCLUDE_UI_PANES_BASE_VIEWS_H_
 
 #include "mfc/ctrl_view.h"
 #include "mfc/scroll_view.h"
@@ -94,3 +96,5 @@ class CBaseTreeView : public CTreeView, public CBaseRegAndReq {
 
   DECLARE_MESSAGE_MAP()
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_PANES_BASE_VIEWS_H_

@@ -9,7 +9,9 @@
 // empties it. Other children keep their texts; with kRepaintLists, list views are
 // repainted so that their headings follow. Nothing is cached between reloads. On the UI
 // thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_PANES_LANG_TEXT_RELOAD_H_
+#define TORVI_UI_INCLUDE_UI_PANES_LANG_TEXT_RELOAD_H_
 
 #include <set>
 
@@ -39,3 +41,5 @@ class CLangTextReload {
  private:
   std::set<UINT> m_exceptIDs;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_PANES_LANG_TEXT_RELOAD_H_

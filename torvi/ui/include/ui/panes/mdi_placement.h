@@ -10,7 +10,9 @@
 // other length is not read: the pane keeps what it had. The archive record: the MDI flag
 // (32-bit), then, when it is not 0, the placement in the order flags, length,
 // ptMaxPosition, ptMinPosition, rcNormalPosition, showCmd. On the UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_PANES_MDI_PLACEMENT_H_
+#define TORVI_UI_INCLUDE_UI_PANES_MDI_PLACEMENT_H_
 
 #include "mfc/c_string.h"
 #include "win32/window_position.h"
@@ -57,3 +59,5 @@ CString StateKey(LPCWSTR lpszPathSection, LPCWSTR lpszKeyPrefix, LPCWSTR lpszPro
 bool SaveRecentFloatRect(CBasePane& pane, LPCWSTR lpszProfileName, int& nIndex, UINT uiID);
 
 }  // namespace widget_panes
+
+#endif  // TORVI_UI_INCLUDE_UI_PANES_MDI_PLACEMENT_H_

@@ -25,7 +25,9 @@
 // - CPopupPaneCaptionV2FrameWnd: non-client presses and activation take the system's and
 //   the feature pack's default handling.
 // On the UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_PANES_POPUP_FRAMES_H_
+#define TORVI_UI_INCLUDE_UI_PANES_POPUP_FRAMES_H_
 
 #include "mfc/docking/pane_frame_wnd.h"
 
@@ -132,3 +134,5 @@ class CPopupPaneCaptionV2FrameWnd : public CPopupPaneCaptionFrameWnd {
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_PANES_POPUP_FRAMES_H_

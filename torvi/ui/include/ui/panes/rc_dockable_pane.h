@@ -16,7 +16,9 @@
 // that fills it, and floats in a CPopupPaneCaptionFrameWnd. On the language message its
 // caption (and its parent's) becomes the string of its control ID.
 // On the UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_PANES_RC_DOCKABLE_PANE_H_
+#define TORVI_UI_INCLUDE_UI_PANES_RC_DOCKABLE_PANE_H_
 
 #include <vector>
 
@@ -109,3 +111,5 @@ class CMDITabDockPane : public CRCDockablePane {
 
   DECLARE_MESSAGE_MAP()
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_PANES_RC_DOCKABLE_PANE_H_

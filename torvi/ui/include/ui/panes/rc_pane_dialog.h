@@ -10,7 +10,9 @@
 // at its template's size and keeps that size in the MDI placement it hands out. The
 // broker builds adapt a pane dialog through the Init...ProductDialog and PushReset...
 // hooks. On the UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_PANES_RC_PANE_DIALOG_H_
+#define TORVI_UI_INCLUDE_UI_PANES_RC_PANE_DIALOG_H_
 
 #include <vector>
 
@@ -75,3 +77,5 @@ class CRCPaneDialog : public CPaneDialog, public CBaseRegAndReq {
 
   DECLARE_MESSAGE_MAP()
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_PANES_RC_PANE_DIALOG_H_

@@ -3,7 +3,9 @@
 // message it takes the first line of the string of its control ID as its caption (on the
 // floating frame or MDI child that shows it, when there is one) and reloads its child
 // controls' texts. On the UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_PANES_SIMPLE_DOCKPANE_H_
+#define TORVI_UI_INCLUDE_UI_PANES_SIMPLE_DOCKPANE_H_
 
 #include "mfc/docking/dockable_pane.h"
 #include "ui/panes/base_reg_and_req.h"
@@ -29,3 +31,5 @@ class CSimpleDockpane : public CDockablePane, public CBaseRegAndReq {
 
   DECLARE_MESSAGE_MAP()
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_PANES_SIMPLE_DOCKPANE_H_

@@ -8,7 +8,9 @@
 // restores what the last hide kept (the rows share one record, the columns another), or
 // for a column the width SetRowPos gave since. Showing before anything was hidden
 // changes nothing. On the UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_PANES_SPLIT_CHILD_FRAME_H_
+#define TORVI_UI_INCLUDE_UI_PANES_SPLIT_CHILD_FRAME_H_
 
 #include "mfc/frame_wnd.h"
 #include "mfc/splitter.h"
@@ -67,3 +69,5 @@ class CSplittChildFrameWnd : public CFrameWnd {
   CRuntimeClass* m_pRightView;
   CSHSplitter* m_pSplitter;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_PANES_SPLIT_CHILD_FRAME_H_

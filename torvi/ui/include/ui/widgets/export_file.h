@@ -4,7 +4,9 @@
 // one that is missing) is told in the terminal's message box over `owner`, with the file's
 // path and the reason, and the call answers false; nothing else is done about it, and no
 // exception leaves the call. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_EXPORT_FILE_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_EXPORT_FILE_H_
 
 #include <string_view>
 
@@ -13,3 +15,5 @@
 class CWnd;
 
 bool WriteExportFile(CWnd* owner, const CString& path, std::string_view bytes);
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_EXPORT_FILE_H_

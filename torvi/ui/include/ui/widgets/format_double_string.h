@@ -1,6 +1,8 @@
 // The amount texts of the lists: a number shown with a number of decimals, with or without
 // thousands separators, and an integer with them. Any thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_FORMAT_DOUBLE_STRING_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_FORMAT_DOUBLE_STRING_H_
 
 #include <string>
 
@@ -20,3 +22,5 @@ std::u16string FormatDoubleToString(double value, int decimals, bool show_zero, 
 // The integer with "," every three digits (1234567 is 1,234,567, -123456 is -123,456); 0
 // is "0" with `show_zero`, else the empty text.
 std::u16string FormatIntegerToString(int value, bool show_zero);
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_FORMAT_DOUBLE_STRING_H_

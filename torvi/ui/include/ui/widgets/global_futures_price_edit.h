@@ -8,7 +8,9 @@
 // initialisation and SetPriceProperty whenever the symbol changes (then sets the price:
 // the fraction mask clears what is shown). All keyboard and mouse handling is the kit
 // edit's. On the UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_GLOBAL_FUTURES_PRICE_EDIT_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_GLOBAL_FUTURES_PRICE_EDIT_H_
 
 #include "oxedit/ox_numeric_edit.h"
 
@@ -64,3 +66,5 @@ class CGlobalFuturesPriceEdit : public COXNumericEdit {
 
   DECLARE_MESSAGE_MAP()
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_GLOBAL_FUTURES_PRICE_EDIT_H_

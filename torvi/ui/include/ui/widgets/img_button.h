@@ -1,6 +1,8 @@
 // CImgButton: an owner-drawn push button painted from four bitmaps (normal, hot, pressed,
 // disabled) with its window text over them. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_IMG_BUTTON_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_IMG_BUTTON_H_
 
 #include "mfc/afxwin.h"
 
@@ -25,3 +27,5 @@ class CImgButton : public CButton {
   CBitmap m_Disabled;
   int m_bHot = 0;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_IMG_BUTTON_H_

@@ -3,7 +3,9 @@
 // (the button's window as lParam), besides the normal BN_CLICKED when it is released.
 // Reset ends the repetition while the button is still held, for a parent whose repeated
 // action can go no further. On the UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_KEEP_PRESS_BUTTON_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_KEEP_PRESS_BUTTON_H_
 
 #include "mfc/controls.h"
 
@@ -26,3 +28,5 @@ class CKeepPressButton : public CButton {
 
   DECLARE_MESSAGE_MAP()
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_KEEP_PRESS_BUTTON_H_

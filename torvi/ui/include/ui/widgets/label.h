@@ -1,6 +1,8 @@
 // CLabel: a static text that paints its own frame and centred text when the pager made it,
 // and reflects its colours (-1: transparent) to its parent. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_LABEL_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_LABEL_H_
 
 #include "mfc/afxwin.h"
 
@@ -30,3 +32,5 @@ class CLabel : public CStatic {
  private:
   void InvalidateInParent();
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_LABEL_H_

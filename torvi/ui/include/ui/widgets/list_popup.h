@@ -16,7 +16,9 @@
 // The owner creates the window once with Create(CListPopup::kTemplate, nullptr), then before
 // each showing sets the symbol's grid, the cell, the colour and the value (SetValueType),
 // moves it and shows it. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_LIST_POPUP_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_LIST_POPUP_H_
 
 #include <vector>
 
@@ -148,3 +150,5 @@ class CListPopupEx : public CListPopup {
   boost::shared_ptr<CSubMenuCommandHandle> m_Handler;
   CGridListCtrlEx* m_pOwnerGrid = nullptr;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_LIST_POPUP_H_

@@ -11,7 +11,9 @@
 // quit closure belongs to the run of the current DoModal and does nothing afterwards.
 // Without a base-library loop on the thread the framework's own modal loop runs instead.
 // On the UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_MESSAGE_LOOP_DIALOG_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_MESSAGE_LOOP_DIALOG_H_
 
 #include "base/callback.h"
 #include "mfc/dialog.h"
@@ -34,3 +36,5 @@ class MessageLoopDialog : public CDialog {
 
   base::Closure m_quitClosure;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_MESSAGE_LOOP_DIALOG_H_

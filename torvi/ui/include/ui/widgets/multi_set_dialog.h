@@ -3,7 +3,9 @@
 // choice's tick back (IDOK), Cancel leaves them all as they were (IDCANCEL). A choice with
 // an empty name is not listed and keeps its state. Pressing anywhere in the dialog moves
 // it, as a caption would. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_MULTI_SET_DIALOG_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_MULTI_SET_DIALOG_H_
 
 #include <vector>
 
@@ -35,3 +37,5 @@ class CMultiSetDialog : public CDialog {
   CListCtrl m_List;
   std::vector<MultiSetChoice>* m_pChoices = nullptr;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_MULTI_SET_DIALOG_H_

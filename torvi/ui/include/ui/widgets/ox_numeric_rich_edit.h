@@ -17,7 +17,9 @@
 //
 // DDX_OXNumericRichEdit exchanges the value with a member (an int takes it truncated).
 // UI thread only.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_OX_NUMERIC_RICH_EDIT_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_OX_NUMERIC_RICH_EDIT_H_
 
 #include "mfc/common_controls.h"
 #include "ui/widgets/ox_rich_edit.h"
@@ -180,3 +182,5 @@ class COXCurrencyRichEdit : public COXNumericRichEdit {
 void DDX_OXNumericRichEdit(CDataExchange* pDX, int nIDC, int& value);
 void DDX_OXNumericRichEdit(CDataExchange* pDX, int nIDC, float& value);
 void DDX_OXNumericRichEdit(CDataExchange* pDX, int nIDC, double& value);
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_OX_NUMERIC_RICH_EDIT_H_

@@ -16,7 +16,9 @@
 // translation, locale settings and mask updates into the virtual operations. A control on
 // a dialog is set up when it is subclassed, one made with Create when its window exists.
 // UI thread only.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_OX_RICH_EDIT_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_OX_RICH_EDIT_H_
 
 #include <string>
 
@@ -158,3 +160,5 @@ class COXRichEdit : public CRichEditCtrl {
   COLORREF m_clrReadOnlyText;
   std::u16string m_lastPassedInput;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_OX_RICH_EDIT_H_

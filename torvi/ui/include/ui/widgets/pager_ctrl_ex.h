@@ -1,7 +1,9 @@
 // CPagerCtrlEx: a compact page navigator: first, previous, the page number to type, "n/m",
 // next, last. Page changes the user makes reach the owner's CPagerNotify with the new
 // 0-based page. 172 x 22 pixels. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_PAGER_CTRL_EX_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_PAGER_CTRL_EX_H_
 
 #include "mfc/afxwin.h"
 #include "ui/widgets/img_button.h"
@@ -53,3 +55,5 @@ class CPagerCtrlEx : public CWnd {
   int m_nCurrentPage = 0;
   COLORREF m_BorderColor = RGB(41, 101, 153);
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_PAGER_CTRL_EX_H_

@@ -1,5 +1,7 @@
 // PropertyGridDateProperty: a property grid row of a date in a short-date picker. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_PROPERTY_GRID_DATE_PROPERTY_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_PROPERTY_GRID_DATE_PROPERTY_H_
 
 #include "ui/widgets/property_grid_picker_property.h"
 
@@ -9,3 +11,5 @@ class PropertyGridDateProperty : public PropertyGridPickerProperty {
 
   void CreatePropertyWnd(CWnd* parent, CRect nameRect, int nameId, CRect valueRect, int valueId) override;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_PROPERTY_GRID_DATE_PROPERTY_H_

@@ -12,7 +12,9 @@
 //   if (dialog.DoModal() == IDOK && dialog.IsPropertyChange()) ...
 //
 // UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_PROPERTY_GRID_DIALOG_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_PROPERTY_GRID_DIALOG_H_
 
 #include "mfc/afxwin.h"
 #include "mfc/list.h"
@@ -73,3 +75,5 @@ class PropertyGridDialogExt1 : public PropertyGridDialog {
  private:
   bool third_button_pressed_ = false;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_PROPERTY_GRID_DIALOG_H_

@@ -1,7 +1,9 @@
 // What the date and the time rows of a property grid share: a name and a date-time picker,
 // whose value is written back when it differs from the bound one by half a second or more
 // (COleDateTime's comparison). UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_PROPERTY_GRID_PICKER_PROPERTY_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_PROPERTY_GRID_PICKER_PROPERTY_H_
 
 #include "mfc/common_controls.h"
 #include "mfc/ole_date_time.h"
@@ -29,3 +31,5 @@ class PropertyGridPickerProperty : public PropertyGridProperty {
   COleDateTime* value_;
   bool changed_ = false;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_PROPERTY_GRID_PICKER_PROPERTY_H_

@@ -12,7 +12,9 @@
 //
 // Every control takes the dialog's font. A copy copies every field, the control pointers
 // too. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_PROPERTY_GRID_PROPERTY_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_PROPERTY_GRID_PROPERTY_H_
 
 #include "mfc/afxwin.h"
 
@@ -151,3 +153,5 @@ class PropertyGridNumericPropertySpinCtrl : public CSpinButtonCtrl {
   void OnDeltapos(NMHDR* pNMHDR, LRESULT* pResult);
   DECLARE_MESSAGE_MAP()
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_PROPERTY_GRID_PROPERTY_H_

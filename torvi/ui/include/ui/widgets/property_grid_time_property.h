@@ -1,6 +1,8 @@
 // PropertyGridTimeProperty: a property grid row of a time in an up-down time picker, shown
 // in the given format ("HH:mm") or the picker's own. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_PROPERTY_GRID_TIME_PROPERTY_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_PROPERTY_GRID_TIME_PROPERTY_H_
 
 #include "ui/widgets/property_grid_picker_property.h"
 
@@ -14,3 +16,5 @@ class PropertyGridTimeProperty : public PropertyGridPickerProperty {
  private:
   CString format_;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_PROPERTY_GRID_TIME_PROPERTY_H_

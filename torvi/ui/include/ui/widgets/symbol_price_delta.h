@@ -11,7 +11,9 @@
 // A fraction whose digits are not a whole numerator (a price off the grid) leaves
 // NextPrice and PrevPrice without effect and makes GetValidPrice answer 0.0. No step
 // checks that its result lies on the grid or above 0. No shared state: any thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_SYMBOL_PRICE_DELTA_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_SYMBOL_PRICE_DELTA_H_
 
 #include <string>
 
@@ -41,3 +43,5 @@ class SymbolPriceDelta {
   double m_tickSize;
   int m_decimalPlaces;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_SYMBOL_PRICE_DELTA_H_

@@ -1,7 +1,9 @@
 // CSysLinkGroupBox: a group box whose title is a link; a click on it reaches the box's
 // parent as the box's own WM_COMMAND. Attached to a group box of a dialog template by
 // subclassing. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_SYS_LINK_GROUP_BOX_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_SYS_LINK_GROUP_BOX_H_
 
 #include "mfc/afxwin.h"
 
@@ -22,3 +24,5 @@ class CSysLinkGroupBox : public CButton {
 
   CLinkCtrl m_Link;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_SYS_LINK_GROUP_BOX_H_

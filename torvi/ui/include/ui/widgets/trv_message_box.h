@@ -8,7 +8,9 @@
 // back before the call returns, also when an exception passes. The buttons show the
 // resource strings of their control IDs, so they follow the user's language. The box
 // can be dragged by any point. On the UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_WIDGETS_TRV_MESSAGE_BOX_H_
+#define TORVI_UI_INCLUDE_UI_WIDGETS_TRV_MESSAGE_BOX_H_
 
 #include "mfc/common_controls.h"
 #include "mfc/controls.h"
@@ -127,3 +129,5 @@ class CMsgPromptDlg : public CDialog {
 
   DECLARE_MESSAGE_MAP()
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_WIDGETS_TRV_MESSAGE_BOX_H_

@@ -2,7 +2,9 @@
 // notice that a notifying editor sends to the grid's parent, and how an ended editor goes
 // away (hidden at once, destroyed by the WM_CLOSE it posts itself, deleted on
 // WM_NCDESTROY).
-#pragma once
+
+#ifndef TORVI_UI_SRC_GRID_EDITORS_EDITOR_ENDING_H_
+#define TORVI_UI_SRC_GRID_EDITORS_EDITOR_ENDING_H_
 
 #include "mfc/afxwin.h"
 #include "win32/input.h"
@@ -46,3 +48,5 @@ void SendEditorEndNotice(CWnd& editor, int nRow, int nCol, UINT mask, const CStr
 void CloseEditor(CWnd& editor);
 
 }  // namespace grid_editors
+
+#endif  // TORVI_UI_SRC_GRID_EDITORS_EDITOR_ENDING_H_

@@ -1,7 +1,9 @@
 // What the filter dialogs share: the grid behind a header, and the announcement of a
 // changed setting, both to the header's parent and, as a grid task, to the column's filter
 // in the grid's mode.
-#pragma once
+
+#ifndef TORVI_UI_SRC_GRID_FILTERS_FILTER_DIALOG_SUPPORT_H_
+#define TORVI_UI_SRC_GRID_FILTERS_FILTER_DIALOG_SUPPORT_H_
 
 #include <boost/function.hpp>
 
@@ -21,3 +23,5 @@ void AnnounceFilterChange(CDialog& dialog, CGridHeaderCtrl& header, int nCol,
                           boost::function<bool(CGridFilter&)> change);
 
 }  // namespace grid_filters
+
+#endif  // TORVI_UI_SRC_GRID_FILTERS_FILTER_DIALOG_SUPPORT_H_

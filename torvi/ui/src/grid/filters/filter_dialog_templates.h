@@ -1,6 +1,8 @@
 // The dialog templates of the header filter popups, for the module's resource table:
 // FILTER_DIALOG_TEMPLATES is the list of their entries. Each is a child of its popup.
-#pragma once
+
+#ifndef TORVI_UI_SRC_GRID_FILTERS_FILTER_DIALOG_TEMPLATES_H_
+#define TORVI_UI_SRC_GRID_FILTERS_FILTER_DIALOG_TEMPLATES_H_
 
 #include "ui/resource_ids.h"
 #include "win32/commctrl.h"
@@ -82,3 +84,5 @@ inline constexpr TorviDialogControl kDateTimeControls[] = {
       FILTER_TEMPLATE(widget_ids::kDateFilterDialog, 110, 36, kDateControls),      \
       FILTER_TEMPLATE(widget_ids::kTimeFilterDialog, 110, 36, kTimeControls),      \
       FILTER_TEMPLATE(widget_ids::kDateTimeFilterDialog, 154, 66, kDateTimeControls)
+
+#endif  // TORVI_UI_SRC_GRID_FILTERS_FILTER_DIALOG_TEMPLATES_H_

@@ -1,6 +1,8 @@
 // What the drawn cell traits share: the cell's rectangle and device context, the double
 // 3D frame, the fixed bold font, and the fill of a selected or coloured row.
-#pragma once
+
+#ifndef TORVI_UI_SRC_GRID_TRAITS_TRAIT_DRAWING_H_
+#define TORVI_UI_SRC_GRID_TRAITS_TRAIT_DRAWING_H_
 
 #include "mfc/afxwin.h"
 #include "win32/custom_draw.h"
@@ -63,3 +65,5 @@ void DrawFractionTextMeasured(CDC& measure, CDC* pDC, CRect rect, const CString&
                               CFont* pSmallFont, COLORREF back, COLORREF textColor, UINT alignment);
 
 }  // namespace grid_traits
+
+#endif  // TORVI_UI_SRC_GRID_TRAITS_TRAIT_DRAWING_H_

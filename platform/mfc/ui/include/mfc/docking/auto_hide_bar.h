@@ -1,7 +1,9 @@
 // CMFCAutoHideBar: the strip along one side of a frame that holds a button for each pane
 // hidden there automatically (mfc/docking/dockable_pane.h). A click on a button slides
 // its pane out, or back in when it is out. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_AUTO_HIDE_BAR_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_AUTO_HIDE_BAR_H_
 
 #include <vector>
 
@@ -35,3 +37,5 @@ class CMFCAutoHideBar : public CBasePane {
 
   DECLARE_MESSAGE_MAP()
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_AUTO_HIDE_BAR_H_

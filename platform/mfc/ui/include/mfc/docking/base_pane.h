@@ -20,7 +20,9 @@
 // Serialize writes the same four in that order (the rectangles as four LONGs each, left,
 // top, right, bottom; then a DWORD and a BOOL), so a pane stored in an archive comes back
 // with them. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_BASE_PANE_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_BASE_PANE_H_
 
 #include "mfc/c_string.h"
 #include "mfc/framework_ids.h"
@@ -178,3 +180,5 @@ class CPane : public CBasePane {
   CRuntimeClass* m_pDefaultPaneDividerRTC = nullptr;
   CSize m_sizeMin;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_BASE_PANE_H_

@@ -19,7 +19,9 @@
 // strip and is hidden; the button (or Slide) shows it over the client area at its docked
 // width, and it hides again when another window is clicked. Leaving auto-hide docks it
 // where it was. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_DOCKABLE_PANE_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_DOCKABLE_PANE_H_
 
 #include "mfc/docking/base_pane.h"
 
@@ -169,3 +171,5 @@ class CTabbedPane : public CBaseTabbedPane {
  protected:
   BOOL CreateTabControl() override;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_DOCKABLE_PANE_H_

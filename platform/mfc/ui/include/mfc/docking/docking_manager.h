@@ -25,7 +25,9 @@
 // panes that exist: a pane missing from the frame is left out, a pane not in the state
 // keeps its place. A value that cannot be read leaves the layout as it was and answers
 // FALSE. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_DOCKING_MANAGER_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_DOCKING_MANAGER_H_
 
 #include <memory>
 #include <vector>
@@ -148,3 +150,5 @@ class CDockingManager : public CObject {
 // The docking manager of a frame window (of the frame itself or of the frame that holds
 // it), null when it has none.
 CDockingManager* AFXGetDockingManager(const CWnd* pWnd);
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_DOCKING_MANAGER_H_

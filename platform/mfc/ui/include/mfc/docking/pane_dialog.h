@@ -7,7 +7,9 @@
 // template's size in pixels; the pane's fixed size is that plus its caption. Keys inside
 // the pane move between its controls as in a dialog. Commands of its controls reach its
 // message map. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_PANE_DIALOG_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_PANE_DIALOG_H_
 
 #include "mfc/docking/dockable_pane.h"
 
@@ -38,3 +40,5 @@ class CPaneDialog : public CDockablePane {
 
   DECLARE_MESSAGE_MAP()
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_PANE_DIALOG_H_

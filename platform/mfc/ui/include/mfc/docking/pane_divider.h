@@ -13,7 +13,9 @@
 // given its manager, side and size by Init. Layout hands the rectangle the divider takes
 // (strip and bar) to the virtual RepositionPanes, which places the bar and the panes in it;
 // IsResizable FALSE keeps the bar from being dragged. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_PANE_DIVIDER_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_PANE_DIVIDER_H_
 
 #include <vector>
 
@@ -117,3 +119,5 @@ class CPaneDivider : public CBasePane {
 
   DECLARE_MESSAGE_MAP()
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_PANE_DIVIDER_H_

@@ -23,7 +23,9 @@
 // window that cannot be made throws CArchiveException. SetDockState then moves the pane
 // with that ID into the frame. The classes are serializable so that the docking manager
 // recreates a frame of the same class. On the UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_PANE_FRAME_WND_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_PANE_FRAME_WND_H_
 
 #include <vector>
 
@@ -111,3 +113,5 @@ class CMultiPaneFrameWnd : public CPaneFrameWnd {
   CMultiPaneFrameWnd();
   ~CMultiPaneFrameWnd() override;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_PANE_FRAME_WND_H_

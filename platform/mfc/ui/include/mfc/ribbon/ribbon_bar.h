@@ -17,7 +17,9 @@
 //
 // Ownership: the bar owns its categories, the elements of the tab row and the
 // quick-access copies; not the application button. UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_BAR_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_BAR_H_
 
 #include "mfc/docking/base_pane.h"
 #include "mfc/framework_ids.h"
@@ -197,3 +199,5 @@ class CMFCRibbonBar : public CPane {
   CString m_strToolTipShown;
   CFont m_font;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_BAR_H_

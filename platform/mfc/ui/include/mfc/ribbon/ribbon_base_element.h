@@ -17,7 +17,9 @@
 // item's data is the element, its ID the element's command or, for an element without
 // one, an ID of its own from AFX_RIBBON_FIRST_ANONYMOUS_ID on); IsMenuMode is TRUE while
 // an element is drawn there. UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_BASE_ELEMENT_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_BASE_ELEMENT_H_
 
 #include "mfc/array.h"
 #include "mfc/c_string.h"
@@ -183,3 +185,5 @@ class CMFCRibbonBaseElement : public CObject {
 
 // Deletes the elements of the array and empties it.
 void AfxDeleteRibbonElements(CMFCRibbonElementArray& arElements);
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_BASE_ELEMENT_H_

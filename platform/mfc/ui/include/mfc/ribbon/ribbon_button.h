@@ -9,7 +9,9 @@
 // (owned by the button) followed by the lines of the menu; their update handlers run
 // before it opens, and a chosen line's command goes to the bar's command window.
 // UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_BUTTON_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_BUTTON_H_
 
 #include "mfc/ribbon/ribbon_base_element.h"
 
@@ -137,3 +139,5 @@ class CMFCRibbonApplicationButton : public CMFCRibbonButton {
  protected:
   HBITMAP m_hBitmap = nullptr;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_BUTTON_H_

@@ -2,7 +2,9 @@
 // image for the quick-access toolbar and menus, without a place on a panel) and the small
 // and large image lists its elements draw from. The category owns its panels and hidden
 // elements; the bar owns the category. UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_CATEGORY_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_CATEGORY_H_
 
 #include "mfc/ribbon/ribbon_panel.h"
 #include "mfc/runtime_class.h"
@@ -72,3 +74,5 @@ class CMFCRibbonCategory : public CObject {
   CMFCToolBarImages m_LargeImages;
   CRect m_rectTab;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_CATEGORY_H_

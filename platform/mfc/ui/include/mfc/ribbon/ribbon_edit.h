@@ -5,7 +5,9 @@
 // (SetEditText) and issues the command, Escape drops it. Combo box: a click opens the
 // items as a pop-up menu (the current one checked); choosing one selects it and issues
 // the command, so the handler reads GetCurSel / GetItem. UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_EDIT_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_EDIT_H_
 
 #include "mfc/collections.h"
 #include "mfc/ribbon/ribbon_button.h"
@@ -86,3 +88,5 @@ class CMFCRibbonComboBox : public CMFCRibbonEdit {
   int m_iSelIndex = -1;
   BOOL m_bHasEditBox = FALSE;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_EDIT_H_

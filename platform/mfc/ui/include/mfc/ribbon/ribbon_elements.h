@@ -1,6 +1,8 @@
 // The simple ribbon elements: a label, a separator, a check box and a group of buttons
 // drawn as one row. UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_ELEMENTS_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_ELEMENTS_H_
 
 #include "mfc/ribbon/ribbon_button.h"
 
@@ -85,3 +87,5 @@ class CMFCRibbonButtonsGroup : public CMFCRibbonBaseElement {
   CMFCRibbonElementArray m_arButtons;
   CMFCRibbonBaseElement* m_pPressed = nullptr;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_ELEMENTS_H_

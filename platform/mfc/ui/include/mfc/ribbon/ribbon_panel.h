@@ -1,7 +1,9 @@
 // CMFCRibbonPanel: a named group of elements on a category, laid out in columns (a large
 // element fills a column, small ones stack three to a column); CMFCRibbonMainPanel: the
 // application menu's content. A panel owns its elements and its icon. UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_PANEL_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_PANEL_H_
 
 #include "mfc/ribbon/ribbon_elements.h"
 
@@ -97,3 +99,5 @@ class CMFCRibbonMainPanel : public CMFCRibbonPanel {
   CMFCRibbonElementArray m_arBottomElements;
   CMFCRibbonBaseElement* m_pElemOnRight = nullptr;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_PANEL_H_

@@ -6,7 +6,9 @@
 // elements' update handlers run first, and the chosen element's OnClick acts after
 // the menu has closed. The object is made with new and deletes itself when Create
 // returns, whatever the outcome. UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_PANEL_MENU_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_PANEL_MENU_H_
 
 #include "mfc/ribbon/ribbon_base_element.h"
 
@@ -45,3 +47,5 @@ class CMFCPopupMenu {
   // lags behind a change, so this redraws nothing.
   static void UpdateAllShadows(LPRECT lprectScreen = nullptr);
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_PANEL_MENU_H_

@@ -7,7 +7,9 @@
 // the element is visible, its label and its current text; choosing a line shows or hides
 // the element. In information mode (SetInformation with a text) the bar shows only that
 // text. The bar owns its elements. UI thread.
-#pragma once
+
+#ifndef PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_STATUS_BAR_H_
+#define PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_STATUS_BAR_H_
 
 #include "mfc/collections.h"
 #include "mfc/ribbon/ribbon_bar.h"
@@ -99,3 +101,5 @@ class CMFCRibbonStatusBar : public CMFCRibbonBar {
   CMFCRibbonElementArray m_arCustomizeItems;
   CString m_strInfo;
 };
+
+#endif  // PLATFORM_MFC_UI_INCLUDE_MFC_RIBBON_RIBBON_STATUS_BAR_H_

@@ -2,7 +2,9 @@
 // section. The base turns typed values into texts and back (bool "TRUE"/"FALSE", int
 // "%d", COLORREF "r, g, b", RECT "l, t, r, b", LOGFONT as 13 parts, arrays joined by a
 // separator); subclasses say where the texts live. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_CONFIG_GRID_COLUMN_CONFIG_H_
+#define TORVI_UI_INCLUDE_UI_GRID_CONFIG_GRID_COLUMN_CONFIG_H_
 
 #include "mfc/c_string.h"
 #include "mfc/collections.h"
@@ -66,3 +68,5 @@ class CGridColumnConfig {
  protected:
   CString m_ViewName;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_CONFIG_GRID_COLUMN_CONFIG_H_

@@ -1,7 +1,9 @@
 // CGridColumnConfigDefault: a column store that also holds the grid's layout as the pane
 // built it, captured once in memory. A key missing from the current section reads the
 // captured value; "Reset Columns" writes the captured layout back. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_CONFIG_GRID_COLUMN_CONFIG_DEFAULT_H_
+#define TORVI_UI_INCLUDE_UI_GRID_CONFIG_GRID_COLUMN_CONFIG_DEFAULT_H_
 
 #include "mfc/simple_map.h"
 #include "ui/grid/config/grid_column_config.h"
@@ -40,3 +42,5 @@ class CGridColumnConfigDefault : public CGridColumnConfig {
  protected:
   CGridColumnConfigLocal m_DefaultConfig;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_CONFIG_GRID_COLUMN_CONFIG_DEFAULT_H_

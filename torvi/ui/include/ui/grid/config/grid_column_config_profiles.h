@@ -2,7 +2,9 @@
 // "CurrentProfiles" (the names, joined by ", ") and "ActiveProfile"; each layout lives in
 // the section "<view>__<profile>", or in the view's own section while there is no profile.
 // UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_CONFIG_GRID_COLUMN_CONFIG_PROFILES_H_
+#define TORVI_UI_INCLUDE_UI_GRID_CONFIG_GRID_COLUMN_CONFIG_PROFILES_H_
 
 #include "ui/grid/config/grid_column_config_default.h"
 
@@ -27,3 +29,5 @@ class CGridColumnConfigProfiles : public CGridColumnConfigDefault {
  protected:
   mutable CString m_CurrentSection;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_CONFIG_GRID_COLUMN_CONFIG_PROFILES_H_

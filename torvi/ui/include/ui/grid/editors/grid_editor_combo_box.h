@@ -11,7 +11,9 @@
 //                          after a change with an entry selected, and tells no one else
 //
 // Made with new; the window owns the object from Create on. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_EDITORS_GRID_EDITOR_COMBO_BOX_H_
+#define TORVI_UI_INCLUDE_UI_GRID_EDITORS_GRID_EDITOR_COMBO_BOX_H_
 
 #include <boost/function.hpp>
 
@@ -71,3 +73,5 @@ class CGridEditorComboBoxEx : public CGridEditorComboBox {
  private:
   boost::function<void(int, int)> m_Handler;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_EDITORS_GRID_EDITOR_COMBO_BOX_H_

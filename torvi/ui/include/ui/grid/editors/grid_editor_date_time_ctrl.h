@@ -9,7 +9,9 @@
 //                              a change while the picker holds a time, and tells no one
 //
 // Made with new; the window owns the object from Create on. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_EDITORS_GRID_EDITOR_DATE_TIME_CTRL_H_
+#define TORVI_UI_INCLUDE_UI_GRID_EDITORS_GRID_EDITOR_DATE_TIME_CTRL_H_
 
 #include <boost/function.hpp>
 
@@ -45,3 +47,5 @@ class CGridEditorDateTimeCtrlEx : public CGridEditorDateTimeCtrl {
  private:
   boost::function<void(int, const COleDateTime&)> m_Handler;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_EDITORS_GRID_EDITOR_DATE_TIME_CTRL_H_

@@ -6,7 +6,9 @@
 // it ended, it calls only the end function.
 //
 // Made with new; the window owns the object from Create on. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_EDITORS_GRID_EDITOR_OX_NUMERIC_EDIT_H_
+#define TORVI_UI_INCLUDE_UI_GRID_EDITORS_GRID_EDITOR_OX_NUMERIC_EDIT_H_
 
 #include <boost/function.hpp>
 
@@ -34,3 +36,5 @@ class CGridEditorOXNumericEdit : public COXNumericEdit {
   boost::function<void(int, double)> m_Handler;
   boost::function<void()> m_OnEnd;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_EDITORS_GRID_EDITOR_OX_NUMERIC_EDIT_H_

@@ -10,7 +10,9 @@
 //                         with two decimals ("" for 0); an emptied box tells nothing
 //
 // Made with new; the window owns the object from Create on. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_EDITORS_GRID_EDITOR_TEXT_H_
+#define TORVI_UI_INCLUDE_UI_GRID_EDITORS_GRID_EDITOR_TEXT_H_
 
 #include <boost/function.hpp>
 
@@ -65,3 +67,5 @@ class CGridLimitEditorText : public CGridEditorText {
   void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
   DECLARE_MESSAGE_MAP()
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_EDITORS_GRID_EDITOR_TEXT_H_

@@ -3,7 +3,9 @@
 // initialises such a filter from all rows the first time it hands it out while it holds
 // rows, widens it by each row that arrives later, and asks it of each row. Changed and read
 // where the mode works (the GRID thread with the asynchronous strategy).
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_ADV_FILTER_H_
+#define TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_ADV_FILTER_H_
 
 #include <vector>
 
@@ -25,3 +27,5 @@ class CGridAdvFilter : public CGridFilter {
   // Widens the range by one new row.
   virtual void UpdateRange(boost::shared_ptr<T> row) = 0;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_ADV_FILTER_H_

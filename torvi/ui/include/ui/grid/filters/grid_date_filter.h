@@ -5,7 +5,9 @@
 // of the date-time filters of the modes (CGridDateTimeExFilter), so that code reaching a
 // column's filter can set its bounds without knowing the row type. Used where the mode
 // works (the GRID thread with the asynchronous strategy).
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_DATE_FILTER_H_
+#define TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_DATE_FILTER_H_
 
 #include "mfc/ole_date_time.h"
 
@@ -36,3 +38,5 @@ class CGridDateFilter {
   COleDateTime m_Min;
   COleDateTime m_Max;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_DATE_FILTER_H_

@@ -11,7 +11,9 @@
 //                                             dialog, and each moved bound
 //
 // The filter is changed only by the mode and by these tasks, where the mode works.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_DATE_TIME_EX_FILTER_H_
+#define TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_DATE_TIME_EX_FILTER_H_
 
 #include <vector>
 
@@ -174,3 +176,5 @@ class CGridHeaderTraitDateTimeExTaskCreator : public CGridHeaderTraitDateTimeTas
 
   Getter m_Getter;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_DATE_TIME_EX_FILTER_H_

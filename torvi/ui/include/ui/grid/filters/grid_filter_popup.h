@@ -4,7 +4,9 @@
 // dialog's client size and the dialog shown at (1, 1) inside it without activation. The
 // object owns the dialog; the popups it built go with it (the trait dies with its header),
 // a reset one hidden until then. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_FILTER_POPUP_H_
+#define TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_FILTER_POPUP_H_
 
 #include <vector>
 
@@ -45,3 +47,5 @@ class CGridFilterPopup {
   // Popups forgotten by Reset.
   std::vector<HWND> m_RetiredPopups;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_FILTER_POPUP_H_

@@ -5,7 +5,9 @@
 //   CGridRegularTypeFilter   the list given, with its check states
 //   CGridShowHideTypeFilter  ("Show", checked) and ("Hidden", unchecked): rows reading
 //                            "Hidden" are rejected from the start
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_FIXED_TYPE_FILTERS_H_
+#define TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_FIXED_TYPE_FILTERS_H_
 
 #include <utility>
 #include <vector>
@@ -25,3 +27,5 @@ class CGridShowHideTypeFilter : public CGridTypeFilter {
 
   void SetTypes(const std::vector<CString>& types) override;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_FIXED_TYPE_FILTERS_H_

@@ -12,7 +12,9 @@
 //
 // OnResetListCtrl drops the popup's dialog: the next click builds them anew. Each trait owns
 // its task creator. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TRAIT_DATE_FILTERS_H_
+#define TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TRAIT_DATE_FILTERS_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -198,3 +200,5 @@ class CGridHeaderCtrlTraitDateTimeFilter : public CGridHeaderCtrlTraitDateRangeF
     return new CGridHeaderCtrlTraitDateTimeFilter(pTaskCreator);
   }
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TRAIT_DATE_FILTERS_H_

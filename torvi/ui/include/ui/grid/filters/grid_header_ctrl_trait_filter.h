@@ -3,7 +3,9 @@
 // the header, and the filtered icon there while its filter narrows the column; a click on
 // the button opens the trait's popup, a click elsewhere sorts. A filtered column auto-sizes
 // 20 pixels wider. Owned by the header. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TRAIT_FILTER_H_
+#define TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TRAIT_FILTER_H_
 
 #include "ui/grid/grid_header_ctrl_trait_text.h"
 
@@ -28,3 +30,5 @@ class CGridHeaderCtrlTraitFilter : public CGridHeaderCtrlTraitText {
  private:
   void DrawFilteredIcon(CDC* pDC, const CRect& rect) const;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TRAIT_FILTER_H_

@@ -4,7 +4,9 @@
 // the header's parent hears HDN_FILTERCHANGE and the column's CGridNumberFilter in the
 // grid's mode takes the bounds and refilters. The trait itself never shows as filtered.
 // Owned by the header. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TRAIT_NUMBER_FILTER_H_
+#define TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TRAIT_NUMBER_FILTER_H_
 
 #include "mfc/dialog.h"
 #include "ui/grid/filters/grid_filter_popup.h"
@@ -48,3 +50,5 @@ class CGridHeaderCtrlTraitNumberFilter : public CGridHeaderCtrlTraitFilter {
 
   CGridFilterPopup m_Popup;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TRAIT_NUMBER_FILTER_H_

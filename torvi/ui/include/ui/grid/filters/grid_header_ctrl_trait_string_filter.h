@@ -4,7 +4,9 @@
 // grid's mode takes the text and refilters) and leaves the popup open; "Cancel" puts back
 // the text last applied and hides the popup. The column shows as filtered while the
 // applied text is not empty. Owned by the header. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TRAIT_STRING_FILTER_H_
+#define TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TRAIT_STRING_FILTER_H_
 
 #include "mfc/dialog.h"
 #include "ui/grid/filters/grid_filter_popup.h"
@@ -44,3 +46,5 @@ class CGridHeaderCtrlTraitStringFilter : public CGridHeaderCtrlTraitFilter {
 
   CGridFilterPopup m_Popup;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TRAIT_STRING_FILTER_H_

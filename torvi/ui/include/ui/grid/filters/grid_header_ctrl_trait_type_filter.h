@@ -13,7 +13,9 @@
 //
 // Owned by the header; a trait owns its task creator. The popup's dialog is in
 // grid_header_ctrl_type_filter_dlg.h. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TRAIT_TYPE_FILTER_H_
+#define TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TRAIT_TYPE_FILTER_H_
 
 #include "ui/grid/filters/grid_filter_popup.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_filter.h"
@@ -85,3 +87,5 @@ class CGridHeaderCtrlTraitNoneUIFilter : public CGridHeaderCtrlTraitFilter {
   int m_nCol;
   GridTypeList m_Types;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TRAIT_TYPE_FILTER_H_

@@ -2,7 +2,9 @@
 // "Select All" box (text 9071 of the user's language). It shows the list it is given sorted
 // by text and hands each change of a check back to the column's task creator by the index
 // of the text in the list as given. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TYPE_FILTER_DLG_H_
+#define TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TYPE_FILTER_DLG_H_
 
 #include "mfc/afxwin.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
@@ -42,3 +44,5 @@ class CGridHeaderCtrlTypeFilterDlg : public CDialog {
   GridTypeList m_Types;
   bool m_bFilling = false;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TYPE_FILTER_DLG_H_

@@ -3,7 +3,9 @@
 // column's range and hands back each bound the user moves, as grid tasks; the trait's filter
 // and sorter come from here too. The trait that is given a creator owns it. The standard one
 // is the template CGridHeaderTraitDateTimeExTaskCreator (grid_date_time_ex_filter.h).
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_TRAIT_DATE_TIME_TASK_CREATOR_H_
+#define TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_TRAIT_DATE_TIME_TASK_CREATOR_H_
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -29,3 +31,5 @@ class CGridHeaderTraitDateTimeTaskCreator {
   virtual void CreateFilter(boost::shared_ptr<CGridFilter>& result) = 0;
   virtual void CreateSorter(boost::shared_ptr<CGridSorter>& result) = 0;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_TRAIT_DATE_TIME_TASK_CREATOR_H_

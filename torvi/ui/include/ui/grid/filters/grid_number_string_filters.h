@@ -11,7 +11,9 @@
 //
 // Switched off (a header-filter reset), either keeps everything until a setting is applied
 // again.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_NUMBER_STRING_FILTERS_H_
+#define TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_NUMBER_STRING_FILTERS_H_
 
 #include "ui/grid/grid_filter.h"
 
@@ -49,3 +51,5 @@ class CGridStringFilter : public CGridFilter {
  private:
   CString m_Text;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_NUMBER_STRING_FILTERS_H_

@@ -17,7 +17,9 @@
 // The filter's list is read and changed only where the grid's mode works (the GRID thread
 // with the asynchronous strategy); the state getter runs there, the text getter only on the
 // UI thread while the GRID thread waits.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_STATE_FILTER_H_
+#define TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_STATE_FILTER_H_
 
 #include <algorithm>
 #include <utility>
@@ -245,3 +247,5 @@ class CGridHeaderCtrlTraitStateFilter : public CGridHeaderCtrlTraitTypeFilter {
   StateGetter m_State;
   TextGetter m_Text;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_STATE_FILTER_H_

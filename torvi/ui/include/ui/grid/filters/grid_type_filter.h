@@ -3,7 +3,9 @@
 // unchecked rejects its rows, a text that is not in the list passes. Entries are only ever
 // appended (or the list replaced whole by SetTypes), so indexes handed to the UI stay
 // valid. Changed by the GRID thread's tasks only.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_TYPE_FILTER_H_
+#define TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_TYPE_FILTER_H_
 
 #include <utility>
 #include <vector>
@@ -29,3 +31,5 @@ class CGridTypeFilter : public CGridFilter {
  protected:
   std::vector<std::pair<CString, int>> m_Types;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_TYPE_FILTER_H_

@@ -5,7 +5,9 @@
 // itself then. Made fresh it keeps its origin inside the work area of the nearest monitor.
 // Other libraries recognise it by its run-time class (a drop-down edit stays open while
 // the focus is in such a popup). UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_FILTERS_HDF_POPUP_FRAME_H_
+#define TORVI_UI_INCLUDE_UI_GRID_FILTERS_HDF_POPUP_FRAME_H_
 
 #include <boost/function.hpp>
 
@@ -40,3 +42,5 @@ class CHDFPopupFrame : public CMiniFrameWnd {
   int m_nOriginX = 0;
   int m_nOriginY = 0;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_FILTERS_HDF_POPUP_FRAME_H_

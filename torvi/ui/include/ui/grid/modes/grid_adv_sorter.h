@@ -2,7 +2,9 @@
 // state value, by a date-time of the row), over the row class Item. CompareItem is a
 // less-than predicate; the mode asks the descending order with the rows swapped. The text
 // comparison of the base is not used.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_MODES_GRID_ADV_SORTER_H_
+#define TORVI_UI_INCLUDE_UI_GRID_MODES_GRID_ADV_SORTER_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -19,3 +21,5 @@ class CGridAdvSorter : public CGridSorter {
  protected:
   CGridAdvSorter() = default;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_MODES_GRID_ADV_SORTER_H_

@@ -4,7 +4,9 @@
 // active filter (IsFiltered) rejects it. Used where the mode works. Columns (and so filters)
 // may be added on the UI thread while the GRID thread filters rows the mode was given before,
 // so the list of filters is read and grown under a lock; the filters themselves stay.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_MODES_GRID_FILTER_ALGORITHM_H_
+#define TORVI_UI_INCLUDE_UI_GRID_MODES_GRID_FILTER_ALGORITHM_H_
 
 #include <mutex>
 #include <vector>
@@ -86,3 +88,5 @@ class CGridFilterAlgorithm {
   std::vector<boost::shared_ptr<CGridFilter>> m_Filters;
   boost::function<CString(Row, int)> m_TextGetter;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_MODES_GRID_FILTER_ALGORITHM_H_

@@ -25,7 +25,9 @@
 // A pane whose rows have a key (SetItemKeyFunc) spares UpdateOrAddItem the look at every
 // row, and an update queued behind another of the same mode leaves the hand-over of the
 // shown rows to the last one, so that a burst of updates copies the rows to the window once.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_MODES_GRID_MODE_H_
+#define TORVI_UI_INCLUDE_UI_GRID_MODES_GRID_MODE_H_
 
 #include <algorithm>
 #include <atomic>
@@ -699,3 +701,5 @@ class CSynGridMode : public CGridMode<T> {
   using CGridMode<T>::SortItems;
   using CGridMode<T>::UpdateListItems;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_MODES_GRID_MODE_H_

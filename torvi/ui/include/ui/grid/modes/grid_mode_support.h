@@ -1,7 +1,9 @@
 // What the grid mode templates ask of their grid, kept out of the templates so that a pane
 // library instantiating them does not compile the grid's own headers: the row count shown
 // (the list repainted, never scrolled), the kept selection and the delayed refit. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_MODES_GRID_MODE_SUPPORT_H_
+#define TORVI_UI_INCLUDE_UI_GRID_MODES_GRID_MODE_SUPPORT_H_
 
 #include <vector>
 
@@ -24,3 +26,5 @@ void RefilterColumn(CMultipurposeGridListCtrl* grid, int nCol);
 void ProcessTask(CMultipurposeGridListCtrl* grid, boost::shared_ptr<CTask> task);
 
 }  // namespace grid_modes
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_MODES_GRID_MODE_SUPPORT_H_

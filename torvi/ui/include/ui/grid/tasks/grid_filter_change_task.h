@@ -1,7 +1,9 @@
 // CHPGridListFilterChangeTask: changes one column's filter where the grid's strategy runs
 // it (the GRID thread) and refilters the column. The change answers false, and nothing is
 // refiltered, when the column's filter is not of the kind it expects.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TASKS_GRID_FILTER_CHANGE_TASK_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TASKS_GRID_FILTER_CHANGE_TASK_H_
 
 #include <boost/function.hpp>
 
@@ -19,3 +21,5 @@ class CHPGridListFilterChangeTask : public CAsynGridColumnParentTask {
  private:
   boost::function<bool(CGridFilter&)> m_Change;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TASKS_GRID_FILTER_CHANGE_TASK_H_

@@ -1,7 +1,9 @@
 // CAsynGridListCtrlCloseTask: the GRID side of WidgetModule::SafeCloseGridList. It drops
 // the owners' queued tasks, in the order given, then runs the closing function on the UI
 // thread. It belongs to nobody, so no owner's removal drops it.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TASKS_GRID_LIST_CTRL_CLOSE_TASK_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TASKS_GRID_LIST_CTRL_CLOSE_TASK_H_
 
 #include <vector>
 
@@ -19,3 +21,5 @@ class CAsynGridListCtrlCloseTask : public CTask {
   std::vector<void*> m_Owners;
   boost::function<void()> m_Closing;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TASKS_GRID_LIST_CTRL_CLOSE_TASK_H_

@@ -3,7 +3,9 @@
 // grid (WidgetModule::SafeCloseGridList) withdraws its queued tasks. Pane libraries derive
 // their column tasks from CAsynGridColumnParentTask: construct, SetGridPtr, SetGridColumn,
 // and hand the task to the grid's ProcessTask.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TASKS_GRID_LIST_PARENT_TASK_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TASKS_GRID_LIST_PARENT_TASK_H_
 
 #include "torviapi/ctask.h"
 
@@ -39,3 +41,5 @@ class CAsynGridColumnParentTask : public CHPGridListParentTask {
  protected:
   int m_nCol = -1;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TASKS_GRID_LIST_PARENT_TASK_H_

@@ -1,6 +1,8 @@
 // CAsynGridSetSorterStateTask: sorts a multipurpose grid's rows by the sort levels the grid
 // had when the task was made (column, ascending; most significant first).
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TASKS_GRID_SET_SORTER_STATE_TASK_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TASKS_GRID_SET_SORTER_STATE_TASK_H_
 
 #include <utility>
 #include <vector>
@@ -18,3 +20,5 @@ class CAsynGridSetSorterStateTask : public CHPGridListParentTask {
  private:
   std::vector<std::pair<int, bool>> m_SortLevels;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TASKS_GRID_SET_SORTER_STATE_TASK_H_

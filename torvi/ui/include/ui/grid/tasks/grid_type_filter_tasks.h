@@ -2,7 +2,9 @@
 // popup, change one entry's check, change every entry's check. Each takes the column's
 // filter from the grid where its strategy runs it and does nothing when the column's filter
 // is of another kind.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TASKS_GRID_TYPE_FILTER_TASKS_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TASKS_GRID_TYPE_FILTER_TASKS_H_
 
 #include <utility>
 #include <vector>
@@ -47,3 +49,5 @@ class CHPGridListTypeFilerGetTypeListTask : public CAsynGridColumnParentTask {
  private:
   boost::function<void(GridTypeList)> m_Callback;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TASKS_GRID_TYPE_FILTER_TASKS_H_

@@ -1,7 +1,9 @@
 // Cells drawn as buttons: the text trait's colours and font inside a double 3D frame,
 // raised (light edge top-left) or, pressed, sunken. Such a cell is never drawn selected or
 // hot. The base of the bid/ask and price cells and of the trading cells. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_3D_CELL_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_3D_CELL_H_
 
 #include "ui/grid/grid_column_trait_text.h"
 
@@ -32,3 +34,5 @@ class CGridColumnTraitPressed3DCell : public CGridColumnTrait3DCell {
     return new CGridColumnTraitPressed3DCell;
   }
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_3D_CELL_H_

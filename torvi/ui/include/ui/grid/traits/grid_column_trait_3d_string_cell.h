@@ -9,7 +9,9 @@
 //                                       opening no editor; no command, no action
 //
 // Owned by the grid once inserted; the commands are shared with the trait. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_3D_STRING_CELL_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_3D_STRING_CELL_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -56,3 +58,5 @@ class CGridColumnTrait3DStringCell : public Base {
   }
   CWnd* EditBeginOfBase(CGridListCtrlEx&, int, int, void*) { return nullptr; }
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_3D_STRING_CELL_H_

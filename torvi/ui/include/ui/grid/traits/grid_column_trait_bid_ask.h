@@ -11,7 +11,9 @@
 //
 // The change state is asked from the pane for every cell drawn; nothing is kept per row.
 // UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_BID_ASK_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_BID_ASK_H_
 
 #include <boost/function.hpp>
 
@@ -69,3 +71,5 @@ class CGridColumnTraitPriceEx : public CGridColumnTraitPrice {
   void DoBidAskItemPrePaint(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD,
                             LRESULT* pResult) override;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_BID_ASK_H_

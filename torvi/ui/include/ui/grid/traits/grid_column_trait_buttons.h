@@ -14,7 +14,9 @@
 //                                     a click on a half calls the handler with (row, side)
 //
 // Owned by the grid once inserted. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_BUTTONS_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_BUTTONS_H_
 
 #include <vector>
 
@@ -100,3 +102,5 @@ class CGridColumnTraitBuySellCheckButton : public CGridColumnTraitText {
 
   boost::function<void(int, int)> m_Handler;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_BUTTONS_H_

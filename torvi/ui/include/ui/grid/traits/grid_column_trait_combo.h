@@ -10,7 +10,9 @@
 //
 // While a combo is open the pane may fill it anew (LoadList). Owned by the grid once
 // inserted. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_COMBO_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_COMBO_H_
 
 #include <vector>
 
@@ -84,3 +86,5 @@ class CGridColumnTraitComboEx : public CGridColumnTraitCombo {
  private:
   boost::function<void(int, int)> m_Handler;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_COMBO_H_

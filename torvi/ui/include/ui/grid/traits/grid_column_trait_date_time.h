@@ -8,7 +8,9 @@
 //                               calls the pane's handler with (row, time)
 //
 // Owned by the grid once inserted. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_DATE_TIME_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_DATE_TIME_H_
 
 #include <boost/function.hpp>
 
@@ -69,3 +71,5 @@ class CGridColumnTraitDateTimeEx : public CGridColumnTraitDateTime {
  private:
   boost::function<void(int, const COleDateTime&)> m_Handler;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_DATE_TIME_H_

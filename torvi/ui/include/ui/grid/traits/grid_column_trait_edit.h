@@ -9,7 +9,9 @@
 //                              for an empty cell), told back with two decimals
 //
 // Owned by the grid once inserted. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_EDIT_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_EDIT_H_
 
 #include <boost/function.hpp>
 
@@ -74,3 +76,5 @@ class CGridColumnTraitLimitEdit : public CGridColumnTraitEdit {
   // The longest text the box takes; 0, the initial value, is the control's maximum.
   int m_nLimit = 0;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_EDIT_H_

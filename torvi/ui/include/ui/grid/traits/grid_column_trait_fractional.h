@@ -2,7 +2,9 @@
 // font and a smaller one at eight tenths of its height, on the row's background, aligned as
 // the heading is. The column's text colour wins over the grid's row colour. A column whose
 // trait has no font set shows its cells empty. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_FRACTIONAL_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_FRACTIONAL_H_
 
 #include "ui/grid/grid_column_trait_text.h"
 
@@ -19,3 +21,5 @@ class CGridColumnTraitFractional : public CGridColumnTraitText {
   // The row's text colour; here the column's own when it has one.
   virtual bool UpdateTextColor(int nRow, COLORREF& color);
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_FRACTIONAL_H_

@@ -4,7 +4,9 @@
 // change reaches the grid as an end-of-edit notice, so the pane sees it as well.
 // AppendStateImages gives a grid's check-box images for such a list. Owned by the grid
 // once inserted. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_IMAGE_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_IMAGE_H_
 
 #include <vector>
 
@@ -42,3 +44,5 @@ class CGridColumnTraitImage : public CGridColumnTraitText {
   std::vector<int> m_ImageIndexes;
   std::vector<CString> m_ImageTexts;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_IMAGE_H_

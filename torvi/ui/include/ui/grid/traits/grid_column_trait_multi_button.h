@@ -11,7 +11,9 @@
 //   CGridColumnTraitImageDelButton the same with image 0 on every row
 //
 // Owned by the grid once inserted; the commands are shared with the pane. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_MULTI_BUTTON_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_MULTI_BUTTON_H_
 
 #include <map>
 
@@ -97,3 +99,5 @@ class CGridColumnTraitImageDelButton : public CGridColumnTraitImageButton {
 
   int GetImageIndex(CGridListCtrlEx& owner, const int& nRow) override;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_MULTI_BUTTON_H_

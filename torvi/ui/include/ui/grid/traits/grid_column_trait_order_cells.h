@@ -14,7 +14,9 @@
 //
 // The pane's callbacks take the row and the owner pointer given at creation. The badges'
 // font is made at their first drawing and kept. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_ORDER_CELLS_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_ORDER_CELLS_H_
 
 #include <tuple>
 
@@ -115,3 +117,5 @@ class CGridColumnTraitStatusSel : public CGridColumnTraitText {
  private:
   CGridTraitFont m_Font;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_ORDER_CELLS_H_

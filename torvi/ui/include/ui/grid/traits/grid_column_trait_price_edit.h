@@ -3,7 +3,9 @@
 // and is called with (row, value) when the user typed a price and accepted it; the cell
 // text is the pane's to change. While an editor is open the pane may change its decimals
 // (OnChangeFractionalDigitCount). Owned by the grid once inserted. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_PRICE_EDIT_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_PRICE_EDIT_H_
 
 #include <boost/function.hpp>
 
@@ -40,3 +42,5 @@ class CGridColumnTraitPriceEdit : public CGridColumnTraitEdit {
   boost::function<double(int, int)> m_GetPrice;
   boost::function<int(int, int)> m_GetFractionalDigitCount;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_PRICE_EDIT_H_

@@ -11,7 +11,9 @@
 // ends, posts 3024 (WM_USER + 0x7D0) with the edited row to the window it was given.
 //
 // Owned by the grid once inserted. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_QTY_CELL_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_QTY_CELL_H_
 
 #include "ui/grid/traits/grid_column_trait_combo.h"
 
@@ -71,3 +73,5 @@ class CGridColumnTraitNotifyCombo : public CGridColumnTraitCombo {
   CWnd* m_pNotify;
   int m_nEditRow = -1;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_QTY_CELL_H_

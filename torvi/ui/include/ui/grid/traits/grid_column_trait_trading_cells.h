@@ -11,7 +11,9 @@
 //
 // The order-number, filled and status cells are in grid_column_trait_order_cells.h. Each is
 // made by CreateInstance and owned by the grid from InsertColumnTrait on. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_TRADING_CELLS_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_TRADING_CELLS_H_
 
 #include <boost/function.hpp>
 
@@ -70,3 +72,5 @@ class CGridColumnTraitColorCPText : public CGridColumnTraitText {
   Callback m_Callback;
   void* m_pOwner;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_TRADING_CELLS_H_

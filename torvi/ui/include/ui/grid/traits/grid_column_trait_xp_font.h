@@ -10,7 +10,9 @@
 //                               a click never does
 //
 // The alignment, the limit and plainDraw are set by the pane after creation. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_XP_FONT_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_XP_FONT_H_
 
 #include "ui/grid/traits/grid_column_trait_edit.h"
 #include "ui/grid/traits/trait_font.h"
@@ -47,3 +49,5 @@ class CGridColumnTraitXpFontEdit : public CGridColumnTraitEdit {
 // skips the list's drawing.
 void DrawXpFontCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult,
                     int alignment, CGridTraitFont& font);
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_GRID_COLUMN_TRAIT_XP_FONT_H_

@@ -12,7 +12,9 @@
 // nothing, `textColor` -1 keeps the DC's.
 //
 // Both leave the DC's font, colour and background mode as they found them. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TRAITS_PRICE_TEXT_DRAWING_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TRAITS_PRICE_TEXT_DRAWING_H_
 
 #include "mfc/c_string.h"
 #include "mfc/geometry.h"
@@ -24,3 +26,5 @@ class CFont;
 void DrawPriceText(CDC* pDC, const CString& text, CRect rect);
 void DrawFractionText(CDC* pDC, CRect rect, CString text, CFont* pBigFont, CFont* pSmallFont,
                       COLORREF back, COLORREF textColor, UINT alignment);
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_PRICE_TEXT_DRAWING_H_

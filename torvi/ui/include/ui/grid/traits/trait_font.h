@@ -1,7 +1,9 @@
 // A font a drawn trait makes at its first drawing and keeps until it is destroyed: bold
 // 9-point "Arial" for the pixels per inch of the DC it first draws on. A copy of the trait
 // starts without one and makes its own. UI thread.
-#pragma once
+
+#ifndef TORVI_UI_INCLUDE_UI_GRID_TRAITS_TRAIT_FONT_H_
+#define TORVI_UI_INCLUDE_UI_GRID_TRAITS_TRAIT_FONT_H_
 
 #include <memory>
 
@@ -21,3 +23,5 @@ class CGridTraitFont {
  private:
   std::unique_ptr<CFont> m_pFont;
 };
+
+#endif  // TORVI_UI_INCLUDE_UI_GRID_TRAITS_TRAIT_FONT_H_
