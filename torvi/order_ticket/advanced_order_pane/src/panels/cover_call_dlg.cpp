@@ -5,6 +5,7 @@
 #include <boost/bind/bind.hpp>
 
 #include "common_api/comm_data.h"
+#include "mfc/dc.h"
 #include "mfc/message_map.h"
 #include "mfc/string_conversion.h"
 #include "module/order_ticket_module.h"
