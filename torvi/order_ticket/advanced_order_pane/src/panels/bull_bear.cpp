@@ -10,19 +10,17 @@
 
 using namespace panel_ids;
 
-IMPLEMENT_DYNAMIC(CBullBear, CDialog)
+IMPLEMENT_DYNAMIC(CBullBear, CConditionPanelDlg)
 
-BEGIN_MESSAGE_MAP(CBullBear, CDialog)
-  ON_WM_CTLCOLOR()
-  ON_NOTIFY(UDN_DELTAPOS, kBullBearGainSpin, &CBullBear::OnDeltaposGainSpin)
-  ON_NOTIFY(UDN_DELTAPOS, kBullBearLossSpin, &CBullBear::OnDeltaposLossSpin)
-  ON_NOTIFY(UDN_DELTAPOS, kBullBearTolerSpin, &CBullBear::OnDeltaposTolerSpin)
+BEGIN_MESSAGE_MAP(CBullBear, CConditionPanelDlg)
+ON_WM_CTLCOLOR()
+ON_NOTIFY(UDN_DELTAPOS, kBullBearGainSpin, &CBullBear::OnDeltaposGainSpin)
+ON_NOTIFY(UDN_DELTAPOS, kBullBearLossSpin, &CBullBear::OnDeltaposLossSpin)
+ON_NOTIFY(UDN_DELTAPOS, kBullBearTolerSpin, &CBullBear::OnDeltaposTolerSpin)
 END_MESSAGE_MAP()
 
-CBullBear::CBullBear() = default;
+CBullBear::CBullBear() : CConditionPanelDlg(Colours::kTransparentButtons) {}
 CBullBear::~CBullBear() = default;
-
-BOOL CBullBear::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 
 void CBullBear::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -122,9 +120,4 @@ void CBullBear::OnDeltaposTolerSpin(NMHDR* pNMHDR, LRESULT* pResult) {
 BOOL CBullBear::PreTranslateMessage(MSG* pMsg) {
   if (adv_order_panels::HandlePanelKey(this, pMsg, adv_order_panels::kEscapeSwallowed)) return TRUE;
   return CDialog::PreTranslateMessage(pMsg);
-}
-
-HBRUSH CBullBear::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  HBRUSH brush = adv_order_panels::PanelCtlColor(pDC, nCtlColor, m_Brush, true, false);
-  return brush != nullptr ? brush : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }

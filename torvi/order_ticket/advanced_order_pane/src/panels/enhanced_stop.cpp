@@ -13,22 +13,20 @@
 
 using namespace panel_ids;
 
-IMPLEMENT_DYNAMIC(CEnhancedStop, CDialog)
+IMPLEMENT_DYNAMIC(CEnhancedStop, CConditionPanelDlg)
 
-BEGIN_MESSAGE_MAP(CEnhancedStop, CDialog)
-  ON_WM_CTLCOLOR()
-  ON_EN_CHANGE(kEnhancedTriggerEdit, &CEnhancedStop::OnPriceChange)
-  ON_EN_CHANGE(kEnhancedTolerEdit, &CEnhancedStop::OnPriceChange)
-  ON_BN_CLICKED(kEnhancedTrailingCheck, &CEnhancedStop::OnTrailingCheck)
-  ON_NOTIFY(UDN_DELTAPOS, kEnhancedTriggerSpin, &CEnhancedStop::OnDeltaposTriggerSpin)
-  ON_NOTIFY(UDN_DELTAPOS, kEnhancedTolerSpin, &CEnhancedStop::OnDeltaposTolerSpin)
-  ON_NOTIFY(UDN_DELTAPOS, kEnhancedStepSpin, &CEnhancedStop::OnDeltaposStepSpin)
+BEGIN_MESSAGE_MAP(CEnhancedStop, CConditionPanelDlg)
+ON_WM_CTLCOLOR()
+ON_EN_CHANGE(kEnhancedTriggerEdit, &CEnhancedStop::OnPriceChange)
+ON_EN_CHANGE(kEnhancedTolerEdit, &CEnhancedStop::OnPriceChange)
+ON_BN_CLICKED(kEnhancedTrailingCheck, &CEnhancedStop::OnTrailingCheck)
+ON_NOTIFY(UDN_DELTAPOS, kEnhancedTriggerSpin, &CEnhancedStop::OnDeltaposTriggerSpin)
+ON_NOTIFY(UDN_DELTAPOS, kEnhancedTolerSpin, &CEnhancedStop::OnDeltaposTolerSpin)
+ON_NOTIFY(UDN_DELTAPOS, kEnhancedStepSpin, &CEnhancedStop::OnDeltaposStepSpin)
 END_MESSAGE_MAP()
 
-CEnhancedStop::CEnhancedStop() = default;
+CEnhancedStop::CEnhancedStop() : CConditionPanelDlg(Colours::kTransparentButtons) {}
 CEnhancedStop::~CEnhancedStop() = default;
-
-BOOL CEnhancedStop::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 
 void CEnhancedStop::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -162,9 +160,4 @@ void CEnhancedStop::OnDeltaposStepSpin(NMHDR* pNMHDR, LRESULT* pResult) {
 BOOL CEnhancedStop::PreTranslateMessage(MSG* pMsg) {
   if (adv_order_panels::HandlePanelKey(this, pMsg, adv_order_ids::kWmEnhancedStopCancel)) return TRUE;
   return CDialog::PreTranslateMessage(pMsg);
-}
-
-HBRUSH CEnhancedStop::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  HBRUSH brush = adv_order_panels::PanelCtlColor(pDC, nCtlColor, m_Brush, true, false);
-  return brush != nullptr ? brush : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }

@@ -23,21 +23,19 @@ CString Fraction(double price, int ticks_per_point, int decimals, bool show_zero
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(COcoCtl, CDialog)
+IMPLEMENT_DYNAMIC(COcoCtl, CConditionPanelDlg)
 
-BEGIN_MESSAGE_MAP(COcoCtl, CDialog)
-  ON_WM_CTLCOLOR()
-  ON_WM_SIZE()
-  ON_EN_CHANGE(kOcoStopEdit, &COcoCtl::OnPriceChange)
-  ON_EN_CHANGE(kOcoTolerEdit, &COcoCtl::OnPriceChange)
-  ON_NOTIFY(UDN_DELTAPOS, kOcoStopSpin, &COcoCtl::OnDeltaposStopSpin)
-  ON_NOTIFY(UDN_DELTAPOS, kOcoTolerSpin, &COcoCtl::OnDeltaposTolerSpin)
+BEGIN_MESSAGE_MAP(COcoCtl, CConditionPanelDlg)
+ON_WM_CTLCOLOR()
+ON_WM_SIZE()
+ON_EN_CHANGE(kOcoStopEdit, &COcoCtl::OnPriceChange)
+ON_EN_CHANGE(kOcoTolerEdit, &COcoCtl::OnPriceChange)
+ON_NOTIFY(UDN_DELTAPOS, kOcoStopSpin, &COcoCtl::OnDeltaposStopSpin)
+ON_NOTIFY(UDN_DELTAPOS, kOcoTolerSpin, &COcoCtl::OnDeltaposTolerSpin)
 END_MESSAGE_MAP()
 
-COcoCtl::COcoCtl() = default;
+COcoCtl::COcoCtl() : CConditionPanelDlg(Colours::kHollowStatics) {}
 COcoCtl::~COcoCtl() = default;
-
-BOOL COcoCtl::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 
 void COcoCtl::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -179,11 +177,6 @@ void COcoCtl::OnDeltaposTolerSpin(NMHDR* pNMHDR, LRESULT* pResult) {
 BOOL COcoCtl::PreTranslateMessage(MSG* pMsg) {
   if (adv_order_panels::HandlePanelKey(this, pMsg, adv_order_ids::kWmOcoCancel)) return TRUE;
   return CDialog::PreTranslateMessage(pMsg);
-}
-
-HBRUSH COcoCtl::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  HBRUSH brush = adv_order_panels::PanelCtlColor(pDC, nCtlColor, m_Brush, false, true);
-  return brush != nullptr ? brush : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 void COcoCtl::OnSize(UINT type, int cx, int cy) {

@@ -5,22 +5,19 @@
 #ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_OCO_CTL_H_
 #define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_OCO_CTL_H_
 
-#include "advanced_order_pane/condition_panel.h"
 #include "mfc/common_controls.h"
-#include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
+#include "panels/condition_panel_dlg.h"
 #include "panels/panel_frame.h"
 #include "ui/widgets/global_futures_price_edit.h"
 
-class COcoCtl : public CDialog, public IConditionPanel {
+class COcoCtl : public CConditionPanelDlg {
   DECLARE_DYNAMIC(COcoCtl)
 
  public:
   COcoCtl();
   ~COcoCtl() override;
 
-  BOOL CreatePanel(UINT template_id, CWnd* parent) override;
-  CWnd* GetPanelWindow() override { return this; }
   void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
   void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
   void SetZoom(BOOL zoomed_out) override;
@@ -40,8 +37,6 @@ class COcoCtl : public CDialog, public IConditionPanel {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
-  void PostNcDestroy() override {}
-  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   void OnSize(UINT type, int cx, int cy);
   void OnPriceChange();
   void OnDeltaposStopSpin(NMHDR* pNMHDR, LRESULT* pResult);
@@ -67,7 +62,6 @@ class COcoCtl : public CDialog, public IConditionPanel {
   CGlobalFuturesPriceEdit m_TolerEdit;
   CSpinButtonCtrl m_StopSpin;
   CSpinButtonCtrl m_TolerSpin;
-  CBrush m_Brush;
 };
 
 #endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_OCO_CTL_H_

@@ -5,21 +5,18 @@
 #ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PING_PONG2_ORDER_H_
 #define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PING_PONG2_ORDER_H_
 
-#include "advanced_order_pane/condition_panel.h"
 #include "mfc/common_controls.h"
-#include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
+#include "panels/condition_panel_dlg.h"
 #include "panels/panel_frame.h"
 
-class CPingPong2Order : public CDialog, public IConditionPanel {
+class CPingPong2Order : public CConditionPanelDlg {
   DECLARE_DYNAMIC(CPingPong2Order)
 
  public:
   CPingPong2Order();
   ~CPingPong2Order() override;
 
-  BOOL CreatePanel(UINT template_id, CWnd* parent) override;
-  CWnd* GetPanelWindow() override { return this; }
   void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
   void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
   void SetZoom(BOOL zoomed_out) override;
@@ -33,8 +30,6 @@ class CPingPong2Order : public CDialog, public IConditionPanel {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
-  void PostNcDestroy() override {}
-  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   void OnDeltaposAskSpin(NMHDR* pNMHDR, LRESULT* pResult);
   void OnDeltaposBidSpin(NMHDR* pNMHDR, LRESULT* pResult);
   void OnDeltaposLoopSpin(NMHDR* pNMHDR, LRESULT* pResult);
@@ -53,7 +48,6 @@ class CPingPong2Order : public CDialog, public IConditionPanel {
   CSpinButtonCtrl m_AskSpin;
   CSpinButtonCtrl m_BidSpin;
   CSpinButtonCtrl m_LoopSpin;
-  CBrush m_Brush;
 };
 
 #endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PING_PONG2_ORDER_H_

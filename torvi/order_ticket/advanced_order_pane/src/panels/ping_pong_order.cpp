@@ -17,18 +17,16 @@ constexpr std::initializer_list<UINT> kZoomedControls = {kPingPongGroup, kPingPo
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CPingPongOrder, CDialog)
+IMPLEMENT_DYNAMIC(CPingPongOrder, CConditionPanelDlg)
 
-BEGIN_MESSAGE_MAP(CPingPongOrder, CDialog)
-  ON_WM_CTLCOLOR()
-  ON_WM_SIZE()
-  ON_NOTIFY(UDN_DELTAPOS, kPingPongSpin, &CPingPongOrder::OnDeltaposSpin)
+BEGIN_MESSAGE_MAP(CPingPongOrder, CConditionPanelDlg)
+ON_WM_CTLCOLOR()
+ON_WM_SIZE()
+ON_NOTIFY(UDN_DELTAPOS, kPingPongSpin, &CPingPongOrder::OnDeltaposSpin)
 END_MESSAGE_MAP()
 
-CPingPongOrder::CPingPongOrder() = default;
+CPingPongOrder::CPingPongOrder() : CConditionPanelDlg(Colours::kHollowStatics) {}
 CPingPongOrder::~CPingPongOrder() = default;
-
-BOOL CPingPongOrder::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 
 void CPingPongOrder::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -122,11 +120,6 @@ void CPingPongOrder::OnDeltaposSpin(NMHDR* pNMHDR, LRESULT* pResult) {
 BOOL CPingPongOrder::PreTranslateMessage(MSG* pMsg) {
   if (adv_order_panels::HandlePanelKey(this, pMsg, adv_order_ids::kWmPingPongCancel)) return TRUE;
   return CDialog::PreTranslateMessage(pMsg);
-}
-
-HBRUSH CPingPongOrder::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  HBRUSH brush = adv_order_panels::PanelCtlColor(pDC, nCtlColor, m_Brush, false, true);
-  return brush != nullptr ? brush : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 void CPingPongOrder::OnSize(UINT type, int cx, int cy) {

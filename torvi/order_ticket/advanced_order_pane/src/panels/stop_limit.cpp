@@ -14,17 +14,15 @@
 
 using namespace panel_ids;
 
-IMPLEMENT_DYNAMIC(CStopLimit, CDialog)
+IMPLEMENT_DYNAMIC(CStopLimit, CConditionPanelDlg)
 
-BEGIN_MESSAGE_MAP(CStopLimit, CDialog)
-  ON_WM_CTLCOLOR()
-  ON_NOTIFY(UDN_DELTAPOS, kStopLimitSpin, &CStopLimit::OnDeltaposSpin)
+BEGIN_MESSAGE_MAP(CStopLimit, CConditionPanelDlg)
+ON_WM_CTLCOLOR()
+ON_NOTIFY(UDN_DELTAPOS, kStopLimitSpin, &CStopLimit::OnDeltaposSpin)
 END_MESSAGE_MAP()
 
-CStopLimit::CStopLimit() = default;
+CStopLimit::CStopLimit() : CConditionPanelDlg(Colours::kTransparentButtons) {}
 CStopLimit::~CStopLimit() = default;
-
-BOOL CStopLimit::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 
 void CStopLimit::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -138,9 +136,4 @@ void CStopLimit::OnDeltaposSpin(NMHDR* pNMHDR, LRESULT* pResult) {
 BOOL CStopLimit::PreTranslateMessage(MSG* pMsg) {
   if (adv_order_panels::HandlePanelKey(this, pMsg, adv_order_panels::kEscapeSwallowed)) return TRUE;
   return CDialog::PreTranslateMessage(pMsg);
-}
-
-HBRUSH CStopLimit::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  HBRUSH brush = adv_order_panels::PanelCtlColor(pDC, nCtlColor, m_Brush, true, false);
-  return brush != nullptr ? brush : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }

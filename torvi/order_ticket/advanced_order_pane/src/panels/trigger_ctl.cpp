@@ -22,19 +22,17 @@ constexpr WPARAM kMinusPad = 109;
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CTriggerCtl, CDialog)
+IMPLEMENT_DYNAMIC(CTriggerCtl, CConditionPanelDlg)
 
-BEGIN_MESSAGE_MAP(CTriggerCtl, CDialog)
-  ON_WM_CTLCOLOR()
-  ON_WM_SIZE()
-  ON_MESSAGE(kWmPanelZoom, &CTriggerCtl::OnZoom)
-  ON_NOTIFY(UDN_DELTAPOS, kTriggerSpin, &CTriggerCtl::OnDeltaposSpin)
+BEGIN_MESSAGE_MAP(CTriggerCtl, CConditionPanelDlg)
+ON_WM_CTLCOLOR()
+ON_WM_SIZE()
+ON_MESSAGE(kWmPanelZoom, &CTriggerCtl::OnZoom)
+ON_NOTIFY(UDN_DELTAPOS, kTriggerSpin, &CTriggerCtl::OnDeltaposSpin)
 END_MESSAGE_MAP()
 
-CTriggerCtl::CTriggerCtl() = default;
+CTriggerCtl::CTriggerCtl() : CConditionPanelDlg(Colours::kTransparentButtons) {}
 CTriggerCtl::~CTriggerCtl() = default;
-
-BOOL CTriggerCtl::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 
 void CTriggerCtl::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -138,11 +136,6 @@ bool CTriggerCtl::HandleMinusKey() {
   }
   m_bMinusArmed = true;
   return false;
-}
-
-HBRUSH CTriggerCtl::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  HBRUSH brush = adv_order_panels::PanelCtlColor(pDC, nCtlColor, m_Brush, true, false);
-  return brush != nullptr ? brush : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 LRESULT CTriggerCtl::OnZoom(WPARAM wParam, LPARAM) {
