@@ -13,10 +13,10 @@ using namespace panel_ids;
 IMPLEMENT_DYNAMIC(CBullBear, CConditionPanelDlg)
 
 BEGIN_MESSAGE_MAP(CBullBear, CConditionPanelDlg)
-ON_WM_CTLCOLOR()
-ON_NOTIFY(UDN_DELTAPOS, kBullBearGainSpin, &CBullBear::OnDeltaposGainSpin)
-ON_NOTIFY(UDN_DELTAPOS, kBullBearLossSpin, &CBullBear::OnDeltaposLossSpin)
-ON_NOTIFY(UDN_DELTAPOS, kBullBearTolerSpin, &CBullBear::OnDeltaposTolerSpin)
+  ON_WM_CTLCOLOR()
+  ON_NOTIFY(UDN_DELTAPOS, kBullBearGainSpin, &CBullBear::OnDeltaposGainSpin)
+  ON_NOTIFY(UDN_DELTAPOS, kBullBearLossSpin, &CBullBear::OnDeltaposLossSpin)
+  ON_NOTIFY(UDN_DELTAPOS, kBullBearTolerSpin, &CBullBear::OnDeltaposTolerSpin)
 END_MESSAGE_MAP()
 
 CBullBear::CBullBear() : CConditionPanelDlg(Colours::kTransparentButtons) {}

@@ -26,9 +26,9 @@ using namespace panel_ids;
 IMPLEMENT_DYNAMIC(CCoverCallDlg, CConditionPanelDlg)
 
 BEGIN_MESSAGE_MAP(CCoverCallDlg, CConditionPanelDlg)
-ON_WM_CTLCOLOR()
-ON_EN_CHANGE(kCoverCallQtyEdit, &CCoverCallDlg::OnQtyChange)
-ON_BN_CLICKED(kCoverCallRefresh, &CCoverCallDlg::OnRefresh)
+  ON_WM_CTLCOLOR()
+  ON_EN_CHANGE(kCoverCallQtyEdit, &CCoverCallDlg::OnQtyChange)
+  ON_BN_CLICKED(kCoverCallRefresh, &CCoverCallDlg::OnRefresh)
 END_MESSAGE_MAP()
 
 namespace {

@@ -16,13 +16,13 @@ using namespace panel_ids;
 IMPLEMENT_DYNAMIC(CEnhancedStop, CConditionPanelDlg)
 
 BEGIN_MESSAGE_MAP(CEnhancedStop, CConditionPanelDlg)
-ON_WM_CTLCOLOR()
-ON_EN_CHANGE(kEnhancedTriggerEdit, &CEnhancedStop::OnPriceChange)
-ON_EN_CHANGE(kEnhancedTolerEdit, &CEnhancedStop::OnPriceChange)
-ON_BN_CLICKED(kEnhancedTrailingCheck, &CEnhancedStop::OnTrailingCheck)
-ON_NOTIFY(UDN_DELTAPOS, kEnhancedTriggerSpin, &CEnhancedStop::OnDeltaposTriggerSpin)
-ON_NOTIFY(UDN_DELTAPOS, kEnhancedTolerSpin, &CEnhancedStop::OnDeltaposTolerSpin)
-ON_NOTIFY(UDN_DELTAPOS, kEnhancedStepSpin, &CEnhancedStop::OnDeltaposStepSpin)
+  ON_WM_CTLCOLOR()
+  ON_EN_CHANGE(kEnhancedTriggerEdit, &CEnhancedStop::OnPriceChange)
+  ON_EN_CHANGE(kEnhancedTolerEdit, &CEnhancedStop::OnPriceChange)
+  ON_BN_CLICKED(kEnhancedTrailingCheck, &CEnhancedStop::OnTrailingCheck)
+  ON_NOTIFY(UDN_DELTAPOS, kEnhancedTriggerSpin, &CEnhancedStop::OnDeltaposTriggerSpin)
+  ON_NOTIFY(UDN_DELTAPOS, kEnhancedTolerSpin, &CEnhancedStop::OnDeltaposTolerSpin)
+  ON_NOTIFY(UDN_DELTAPOS, kEnhancedStepSpin, &CEnhancedStop::OnDeltaposStepSpin)
 END_MESSAGE_MAP()
 
 CEnhancedStop::CEnhancedStop() : CConditionPanelDlg(Colours::kTransparentButtons) {}

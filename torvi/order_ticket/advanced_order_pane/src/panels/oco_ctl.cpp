@@ -26,12 +26,12 @@ CString Fraction(double price, int ticks_per_point, int decimals, bool show_zero
 IMPLEMENT_DYNAMIC(COcoCtl, CConditionPanelDlg)
 
 BEGIN_MESSAGE_MAP(COcoCtl, CConditionPanelDlg)
-ON_WM_CTLCOLOR()
-ON_WM_SIZE()
-ON_EN_CHANGE(kOcoStopEdit, &COcoCtl::OnPriceChange)
-ON_EN_CHANGE(kOcoTolerEdit, &COcoCtl::OnPriceChange)
-ON_NOTIFY(UDN_DELTAPOS, kOcoStopSpin, &COcoCtl::OnDeltaposStopSpin)
-ON_NOTIFY(UDN_DELTAPOS, kOcoTolerSpin, &COcoCtl::OnDeltaposTolerSpin)
+  ON_WM_CTLCOLOR()
+  ON_WM_SIZE()
+  ON_EN_CHANGE(kOcoStopEdit, &COcoCtl::OnPriceChange)
+  ON_EN_CHANGE(kOcoTolerEdit, &COcoCtl::OnPriceChange)
+  ON_NOTIFY(UDN_DELTAPOS, kOcoStopSpin, &COcoCtl::OnDeltaposStopSpin)
+  ON_NOTIFY(UDN_DELTAPOS, kOcoTolerSpin, &COcoCtl::OnDeltaposTolerSpin)
 END_MESSAGE_MAP()
 
 COcoCtl::COcoCtl() : CConditionPanelDlg(Colours::kHollowStatics) {}

@@ -14,10 +14,10 @@ using namespace panel_ids;
 IMPLEMENT_DYNAMIC(CPingPong2Order, CConditionPanelDlg)
 
 BEGIN_MESSAGE_MAP(CPingPong2Order, CConditionPanelDlg)
-ON_WM_CTLCOLOR()
-ON_NOTIFY(UDN_DELTAPOS, kAskSpreadSpin, &CPingPong2Order::OnDeltaposAskSpin)
-ON_NOTIFY(UDN_DELTAPOS, kBidSpreadSpin, &CPingPong2Order::OnDeltaposBidSpin)
-ON_NOTIFY(UDN_DELTAPOS, kTotalLoopSpin, &CPingPong2Order::OnDeltaposLoopSpin)
+  ON_WM_CTLCOLOR()
+  ON_NOTIFY(UDN_DELTAPOS, kAskSpreadSpin, &CPingPong2Order::OnDeltaposAskSpin)
+  ON_NOTIFY(UDN_DELTAPOS, kBidSpreadSpin, &CPingPong2Order::OnDeltaposBidSpin)
+  ON_NOTIFY(UDN_DELTAPOS, kTotalLoopSpin, &CPingPong2Order::OnDeltaposLoopSpin)
 END_MESSAGE_MAP()
 
 CPingPong2Order::CPingPong2Order() : CConditionPanelDlg(Colours::kHollowStatics) {}

@@ -20,9 +20,9 @@ constexpr std::initializer_list<UINT> kZoomedControls = {kPingPongGroup, kPingPo
 IMPLEMENT_DYNAMIC(CPingPongOrder, CConditionPanelDlg)
 
 BEGIN_MESSAGE_MAP(CPingPongOrder, CConditionPanelDlg)
-ON_WM_CTLCOLOR()
-ON_WM_SIZE()
-ON_NOTIFY(UDN_DELTAPOS, kPingPongSpin, &CPingPongOrder::OnDeltaposSpin)
+  ON_WM_CTLCOLOR()
+  ON_WM_SIZE()
+  ON_NOTIFY(UDN_DELTAPOS, kPingPongSpin, &CPingPongOrder::OnDeltaposSpin)
 END_MESSAGE_MAP()
 
 CPingPongOrder::CPingPongOrder() : CConditionPanelDlg(Colours::kHollowStatics) {}

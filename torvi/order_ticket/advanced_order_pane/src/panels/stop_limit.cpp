@@ -17,8 +17,8 @@ using namespace panel_ids;
 IMPLEMENT_DYNAMIC(CStopLimit, CConditionPanelDlg)
 
 BEGIN_MESSAGE_MAP(CStopLimit, CConditionPanelDlg)
-ON_WM_CTLCOLOR()
-ON_NOTIFY(UDN_DELTAPOS, kStopLimitSpin, &CStopLimit::OnDeltaposSpin)
+  ON_WM_CTLCOLOR()
+  ON_NOTIFY(UDN_DELTAPOS, kStopLimitSpin, &CStopLimit::OnDeltaposSpin)
 END_MESSAGE_MAP()
 
 CStopLimit::CStopLimit() : CConditionPanelDlg(Colours::kTransparentButtons) {}

@@ -36,7 +36,7 @@ bool ReadFields(const CDateTimeCtrl& control, SYSTEMTIME& fields) {
 IMPLEMENT_DYNAMIC(CTimeToSend, CConditionPanelDlg)
 
 BEGIN_MESSAGE_MAP(CTimeToSend, CConditionPanelDlg)
-ON_WM_CTLCOLOR()
+  ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CTimeToSend::CTimeToSend() : CConditionPanelDlg(Colours::kTransparentButtons) {}
