@@ -8,20 +8,14 @@
 #include "dialogs/typed_key.h"
 #include "win32/input.h"
 
+using order_ticket::IsKeyHeld;
+using order_ticket::kBackQuote;
+using order_ticket::kMinusMain;
+using order_ticket::kMinusPad;
+using order_ticket::kPlusMain;
+using order_ticket::kPlusPad;
+using order_ticket::kStar;
 using namespace adv_order_ids;
-
-namespace {
-
-constexpr WPARAM kMinusMain = 189;
-constexpr WPARAM kMinusPad = 109;
-constexpr WPARAM kPlusPad = 107;
-constexpr WPARAM kPlusMain = 187;
-constexpr WPARAM kStar = 106;
-constexpr WPARAM kBackQuote = 192;
-
-bool IsDown(int key) { return (::GetKeyState(key) & 0x8000) != 0; }
-
-}  // namespace
 
 UINT CADVOrderDlg::FocusedId() const {
   CWnd* focus = CWnd::GetFocus();
@@ -78,11 +72,11 @@ BOOL CADVOrderDlg::PreTranslateMessage(MSG* pMsg) {
 bool CADVOrderDlg::HandleHotKey(MSG* pMsg, bool system_key) {
   CConfigData* config = CConfigData::GetInstance();
   if (config->GetEnableStrandard()) return false;
-  const bool shift = IsDown(VK_SHIFT);
-  const bool ctrl = IsDown(VK_CONTROL);
+  const bool shift = IsKeyHeld(VK_SHIFT);
+  const bool ctrl = IsKeyHeld(VK_CONTROL);
   // What is typed into a text field is text, whatever key is configured.
   if (!system_key && order_ticket::IsTypedIntoTextField(*pMsg, ctrl)) return false;
-  const bool alt = IsDown(VK_MENU);
+  const bool alt = IsKeyHeld(VK_MENU);
   auto matches = [&](WORD key, WORD modifiers) {
     if (key == 0 || pMsg->wParam != key) return false;
     if (ctrl != ((modifiers & 0x2) != 0) || shift != ((modifiers & 0x1) != 0)) return false;
@@ -148,7 +142,7 @@ struct CADVOrderDlg::KeyRule {
 
   bool Matches(const Pane& pane, const KeyPress& press) const {
     return press.msg->message == message && keys.Contains(press.key) && focus.Contains(press.focus) &&
-           (modifiers == kAnyModifiers || !IsDown(VK_SHIFT)) && (applies == nullptr || (pane.*applies)());
+           (modifiers == kAnyModifiers || !IsKeyHeld(VK_SHIFT)) && (applies == nullptr || (pane.*applies)());
   }
 };
 

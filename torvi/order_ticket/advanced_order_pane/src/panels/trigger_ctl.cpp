@@ -3,6 +3,7 @@
 #include "adv_order_pane_ids.h"
 #include "common_api/symbol_detail_from_db_provider.h"
 #include "config_store/config_data.h"
+#include "dialogs/typed_key.h"
 #include "mfc/data_exchange.h"
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
@@ -13,22 +14,17 @@
 #include "win32/commctrl.h"
 #include "win32/message.h"
 
+using order_ticket::kMinusMain;
+using order_ticket::kMinusPad;
 using namespace panel_ids;
-
-namespace {
-
-constexpr WPARAM kMinusMain = 189;
-constexpr WPARAM kMinusPad = 109;
-
-}  // namespace
 
 IMPLEMENT_DYNAMIC(CTriggerCtl, CConditionPanelDlg)
 
 BEGIN_MESSAGE_MAP(CTriggerCtl, CConditionPanelDlg)
-ON_WM_CTLCOLOR()
-ON_WM_SIZE()
-ON_MESSAGE(kWmPanelZoom, &CTriggerCtl::OnZoom)
-ON_NOTIFY(UDN_DELTAPOS, kTriggerSpin, &CTriggerCtl::OnDeltaposSpin)
+  ON_WM_CTLCOLOR()
+  ON_WM_SIZE()
+  ON_MESSAGE(kWmPanelZoom, &CTriggerCtl::OnZoom)
+  ON_NOTIFY(UDN_DELTAPOS, kTriggerSpin, &CTriggerCtl::OnDeltaposSpin)
 END_MESSAGE_MAP()
 
 CTriggerCtl::CTriggerCtl() : CConditionPanelDlg(Colours::kTransparentButtons) {}
