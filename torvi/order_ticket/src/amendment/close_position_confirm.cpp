@@ -47,14 +47,6 @@ constexpr UINT kLightStatics[] = {kCloseSideValue,   kCloseSymbolLabel, kCloseSy
 constexpr UINT kDarkStatics[] = {kCloseAccountLabel,  kCloseAccount,  kClosePriceLabel,    kCloseQtyLabel,
                                  kCloseCurrencyLabel, kCloseCurrency, kCloseDateTimeLabel, kCloseDateTime};
 
-template <std::size_t N>
-bool IsOneOf(UINT id, const UINT (&ids)[N]) {
-  for (UINT each : ids) {
-    if (each == id) return true;
-  }
-  return false;
-}
-
 CString TodayText() {
   const CTime now = CTime::GetCurrentTime();
   CString text;
@@ -260,13 +252,9 @@ void CClosePositionConfirm::SetLang(int) {
 }
 
 HBRUSH CClosePositionConfirm::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  const UINT id = pWnd != nullptr ? static_cast<UINT>(pWnd->GetDlgCtrlID()) : 0;
-  const bool light = IsOneOf(id, kLightStatics);
-  if (light || IsOneOf(id, kDarkStatics)) {
-    pDC->SetBkMode(TRANSPARENT);
-    return static_cast<HBRUSH>((light ? m_brushLight : m_brushDark).GetSafeHandle());
-  }
-  return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+  const std::optional<HBRUSH> tone =
+      order_amendment::TwoToneStaticBrush(pDC, pWnd, kLightStatics, kDarkStatics, m_brushLight, m_brushDark);
+  return tone ? *tone : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 BOOL CClosePositionConfirm::OnEraseBkgnd(CDC* pDC) {

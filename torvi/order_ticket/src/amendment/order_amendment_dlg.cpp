@@ -52,14 +52,6 @@ constexpr UINT kLightStatics[] = {kAmendQtyLabel, kAmendOrderNoLabel, kAmendOrde
 constexpr UINT kDarkStatics[] = {kAmendAccountLabel, kAmendSideLabel,  kAmendCurrencyLabel, kAmendSymbolLabel,
                                  kAmendCurrency,     kAmendAccount,    kAmendSymbol,        kAmendSide};
 
-template <std::size_t N>
-bool IsOneOf(UINT id, const UINT (&ids)[N]) {
-  for (UINT each : ids) {
-    if (each == id) return true;
-  }
-  return false;
-}
-
 bool IsMinusKey(WPARAM key) { return key == VK_OEM_MINUS || key == VK_SUBTRACT; }
 
 // The settings key of the dialog's rectangle: "<path>AdvOrderDlg", the path being the
@@ -428,13 +420,9 @@ void COrderAmendmentDlg::BuildClientOrderRequestAmend(ClientOrderRequestAmendFie
 }
 
 HBRUSH COrderAmendmentDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  const UINT id = pWnd != nullptr ? static_cast<UINT>(pWnd->GetDlgCtrlID()) : 0;
-  const bool light = IsOneOf(id, kLightStatics);
-  if (light || IsOneOf(id, kDarkStatics)) {
-    pDC->SetBkMode(TRANSPARENT);
-    return static_cast<HBRUSH>((light ? m_brushLight : m_brushDark).GetSafeHandle());
-  }
-  return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+  const std::optional<HBRUSH> tone =
+      order_amendment::TwoToneStaticBrush(pDC, pWnd, kLightStatics, kDarkStatics, m_brushLight, m_brushDark);
+  return tone ? *tone : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 BOOL COrderAmendmentDlg::OnEraseBkgnd(CDC* pDC) {
