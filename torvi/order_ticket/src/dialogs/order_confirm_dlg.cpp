@@ -32,6 +32,7 @@ using namespace order_ticket_ids;
 using order_ticket::FieldText;
 using order_ticket::LoadLanguageString;
 using order_ticket::LoadOrderTicketString;
+using order_ticket::NowText;
 using order_ticket::WideFieldText;
 
 namespace {
@@ -64,12 +65,6 @@ CString YesNo(bool yes, int language) {
 }
 
 CString Integer(int value) { return CString(FormatIntegerToString(value, true)); }
-
-CString NowText() {
-  CTime now = CTime::GetCurrentTime();
-  CString text;
-  return CConfigData::GetInstance()->GetFormatDateTimeAMPM(text, now);
-}
 
 CString SettleSourceName(int source) {
   switch (source) {
