@@ -235,6 +235,9 @@ class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane, public IAdvOrde
   void GrowFrame(int dy);
   void MoveLowerControls(int dy, bool with_labels);
   void PlacePanel(CWnd& panel);
+  void PlaceShownPanels();
+  // Stretches the pane to the client area of its frame, when the pane has one of its own.
+  void FillFrame(CWnd& frame);
   void ShowDateRow(bool show);
   void ZoomOut();
   void ZoomIn();
