@@ -54,18 +54,6 @@ constexpr UINT kDarkStatics[] = {kAmendAccountLabel, kAmendSideLabel,  kAmendCur
 
 bool IsMinusKey(WPARAM key) { return key == VK_OEM_MINUS || key == VK_SUBTRACT; }
 
-// The settings key of the dialog's rectangle: "<path>AdvOrderDlg", the path being the
-// application's own for "AdvOrderDlg".
-CString RectKey() {
-  auto* app = DYNAMIC_DOWNCAST(CWinAppEx, AfxGetApp());
-  const CString section = app != nullptr ? app->GetRegSectionPath() : CString();
-  CString key;
-  key.Format(order_ticket::kAdvOrderDlgKeyFormat,
-             AFXGetRegPath(order_ticket::kAdvOrderDlgPostfix, section.IsEmpty() ? nullptr : section.GetString())
-                 .GetString());
-  return key;
-}
-
 CString PriceText(double price, int decimals) {
   return CString(FormatPriceText(price, decimals, false, false));
 }
@@ -242,7 +230,7 @@ void COrderAmendmentDlg::LayoutListWidth() {
 bool COrderAmendmentDlg::LoadOrderAmendDlgPostion(CRect* rect) const {
   CSettingsStoreSP factory;
   CSettingsStore& store = factory.Create(FALSE, TRUE);
-  if (!store.Open(RectKey())) return false;
+  if (!store.Open(order_ticket::AdvOrderDlgSettingsKey())) return false;
   // Only a value of exactly one rectangle places the dialog; anything else is left alone.
   BYTE* data = nullptr;
   UINT size = 0;
@@ -256,7 +244,8 @@ void COrderAmendmentDlg::SaveOrderAmendDlgPostion() {
   GetWindowRect(&m_rcLast);
   CSettingsStoreSP factory;
   CSettingsStore& store = factory.Create(FALSE, FALSE);
-  if (store.CreateKey(RectKey())) store.Write(order_ticket::kEnterOrderAmendRectPos, CRect(m_rcLast));
+  if (store.CreateKey(order_ticket::AdvOrderDlgSettingsKey()))
+    store.Write(order_ticket::kEnterOrderAmendRectPos, CRect(m_rcLast));
 }
 
 void COrderAmendmentDlg::OnPriceFocus() { PostMessage(kWmPriceSelect, 0, 0); }
