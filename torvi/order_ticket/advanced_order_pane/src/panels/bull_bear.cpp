@@ -10,16 +10,16 @@
 
 using namespace panel_ids;
 
-IMPLEMENT_DYNAMIC(CBullBear, CConditionPanelDlg)
+IMPLEMENT_DYNAMIC(CBullBear, CPricePanelDlg)
 
-BEGIN_MESSAGE_MAP(CBullBear, CConditionPanelDlg)
+BEGIN_MESSAGE_MAP(CBullBear, CPricePanelDlg)
   ON_WM_CTLCOLOR()
   ON_NOTIFY(UDN_DELTAPOS, kBullBearGainSpin, &CBullBear::OnDeltaposGainSpin)
   ON_NOTIFY(UDN_DELTAPOS, kBullBearLossSpin, &CBullBear::OnDeltaposLossSpin)
   ON_NOTIFY(UDN_DELTAPOS, kBullBearTolerSpin, &CBullBear::OnDeltaposTolerSpin)
 END_MESSAGE_MAP()
 
-CBullBear::CBullBear() : CConditionPanelDlg(Colours::kTransparentButtons) {}
+CBullBear::CBullBear() : CPricePanelDlg(Colours::kTransparentButtons) {}
 CBullBear::~CBullBear() = default;
 
 void CBullBear::DoDataExchange(CDataExchange* pDX) {

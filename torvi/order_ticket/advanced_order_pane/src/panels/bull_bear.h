@@ -9,7 +9,7 @@
 #include "panels/condition_panel_dlg.h"
 #include "ui/widgets/global_futures_price_edit.h"
 
-class CBullBear : public CConditionPanelDlg {
+class CBullBear : public CPricePanelDlg {
   DECLARE_DYNAMIC(CBullBear)
 
  public:
@@ -17,7 +17,6 @@ class CBullBear : public CConditionPanelDlg {
   ~CBullBear() override;
 
   void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
-  void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
   void InitPanel() override;
   void ResetPanel() override;
   bool CheckInput() override;
@@ -39,10 +38,7 @@ class CBullBear : public CConditionPanelDlg {
   double m_dGain = 0;
   double m_dLoss = 0;
   double m_dToler = 0;
-  int m_nDecimals = 0;
-  int m_nTicksPerPoint = 0;
   double m_dTickSize = 0;
-  CString m_strSymbol;
   CGlobalFuturesPriceEdit m_GainEdit;
   CGlobalFuturesPriceEdit m_LossEdit;
   CGlobalFuturesPriceEdit m_TolerEdit;

@@ -3,6 +3,7 @@
 #include "panels/panel_frame.h"
 
 IMPLEMENT_DYNAMIC(CConditionPanelDlg, CDialog)
+IMPLEMENT_DYNAMIC(CPricePanelDlg, CConditionPanelDlg)
 
 BOOL CConditionPanelDlg::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 

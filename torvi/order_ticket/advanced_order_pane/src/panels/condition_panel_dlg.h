@@ -2,7 +2,9 @@
 // from its template as a child of the pane, which owns it (destroying the window deletes
 // nothing), and it answers its children's colours on the panels' background: statics drawn
 // transparent, with buttons too or with hollow statics as the panel chooses. Each panel keeps
-// ON_WM_CTLCOLOR in its own message map. UI thread.
+// ON_WM_CTLCOLOR in its own message map. CPricePanelDlg: a condition panel on the symbol's
+// price grid, which keeps the symbol the pane gives it and the grid's decimals and ticks per
+// point. UI thread.
 
 #ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_CONDITION_PANEL_DLG_H_
 #define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_CONDITION_PANEL_DLG_H_
@@ -35,6 +37,20 @@ class CConditionPanelDlg : public CDialog, public IConditionPanel {
 
  private:
   Colours m_eColours;
+};
+
+class CPricePanelDlg : public CConditionPanelDlg {
+  DECLARE_DYNAMIC(CPricePanelDlg)
+
+ public:
+  void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
+
+ protected:
+  explicit CPricePanelDlg(Colours colours) : CConditionPanelDlg(colours) {}
+
+  CString m_strSymbol;
+  int m_nDecimals = 0;
+  int m_nTicksPerPoint = 0;
 };
 
 #endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_CONDITION_PANEL_DLG_H_

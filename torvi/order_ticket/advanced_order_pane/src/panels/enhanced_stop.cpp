@@ -13,9 +13,9 @@
 
 using namespace panel_ids;
 
-IMPLEMENT_DYNAMIC(CEnhancedStop, CConditionPanelDlg)
+IMPLEMENT_DYNAMIC(CEnhancedStop, CPricePanelDlg)
 
-BEGIN_MESSAGE_MAP(CEnhancedStop, CConditionPanelDlg)
+BEGIN_MESSAGE_MAP(CEnhancedStop, CPricePanelDlg)
   ON_WM_CTLCOLOR()
   ON_EN_CHANGE(kEnhancedTriggerEdit, &CEnhancedStop::OnPriceChange)
   ON_EN_CHANGE(kEnhancedTolerEdit, &CEnhancedStop::OnPriceChange)
@@ -25,7 +25,7 @@ BEGIN_MESSAGE_MAP(CEnhancedStop, CConditionPanelDlg)
   ON_NOTIFY(UDN_DELTAPOS, kEnhancedStepSpin, &CEnhancedStop::OnDeltaposStepSpin)
 END_MESSAGE_MAP()
 
-CEnhancedStop::CEnhancedStop() : CConditionPanelDlg(Colours::kTransparentButtons) {}
+CEnhancedStop::CEnhancedStop() : CPricePanelDlg(Colours::kTransparentButtons) {}
 CEnhancedStop::~CEnhancedStop() = default;
 
 void CEnhancedStop::DoDataExchange(CDataExchange* pDX) {

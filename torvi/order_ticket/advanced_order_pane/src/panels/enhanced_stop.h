@@ -11,7 +11,7 @@
 #include "panels/condition_panel_dlg.h"
 #include "ui/widgets/global_futures_price_edit.h"
 
-class CEnhancedStop : public CConditionPanelDlg {
+class CEnhancedStop : public CPricePanelDlg {
   DECLARE_DYNAMIC(CEnhancedStop)
 
  public:
@@ -19,7 +19,6 @@ class CEnhancedStop : public CConditionPanelDlg {
   ~CEnhancedStop() override;
 
   void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
-  void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
   void ResetPanel() override;
   bool CheckInput() override;
   void SetLang(int language) override;
@@ -48,10 +47,7 @@ class CEnhancedStop : public CConditionPanelDlg {
   int m_nStep = 0;
   int m_nTrailing = 0;
   CString m_strLabel;
-  int m_nDecimals = 0;
-  int m_nTicksPerPoint = 0;
   double m_dTickSize = 0;
-  CString m_strSymbol;
   bool m_bInitialised = false;
   CGlobalFuturesPriceEdit m_TriggerEdit;
   CGlobalFuturesPriceEdit m_TolerEdit;

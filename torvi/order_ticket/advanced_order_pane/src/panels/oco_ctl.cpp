@@ -23,9 +23,9 @@ CString Fraction(double price, int ticks_per_point, int decimals, bool show_zero
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(COcoCtl, CConditionPanelDlg)
+IMPLEMENT_DYNAMIC(COcoCtl, CPricePanelDlg)
 
-BEGIN_MESSAGE_MAP(COcoCtl, CConditionPanelDlg)
+BEGIN_MESSAGE_MAP(COcoCtl, CPricePanelDlg)
   ON_WM_CTLCOLOR()
   ON_WM_SIZE()
   ON_EN_CHANGE(kOcoStopEdit, &COcoCtl::OnPriceChange)
@@ -34,7 +34,7 @@ BEGIN_MESSAGE_MAP(COcoCtl, CConditionPanelDlg)
   ON_NOTIFY(UDN_DELTAPOS, kOcoTolerSpin, &COcoCtl::OnDeltaposTolerSpin)
 END_MESSAGE_MAP()
 
-COcoCtl::COcoCtl() : CConditionPanelDlg(Colours::kHollowStatics) {}
+COcoCtl::COcoCtl() : CPricePanelDlg(Colours::kHollowStatics) {}
 COcoCtl::~COcoCtl() = default;
 
 void COcoCtl::DoDataExchange(CDataExchange* pDX) {

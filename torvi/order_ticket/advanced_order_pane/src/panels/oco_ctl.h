@@ -11,7 +11,7 @@
 #include "panels/panel_frame.h"
 #include "ui/widgets/global_futures_price_edit.h"
 
-class COcoCtl : public CConditionPanelDlg {
+class COcoCtl : public CPricePanelDlg {
   DECLARE_DYNAMIC(COcoCtl)
 
  public:
@@ -19,7 +19,6 @@ class COcoCtl : public CConditionPanelDlg {
   ~COcoCtl() override;
 
   void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
-  void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
   void SetZoom(BOOL zoomed_out) override;
   void ResetPanel() override;
   bool CheckInput() override;
@@ -50,9 +49,6 @@ class COcoCtl : public CConditionPanelDlg {
   double m_dToler = 0;
   int m_nSide = 0;
   int m_nAddMode = 1;
-  int m_nDecimals = 0;
-  int m_nTicksPerPoint = 0;
-  CString m_strSymbol;
   bool m_bZoomedOut = false;
   bool m_bInitialised = false;
   CFont* m_pLargeFont = nullptr;

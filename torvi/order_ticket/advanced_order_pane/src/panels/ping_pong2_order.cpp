@@ -11,16 +11,16 @@
 
 using namespace panel_ids;
 
-IMPLEMENT_DYNAMIC(CPingPong2Order, CConditionPanelDlg)
+IMPLEMENT_DYNAMIC(CPingPong2Order, CPricePanelDlg)
 
-BEGIN_MESSAGE_MAP(CPingPong2Order, CConditionPanelDlg)
+BEGIN_MESSAGE_MAP(CPingPong2Order, CPricePanelDlg)
   ON_WM_CTLCOLOR()
   ON_NOTIFY(UDN_DELTAPOS, kAskSpreadSpin, &CPingPong2Order::OnDeltaposAskSpin)
   ON_NOTIFY(UDN_DELTAPOS, kBidSpreadSpin, &CPingPong2Order::OnDeltaposBidSpin)
   ON_NOTIFY(UDN_DELTAPOS, kTotalLoopSpin, &CPingPong2Order::OnDeltaposLoopSpin)
 END_MESSAGE_MAP()
 
-CPingPong2Order::CPingPong2Order() : CConditionPanelDlg(Colours::kHollowStatics) {}
+CPingPong2Order::CPingPong2Order() : CPricePanelDlg(Colours::kHollowStatics) {}
 CPingPong2Order::~CPingPong2Order() = default;
 
 void CPingPong2Order::DoDataExchange(CDataExchange* pDX) {

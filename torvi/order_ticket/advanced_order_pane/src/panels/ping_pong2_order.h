@@ -10,7 +10,7 @@
 #include "panels/condition_panel_dlg.h"
 #include "panels/panel_frame.h"
 
-class CPingPong2Order : public CConditionPanelDlg {
+class CPingPong2Order : public CPricePanelDlg {
   DECLARE_DYNAMIC(CPingPong2Order)
 
  public:
@@ -18,7 +18,6 @@ class CPingPong2Order : public CConditionPanelDlg {
   ~CPingPong2Order() override;
 
   void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
-  void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
   void SetZoom(BOOL zoomed_out) override;
   void ResetPanel() override;
   void SetLang(int language) override;
@@ -41,9 +40,6 @@ class CPingPong2Order : public CConditionPanelDlg {
   int m_nAskSpread = 0;
   int m_nBidSpread = 0;
   int m_nTotalLoop = 0;
-  int m_nDecimals = 0;
-  int m_nTicksPerPoint = 0;
-  CString m_strSymbol;
   adv_order_panels::RectMap m_mapRects;
   CSpinButtonCtrl m_AskSpin;
   CSpinButtonCtrl m_BidSpin;

@@ -17,15 +17,15 @@ constexpr std::initializer_list<UINT> kZoomedControls = {kPingPongGroup, kPingPo
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CPingPongOrder, CConditionPanelDlg)
+IMPLEMENT_DYNAMIC(CPingPongOrder, CPricePanelDlg)
 
-BEGIN_MESSAGE_MAP(CPingPongOrder, CConditionPanelDlg)
+BEGIN_MESSAGE_MAP(CPingPongOrder, CPricePanelDlg)
   ON_WM_CTLCOLOR()
   ON_WM_SIZE()
   ON_NOTIFY(UDN_DELTAPOS, kPingPongSpin, &CPingPongOrder::OnDeltaposSpin)
 END_MESSAGE_MAP()
 
-CPingPongOrder::CPingPongOrder() : CConditionPanelDlg(Colours::kHollowStatics) {}
+CPingPongOrder::CPingPongOrder() : CPricePanelDlg(Colours::kHollowStatics) {}
 CPingPongOrder::~CPingPongOrder() = default;
 
 void CPingPongOrder::DoDataExchange(CDataExchange* pDX) {

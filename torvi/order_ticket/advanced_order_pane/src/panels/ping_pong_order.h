@@ -11,7 +11,7 @@
 #include "panels/panel_frame.h"
 #include "ui/widgets/global_futures_price_edit.h"
 
-class CPingPongOrder : public CConditionPanelDlg {
+class CPingPongOrder : public CPricePanelDlg {
   DECLARE_DYNAMIC(CPingPongOrder)
 
  public:
@@ -19,7 +19,6 @@ class CPingPongOrder : public CConditionPanelDlg {
   ~CPingPongOrder() override;
 
   void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
-  void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
   void SetZoom(BOOL zoomed_out) override;
   void ResetPanel() override;
   bool CheckInput() override;
@@ -41,9 +40,6 @@ class CPingPongOrder : public CConditionPanelDlg {
  private:
   double m_dPrice = 0;
   int m_nSide = 0;
-  int m_nDecimals = 0;
-  int m_nTicksPerPoint = 0;
-  CString m_strSymbol;
   bool m_bZoomedOut = false;
   CFont* m_pLargeFont = nullptr;
   CFont* m_pNormalFont = nullptr;

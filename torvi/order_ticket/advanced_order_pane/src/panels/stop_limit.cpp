@@ -14,14 +14,14 @@
 
 using namespace panel_ids;
 
-IMPLEMENT_DYNAMIC(CStopLimit, CConditionPanelDlg)
+IMPLEMENT_DYNAMIC(CStopLimit, CPricePanelDlg)
 
-BEGIN_MESSAGE_MAP(CStopLimit, CConditionPanelDlg)
+BEGIN_MESSAGE_MAP(CStopLimit, CPricePanelDlg)
   ON_WM_CTLCOLOR()
   ON_NOTIFY(UDN_DELTAPOS, kStopLimitSpin, &CStopLimit::OnDeltaposSpin)
 END_MESSAGE_MAP()
 
-CStopLimit::CStopLimit() : CConditionPanelDlg(Colours::kTransparentButtons) {}
+CStopLimit::CStopLimit() : CPricePanelDlg(Colours::kTransparentButtons) {}
 CStopLimit::~CStopLimit() = default;
 
 void CStopLimit::DoDataExchange(CDataExchange* pDX) {

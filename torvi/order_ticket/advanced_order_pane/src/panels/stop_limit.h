@@ -10,7 +10,7 @@
 #include "panels/condition_panel_dlg.h"
 #include "ui/widgets/global_futures_price_edit.h"
 
-class CStopLimit : public CConditionPanelDlg {
+class CStopLimit : public CPricePanelDlg {
   DECLARE_DYNAMIC(CStopLimit)
 
  public:
@@ -18,7 +18,6 @@ class CStopLimit : public CConditionPanelDlg {
   ~CStopLimit() override;
 
   void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
-  void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
   void InitPanel() override;
   void ResetPanel() override;
   bool CheckInput() override;
@@ -45,10 +44,7 @@ class CStopLimit : public CConditionPanelDlg {
   CString m_strPriceText;
   double m_dStopPrice = 0;
   double m_dReferencePrice = 0;
-  int m_nDecimals = 0;
-  int m_nTicksPerPoint = 0;
   double m_dTickSize = 0;
-  CString m_strSymbol;
   CGlobalFuturesPriceEdit m_PriceEdit;
   CSpinButtonCtrl m_Spin;
 };

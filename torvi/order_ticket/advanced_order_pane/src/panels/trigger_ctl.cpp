@@ -18,16 +18,16 @@ using order_ticket::kMinusMain;
 using order_ticket::kMinusPad;
 using namespace panel_ids;
 
-IMPLEMENT_DYNAMIC(CTriggerCtl, CConditionPanelDlg)
+IMPLEMENT_DYNAMIC(CTriggerCtl, CPricePanelDlg)
 
-BEGIN_MESSAGE_MAP(CTriggerCtl, CConditionPanelDlg)
+BEGIN_MESSAGE_MAP(CTriggerCtl, CPricePanelDlg)
   ON_WM_CTLCOLOR()
   ON_WM_SIZE()
   ON_MESSAGE(kWmPanelZoom, &CTriggerCtl::OnZoom)
   ON_NOTIFY(UDN_DELTAPOS, kTriggerSpin, &CTriggerCtl::OnDeltaposSpin)
 END_MESSAGE_MAP()
 
-CTriggerCtl::CTriggerCtl() : CConditionPanelDlg(Colours::kTransparentButtons) {}
+CTriggerCtl::CTriggerCtl() : CPricePanelDlg(Colours::kTransparentButtons) {}
 CTriggerCtl::~CTriggerCtl() = default;
 
 void CTriggerCtl::DoDataExchange(CDataExchange* pDX) {

@@ -11,7 +11,7 @@
 #include "panels/panel_frame.h"
 #include "ui/widgets/global_futures_price_edit.h"
 
-class CTriggerCtl : public CConditionPanelDlg {
+class CTriggerCtl : public CPricePanelDlg {
   DECLARE_DYNAMIC(CTriggerCtl)
 
  public:
@@ -19,7 +19,6 @@ class CTriggerCtl : public CConditionPanelDlg {
   ~CTriggerCtl() override;
 
   void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
-  void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
   void ResetPanel() override;
   bool CheckInput() override;
   void SetLang(int language) override;
@@ -48,9 +47,6 @@ class CTriggerCtl : public CConditionPanelDlg {
   CString m_strDirection;
   int m_nTriggerKind = 1;
   bool m_bMinusArmed = false;
-  int m_nDecimals = 0;
-  int m_nTicksPerPoint = 0;
-  CString m_strSymbol;
   bool m_bZoomedOut = false;
   adv_order_panels::RectMap m_mapRects;
   CGlobalFuturesPriceEdit m_PriceEdit;
