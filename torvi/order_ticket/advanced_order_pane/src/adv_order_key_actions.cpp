@@ -18,6 +18,20 @@ CString FieldText(const CWnd& window) {
   return text;
 }
 
+// An edit's text and selection, as a key finds them.
+struct EditedText {
+  CString text;
+  int start = 0;
+  int end = 0;
+};
+
+template <typename Edit>
+EditedText ReadEdited(Edit& edit) {
+  EditedText edited{FieldText(edit)};
+  edit.GetSel(edited.start, edited.end);
+  return edited;
+}
+
 }  // namespace
 
 void CADVOrderDlg::ResetPriceToZero() {
@@ -57,10 +71,7 @@ CADVOrderDlg::KeyOutcome CADVOrderDlg::FocusNextEntryField(const KeyPress& press
 }
 
 CADVOrderDlg::KeyOutcome CADVOrderDlg::ResetShortPriceOnDelete(const KeyPress&) {
-  const CString text = FieldText(m_PriceEdit);
-  int start = 0;
-  int end = 0;
-  m_PriceEdit.GetSel(start, end);
+  const auto [text, start, end] = ReadEdited(m_PriceEdit);
   const bool last_digit = text.GetLength() <= 1 || (text.GetLength() <= 2 && text.Left(1) == u"-" && start >= 1);
   if (!last_digit) return KeyOutcome::kToLaterRules;
   ResetPriceToZero();
@@ -68,10 +79,7 @@ CADVOrderDlg::KeyOutcome CADVOrderDlg::ResetShortPriceOnDelete(const KeyPress&) 
 }
 
 CADVOrderDlg::KeyOutcome CADVOrderDlg::EditPriceOnBackspace(const KeyPress&) {
-  const CString text = FieldText(m_PriceEdit);
-  int start = 0;
-  int end = 0;
-  m_PriceEdit.GetSel(start, end);
+  const auto [text, start, end] = ReadEdited(m_PriceEdit);
   if (text.GetLength() <= 1) {
     ResetPriceToZero();
     return KeyOutcome::kUsed;
