@@ -8,6 +8,7 @@
 #include "base/logging.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
+#include "dialogs/numeric_exchange.h"
 #include "mfc/c_time.h"
 #include "mfc/data_exchange.h"
 #include "mfc/dc.h"
@@ -103,13 +104,8 @@ void CClosePositionConfirm::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, kCloseMargin, m_strMargin);
   DDX_Text(pDX, kCloseDateTime, m_strDateTime);
   if (m_comboTPlus1.GetCount() > 0) DDX_CBIndex(pDX, kCloseTPlus1List, m_nTPlus1);
-  if (pDX->m_bSaveAndValidate) {
-    m_dPrice = m_editPrice.GetValue();
-    m_nQty = static_cast<int>(m_editQty.GetValue());
-  } else {
-    m_editPrice.SetValue(m_dPrice);
-    m_editQty.SetValue(m_nQty);
-  }
+  order_ticket::ExchangeValue(pDX, m_editPrice, m_dPrice);
+  order_ticket::ExchangeValue(pDX, m_editQty, m_nQty);
 }
 
 BOOL CClosePositionConfirm::OnInitDialog() {

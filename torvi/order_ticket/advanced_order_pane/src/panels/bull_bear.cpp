@@ -1,6 +1,7 @@
 #include "panels/bull_bear.h"
 
 #include "config_store/config_data.h"
+#include "dialogs/numeric_exchange.h"
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
 #include "panels/panel_frame.h"
@@ -30,15 +31,9 @@ void CBullBear::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, kBullBearGainSpin, m_GainSpin);
   DDX_Control(pDX, kBullBearLossSpin, m_LossSpin);
   DDX_Control(pDX, kBullBearTolerSpin, m_TolerSpin);
-  if (pDX->m_bSaveAndValidate) {
-    m_dGain = m_GainEdit.GetValue();
-    m_dLoss = m_LossEdit.GetValue();
-    m_dToler = m_TolerEdit.GetValue();
-  } else {
-    m_GainEdit.SetValue(m_dGain);
-    m_LossEdit.SetValue(m_dLoss);
-    m_TolerEdit.SetValue(m_dToler);
-  }
+  order_ticket::ExchangeValue(pDX, m_GainEdit, m_dGain);
+  order_ticket::ExchangeValue(pDX, m_LossEdit, m_dLoss);
+  order_ticket::ExchangeValue(pDX, m_TolerEdit, m_dToler);
 }
 
 BOOL CBullBear::OnInitDialog() {

@@ -2,6 +2,7 @@
 
 #include "adv_order_pane_ids.h"
 #include "config_store/config_data.h"
+#include "dialogs/numeric_exchange.h"
 #include "mfc/data_exchange.h"
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
@@ -36,15 +37,9 @@ void CEnhancedStop::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, kEnhancedTriggerSpin, m_TriggerSpin);
   DDX_Control(pDX, kEnhancedTolerSpin, m_TolerSpin);
   DDX_Control(pDX, kEnhancedStepSpin, m_StepSpin);
-  if (pDX->m_bSaveAndValidate) {
-    m_dTriggerPrice = m_TriggerEdit.GetValue();
-    m_dToler = m_TolerEdit.GetValue();
-    m_nStep = static_cast<int>(m_StepEdit.GetValue());
-  } else {
-    m_TriggerEdit.SetValue(m_dTriggerPrice);
-    m_TolerEdit.SetValue(m_dToler);
-    m_StepEdit.SetValue(m_nStep);
-  }
+  order_ticket::ExchangeValue(pDX, m_TriggerEdit, m_dTriggerPrice);
+  order_ticket::ExchangeValue(pDX, m_TolerEdit, m_dToler);
+  order_ticket::ExchangeValue(pDX, m_StepEdit, m_nStep);
   DDX_Check(pDX, kEnhancedTrailingCheck, m_nTrailing);
   DDX_Text(pDX, kEnhancedLabel, m_strLabel);
 }

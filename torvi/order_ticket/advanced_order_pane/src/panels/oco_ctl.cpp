@@ -2,6 +2,7 @@
 
 #include "adv_order_pane_ids.h"
 #include "config_store/config_data.h"
+#include "dialogs/numeric_exchange.h"
 #include "mfc/data_exchange.h"
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
@@ -43,13 +44,8 @@ void COcoCtl::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, kOcoTolerEdit, m_TolerEdit);
   DDX_Control(pDX, kOcoStopSpin, m_StopSpin);
   DDX_Control(pDX, kOcoTolerSpin, m_TolerSpin);
-  if (pDX->m_bSaveAndValidate) {
-    m_dStopPrice = m_StopEdit.GetValue();
-    m_dToler = m_TolerEdit.GetValue();
-  } else {
-    m_StopEdit.SetValue(m_dStopPrice);
-    m_TolerEdit.SetValue(m_dToler);
-  }
+  order_ticket::ExchangeValue(pDX, m_StopEdit, m_dStopPrice);
+  order_ticket::ExchangeValue(pDX, m_TolerEdit, m_dToler);
 }
 
 BOOL COcoCtl::OnInitDialog() {

@@ -2,6 +2,7 @@
 
 #include "adv_order_pane_ids.h"
 #include "config_store/config_data.h"
+#include "dialogs/numeric_exchange.h"
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
 #include "panels/panel_ids.h"
@@ -32,11 +33,7 @@ void CPingPongOrder::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, kPingPongPriceEdit, m_PriceEdit);
   DDX_Control(pDX, kPingPongSpin, m_Spin);
-  if (pDX->m_bSaveAndValidate) {
-    m_dPrice = m_PriceEdit.GetValue();
-  } else {
-    m_PriceEdit.SetValue(m_dPrice);
-  }
+  order_ticket::ExchangeValue(pDX, m_PriceEdit, m_dPrice);
 }
 
 BOOL CPingPongOrder::OnInitDialog() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "config_store/config_data.h"
+#include "dialogs/numeric_exchange.h"
 #include "mfc/data_exchange.h"
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
@@ -29,11 +30,7 @@ void CStopLimit::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, kStopLimitPriceEdit, m_PriceEdit);
   DDX_Control(pDX, kStopLimitSpin, m_Spin);
   DDX_Text(pDX, kStopLimitText, m_strPriceText);
-  if (pDX->m_bSaveAndValidate) {
-    m_dStopPrice = m_PriceEdit.GetValue();
-  } else {
-    m_PriceEdit.SetValue(m_dStopPrice);
-  }
+  order_ticket::ExchangeValue(pDX, m_PriceEdit, m_dStopPrice);
 }
 
 BOOL CStopLimit::OnInitDialog() {

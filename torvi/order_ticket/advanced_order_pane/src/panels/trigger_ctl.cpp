@@ -3,6 +3,7 @@
 #include "adv_order_pane_ids.h"
 #include "common_api/symbol_detail_from_db_provider.h"
 #include "config_store/config_data.h"
+#include "dialogs/numeric_exchange.h"
 #include "dialogs/typed_key.h"
 #include "mfc/data_exchange.h"
 #include "mfc/dc.h"
@@ -34,11 +35,7 @@ void CTriggerCtl::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, kTriggerPriceEdit, m_PriceEdit);
   DDX_Control(pDX, kTriggerSpin, m_Spin);
-  if (pDX->m_bSaveAndValidate) {
-    m_dTargetPrice = m_PriceEdit.GetValue();
-  } else {
-    m_PriceEdit.SetValue(m_dTargetPrice);
-  }
+  order_ticket::ExchangeValue(pDX, m_PriceEdit, m_dTargetPrice);
   DDX_Text(pDX, kTriggerDirection, m_strDirection);
 }
 
