@@ -13,19 +13,20 @@
 #include "config_store/installation_folder.h"
 #include "config_store/res_mgr.h"
 #include "config_store/support_feature_base.h"
+#include "dialogs/numeric_exchange.h"
 #include "mfc/data_exchange.h"
 #include "mfc/docking/pane_frame_wnd.h"
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
-#include "shared_controls/sel_symbol.h"
 #include "module/order_ticket_module.h"
 #include "order_ticket/adv_order_client_strategy.h"
 #include "order_ticket/adv_order_obj.h"
-#include "ui/panes/pane_messages.h"
+#include "shared_controls/sel_symbol.h"
 #include "texts/text_fields.h"
+#include "torviapi/api_trait_manage.h"
+#include "ui/panes/pane_messages.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
-#include "torviapi/api_trait_manage.h"
 
 using namespace adv_order_ids;
 
@@ -137,13 +138,8 @@ void CADVOrderDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, kBuyButton, m_BuyButton);
   DDX_Control(pDX, kSellButton, m_SellButton);
   DDX_Text(pDX, kSymbolEdit, m_strSymbol);
-  if (pDX->m_bSaveAndValidate) {
-    m_dPrice = m_PriceEdit.GetValue();
-    m_nQty = static_cast<int>(m_QtyEdit.GetValue());
-  } else {
-    m_PriceEdit.SetValue(m_dPrice);
-    m_QtyEdit.SetValue(m_nQty);
-  }
+  order_ticket::ExchangeValue(pDX, m_PriceEdit, m_dPrice);
+  order_ticket::ExchangeValue(pDX, m_QtyEdit, m_nQty);
   DDX_Check(pDX, kKeepAccount, m_bKeepAccount);
   DDX_Check(pDX, kKeepSymbol, m_bKeepSymbol);
   DDX_Check(pDX, kKeepPrice, m_bKeepPrice);

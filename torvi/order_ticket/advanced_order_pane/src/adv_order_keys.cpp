@@ -1,6 +1,6 @@
-// The advanced order pane's keys, tried in the order of its rules before the focused control
-// sees them: the minus keys in an "HKF" price, Esc, digits, Tab, Delete and Backspace, the
-// '+'/'-' arming of the standard key mode or the configured hot keys, Enter, '*', Space and
+// The advanced order pane's keys, tried in the order of its key table before the focused
+// control sees them: the minus keys in an "HKF" price, Esc, digits, Tab, Delete and Backspace,
+// the '+'/'-' arming of the standard key mode or the configured hot keys, Enter, '*', Space and
 // '`'; the hot keys with Alt; the arrows.
 #include "adv_order_pane_ids.h"
 #include "advanced_order_pane/adv_order_dlg.h"
@@ -8,22 +8,14 @@
 #include "dialogs/typed_key.h"
 #include "win32/input.h"
 
+using order_ticket::IsKeyHeld;
+using order_ticket::kBackQuote;
+using order_ticket::kMinusMain;
+using order_ticket::kMinusPad;
+using order_ticket::kPlusMain;
+using order_ticket::kPlusPad;
+using order_ticket::kStar;
 using namespace adv_order_ids;
-
-namespace {
-
-constexpr WPARAM kMinusMain = 189;
-constexpr WPARAM kMinusPad = 109;
-constexpr WPARAM kPlusPad = 107;
-constexpr WPARAM kPlusMain = 187;
-constexpr WPARAM kStar = 106;
-constexpr WPARAM kBackQuote = 192;
-
-bool IsDown(int key) { return (::GetKeyState(key) & 0x8000) != 0; }
-
-bool UsesDirection(int kind) { return kind == 3 || kind == 5 || kind == 8 || kind == 10; }
-
-}  // namespace
 
 UINT CADVOrderDlg::FocusedId() const {
   CWnd* focus = CWnd::GetFocus();
@@ -80,11 +72,11 @@ BOOL CADVOrderDlg::PreTranslateMessage(MSG* pMsg) {
 bool CADVOrderDlg::HandleHotKey(MSG* pMsg, bool system_key) {
   CConfigData* config = CConfigData::GetInstance();
   if (config->GetEnableStrandard()) return false;
-  const bool shift = IsDown(VK_SHIFT);
-  const bool ctrl = IsDown(VK_CONTROL);
+  const bool shift = IsKeyHeld(VK_SHIFT);
+  const bool ctrl = IsKeyHeld(VK_CONTROL);
   // What is typed into a text field is text, whatever key is configured.
   if (!system_key && order_ticket::IsTypedIntoTextField(*pMsg, ctrl)) return false;
-  const bool alt = IsDown(VK_MENU);
+  const bool alt = IsKeyHeld(VK_MENU);
   auto matches = [&](WORD key, WORD modifiers) {
     if (key == 0 || pMsg->wParam != key) return false;
     if (ctrl != ((modifiers & 0x2) != 0) || shift != ((modifiers & 0x1) != 0)) return false;
@@ -103,189 +95,100 @@ bool CADVOrderDlg::HandleHotKey(MSG* pMsg, bool system_key) {
   return false;
 }
 
+// One row of the key table: the message and keys it is for, the focused control, the
+// modifiers, the condition under which it applies and its action.
+struct CADVOrderDlg::KeyRule {
+  using Pane = CADVOrderDlg;
+
+  // One range of key codes, and a second one for the same keys elsewhere on the keyboard (the
+  // keypad's digits, the other minus key).
+  struct KeySet {
+    WPARAM first;
+    WPARAM last;
+    WPARAM other_first;
+    WPARAM other_last;
+    bool Contains(WPARAM key) const {
+      return (key >= first && key <= last) || (key >= other_first && key <= other_last);
+    }
+  };
+  static constexpr KeySet kAnyKey{0, ~WPARAM{0}, 0, ~WPARAM{0}};
+  static constexpr KeySet kDigitKeys{'0', '9', VK_NUMPAD0, VK_NUMPAD9};
+  static constexpr KeySet kMinusKeys{kMinusMain, kMinusMain, kMinusPad, kMinusPad};
+  static constexpr KeySet kPlusKeys{kPlusPad, kPlusPad, kPlusMain, kPlusMain};
+  static constexpr KeySet kArrowKeys{VK_UP, VK_UP, VK_DOWN, VK_DOWN};
+  static constexpr KeySet OneKey(WPARAM key) { return {key, key, key, key}; }
+
+  // Any control, one, or any but one.
+  struct FocusSet {
+    enum Kind { kAny, kOnly, kAnyBut } kind;
+    UINT id;
+    bool Contains(UINT focus) const { return kind == kAny || ((focus == id) == (kind == kOnly)); }
+  };
+  static constexpr FocusSet kAnyFocus{FocusSet::kAny, 0};
+  static constexpr FocusSet Only(UINT id) { return {FocusSet::kOnly, id}; }
+  static constexpr FocusSet AnyBut(UINT id) { return {FocusSet::kAnyBut, id}; }
+
+  enum Modifiers { kAnyModifiers, kWithoutShift };
+
+  // In the order the keys are tried.
+  static const KeyRule kTable[];
+
+  UINT message;
+  KeySet keys;
+  FocusSet focus;
+  Modifiers modifiers;
+  bool (Pane::*applies)() const;  // nullptr: always
+  KeyOutcome (Pane::*act)(const KeyPress& press);
+
+  bool Matches(const Pane& pane, const KeyPress& press) const {
+    return press.msg->message == message && keys.Contains(press.key) && focus.Contains(press.focus) &&
+           (modifiers == kAnyModifiers || !IsKeyHeld(VK_SHIFT)) && (applies == nullptr || (pane.*applies)());
+  }
+};
+
+const CADVOrderDlg::KeyRule CADVOrderDlg::KeyRule::kTable[] = {
+    {WM_KEYDOWN, kMinusKeys, Only(kPriceEdit), kAnyModifiers, &Pane::IsHkfSymbol, &Pane::RefuseOrArmHkfMinus},
+    {WM_KEYDOWN, OneKey(VK_ESCAPE), kAnyFocus, kAnyModifiers, nullptr, &Pane::CancelArmingOnEscape},
+    {WM_KEYDOWN, kDigitKeys, Only(kPriceEdit), kAnyModifiers, nullptr, &Pane::EndFreshPriceSelection},
+    {WM_KEYDOWN, OneKey(VK_TAB), Only(kQtyEdit), kAnyModifiers, nullptr, &Pane::FocusNextEntryField},
+    {WM_KEYDOWN, OneKey(VK_TAB), Only(kSymbolEdit), kAnyModifiers, nullptr, &Pane::FocusNextEntryField},
+    {WM_KEYDOWN, OneKey(VK_TAB), Only(kPriceEdit), kAnyModifiers, nullptr, &Pane::FocusNextEntryField},
+    {WM_KEYDOWN, OneKey(VK_DELETE), Only(kPriceEdit), kAnyModifiers, nullptr, &Pane::ResetShortPriceOnDelete},
+    {WM_KEYDOWN, OneKey(VK_BACK), Only(kPriceEdit), kAnyModifiers, nullptr, &Pane::EditPriceOnBackspace},
+    {WM_KEYDOWN, OneKey(VK_BACK), Only(kQtyEdit), kAnyModifiers, nullptr, &Pane::RestoreMinimumQtyOnBackspace},
+    {WM_KEYDOWN, kPlusKeys, kAnyFocus, kAnyModifiers, &Pane::InStandardKeyMode, &Pane::ArmBuyByKey},
+    {WM_KEYDOWN, kMinusKeys, AnyBut(kAccountEdit), kAnyModifiers, &Pane::InStandardKeyMode, &Pane::ArmSellByKey},
+    {WM_KEYDOWN, kAnyKey, kAnyFocus, kAnyModifiers, &Pane::InHotKeyMode, &Pane::SendByHotKey},
+    {WM_KEYDOWN, OneKey(VK_TAB), Only(kSellButton), kWithoutShift, nullptr, &Pane::FocusAccountAfterSell},
+    {WM_KEYDOWN, OneKey(VK_RETURN), Only(kSymbolEdit), kAnyModifiers, nullptr, &Pane::ApplySymbolOnEnter},
+    {WM_KEYDOWN, OneKey(VK_RETURN), Only(kPriceEdit), kAnyModifiers, nullptr, &Pane::FocusNextEntryField},
+    {WM_KEYDOWN, OneKey(VK_RETURN), Only(kQtyEdit), kAnyModifiers, nullptr, &Pane::FocusNextEntryField},
+    {WM_KEYDOWN, OneKey(VK_RETURN), Only(kBuyButton), kAnyModifiers, &Pane::InStandardKeyMode,
+     &Pane::SendFocusedSideOnEnter},
+    {WM_KEYDOWN, OneKey(VK_RETURN), Only(kSellButton), kAnyModifiers, &Pane::InStandardKeyMode,
+     &Pane::SendFocusedSideOnEnter},
+    {WM_KEYDOWN, OneKey(VK_RETURN), kAnyFocus, kAnyModifiers, nullptr, &Pane::PassEnterOnAsTab},
+    {WM_KEYDOWN, OneKey(kStar), Only(kSymbolEdit), kAnyModifiers, nullptr, &Pane::PickSymbolByKey},
+    {WM_KEYDOWN, OneKey(VK_SPACE), Only(kSymbolEdit), kAnyModifiers, nullptr, &Pane::LeaveKeyToControl},
+    {WM_KEYDOWN, OneKey(VK_SPACE), kAnyFocus, kAnyModifiers, nullptr, &Pane::KeepFieldOnSpace},
+    {WM_KEYDOWN, OneKey(kBackQuote), kAnyFocus, kAnyModifiers, nullptr, &Pane::FocusPreviousOnBackQuote},
+    {WM_SYSKEYDOWN, kAnyKey, kAnyFocus, kAnyModifiers, nullptr, &Pane::SendBySystemHotKey},
+    {WM_KEYDOWN, kArrowKeys, Only(kQtyEdit), kAnyModifiers, nullptr, &Pane::StepQtyOnArrow},
+    {WM_KEYDOWN, kArrowKeys, Only(kPriceEdit), kAnyModifiers, nullptr, &Pane::StepPriceOnArrow},
+};
+
 bool CADVOrderDlg::HandleKey(MSG* pMsg) {
-  const bool key_down = pMsg->message == WM_KEYDOWN;
-  const WPARAM key = pMsg->wParam;
-  const UINT focus = FocusedId();
-  CConfigData* config = CConfigData::GetInstance();
-
-  // Minus keys in the price of an "HKF" symbol.
-  if ((pMsg->message == WM_KEYDOWN || pMsg->message == WM_CHAR) && m_strExchangeName == u"HKF" &&
-      (key == kMinusMain || key == kMinusPad) && focus == kPriceEdit && key_down) {
-    if (!m_bSpread) {
-      ShowMessage(kMinusPriceText);
-      m_bMinusArmed = false;
-      return true;
-    }
-    CString text;
-    m_PriceEdit.GetWindowText(text);
-    if (!m_bMinusArmed && text.Left(1) == u"-") {
-      m_dPrice = -0.0;
-      m_PriceEdit.SetWindowText(u"-0");
-    }
-    m_bMinusArmed = true;
-  }
-
-  if (key_down) {
-    if (key == VK_ESCAPE) {
-      if (UsesDirection(m_nCurrentKind)) CancelArming();
-      return true;
-    }
-    if ((key >= '0' && key <= '9') || (key >= VK_NUMPAD0 && key <= VK_NUMPAD9)) {
-      CString text;
-      m_PriceEdit.GetWindowText(text);
-      if (focus == kPriceEdit && m_bPriceFreshlySelected && text.Left(1) == u"-") m_bPriceFreshlySelected = false;
-    }
-    if (key == VK_TAB) {
-      if (focus == kQtyEdit) {
-        FocusAndSelect(kSymbolEdit);
-        return true;
-      }
-      if (focus == kSymbolEdit) {
-        FocusAndSelect(kPriceEdit);
-        return true;
-      }
-      if (focus == kPriceEdit) {
-        FocusAndSelect(kQtyEdit);
-        return true;
-      }
-    }
-    if (key == VK_DELETE && focus == kPriceEdit) {
-      CString text;
-      m_PriceEdit.GetWindowText(text);
-      int start = 0;
-      int end = 0;
-      m_PriceEdit.GetSel(start, end);
-      if (text.GetLength() <= 1) {
-        m_dPrice = 0;
-        m_PriceEdit.SetWindowText(u"0");
-        return true;
-      }
-      if (text.GetLength() <= 2 && text.Left(1) == u"-" && start >= 1) {
-        m_dPrice = 0;
-        m_PriceEdit.SetWindowText(u"0");
-        return true;
-      }
-    }
-    if (key == VK_BACK && focus == kPriceEdit) {
-      CString text;
-      m_PriceEdit.GetWindowText(text);
-      int start = 0;
-      int end = 0;
-      m_PriceEdit.GetSel(start, end);
-      if (text.GetLength() <= 1) {
-        m_dPrice = 0;
-        m_PriceEdit.SetWindowText(u"0");
-        return true;
-      }
-      if (text.Left(1) == u"-") {
-        if (start == 1 && end == 1) {
-          m_dPrice = -m_PriceEdit.GetValue();
-          m_PriceEdit.SetValue(m_dPrice);
-          return true;
-        }
-        if (start > 1 && text.GetLength() <= 2) {
-          m_dPrice = 0;
-          m_PriceEdit.SetWindowText(u"0");
-          return true;
-        }
-      }
-    }
-    if (key == VK_BACK && focus == kQtyEdit) {
-      CString text;
-      m_QtyEdit.GetWindowText(text);
-      if (text.GetLength() <= 1) {
-        m_nQty = config->GetMinQty();
-        CString minimum;
-        minimum.Format(u"%d", m_nQty);
-        m_QtyEdit.SetWindowText(minimum);
-        m_QtyEdit.SetSel(0, -1);
-        return true;
-      }
-    }
-    if (config->GetEnableStrandard()) {
-      if (key == kPlusPad || key == kPlusMain) {
-        ArmDirection(kBuy);
-        return true;
-      }
-      if ((key == kMinusPad || key == kMinusMain) && focus != kAccountEdit) {
-        ArmDirection(kSell);
-        return true;
-      }
-    } else if (HandleHotKey(pMsg, false)) {
-      return true;
-    }
-    if (key == VK_TAB && focus == kSellButton && !IsDown(VK_SHIFT)) {
-      m_AccountEdit.SetFocus();
-      return true;
-    }
-    if (key == VK_RETURN) {
-      switch (focus) {
-        case kSymbolEdit: {
-          CString typed;
-          m_SymbolEdit.GetWindowText(typed);
-          m_dPrice = 0;
-          if (typed.CompareNoCase(m_strSymbol) != 0) {
-            OnSymbolChanged();
-            m_PriceEdit.SetWindowText(u"0");
-          }
-          FocusAndSelect(kPriceEdit);
-          return true;
-        }
-        case kPriceEdit:
-          FocusAndSelect(kQtyEdit);
-          return true;
-        case kQtyEdit:
-          FocusAndSelect(kSymbolEdit);
-          return true;
-        case kBuyButton:
-        case kSellButton:
-          if (config->GetEnableStrandard()) {
-            SubmitOrder(focus == kBuyButton);
-            return true;
-          }
-          pMsg->wParam = VK_TAB;
-          return false;
-        default:
-          pMsg->wParam = VK_TAB;
-          return false;
-      }
-    }
-    if (key == kStar && focus == kSymbolEdit) {
-      OnSymbolButton();
-      return true;
-    }
-    if (key == VK_SPACE) {
-      if (focus == kSymbolEdit) return false;
-      if (focus == kQtyEdit) {
-        m_bKeepQty = 1;
-        CheckDlgButton(kKeepQty, BST_CHECKED);
-        m_QtyEdit.EnableWindow(FALSE);
-      } else if (focus == kAccountEdit) {
-        m_bKeepAccount = 1;
-        CheckDlgButton(kKeepAccount, BST_CHECKED);
-        m_AccountEdit.EnableWindow(FALSE);
-      }
-      return true;
-    }
-    if (key == kBackQuote) {
-      if (CWnd* item = GetDlgItem(focus)) {
-        if (CWnd* previous = GetNextDlgTabItem(item, TRUE)) previous->SetFocus();
-      }
-      return true;
-    }
-  }
-  if (pMsg->message == WM_SYSKEYDOWN && HandleHotKey(pMsg, true)) return true;
-  if (key_down && (key == VK_UP || key == VK_DOWN)) {
-    const int direction = key == VK_UP ? 1 : -1;
-    if (focus == kQtyEdit) {
-      StepQty(direction);
-      UpdateOptionsValue();
-    } else if (focus == kPriceEdit) {
-      StepPrice(direction);
-      if (direction < 0) KeepPriceNonNegative();
-      UpdateOptionsValue();
-    }
+  const KeyPress press{pMsg, pMsg->wParam, FocusedId()};
+  for (const KeyRule& rule : KeyRule::kTable) {
+    if (!rule.Matches(*this, press)) continue;
+    const KeyOutcome outcome = (this->*rule.act)(press);
+    if (outcome != KeyOutcome::kToLaterRules) return outcome == KeyOutcome::kUsed;
   }
   return false;
 }
+
+bool CADVOrderDlg::IsHkfSymbol() const { return m_strExchangeName == u"HKF"; }
+
+bool CADVOrderDlg::InStandardKeyMode() const { return CConfigData::GetInstance()->GetEnableStrandard() != 0; }
+
+bool CADVOrderDlg::InHotKeyMode() const { return !InStandardKeyMode(); }

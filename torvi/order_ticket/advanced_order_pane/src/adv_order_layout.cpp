@@ -34,6 +34,13 @@ constexpr UINT kLowerControls[] = {kConfirmLabel, kConfirmYes, kConfirmNo, kInac
 
 bool CompanyTypeThree() { return static_cast<int>(AfxGetCompanyType()) == 3; }
 
+// `rect` on the screen, in the coordinates the frame moves in: its parent's client area for a
+// child frame, the screen for a top-level one.
+CRect FramePlace(CWnd& frame, CRect rect) {
+  if (CWnd* parent = (frame.GetStyle() & WS_CHILD) != 0 ? frame.GetParent() : nullptr) parent->ScreenToClient(&rect);
+  return rect;
+}
+
 }  // namespace
 
 // Helpers ------------------------------------------------------------------------------------
@@ -246,7 +253,7 @@ void CADVOrderDlg::GrowFrame(int dy) {
   GetWindowRect(&before);
   CRect rect;
   frame->GetWindowRect(&rect);
-  if (CWnd* parent = (frame->GetStyle() & WS_CHILD) != 0 ? frame->GetParent() : nullptr) parent->ScreenToClient(&rect);
+  rect = FramePlace(*frame, rect);
   rect.bottom += dy;
   frame->MoveWindow(rect);
   if (frame == this) return;
@@ -411,22 +418,31 @@ void CADVOrderDlg::RecordLayout() {
   m_bLayoutRecorded = true;
 }
 
+void CADVOrderDlg::FillFrame(CWnd& frame) {
+  if (&frame == this) return;
+  CRect client;
+  frame.GetClientRect(&client);
+  CRect pane;
+  GetWindowRect(&pane);
+  frame.ScreenToClient(&pane);
+  MoveWindow(pane.left, pane.top, client.Width() - pane.left, client.Height() - pane.top);
+}
+
+void CADVOrderDlg::PlaceShownPanels() {
+  for (int slot = 1; slot <= kLastKind; ++slot) {
+    if (m_Panels[slot] && m_PanelShown[slot]) PlacePanel(*m_Panels[slot]->GetPanelWindow());
+  }
+}
+
 void CADVOrderDlg::ZoomOut() {
   RecordLayout();
   ApplyFonts(true);
   CWnd* frame = PaneFrame();
   CRect rect;
   frame->GetWindowRect(&rect);
-  if (CWnd* parent = (frame->GetStyle() & WS_CHILD) != 0 ? frame->GetParent() : nullptr) parent->ScreenToClient(&rect);
+  rect = FramePlace(*frame, rect);
   frame->MoveWindow(rect.left, rect.top, kZoomedWidth, kZoomedHeight);
-  if (frame != this) {
-    CRect client;
-    frame->GetClientRect(&client);
-    CRect pane;
-    GetWindowRect(&pane);
-    frame->ScreenToClient(&pane);
-    MoveWindow(pane.left, pane.top, client.Width() - pane.left, client.Height() - pane.top);
-  }
+  FillFrame(*frame);
   const int row = 30;
   const int gap = 5;
   auto top = [&](int at) { return gap + at * (row + gap); };
@@ -479,9 +495,7 @@ void CADVOrderDlg::ZoomOut() {
   PlaceItem(kCancelBuyLabel, CRect(240, buttons - 10, 385, buttons + row));
   PlaceItem(kDateRadio, CRect(100, band + 20, 160, band + 20));
   PlaceItem(kTodayRadio, CRect(165, band + 20, 380, band + 20));
-  for (int slot = 1; slot <= kLastKind; ++slot) {
-    if (m_Panels[slot] && m_PanelShown[slot]) PlacePanel(*m_Panels[slot]->GetPanelWindow());
-  }
+  PlaceShownPanels();
 }
 
 void CADVOrderDlg::ZoomIn() {
@@ -489,17 +503,8 @@ void CADVOrderDlg::ZoomIn() {
   for (const auto& [id, rect] : m_mapRecordedRects) PlaceItem(id, rect);
   CWnd* frame = PaneFrame();
   CRect rect = m_rcRecordedFrame;
-  if (CWnd* parent = (frame->GetStyle() & WS_CHILD) != 0 ? frame->GetParent() : nullptr) parent->ScreenToClient(&rect);
+  rect = FramePlace(*frame, rect);
   frame->MoveWindow(rect);
-  if (frame != this) {
-    CRect client;
-    frame->GetClientRect(&client);
-    CRect pane;
-    GetWindowRect(&pane);
-    frame->ScreenToClient(&pane);
-    MoveWindow(pane.left, pane.top, client.Width() - pane.left, client.Height() - pane.top);
-  }
-  for (int slot = 1; slot <= kLastKind; ++slot) {
-    if (m_Panels[slot] && m_PanelShown[slot]) PlacePanel(*m_Panels[slot]->GetPanelWindow());
-  }
+  FillFrame(*frame);
+  PlaceShownPanels();
 }

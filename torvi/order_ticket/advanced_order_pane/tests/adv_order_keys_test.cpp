@@ -1,5 +1,6 @@
-// The advanced order pane's keys: the standard mode's arming, the configured hot keys, Esc,
-// Enter's walk, Space, Backspace and the minus keys of an "HKF" price.
+// The advanced order pane's keys: the standard mode's arming, the configured hot keys (with
+// Alt too), Esc, Enter's walk, Tab from SELL, Space, '`', '*' in the symbol, the arrows,
+// Delete and Backspace, and the minus keys of an "HKF" price.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -20,12 +21,30 @@ using namespace adv_order_ids;
 constexpr UINT kPlusKey = 107;
 constexpr UINT kMinusKey = 189;
 constexpr UINT kF5 = 116;
+constexpr UINT kStarKey = 106;
+constexpr UINT kBackQuoteKey = 192;
 
 template <std::size_t N>
 void Put(WCHAR (&field)[N], const char16_t* text) {
   std::memset(field, 0, sizeof(field));
   for (std::size_t at = 0; at + 1 < N && text[at] != 0; ++at) field[at] = text[at];
 }
+
+// A key held down for the scope.
+class HeldKey {
+ public:
+  explicit HeldKey(UINT key) : key_(key) {
+    win32::KeyDownForTesting(key_);
+    win32::PumpUntilIdleForTesting();
+  }
+  ~HeldKey() {
+    win32::KeyUpForTesting(key_);
+    win32::PumpUntilIdleForTesting();
+  }
+
+ private:
+  UINT key_;
+};
 
 class KeysTest : public PaneTest {
  protected:
@@ -218,6 +237,109 @@ TEST_F(KeysTest, AMinusInTheHkfPriceIsRefusedUnlessTheSymbolIsASpread) {
   order_ticket_test::ModalScript none;
   Key(kMinusKey);
   EXPECT_EQ(0u, none.seen().size()) << "a spread may go negative";
+}
+
+TEST_F(KeysTest, DeleteAndBackspaceOnThePriceLastDigitLeaveZero) {
+  struct Case {
+    UINT key;
+    const char16_t* price;
+    int caret;
+    bool used;
+    const char16_t* after;  // when used; a negative price's edit keeps its sign
+  } const cases[] = {
+      {VK_DELETE, u"5", 0, true, u"0"},      {VK_DELETE, u"-5", 1, true, u"-0"},
+      {VK_DELETE, u"-5", 0, false, nullptr}, {VK_DELETE, u"125", 1, false, nullptr},
+      {VK_BACK, u"7", 1, true, u"0"},        {VK_BACK, u"-5", 2, true, u"-0"},
+      {VK_BACK, u"-5", 1, true, u"5"},       {VK_BACK, u"-25", 3, false, nullptr},
+      {VK_BACK, u"25", 2, false, nullptr},
+  };
+  MakeTicket(u"HSIF4-G4");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.key == VK_DELETE ? "Delete" : "Backspace") << " in "
+                                    << CStringA(CString(c.price)).GetString() << " at " << c.caret);
+    pane_->GetDlgItem(kPriceEdit)->SetWindowText(c.price);
+    Focus(kPriceEdit);
+    pane_->GetDlgItem(kPriceEdit)->SendMessage(EM_SETSEL, c.caret, c.caret);
+    EXPECT_EQ(c.used, Key(c.key));
+    if (c.used) EXPECT_EQ(CString(c.after), Text(kPriceEdit));
+  }
+}
+
+TEST_F(KeysTest, TabFromSellGoesToTheAccountUnlessShifted) {
+  MakeTicket();
+  Focus(kSellButton);
+  EXPECT_TRUE(Key(VK_TAB));
+  EXPECT_EQ(kAccountEdit, FocusedId());
+
+  Focus(kSellButton);
+  HeldKey shift(VK_SHIFT);
+  Key(VK_TAB);
+  EXPECT_NE(kAccountEdit, FocusedId()) << "Shift+Tab is the dialog's";
+}
+
+TEST_F(KeysTest, SpaceInTheAccountKeepsTheAccount) {
+  MakeTicket();
+  Focus(kAccountEdit);
+  EXPECT_TRUE(Key(VK_SPACE));
+  EXPECT_TRUE(Checked(kKeepAccount));
+  EXPECT_FALSE(Enabled(kAccountEdit));
+}
+
+TEST_F(KeysTest, BackQuoteGoesBackOneControl) {
+  MakeTicket();
+  Focus(kQtyEdit);
+  HWND previous = ::GetNextDlgTabItem(pane_->GetSafeHwnd(), pane_->GetDlgItem(kQtyEdit)->GetSafeHwnd(), TRUE);
+  ASSERT_NE(previous, pane_->GetDlgItem(kQtyEdit)->GetSafeHwnd());
+  EXPECT_TRUE(Key(kBackQuoteKey));
+  EXPECT_EQ(static_cast<UINT>(::GetDlgCtrlID(previous)), FocusedId());
+}
+
+TEST_F(KeysTest, StarInTheSymbolOpensThePickerAndNowhereElse) {
+  MakeTicket();
+  Focus(kQtyEdit);
+  {
+    order_ticket_test::ModalScript none;
+    EXPECT_FALSE(Key(kStarKey));
+    EXPECT_TRUE(none.seen().empty());
+  }
+  Focus(kSymbolEdit);
+  order_ticket_test::ModalScript script;
+  script.End(IDCANCEL);
+  EXPECT_TRUE(Key(kStarKey));
+  EXPECT_EQ(0u, script.remaining()) << "the symbol picker";
+  EXPECT_EQ(CString(u"HSIF4"), pane_->GetSymbolText()) << "cancelled: the symbol stays";
+}
+
+TEST_F(KeysTest, ArrowsStepTheQuantityAndThePrice) {
+  MakeTicket();
+  pane_->GetDlgItem(kQtyEdit)->SetWindowText(u"5");
+  Focus(kQtyEdit);
+  Key(VK_UP);
+  EXPECT_EQ(CString(u"6"), Text(kQtyEdit));
+  Key(VK_DOWN);
+  Key(VK_DOWN);
+  EXPECT_EQ(CString(u"4"), Text(kQtyEdit));
+  EXPECT_EQ(kQtyEdit, FocusedId()) << "an arrow moves no focus";
+
+  Focus(kPriceEdit);
+  Key(VK_UP);
+  EXPECT_EQ(CString(u"25,001"), Text(kPriceEdit));
+  pane_->GetDlgItem(kPriceEdit)->SetWindowText(u"0");
+  Key(VK_DOWN);
+  EXPECT_EQ(CString(u"0"), Text(kPriceEdit)) << "an HKF price stays at zero";
+  EXPECT_EQ(kPriceEdit, FocusedId());
+}
+
+TEST_F(KeysTest, AHotKeyWithAltSendsOnlyWithAlt) {
+  SetHotKeysForTesting(u"116,4", u"117,0");
+  MakeTicket();
+  Focus(kQtyEdit);
+  HeldKey alt(VK_MENU);
+  EXPECT_FALSE(Key(117, WM_SYSKEYDOWN)) << "Alt+F6: the sell key is without Alt";
+  EXPECT_TRUE(pane_->sent.empty());
+  EXPECT_TRUE(Key(kF5, WM_SYSKEYDOWN));
+  ASSERT_EQ(1u, pane_->sent.size());
+  EXPECT_TRUE(pane_->sent[0].buy);
 }
 
 }  // namespace

@@ -234,8 +234,6 @@ class CAdvOrderObj {
   // The rest of EnterOrder once the symbol's details are cached (UI thread).
   void ContinueEnterOrder(tagCLIENT_ORDER_REQUESTCREATE& order, int confirm, int decimals, const CString& multiplier);
 
-  // Where the remembered position lives in the settings store.
-  CString ConfirmPositionKey() const;
   // Loads the remembered position, runs the confirmation that `run` makes there (modal,
   // with the module's resources) and saves the position it ended at; its result.
   template <typename Run>

@@ -80,6 +80,8 @@ class COrderConfirmDlg : public CDialog {
   void LayOutRows();
   CString ClientRowValue(int row);
   CString TriggerRowValue(int row);
+  template <typename Request>
+  CString RequestRowValue(const Request& order, int row, int language);
   CString MarketMakerRowValue(int row);
   CString ConditionsText();
   CString LabelsText(bool language_only) const;

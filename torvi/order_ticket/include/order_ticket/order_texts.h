@@ -2,7 +2,8 @@
 // language number of CConfigData::GetLangue (0 English, 1 traditional, 2 simplified
 // Chinese): the answers YES and NO, the price word of an auction order, the default
 // currency, and the names of the trading currencies; and the names under which the module
-// keeps dialog positions in the settings store. Constant tables; any thread.
+// keeps dialog positions in the settings store, with their key. Constant tables, any thread;
+// the key on the UI thread.
 
 #ifndef TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_TEXTS_H_
 #define TORVI_ORDER_TICKET_INCLUDE_ORDER_TICKET_ORDER_TEXTS_H_
@@ -41,6 +42,10 @@ inline constexpr WCHAR kAdvOrderDlgKeyFormat[] = u"%sAdvOrderDlg";
 inline constexpr WCHAR kEnterOrderConfirmXPos[] = u"EnterOrderConfirmXPos";
 inline constexpr WCHAR kEnterOrderConfirmYPos[] = u"EnterOrderConfirmYPos";
 inline constexpr WCHAR kEnterOrderAmendRectPos[] = u"EnterOrderAmendRectPos";
+
+// The settings key of the dialog positions: "<path>AdvOrderDlg", the path being the
+// application's own for "AdvOrderDlg".
+CString AdvOrderDlgSettingsKey();
 
 // The text of `texts` for `language`; English for a number outside 0 to 2.
 LPCWSTR TextInLanguage(const LanguageTexts& texts, int language);

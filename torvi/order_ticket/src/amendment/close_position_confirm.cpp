@@ -8,6 +8,7 @@
 #include "base/logging.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
+#include "dialogs/numeric_exchange.h"
 #include "mfc/c_time.h"
 #include "mfc/data_exchange.h"
 #include "mfc/dc.h"
@@ -46,14 +47,6 @@ constexpr UINT kLightStatics[] = {kCloseSideValue,   kCloseSymbolLabel, kCloseSy
                                   kCloseMarginLabel, kCloseMargin,      kCloseTPlus1Label};
 constexpr UINT kDarkStatics[] = {kCloseAccountLabel,  kCloseAccount,  kClosePriceLabel,    kCloseQtyLabel,
                                  kCloseCurrencyLabel, kCloseCurrency, kCloseDateTimeLabel, kCloseDateTime};
-
-template <std::size_t N>
-bool IsOneOf(UINT id, const UINT (&ids)[N]) {
-  for (UINT each : ids) {
-    if (each == id) return true;
-  }
-  return false;
-}
 
 CString TodayText() {
   const CTime now = CTime::GetCurrentTime();
@@ -111,13 +104,8 @@ void CClosePositionConfirm::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, kCloseMargin, m_strMargin);
   DDX_Text(pDX, kCloseDateTime, m_strDateTime);
   if (m_comboTPlus1.GetCount() > 0) DDX_CBIndex(pDX, kCloseTPlus1List, m_nTPlus1);
-  if (pDX->m_bSaveAndValidate) {
-    m_dPrice = m_editPrice.GetValue();
-    m_nQty = static_cast<int>(m_editQty.GetValue());
-  } else {
-    m_editPrice.SetValue(m_dPrice);
-    m_editQty.SetValue(m_nQty);
-  }
+  order_ticket::ExchangeValue(pDX, m_editPrice, m_dPrice);
+  order_ticket::ExchangeValue(pDX, m_editQty, m_nQty);
 }
 
 BOOL CClosePositionConfirm::OnInitDialog() {
@@ -260,13 +248,9 @@ void CClosePositionConfirm::SetLang(int) {
 }
 
 HBRUSH CClosePositionConfirm::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  const UINT id = pWnd != nullptr ? static_cast<UINT>(pWnd->GetDlgCtrlID()) : 0;
-  const bool light = IsOneOf(id, kLightStatics);
-  if (light || IsOneOf(id, kDarkStatics)) {
-    pDC->SetBkMode(TRANSPARENT);
-    return static_cast<HBRUSH>((light ? m_brushLight : m_brushDark).GetSafeHandle());
-  }
-  return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+  const std::optional<HBRUSH> tone =
+      order_amendment::TwoToneStaticBrush(pDC, pWnd, kLightStatics, kDarkStatics, m_brushLight, m_brushDark);
+  return tone ? *tone : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 BOOL CClosePositionConfirm::OnEraseBkgnd(CDC* pDC) {

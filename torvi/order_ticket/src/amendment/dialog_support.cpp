@@ -1,10 +1,13 @@
 #include "amendment/dialog_support.h"
 
+#include <algorithm>
 #include <string>
 
 #include "amendment/amendment_ids.h"
 #include "common_api/comm_data.h"
 #include "common_api/safe_close.h"
+#include "mfc/dc.h"
+#include "mfc/gdi_objects.h"
 #include "mfc/wnd.h"
 #include "ui/panes/lang_text_reload.h"
 #include "win32/code_page.h"
@@ -58,6 +61,16 @@ void ResizeChild(CWnd* dialog, UINT id, int width, int height) {
   if (CWnd* child = dialog->GetDlgItem(id)) {
     child->SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
   }
+}
+
+std::optional<HBRUSH> TwoToneStaticBrush(CDC* dc, CWnd* child, std::span<const UINT> light, std::span<const UINT> dark,
+                                         CBrush& light_brush, CBrush& dark_brush) {
+  const UINT id = child != nullptr ? static_cast<UINT>(child->GetDlgCtrlID()) : 0;
+  const auto holds = [id](std::span<const UINT> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+  const bool is_light = holds(light);
+  if (!is_light && !holds(dark)) return std::nullopt;
+  dc->SetBkMode(TRANSPARENT);
+  return static_cast<HBRUSH>((is_light ? light_brush : dark_brush).GetSafeHandle());
 }
 
 }  // namespace order_amendment

@@ -1,17 +1,21 @@
 // What the amendment, confirmation, phone-in and picker dialogs share: their language pass,
-// their road out through the safe-close chain, the fit of a text in a request field, and
-// their children's places.
+// their road out through the safe-close chain, the fit of a text in a request field, their
+// children's places and their two-tone statics.
 
 #ifndef TORVI_ORDER_TICKET_SRC_AMENDMENT_DIALOG_SUPPORT_H_
 #define TORVI_ORDER_TICKET_SRC_AMENDMENT_DIALOG_SUPPORT_H_
 
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "mfc/c_string.h"
 #include "mfc/geometry.h"
 #include "win32/types.h"
 
+class CBrush;
+class CDC;
 class CWnd;
 
 namespace order_amendment {
@@ -38,6 +42,11 @@ CString FromAnsi(const char* text);
 CRect ChildRect(CWnd* dialog, UINT id);
 void MoveChild(CWnd* dialog, UINT id, int x, int y);
 void ResizeChild(CWnd* dialog, UINT id, int width, int height);
+
+// The colour answer for a static of a two-tone dialog: a child in `light` or `dark` is drawn
+// transparent on that tone's brush; nothing for any other child.
+std::optional<HBRUSH> TwoToneStaticBrush(CDC* dc, CWnd* child, std::span<const UINT> light, std::span<const UINT> dark,
+                                         CBrush& light_brush, CBrush& dark_brush);
 
 }  // namespace order_amendment
 

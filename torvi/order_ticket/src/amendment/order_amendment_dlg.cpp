@@ -52,27 +52,7 @@ constexpr UINT kLightStatics[] = {kAmendQtyLabel, kAmendOrderNoLabel, kAmendOrde
 constexpr UINT kDarkStatics[] = {kAmendAccountLabel, kAmendSideLabel,  kAmendCurrencyLabel, kAmendSymbolLabel,
                                  kAmendCurrency,     kAmendAccount,    kAmendSymbol,        kAmendSide};
 
-template <std::size_t N>
-bool IsOneOf(UINT id, const UINT (&ids)[N]) {
-  for (UINT each : ids) {
-    if (each == id) return true;
-  }
-  return false;
-}
-
 bool IsMinusKey(WPARAM key) { return key == VK_OEM_MINUS || key == VK_SUBTRACT; }
-
-// The settings key of the dialog's rectangle: "<path>AdvOrderDlg", the path being the
-// application's own for "AdvOrderDlg".
-CString RectKey() {
-  auto* app = DYNAMIC_DOWNCAST(CWinAppEx, AfxGetApp());
-  const CString section = app != nullptr ? app->GetRegSectionPath() : CString();
-  CString key;
-  key.Format(order_ticket::kAdvOrderDlgKeyFormat,
-             AFXGetRegPath(order_ticket::kAdvOrderDlgPostfix, section.IsEmpty() ? nullptr : section.GetString())
-                 .GetString());
-  return key;
-}
 
 CString PriceText(double price, int decimals) {
   return CString(FormatPriceText(price, decimals, false, false));
@@ -250,7 +230,7 @@ void COrderAmendmentDlg::LayoutListWidth() {
 bool COrderAmendmentDlg::LoadOrderAmendDlgPostion(CRect* rect) const {
   CSettingsStoreSP factory;
   CSettingsStore& store = factory.Create(FALSE, TRUE);
-  if (!store.Open(RectKey())) return false;
+  if (!store.Open(order_ticket::AdvOrderDlgSettingsKey())) return false;
   // Only a value of exactly one rectangle places the dialog; anything else is left alone.
   BYTE* data = nullptr;
   UINT size = 0;
@@ -264,7 +244,8 @@ void COrderAmendmentDlg::SaveOrderAmendDlgPostion() {
   GetWindowRect(&m_rcLast);
   CSettingsStoreSP factory;
   CSettingsStore& store = factory.Create(FALSE, FALSE);
-  if (store.CreateKey(RectKey())) store.Write(order_ticket::kEnterOrderAmendRectPos, CRect(m_rcLast));
+  if (store.CreateKey(order_ticket::AdvOrderDlgSettingsKey()))
+    store.Write(order_ticket::kEnterOrderAmendRectPos, CRect(m_rcLast));
 }
 
 void COrderAmendmentDlg::OnPriceFocus() { PostMessage(kWmPriceSelect, 0, 0); }
@@ -428,13 +409,9 @@ void COrderAmendmentDlg::BuildClientOrderRequestAmend(ClientOrderRequestAmendFie
 }
 
 HBRUSH COrderAmendmentDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  const UINT id = pWnd != nullptr ? static_cast<UINT>(pWnd->GetDlgCtrlID()) : 0;
-  const bool light = IsOneOf(id, kLightStatics);
-  if (light || IsOneOf(id, kDarkStatics)) {
-    pDC->SetBkMode(TRANSPARENT);
-    return static_cast<HBRUSH>((light ? m_brushLight : m_brushDark).GetSafeHandle());
-  }
-  return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+  const std::optional<HBRUSH> tone =
+      order_amendment::TwoToneStaticBrush(pDC, pWnd, kLightStatics, kDarkStatics, m_brushLight, m_brushDark);
+  return tone ? *tone : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 BOOL COrderAmendmentDlg::OnEraseBkgnd(CDC* pDC) {

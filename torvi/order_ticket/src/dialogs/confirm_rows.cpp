@@ -1,5 +1,7 @@
 #include "dialogs/confirm_rows.h"
 
+#include "config_store/config_data.h"
+#include "mfc/c_time.h"
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
 #include "ui/grid/grid_column_trait_text.h"
@@ -49,6 +51,12 @@ bool ReturnToConfirm(CDialog* dialog, const MSG* message, UINT confirm_id, UINT 
   if (on_button || confirm == nullptr) return false;
   dialog->GotoDlgCtrl(confirm);
   return true;
+}
+
+CString NowText() {
+  CTime now = CTime::GetCurrentTime();
+  CString text;
+  return CConfigData::GetInstance()->GetFormatDateTimeAMPM(text, now);
 }
 
 }  // namespace order_ticket

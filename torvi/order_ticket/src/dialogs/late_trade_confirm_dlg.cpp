@@ -36,6 +36,7 @@
 using namespace order_ticket_ids;
 using order_ticket::ChildRect;
 using order_ticket::FieldText;
+using order_ticket::NowText;
 using order_ticket::WideFieldText;
 
 namespace {
@@ -59,12 +60,6 @@ std::vector<CString> NonEmptyTokens(const CString& text) {
     if (!token.IsEmpty()) tokens.push_back(token);
   }
   return tokens;
-}
-
-CString NowText() {
-  CTime now = CTime::GetCurrentTime();
-  CString text;
-  return CConfigData::GetInstance()->GetFormatDateTimeAMPM(text, now);
 }
 
 void MoveChild(CWnd* parent, UINT id, int x, int y, int width, int height) {

@@ -11,6 +11,7 @@
 #include "common_api/symbol_detail_database.h"
 #include "config_store/config_data.h"
 #include "dialogs/late_trade_ids.h"
+#include "dialogs/numeric_exchange.h"
 #include "dialogs/symbol_detail_reply.h"
 #include "mfc/data_exchange.h"
 #include "mfc/dc.h"
@@ -115,13 +116,8 @@ void CLateTradeDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, kSellButton, m_SellButton);
   DDX_Text(pDX, kClientEdit, m_strClient);
   DDX_Text(pDX, kSymbolEdit, m_strSymbol);
-  if (pDX->m_bSaveAndValidate) {
-    m_dPrice = m_PriceEdit.GetValue();
-    m_nQty = static_cast<int>(m_QtyEdit.GetValue());
-  } else {
-    m_PriceEdit.SetValue(m_dPrice);
-    m_QtyEdit.SetValue(m_nQty);
-  }
+  order_ticket::ExchangeValue(pDX, m_PriceEdit, m_dPrice);
+  order_ticket::ExchangeValue(pDX, m_QtyEdit, m_nQty);
   DDX_Check(pDX, kClientLock, m_bClientLock);
   DDX_Check(pDX, kSymbolLock, m_bSymbolLock);
   DDX_Check(pDX, kPriceLock, m_bPriceLock);

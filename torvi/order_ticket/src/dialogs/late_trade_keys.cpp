@@ -8,21 +8,19 @@
 #include "order_ticket/late_trade_dlg.h"
 #include "win32/input.h"
 
+using order_ticket::IsKeyHeld;
+using order_ticket::kMinusMain;
+using order_ticket::kMinusPad;
+using order_ticket::kPlusMain;
+using order_ticket::kPlusPad;
+using order_ticket::kStar;
 using namespace late_trade_ids;
 
 namespace {
 
-constexpr WPARAM kPlusPad = 107;
-constexpr WPARAM kPlusMain = 187;
-constexpr WPARAM kMinusPad = 109;
-constexpr WPARAM kMinusMain = 189;
-constexpr WPARAM kStar = 106;
-
-bool IsDown(int key) { return (::GetKeyState(key) & 0x8000) != 0; }
-
 // The key and its modifier bits (1 Ctrl, 0 Shift, and 2 Alt for a system key) as pressed.
 bool Matches(const MSG* message, WORD key, WORD modifiers, bool system_key) {
-  const order_ticket::HeldModifiers held{IsDown(VK_CONTROL), IsDown(VK_SHIFT), IsDown(VK_MENU)};
+  const order_ticket::HeldModifiers held{IsKeyHeld(VK_CONTROL), IsKeyHeld(VK_SHIFT), IsKeyHeld(VK_MENU)};
   return order_ticket::LateKeyMatches(message->wParam, key, modifiers, held, system_key);
 }
 
@@ -68,7 +66,7 @@ BOOL CLateTradeDlg::PreTranslateMessage(MSG* pMsg) {
 }
 
 bool CLateTradeDlg::HandleLateKey(MSG* pMsg, bool system_key) {
-  if (!system_key && order_ticket::IsTypedIntoTextField(*pMsg, IsDown(VK_CONTROL))) return false;
+  if (!system_key && order_ticket::IsTypedIntoTextField(*pMsg, IsKeyHeld(VK_CONTROL))) return false;
   CConfigData* config = CConfigData::GetInstance();
   if (Matches(pMsg, config->GetLateBuyVirtualKeyCode(), config->GetLateBuyModifiers(), system_key)) {
     m_BuyButton.SetFocus();

@@ -32,6 +32,7 @@ using namespace order_ticket_ids;
 using order_ticket::FieldText;
 using order_ticket::LoadLanguageString;
 using order_ticket::LoadOrderTicketString;
+using order_ticket::NowText;
 using order_ticket::WideFieldText;
 
 namespace {
@@ -64,12 +65,6 @@ CString YesNo(bool yes, int language) {
 }
 
 CString Integer(int value) { return CString(FormatIntegerToString(value, true)); }
-
-CString NowText() {
-  CTime now = CTime::GetCurrentTime();
-  CString text;
-  return CConfigData::GetInstance()->GetFormatDateTimeAMPM(text, now);
-}
 
 CString SettleSourceName(int source) {
   switch (source) {
@@ -333,48 +328,28 @@ CString COrderConfirmDlg::GetRowValue(int row) {
 CString COrderConfirmDlg::ClientRowValue(int row) {
   const int language = CConfigData::GetInstance()->GetLangue();
   const tagCLIENT_ORDER_REQUESTCREATE& order = m_Order;
-  switch (row) {
-    case 0:
-      return WideFieldText(order.AccountID);
-    case 1:
-      return WideFieldText(order.Symbol);
-    case 2:
-      if (order.OI == 1 && FieldText(order.Price) == "0")
-        return order_ticket::TextInLanguage(order_ticket::kAuctionPriceText, language);
-      return CString(FormatPriceText(PriceOf(order.Price), m_nDecimals, true, true));
-    case 3:
-      return CCommData::GetInstance()->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(order.BuySell));
-    case 4:
-      return Integer(order.Qty);
-    case 5:
-      return GetCurrencyText(order.Symbol, language);
-    case 6:
-      return CCommData::GetInstance()->GetOVTypeString(static_cast<korvane_common::OVType>(order.OV), language);
-    case 7:
-      return YesNo(order.OI == 1, language);
-    case 8:
-      return YesNo(order.Status == 3, language);
-    case 9:
-      return YesNo(order.T_Plus_1 != 0, language);
-    case kOptionValueRow:
-      return m_bStockOption ? CString() : NowText();
-    case 13:
-      return NowText();
-    default:
-      return CString();
-  }
+  if (row != 2) return RequestRowValue(order, row, language);
+  if (order.OI == 1 && FieldText(order.Price) == "0")
+    return order_ticket::TextInLanguage(order_ticket::kAuctionPriceText, language);
+  return CString(FormatPriceText(PriceOf(order.Price), m_nDecimals, true, true));
 }
 
 CString COrderConfirmDlg::TriggerRowValue(int row) {
-  const int language = CConfigData::GetInstance()->GetLangue();
   const tagTRIGGER_ORDER_REQUESTCREATE& order = m_TriggerOrder;
+  if (row == 2) return CString(FormatPriceText(PriceOf(order.Price), m_nDecimals, false, false));
+  if (row == kConditionsRow) return ConditionsText();
+  return RequestRowValue(order, row, CConfigData::GetInstance()->GetLangue());
+}
+
+// The rows an ordinary and a trigger request show alike; the price and the conditions are
+// each kind's own.
+template <typename Request>
+CString COrderConfirmDlg::RequestRowValue(const Request& order, int row, int language) {
   switch (row) {
     case 0:
       return WideFieldText(order.AccountID);
     case 1:
       return WideFieldText(order.Symbol);
-    case 2:
-      return CString(FormatPriceText(PriceOf(order.Price), m_nDecimals, false, false));
     case 3:
       return CCommData::GetInstance()->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(order.BuySell));
     case 4:
@@ -389,8 +364,6 @@ CString COrderConfirmDlg::TriggerRowValue(int row) {
       return YesNo(order.Status == 3, language);
     case 9:
       return YesNo(order.T_Plus_1 != 0, language);
-    case kConditionsRow:
-      return ConditionsText();
     case kOptionValueRow:
       return m_bStockOption ? CString() : NowText();
     case 13:

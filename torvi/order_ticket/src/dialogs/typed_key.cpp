@@ -8,6 +8,8 @@
 
 namespace order_ticket {
 
+bool IsKeyHeld(int key) { return (::GetKeyState(key) & 0x8000) != 0; }
+
 bool IsTypedIntoTextField(const MSG& message, bool ctrl_held) {
   if (message.message != WM_KEYDOWN || message.hwnd == nullptr || ctrl_held) return false;
   const UINT character = ::MapVirtualKeyW(static_cast<UINT>(message.wParam), MAPVK_VK_TO_CHAR);

@@ -83,6 +83,28 @@ void ParseReasons(const error_rsp& error, Rows& rows) {
   CCreditReasonFormat::GetInstance()->GetCreditReasonStr(order_ticket::ErrorDescription(error), rows);
 }
 
+// The refusal's checks, on a `Display` of the item that `show_amendment` completes with the
+// amendment's values; true when the amendment goes again, `kept` then marked with `warning`
+// and carrying the remark.
+template <typename Display, typename Amendment, typename ShowAmendment>
+bool ConfirmAgain(const error_rsp& error, const COrderItem& item, Amendment& kept, int warning,
+                  ShowAmendment show_amendment) {
+  Rows rows;
+  ParseReasons(error, rows);
+  bool confirmed = false;
+  if (!Reconfirm(rows, confirmed)) return false;
+  Display display;
+  TakeItemFields(display, item);
+  show_amendment(display);
+  CString remark;
+  if (!ExplainChecks(rows, display, item, confirmed, remark)) return false;
+  if (!confirmed) return false;
+  kept.Warning = warning;
+  order_ticket::CopyAnsiField(kept.Comment, remark);
+  TakeAccountAndExchange(kept, item);
+  return true;
+}
+
 }  // namespace
 
 void COrderOperator::AmendOrderErro(Item item, const ErrorCopy& error,
@@ -90,20 +112,11 @@ void COrderOperator::AmendOrderErro(Item item, const ErrorCopy& error,
   item->SetPendingAction(kNothingPending);
   item->SetStatusText(item->GetStatusText());
   if (!error || !kept) return;
-  Rows rows;
-  ParseReasons(*error, rows);
-  bool confirmed = false;
-  if (!Reconfirm(rows, confirmed)) return;
-  tagCLIENT_ORDER_REQUESTCREATE display;
-  TakeItemFields(display, *item);
-  CopyNarrowField(display.Price, FieldText(kept->ToPrice));
-  display.Qty = kept->ToQty;
-  CString remark;
-  if (!ExplainChecks(rows, display, *item, confirmed, remark)) return;
-  if (!confirmed) return;
-  kept->Warning = kWarnedAmendment;
-  order_ticket::CopyAnsiField(kept->Comment, remark);
-  TakeAccountAndExchange(*kept, *item);
+  const auto show_amendment = [&kept](tagCLIENT_ORDER_REQUESTCREATE& display) {
+    CopyNarrowField(display.Price, FieldText(kept->ToPrice));
+    display.Qty = kept->ToQty;
+  };
+  if (!ConfirmAgain<tagCLIENT_ORDER_REQUESTCREATE>(*error, *item, *kept, kWarnedAmendment, show_amendment)) return;
   SendClientAmendment(item, kept);
   item->SetPendingAction(kAmendmentResent);
 }
@@ -113,21 +126,12 @@ void COrderOperator::AmendTriggerOrderErro(Item item, const ErrorCopy& error,
   item->SetPendingAction(kNothingPending);
   item->SetStatusText(item->GetStatusText());
   if (!error || !kept) return;
-  Rows rows;
-  ParseReasons(*error, rows);
-  bool confirmed = false;
-  if (!Reconfirm(rows, confirmed)) return;
-  tagTRIGGER_ORDER_REQUESTCREATE display;
-  TakeItemFields(display, *item);
-  CopyNarrowField(display.Price, FieldText(kept->Price));
-  CopyNarrowField(display.TriggerPrice, FieldText(kept->TriggerPrice));
-  display.Qty = kept->ToQty;
-  CString remark;
-  if (!ExplainChecks(rows, display, *item, confirmed, remark)) return;
-  if (!confirmed) return;
-  kept->Warning = kWarned;
-  order_ticket::CopyAnsiField(kept->Comment, remark);
-  TakeAccountAndExchange(*kept, *item);
+  const auto show_amendment = [&kept](tagTRIGGER_ORDER_REQUESTCREATE& display) {
+    CopyNarrowField(display.Price, FieldText(kept->Price));
+    CopyNarrowField(display.TriggerPrice, FieldText(kept->TriggerPrice));
+    display.Qty = kept->ToQty;
+  };
+  if (!ConfirmAgain<tagTRIGGER_ORDER_REQUESTCREATE>(*error, *item, *kept, kWarned, show_amendment)) return;
   SendTriggerAmendment(item, kept);
   item->SetPendingAction(kAmendmentResent);
 }

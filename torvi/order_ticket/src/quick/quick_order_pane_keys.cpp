@@ -20,11 +20,10 @@
 #include "win32/code_page.h"
 #include "win32/input.h"
 
+using order_ticket::IsKeyHeld;
 using namespace quick_ids;
 
 namespace {
-
-bool KeyHeld(int key) { return (::GetKeyState(key) & 0x8000) != 0; }
 
 // Runs on the UI thread: the record reaches the pane's feed only while the pane lives.
 void DeliverPolled(std::weak_ptr<int> alive, CQuickOrderPane* pane,
@@ -35,11 +34,11 @@ void DeliverPolled(std::weak_ptr<int> alive, CQuickOrderPane* pane,
 
 }  // namespace
 
-bool CQuickOrderPane::IsCtrlPressed() const { return KeyHeld(VK_CONTROL); }
+bool CQuickOrderPane::IsCtrlPressed() const { return IsKeyHeld(VK_CONTROL); }
 
-bool CQuickOrderPane::IsAltPressed() const { return KeyHeld(VK_MENU); }
+bool CQuickOrderPane::IsAltPressed() const { return IsKeyHeld(VK_MENU); }
 
-bool CQuickOrderPane::IsShiftPressed() const { return KeyHeld(VK_SHIFT); }
+bool CQuickOrderPane::IsShiftPressed() const { return IsKeyHeld(VK_SHIFT); }
 
 // Keys -----------------------------------------------------------------------------------------
 

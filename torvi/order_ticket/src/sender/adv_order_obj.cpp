@@ -164,22 +164,12 @@ int CAdvOrderObj::ConfirmAndSendLateTrade(tagCLIENT_TRADE_REQUESTCREATE* record,
   return SendLateTrade(record);
 }
 
-CString CAdvOrderObj::ConfirmPositionKey() const {
-  auto* app = DYNAMIC_DOWNCAST(CWinAppEx, AfxGetApp());
-  const CString section = app != nullptr ? app->GetRegSectionPath() : CString();
-  CString key;
-  key.Format(order_ticket::kAdvOrderDlgKeyFormat,
-             AFXGetRegPath(order_ticket::kAdvOrderDlgPostfix, section.IsEmpty() ? nullptr : section.GetString())
-                 .GetString());
-  return key;
-}
-
 void CAdvOrderObj::LoadConfirmPosition(int& x, int& y) {
   CSettingsStoreSP factory;
   CSettingsStore& store = factory.Create(FALSE, TRUE);
   int read_x = 0;
   int read_y = 0;
-  if (store.Open(ConfirmPositionKey()) && store.Read(order_ticket::kEnterOrderConfirmXPos, read_x) &&
+  if (store.Open(order_ticket::AdvOrderDlgSettingsKey()) && store.Read(order_ticket::kEnterOrderConfirmXPos, read_x) &&
       store.Read(order_ticket::kEnterOrderConfirmYPos, read_y)) {
     x = read_x;
     y = read_y;
@@ -194,7 +184,7 @@ void CAdvOrderObj::LoadConfirmPosition(int& x, int& y) {
 void CAdvOrderObj::SaveConfirmPosition(int x, int y) {
   CSettingsStoreSP factory;
   CSettingsStore& store = factory.Create(FALSE, FALSE);
-  if (!store.CreateKey(ConfirmPositionKey())) return;
+  if (!store.CreateKey(order_ticket::AdvOrderDlgSettingsKey())) return;
   if (store.Write(order_ticket::kEnterOrderConfirmXPos, x)) store.Write(order_ticket::kEnterOrderConfirmYPos, y);
 }
 

@@ -1,5 +1,8 @@
 #include "order_ticket/order_texts.h"
 
+#include "mfc/settings_store.h"
+#include "mfc/win_app.h"
+
 namespace order_ticket {
 
 LPCWSTR TextInLanguage(const LanguageTexts& texts, int language) {
@@ -12,6 +15,15 @@ CString CurrencyText(const CString& code, int language) {
     if (code == entry[0]) return CString(TextInLanguage(entry, language));
   }
   return code;
+}
+
+CString AdvOrderDlgSettingsKey() {
+  auto* app = DYNAMIC_DOWNCAST(CWinAppEx, AfxGetApp());
+  const CString section = app != nullptr ? app->GetRegSectionPath() : CString();
+  CString key;
+  key.Format(kAdvOrderDlgKeyFormat,
+             AFXGetRegPath(kAdvOrderDlgPostfix, section.IsEmpty() ? nullptr : section.GetString()).GetString());
+  return key;
 }
 
 }  // namespace order_ticket

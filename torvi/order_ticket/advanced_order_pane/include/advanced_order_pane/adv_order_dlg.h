@@ -8,7 +8,8 @@
 //                       with a panel or the date row, the zoomed-out layout (adv_order_layout.cpp)
 //   rules               symbol details, price grid, quantity, AO, T+1, validity lists,
 //                       options value, reference price (adv_order_rules.cpp)
-//   keys                Enter, Tab, the hot keys and the '+'/'-' arming (adv_order_keys.cpp)
+//   keys                the key table: Enter, Tab, the hot keys and the '+'/'-' arming
+//                       (adv_order_keys.cpp, its actions in adv_order_key_actions.cpp)
 //   submission          the checks before sending and the request records (adv_order_submit.cpp)
 //
 // The host makes the pane from its run-time class (GetAdvOrderPaneRT), fills it
@@ -234,6 +235,9 @@ class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane, public IAdvOrde
   void GrowFrame(int dy);
   void MoveLowerControls(int dy, bool with_labels);
   void PlacePanel(CWnd& panel);
+  void PlaceShownPanels();
+  // Stretches the pane to the client area of its frame, when the pane has one of its own.
+  void FillFrame(CWnd& frame);
   void ShowDateRow(bool show);
   void ZoomOut();
   void ZoomIn();
@@ -278,12 +282,47 @@ class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane, public IAdvOrde
   void EnablePriceSteps();
   DetailPtr FindDetail(const CString& symbol) const;
 
-  // adv_order_keys.cpp.
+  // adv_order_keys.cpp: the pane's keys are a table of rules tried in order; the first rule
+  // whose action uses the key or leaves it to the focused control ends the search.
+  enum class KeyOutcome { kUsed, kToControl, kToLaterRules };
+  struct KeyPress {
+    MSG* msg;
+    WPARAM key;  // as it came: an action may rewrite msg->wParam for the control
+    UINT focus;
+  };
+  struct KeyRule;
   bool HandleKey(MSG* pMsg);
   bool HandleHotKey(MSG* pMsg, bool system_key);
   void ArmDirection(int direction);
   void FocusAndSelect(UINT id);
   UINT FocusedId() const;
+  bool IsHkfSymbol() const;
+  bool InStandardKeyMode() const;
+  bool InHotKeyMode() const;
+  void ResetPriceToZero();
+
+  // adv_order_key_actions.cpp: the key table's actions.
+  KeyOutcome RefuseOrArmHkfMinus(const KeyPress& press);
+  KeyOutcome CancelArmingOnEscape(const KeyPress& press);
+  KeyOutcome EndFreshPriceSelection(const KeyPress& press);
+  KeyOutcome FocusNextEntryField(const KeyPress& press);
+  KeyOutcome ResetShortPriceOnDelete(const KeyPress& press);
+  KeyOutcome EditPriceOnBackspace(const KeyPress& press);
+  KeyOutcome RestoreMinimumQtyOnBackspace(const KeyPress& press);
+  KeyOutcome ArmBuyByKey(const KeyPress& press);
+  KeyOutcome ArmSellByKey(const KeyPress& press);
+  KeyOutcome SendByHotKey(const KeyPress& press);
+  KeyOutcome SendBySystemHotKey(const KeyPress& press);
+  KeyOutcome FocusAccountAfterSell(const KeyPress& press);
+  KeyOutcome ApplySymbolOnEnter(const KeyPress& press);
+  KeyOutcome SendFocusedSideOnEnter(const KeyPress& press);
+  KeyOutcome PassEnterOnAsTab(const KeyPress& press);
+  KeyOutcome PickSymbolByKey(const KeyPress& press);
+  KeyOutcome LeaveKeyToControl(const KeyPress& press);
+  KeyOutcome KeepFieldOnSpace(const KeyPress& press);
+  KeyOutcome FocusPreviousOnBackQuote(const KeyPress& press);
+  KeyOutcome StepQtyOnArrow(const KeyPress& press);
+  KeyOutcome StepPriceOnArrow(const KeyPress& press);
 
   // adv_order_submit.cpp.
   void FillCommonTrigger(tagTRIGGER_ORDER_REQUESTCREATE& record, BYTE buy);

@@ -1,6 +1,7 @@
 #include "panels/bull_bear.h"
 
 #include "config_store/config_data.h"
+#include "dialogs/numeric_exchange.h"
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
 #include "panels/panel_frame.h"
@@ -10,19 +11,17 @@
 
 using namespace panel_ids;
 
-IMPLEMENT_DYNAMIC(CBullBear, CDialog)
+IMPLEMENT_DYNAMIC(CBullBear, CPricePanelDlg)
 
-BEGIN_MESSAGE_MAP(CBullBear, CDialog)
+BEGIN_MESSAGE_MAP(CBullBear, CPricePanelDlg)
   ON_WM_CTLCOLOR()
   ON_NOTIFY(UDN_DELTAPOS, kBullBearGainSpin, &CBullBear::OnDeltaposGainSpin)
   ON_NOTIFY(UDN_DELTAPOS, kBullBearLossSpin, &CBullBear::OnDeltaposLossSpin)
   ON_NOTIFY(UDN_DELTAPOS, kBullBearTolerSpin, &CBullBear::OnDeltaposTolerSpin)
 END_MESSAGE_MAP()
 
-CBullBear::CBullBear() = default;
+CBullBear::CBullBear() : CPricePanelDlg(Colours::kTransparentButtons) {}
 CBullBear::~CBullBear() = default;
-
-BOOL CBullBear::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 
 void CBullBear::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -32,15 +31,9 @@ void CBullBear::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, kBullBearGainSpin, m_GainSpin);
   DDX_Control(pDX, kBullBearLossSpin, m_LossSpin);
   DDX_Control(pDX, kBullBearTolerSpin, m_TolerSpin);
-  if (pDX->m_bSaveAndValidate) {
-    m_dGain = m_GainEdit.GetValue();
-    m_dLoss = m_LossEdit.GetValue();
-    m_dToler = m_TolerEdit.GetValue();
-  } else {
-    m_GainEdit.SetValue(m_dGain);
-    m_LossEdit.SetValue(m_dLoss);
-    m_TolerEdit.SetValue(m_dToler);
-  }
+  order_ticket::ExchangeValue(pDX, m_GainEdit, m_dGain);
+  order_ticket::ExchangeValue(pDX, m_LossEdit, m_dLoss);
+  order_ticket::ExchangeValue(pDX, m_TolerEdit, m_dToler);
 }
 
 BOOL CBullBear::OnInitDialog() {
@@ -122,9 +115,4 @@ void CBullBear::OnDeltaposTolerSpin(NMHDR* pNMHDR, LRESULT* pResult) {
 BOOL CBullBear::PreTranslateMessage(MSG* pMsg) {
   if (adv_order_panels::HandlePanelKey(this, pMsg, adv_order_panels::kEscapeSwallowed)) return TRUE;
   return CDialog::PreTranslateMessage(pMsg);
-}
-
-HBRUSH CBullBear::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  HBRUSH brush = adv_order_panels::PanelCtlColor(pDC, nCtlColor, m_Brush, true, false);
-  return brush != nullptr ? brush : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }

@@ -4,23 +4,19 @@
 #ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_BULL_BEAR_H_
 #define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_BULL_BEAR_H_
 
-#include "advanced_order_pane/condition_panel.h"
 #include "mfc/common_controls.h"
-#include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
+#include "panels/condition_panel_dlg.h"
 #include "ui/widgets/global_futures_price_edit.h"
 
-class CBullBear : public CDialog, public IConditionPanel {
+class CBullBear : public CPricePanelDlg {
   DECLARE_DYNAMIC(CBullBear)
 
  public:
   CBullBear();
   ~CBullBear() override;
 
-  BOOL CreatePanel(UINT template_id, CWnd* parent) override;
-  CWnd* GetPanelWindow() override { return this; }
   void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
-  void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
   void InitPanel() override;
   void ResetPanel() override;
   bool CheckInput() override;
@@ -33,8 +29,6 @@ class CBullBear : public CDialog, public IConditionPanel {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
-  void PostNcDestroy() override {}
-  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   void OnDeltaposGainSpin(NMHDR* pNMHDR, LRESULT* pResult);
   void OnDeltaposLossSpin(NMHDR* pNMHDR, LRESULT* pResult);
   void OnDeltaposTolerSpin(NMHDR* pNMHDR, LRESULT* pResult);
@@ -44,17 +38,13 @@ class CBullBear : public CDialog, public IConditionPanel {
   double m_dGain = 0;
   double m_dLoss = 0;
   double m_dToler = 0;
-  int m_nDecimals = 0;
-  int m_nTicksPerPoint = 0;
   double m_dTickSize = 0;
-  CString m_strSymbol;
   CGlobalFuturesPriceEdit m_GainEdit;
   CGlobalFuturesPriceEdit m_LossEdit;
   CGlobalFuturesPriceEdit m_TolerEdit;
   CSpinButtonCtrl m_GainSpin;
   CSpinButtonCtrl m_LossSpin;
   CSpinButtonCtrl m_TolerSpin;
-  CBrush m_Brush;
 };
 
 #endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_BULL_BEAR_H_

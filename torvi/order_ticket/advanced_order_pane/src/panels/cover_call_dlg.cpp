@@ -5,6 +5,7 @@
 #include <boost/bind/bind.hpp>
 
 #include "common_api/comm_data.h"
+#include "mfc/dc.h"
 #include "mfc/message_map.h"
 #include "mfc/string_conversion.h"
 #include "module/order_ticket_module.h"
@@ -22,9 +23,9 @@
 
 using namespace panel_ids;
 
-IMPLEMENT_DYNAMIC(CCoverCallDlg, CDialog)
+IMPLEMENT_DYNAMIC(CCoverCallDlg, CConditionPanelDlg)
 
-BEGIN_MESSAGE_MAP(CCoverCallDlg, CDialog)
+BEGIN_MESSAGE_MAP(CCoverCallDlg, CConditionPanelDlg)
   ON_WM_CTLCOLOR()
   ON_EN_CHANGE(kCoverCallQtyEdit, &CCoverCallDlg::OnQtyChange)
   ON_BN_CLICKED(kCoverCallRefresh, &CCoverCallDlg::OnRefresh)
@@ -56,7 +57,7 @@ CString WithNumber(CString text, int value) {
 
 }  // namespace
 
-CCoverCallDlg::CCoverCallDlg() : m_pAlive(std::make_shared<int>(0)) {}
+CCoverCallDlg::CCoverCallDlg() : CConditionPanelDlg(Colours::kTransparentButtons), m_pAlive(std::make_shared<int>(0)) {}
 
 // A panel that goes outside its pane's safe close hears nothing more: its pending answers are
 // dropped, and an answer already on its way to the UI thread finds it gone.
@@ -64,8 +65,6 @@ CCoverCallDlg::~CCoverCallDlg() {
   m_pAlive.reset();
   CAPITraitManage::GetInstance()->RemoveAPIReq(static_cast<IConditionPanel*>(this));
 }
-
-BOOL CCoverCallDlg::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 
 BOOL CCoverCallDlg::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -156,9 +155,4 @@ void CCoverCallDlg::OnQtyChange() {
 
 void CCoverCallDlg::OnRefresh() {
   if (!m_strSymbol.IsEmpty()) SetSymbol(m_strSymbol);
-}
-
-HBRUSH CCoverCallDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  HBRUSH brush = adv_order_panels::PanelCtlColor(pDC, nCtlColor, m_Brush, true, false);
-  return brush != nullptr ? brush : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }

@@ -13,22 +13,19 @@
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
-#include "advanced_order_pane/condition_panel.h"
 #include "mfc/common_controls.h"
-#include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
+#include "panels/condition_panel_dlg.h"
 
 class CAPITrait;
 
-class CCoverCallDlg : public CDialog, public IConditionPanel {
+class CCoverCallDlg : public CConditionPanelDlg {
   DECLARE_DYNAMIC(CCoverCallDlg)
 
  public:
   CCoverCallDlg();
   ~CCoverCallDlg() override;
 
-  BOOL CreatePanel(UINT template_id, CWnd* parent) override;
-  CWnd* GetPanelWindow() override { return this; }
   void SetLang(int language) override;
   // Asks the server for the symbol's available quantity.
   void SetSymbol(const CString& symbol) override;
@@ -44,8 +41,6 @@ class CCoverCallDlg : public CDialog, public IConditionPanel {
 
  protected:
   BOOL OnInitDialog() override;
-  void PostNcDestroy() override {}
-  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   void OnQtyChange();
   void OnRefresh();
   DECLARE_MESSAGE_MAP()
@@ -60,7 +55,6 @@ class CCoverCallDlg : public CDialog, public IConditionPanel {
   int m_nAvailableQty = 0;
   QtyCheck m_fnQtyCheck;
   CSpinButtonCtrl m_Spin;
-  CBrush m_Brush;
 };
 
 #endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_COVER_CALL_DLG_H_

@@ -2,6 +2,7 @@
 
 #include "adv_order_pane_ids.h"
 #include "config_store/config_data.h"
+#include "dialogs/numeric_exchange.h"
 #include "mfc/data_exchange.h"
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
@@ -13,9 +14,9 @@
 
 using namespace panel_ids;
 
-IMPLEMENT_DYNAMIC(CEnhancedStop, CDialog)
+IMPLEMENT_DYNAMIC(CEnhancedStop, CPricePanelDlg)
 
-BEGIN_MESSAGE_MAP(CEnhancedStop, CDialog)
+BEGIN_MESSAGE_MAP(CEnhancedStop, CPricePanelDlg)
   ON_WM_CTLCOLOR()
   ON_EN_CHANGE(kEnhancedTriggerEdit, &CEnhancedStop::OnPriceChange)
   ON_EN_CHANGE(kEnhancedTolerEdit, &CEnhancedStop::OnPriceChange)
@@ -25,10 +26,8 @@ BEGIN_MESSAGE_MAP(CEnhancedStop, CDialog)
   ON_NOTIFY(UDN_DELTAPOS, kEnhancedStepSpin, &CEnhancedStop::OnDeltaposStepSpin)
 END_MESSAGE_MAP()
 
-CEnhancedStop::CEnhancedStop() = default;
+CEnhancedStop::CEnhancedStop() : CPricePanelDlg(Colours::kTransparentButtons) {}
 CEnhancedStop::~CEnhancedStop() = default;
-
-BOOL CEnhancedStop::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 
 void CEnhancedStop::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -38,15 +37,9 @@ void CEnhancedStop::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, kEnhancedTriggerSpin, m_TriggerSpin);
   DDX_Control(pDX, kEnhancedTolerSpin, m_TolerSpin);
   DDX_Control(pDX, kEnhancedStepSpin, m_StepSpin);
-  if (pDX->m_bSaveAndValidate) {
-    m_dTriggerPrice = m_TriggerEdit.GetValue();
-    m_dToler = m_TolerEdit.GetValue();
-    m_nStep = static_cast<int>(m_StepEdit.GetValue());
-  } else {
-    m_TriggerEdit.SetValue(m_dTriggerPrice);
-    m_TolerEdit.SetValue(m_dToler);
-    m_StepEdit.SetValue(m_nStep);
-  }
+  order_ticket::ExchangeValue(pDX, m_TriggerEdit, m_dTriggerPrice);
+  order_ticket::ExchangeValue(pDX, m_TolerEdit, m_dToler);
+  order_ticket::ExchangeValue(pDX, m_StepEdit, m_nStep);
   DDX_Check(pDX, kEnhancedTrailingCheck, m_nTrailing);
   DDX_Text(pDX, kEnhancedLabel, m_strLabel);
 }
@@ -162,9 +155,4 @@ void CEnhancedStop::OnDeltaposStepSpin(NMHDR* pNMHDR, LRESULT* pResult) {
 BOOL CEnhancedStop::PreTranslateMessage(MSG* pMsg) {
   if (adv_order_panels::HandlePanelKey(this, pMsg, adv_order_ids::kWmEnhancedStopCancel)) return TRUE;
   return CDialog::PreTranslateMessage(pMsg);
-}
-
-HBRUSH CEnhancedStop::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  HBRUSH brush = adv_order_panels::PanelCtlColor(pDC, nCtlColor, m_Brush, true, false);
-  return brush != nullptr ? brush : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }

@@ -5,24 +5,20 @@
 #ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_ENHANCED_STOP_H_
 #define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_ENHANCED_STOP_H_
 
-#include "advanced_order_pane/condition_panel.h"
 #include "mfc/common_controls.h"
-#include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
 #include "oxedit/ox_numeric_edit.h"
+#include "panels/condition_panel_dlg.h"
 #include "ui/widgets/global_futures_price_edit.h"
 
-class CEnhancedStop : public CDialog, public IConditionPanel {
+class CEnhancedStop : public CPricePanelDlg {
   DECLARE_DYNAMIC(CEnhancedStop)
 
  public:
   CEnhancedStop();
   ~CEnhancedStop() override;
 
-  BOOL CreatePanel(UINT template_id, CWnd* parent) override;
-  CWnd* GetPanelWindow() override { return this; }
   void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
-  void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
   void ResetPanel() override;
   bool CheckInput() override;
   void SetLang(int language) override;
@@ -36,8 +32,6 @@ class CEnhancedStop : public CDialog, public IConditionPanel {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
-  void PostNcDestroy() override {}
-  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   void OnPriceChange();
   void OnTrailingCheck();
   void OnDeltaposTriggerSpin(NMHDR* pNMHDR, LRESULT* pResult);
@@ -53,10 +47,7 @@ class CEnhancedStop : public CDialog, public IConditionPanel {
   int m_nStep = 0;
   int m_nTrailing = 0;
   CString m_strLabel;
-  int m_nDecimals = 0;
-  int m_nTicksPerPoint = 0;
   double m_dTickSize = 0;
-  CString m_strSymbol;
   bool m_bInitialised = false;
   CGlobalFuturesPriceEdit m_TriggerEdit;
   CGlobalFuturesPriceEdit m_TolerEdit;
@@ -64,7 +55,6 @@ class CEnhancedStop : public CDialog, public IConditionPanel {
   CSpinButtonCtrl m_TriggerSpin;
   CSpinButtonCtrl m_TolerSpin;
   CSpinButtonCtrl m_StepSpin;
-  CBrush m_Brush;
 };
 
 #endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_ENHANCED_STOP_H_

@@ -32,9 +32,9 @@
 
 using namespace panel_ids;
 
-IMPLEMENT_DYNAMIC(CMarketMakerOrder, CDialog)
+IMPLEMENT_DYNAMIC(CMarketMakerOrder, CConditionPanelDlg)
 
-BEGIN_MESSAGE_MAP(CMarketMakerOrder, CDialog)
+BEGIN_MESSAGE_MAP(CMarketMakerOrder, CConditionPanelDlg)
   ON_WM_CTLCOLOR()
   ON_CBN_SELCHANGE(kMmStrategyList, &CMarketMakerOrder::OnStrategyChange)
   ON_BN_CLICKED(kMmAutoSettle, &CMarketMakerOrder::OnAutoSettle)
@@ -83,7 +83,8 @@ CString Wide(const std::string& text) { return CString(CA2W(text.c_str(), CP_THR
 
 }  // namespace
 
-CMarketMakerOrder::CMarketMakerOrder() : m_pAlive(std::make_shared<int>(0)) {
+CMarketMakerOrder::CMarketMakerOrder()
+    : CConditionPanelDlg(Colours::kOpaqueButtons), m_pAlive(std::make_shared<int>(0)) {
   // Without the API there is nobody to ask: the stand-in strategies are offered.
   if (ContextAPIDelegate::s_ptr == nullptr) return;
   auto feeds = CAPI_mm_pricefeed_listall::CreateInstance();
@@ -110,8 +111,6 @@ boost::function<void()> CMarketMakerOrder::WhileAlive(const std::weak_ptr<int>& 
     if (!alive.expired()) call();
   };
 }
-
-BOOL CMarketMakerOrder::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 
 void CMarketMakerOrder::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -705,8 +704,3 @@ int CMarketMakerOrder::GetSettleSpread1() { return GetAutoSettle() ? m_nSettleSp
 int CMarketMakerOrder::GetSettleBoundSpread() { return GetAutoSettle() ? m_nSettleBoundSpread : 0; }
 int CMarketMakerOrder::GetExeQty2Cancel() { return Read(), m_nExeQty2Cancel; }
 int CMarketMakerOrder::GetAutoRegen() { return Read(), m_nAutoRegen; }
-
-HBRUSH CMarketMakerOrder::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  HBRUSH brush = adv_order_panels::PanelCtlColor(pDC, nCtlColor, m_Brush, false, false);
-  return brush != nullptr ? brush : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-}

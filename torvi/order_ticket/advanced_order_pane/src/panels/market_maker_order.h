@@ -19,20 +19,19 @@
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
-#include "advanced_order_pane/condition_panel.h"
 #include "buttonst/button_st.h"
 #include "mfc/c_string.h"
 #include "mfc/common_controls.h"
 #include "mfc/controls.h"
-#include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
 #include "order_ticket/grid_with_hdr_list.h"
+#include "panels/condition_panel_dlg.h"
 #include "ui/widgets/global_futures_price_edit.h"
 
 class CAPITrait;
 class CGridColumnTraitCombo;
 
-class CMarketMakerOrder : public CDialog, public IConditionPanel {
+class CMarketMakerOrder : public CConditionPanelDlg {
   DECLARE_DYNAMIC(CMarketMakerOrder)
 
  public:
@@ -50,8 +49,6 @@ class CMarketMakerOrder : public CDialog, public IConditionPanel {
   CMarketMakerOrder();
   ~CMarketMakerOrder() override;
 
-  BOOL CreatePanel(UINT template_id, CWnd* parent) override;
-  CWnd* GetPanelWindow() override { return this; }
   void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
   void SetSymbolAndExchange(const CString& symbol, const CString& exchange) override;
   void SetAccount(const CString& account) override { m_strAccount = account; }
@@ -108,8 +105,6 @@ class CMarketMakerOrder : public CDialog, public IConditionPanel {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
-  void PostNcDestroy() override {}
-  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   void OnStrategyChange();
   void OnAutoSettle();
   void OnSettlePick();
@@ -211,7 +206,6 @@ class CMarketMakerOrder : public CDialog, public IConditionPanel {
   CGridWithHdrList m_LegList;
   CGridColumnTraitCombo* m_pSourceTrait = nullptr;
   CButtonST m_DescriptionButton;
-  CBrush m_Brush;
 };
 
 #endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_MARKET_MAKER_ORDER_H_

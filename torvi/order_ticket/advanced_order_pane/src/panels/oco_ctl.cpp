@@ -2,6 +2,7 @@
 
 #include "adv_order_pane_ids.h"
 #include "config_store/config_data.h"
+#include "dialogs/numeric_exchange.h"
 #include "mfc/data_exchange.h"
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
@@ -23,9 +24,9 @@ CString Fraction(double price, int ticks_per_point, int decimals, bool show_zero
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(COcoCtl, CDialog)
+IMPLEMENT_DYNAMIC(COcoCtl, CPricePanelDlg)
 
-BEGIN_MESSAGE_MAP(COcoCtl, CDialog)
+BEGIN_MESSAGE_MAP(COcoCtl, CPricePanelDlg)
   ON_WM_CTLCOLOR()
   ON_WM_SIZE()
   ON_EN_CHANGE(kOcoStopEdit, &COcoCtl::OnPriceChange)
@@ -34,10 +35,8 @@ BEGIN_MESSAGE_MAP(COcoCtl, CDialog)
   ON_NOTIFY(UDN_DELTAPOS, kOcoTolerSpin, &COcoCtl::OnDeltaposTolerSpin)
 END_MESSAGE_MAP()
 
-COcoCtl::COcoCtl() = default;
+COcoCtl::COcoCtl() : CPricePanelDlg(Colours::kHollowStatics) {}
 COcoCtl::~COcoCtl() = default;
-
-BOOL COcoCtl::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 
 void COcoCtl::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -45,13 +44,8 @@ void COcoCtl::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, kOcoTolerEdit, m_TolerEdit);
   DDX_Control(pDX, kOcoStopSpin, m_StopSpin);
   DDX_Control(pDX, kOcoTolerSpin, m_TolerSpin);
-  if (pDX->m_bSaveAndValidate) {
-    m_dStopPrice = m_StopEdit.GetValue();
-    m_dToler = m_TolerEdit.GetValue();
-  } else {
-    m_StopEdit.SetValue(m_dStopPrice);
-    m_TolerEdit.SetValue(m_dToler);
-  }
+  order_ticket::ExchangeValue(pDX, m_StopEdit, m_dStopPrice);
+  order_ticket::ExchangeValue(pDX, m_TolerEdit, m_dToler);
 }
 
 BOOL COcoCtl::OnInitDialog() {
@@ -179,11 +173,6 @@ void COcoCtl::OnDeltaposTolerSpin(NMHDR* pNMHDR, LRESULT* pResult) {
 BOOL COcoCtl::PreTranslateMessage(MSG* pMsg) {
   if (adv_order_panels::HandlePanelKey(this, pMsg, adv_order_ids::kWmOcoCancel)) return TRUE;
   return CDialog::PreTranslateMessage(pMsg);
-}
-
-HBRUSH COcoCtl::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  HBRUSH brush = adv_order_panels::PanelCtlColor(pDC, nCtlColor, m_Brush, false, true);
-  return brush != nullptr ? brush : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 void COcoCtl::OnSize(UINT type, int cx, int cy) {

@@ -5,24 +5,20 @@
 #ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_OCO_CTL_H_
 #define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_OCO_CTL_H_
 
-#include "advanced_order_pane/condition_panel.h"
 #include "mfc/common_controls.h"
-#include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
+#include "panels/condition_panel_dlg.h"
 #include "panels/panel_frame.h"
 #include "ui/widgets/global_futures_price_edit.h"
 
-class COcoCtl : public CDialog, public IConditionPanel {
+class COcoCtl : public CPricePanelDlg {
   DECLARE_DYNAMIC(COcoCtl)
 
  public:
   COcoCtl();
   ~COcoCtl() override;
 
-  BOOL CreatePanel(UINT template_id, CWnd* parent) override;
-  CWnd* GetPanelWindow() override { return this; }
   void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
-  void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
   void SetZoom(BOOL zoomed_out) override;
   void ResetPanel() override;
   bool CheckInput() override;
@@ -40,8 +36,6 @@ class COcoCtl : public CDialog, public IConditionPanel {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
-  void PostNcDestroy() override {}
-  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   void OnSize(UINT type, int cx, int cy);
   void OnPriceChange();
   void OnDeltaposStopSpin(NMHDR* pNMHDR, LRESULT* pResult);
@@ -55,9 +49,6 @@ class COcoCtl : public CDialog, public IConditionPanel {
   double m_dToler = 0;
   int m_nSide = 0;
   int m_nAddMode = 1;
-  int m_nDecimals = 0;
-  int m_nTicksPerPoint = 0;
-  CString m_strSymbol;
   bool m_bZoomedOut = false;
   bool m_bInitialised = false;
   CFont* m_pLargeFont = nullptr;
@@ -67,7 +58,6 @@ class COcoCtl : public CDialog, public IConditionPanel {
   CGlobalFuturesPriceEdit m_TolerEdit;
   CSpinButtonCtrl m_StopSpin;
   CSpinButtonCtrl m_TolerSpin;
-  CBrush m_Brush;
 };
 
 #endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_OCO_CTL_H_

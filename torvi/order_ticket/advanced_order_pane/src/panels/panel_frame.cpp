@@ -17,18 +17,17 @@
 #include "win32/input.h"
 #include "win32/message.h"
 
+using order_ticket::IsKeyHeld;
+using order_ticket::kBackQuote;
+
 namespace adv_order_panels {
 
 namespace {
 
-constexpr WPARAM kBackQuote = 192;
-
-bool IsDown(int key) { return (::GetKeyState(key) & 0x8000) != 0; }
-
 // Ctrl, Shift and Alt as bits 1, 0 and 2 of the configured modifiers.
 bool ModifiersMatch(WORD modifiers) {
-  return IsDown(VK_CONTROL) == ((modifiers & 0x2) != 0) && IsDown(VK_SHIFT) == ((modifiers & 0x1) != 0) &&
-         IsDown(VK_MENU) == ((modifiers & 0x4) != 0);
+  return IsKeyHeld(VK_CONTROL) == ((modifiers & 0x2) != 0) && IsKeyHeld(VK_SHIFT) == ((modifiers & 0x1) != 0) &&
+         IsKeyHeld(VK_MENU) == ((modifiers & 0x4) != 0);
 }
 
 // The pane's BUY or SELL as its own button would send it.
@@ -58,7 +57,7 @@ bool HandlePanelKey(CWnd* panel, MSG* message, UINT escape_message) {
     return true;
   }
   CConfigData* config = CConfigData::GetInstance();
-  if (config->GetEnableStrandard() || order_ticket::IsTypedIntoTextField(*message, IsDown(VK_CONTROL))) return false;
+  if (config->GetEnableStrandard() || order_ticket::IsTypedIntoTextField(*message, IsKeyHeld(VK_CONTROL))) return false;
   const bool buy = key == config->GetBuyVirtualKeyCode() && ModifiersMatch(config->GetBuyModifiers());
   const bool sell = !buy && key == config->GetSellVirtualKeyCode() && ModifiersMatch(config->GetSellModifiers());
   if (!buy && !sell) return false;

@@ -1,7 +1,7 @@
-// What the condition panels share without a base class of their own: the key handling of
-// the panels, the walking and fixed language passes, the rectangles a zoomed-out panel goes
-// back to, the background colours, the sign check of a price and the spin ranges. Each
-// panel class calls these from its own handlers. UI thread.
+// What the condition panels share beside their dialog base (condition_panel_dlg.h): the key
+// handling of the panels, the walking and fixed language passes, the rectangles a zoomed-out
+// panel goes back to, the background colours, the sign check of a price and the spin ranges.
+// Each panel class calls these from its own handlers. UI thread.
 
 #ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PANEL_FRAME_H_
 #define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PANEL_FRAME_H_

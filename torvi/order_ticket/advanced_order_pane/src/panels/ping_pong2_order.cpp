@@ -11,19 +11,17 @@
 
 using namespace panel_ids;
 
-IMPLEMENT_DYNAMIC(CPingPong2Order, CDialog)
+IMPLEMENT_DYNAMIC(CPingPong2Order, CPricePanelDlg)
 
-BEGIN_MESSAGE_MAP(CPingPong2Order, CDialog)
+BEGIN_MESSAGE_MAP(CPingPong2Order, CPricePanelDlg)
   ON_WM_CTLCOLOR()
   ON_NOTIFY(UDN_DELTAPOS, kAskSpreadSpin, &CPingPong2Order::OnDeltaposAskSpin)
   ON_NOTIFY(UDN_DELTAPOS, kBidSpreadSpin, &CPingPong2Order::OnDeltaposBidSpin)
   ON_NOTIFY(UDN_DELTAPOS, kTotalLoopSpin, &CPingPong2Order::OnDeltaposLoopSpin)
 END_MESSAGE_MAP()
 
-CPingPong2Order::CPingPong2Order() = default;
+CPingPong2Order::CPingPong2Order() : CPricePanelDlg(Colours::kHollowStatics) {}
 CPingPong2Order::~CPingPong2Order() = default;
-
-BOOL CPingPong2Order::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 
 void CPingPong2Order::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -114,9 +112,4 @@ void CPingPong2Order::OnDeltaposLoopSpin(NMHDR* pNMHDR, LRESULT* pResult) {
 BOOL CPingPong2Order::PreTranslateMessage(MSG* pMsg) {
   if (adv_order_panels::HandlePanelKey(this, pMsg, adv_order_ids::kWmPingPong2Cancel)) return TRUE;
   return CDialog::PreTranslateMessage(pMsg);
-}
-
-HBRUSH CPingPong2Order::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  HBRUSH brush = adv_order_panels::PanelCtlColor(pDC, nCtlColor, m_Brush, false, true);
-  return brush != nullptr ? brush : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }

@@ -5,23 +5,19 @@
 #ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PING_PONG2_ORDER_H_
 #define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PING_PONG2_ORDER_H_
 
-#include "advanced_order_pane/condition_panel.h"
 #include "mfc/common_controls.h"
-#include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
+#include "panels/condition_panel_dlg.h"
 #include "panels/panel_frame.h"
 
-class CPingPong2Order : public CDialog, public IConditionPanel {
+class CPingPong2Order : public CPricePanelDlg {
   DECLARE_DYNAMIC(CPingPong2Order)
 
  public:
   CPingPong2Order();
   ~CPingPong2Order() override;
 
-  BOOL CreatePanel(UINT template_id, CWnd* parent) override;
-  CWnd* GetPanelWindow() override { return this; }
   void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
-  void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
   void SetZoom(BOOL zoomed_out) override;
   void ResetPanel() override;
   void SetLang(int language) override;
@@ -33,8 +29,6 @@ class CPingPong2Order : public CDialog, public IConditionPanel {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
-  void PostNcDestroy() override {}
-  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   void OnDeltaposAskSpin(NMHDR* pNMHDR, LRESULT* pResult);
   void OnDeltaposBidSpin(NMHDR* pNMHDR, LRESULT* pResult);
   void OnDeltaposLoopSpin(NMHDR* pNMHDR, LRESULT* pResult);
@@ -46,14 +40,10 @@ class CPingPong2Order : public CDialog, public IConditionPanel {
   int m_nAskSpread = 0;
   int m_nBidSpread = 0;
   int m_nTotalLoop = 0;
-  int m_nDecimals = 0;
-  int m_nTicksPerPoint = 0;
-  CString m_strSymbol;
   adv_order_panels::RectMap m_mapRects;
   CSpinButtonCtrl m_AskSpin;
   CSpinButtonCtrl m_BidSpin;
   CSpinButtonCtrl m_LoopSpin;
-  CBrush m_Brush;
 };
 
 #endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PING_PONG2_ORDER_H_

@@ -2,6 +2,7 @@
 
 #include "adv_order_pane_ids.h"
 #include "config_store/config_data.h"
+#include "dialogs/numeric_exchange.h"
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
 #include "panels/panel_ids.h"
@@ -17,28 +18,22 @@ constexpr std::initializer_list<UINT> kZoomedControls = {kPingPongGroup, kPingPo
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CPingPongOrder, CDialog)
+IMPLEMENT_DYNAMIC(CPingPongOrder, CPricePanelDlg)
 
-BEGIN_MESSAGE_MAP(CPingPongOrder, CDialog)
+BEGIN_MESSAGE_MAP(CPingPongOrder, CPricePanelDlg)
   ON_WM_CTLCOLOR()
   ON_WM_SIZE()
   ON_NOTIFY(UDN_DELTAPOS, kPingPongSpin, &CPingPongOrder::OnDeltaposSpin)
 END_MESSAGE_MAP()
 
-CPingPongOrder::CPingPongOrder() = default;
+CPingPongOrder::CPingPongOrder() : CPricePanelDlg(Colours::kHollowStatics) {}
 CPingPongOrder::~CPingPongOrder() = default;
-
-BOOL CPingPongOrder::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 
 void CPingPongOrder::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, kPingPongPriceEdit, m_PriceEdit);
   DDX_Control(pDX, kPingPongSpin, m_Spin);
-  if (pDX->m_bSaveAndValidate) {
-    m_dPrice = m_PriceEdit.GetValue();
-  } else {
-    m_PriceEdit.SetValue(m_dPrice);
-  }
+  order_ticket::ExchangeValue(pDX, m_PriceEdit, m_dPrice);
 }
 
 BOOL CPingPongOrder::OnInitDialog() {
@@ -122,11 +117,6 @@ void CPingPongOrder::OnDeltaposSpin(NMHDR* pNMHDR, LRESULT* pResult) {
 BOOL CPingPongOrder::PreTranslateMessage(MSG* pMsg) {
   if (adv_order_panels::HandlePanelKey(this, pMsg, adv_order_ids::kWmPingPongCancel)) return TRUE;
   return CDialog::PreTranslateMessage(pMsg);
-}
-
-HBRUSH CPingPongOrder::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  HBRUSH brush = adv_order_panels::PanelCtlColor(pDC, nCtlColor, m_Brush, false, true);
-  return brush != nullptr ? brush : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 void CPingPongOrder::OnSize(UINT type, int cx, int cy) {

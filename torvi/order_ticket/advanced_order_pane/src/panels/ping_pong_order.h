@@ -5,24 +5,20 @@
 #ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PING_PONG_ORDER_H_
 #define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PING_PONG_ORDER_H_
 
-#include "advanced_order_pane/condition_panel.h"
 #include "mfc/common_controls.h"
-#include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
+#include "panels/condition_panel_dlg.h"
 #include "panels/panel_frame.h"
 #include "ui/widgets/global_futures_price_edit.h"
 
-class CPingPongOrder : public CDialog, public IConditionPanel {
+class CPingPongOrder : public CPricePanelDlg {
   DECLARE_DYNAMIC(CPingPongOrder)
 
  public:
   CPingPongOrder();
   ~CPingPongOrder() override;
 
-  BOOL CreatePanel(UINT template_id, CWnd* parent) override;
-  CWnd* GetPanelWindow() override { return this; }
   void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
-  void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
   void SetZoom(BOOL zoomed_out) override;
   void ResetPanel() override;
   bool CheckInput() override;
@@ -37,8 +33,6 @@ class CPingPongOrder : public CDialog, public IConditionPanel {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
-  void PostNcDestroy() override {}
-  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   void OnSize(UINT type, int cx, int cy);
   void OnDeltaposSpin(NMHDR* pNMHDR, LRESULT* pResult);
   DECLARE_MESSAGE_MAP()
@@ -46,16 +40,12 @@ class CPingPongOrder : public CDialog, public IConditionPanel {
  private:
   double m_dPrice = 0;
   int m_nSide = 0;
-  int m_nDecimals = 0;
-  int m_nTicksPerPoint = 0;
-  CString m_strSymbol;
   bool m_bZoomedOut = false;
   CFont* m_pLargeFont = nullptr;
   CFont* m_pNormalFont = nullptr;
   adv_order_panels::RectMap m_mapRects;
   CGlobalFuturesPriceEdit m_PriceEdit;
   CSpinButtonCtrl m_Spin;
-  CBrush m_Brush;
 };
 
 #endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_PING_PONG_ORDER_H_

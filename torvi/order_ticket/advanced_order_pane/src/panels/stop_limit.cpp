@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "config_store/config_data.h"
+#include "dialogs/numeric_exchange.h"
 #include "mfc/data_exchange.h"
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
@@ -14,28 +15,22 @@
 
 using namespace panel_ids;
 
-IMPLEMENT_DYNAMIC(CStopLimit, CDialog)
+IMPLEMENT_DYNAMIC(CStopLimit, CPricePanelDlg)
 
-BEGIN_MESSAGE_MAP(CStopLimit, CDialog)
+BEGIN_MESSAGE_MAP(CStopLimit, CPricePanelDlg)
   ON_WM_CTLCOLOR()
   ON_NOTIFY(UDN_DELTAPOS, kStopLimitSpin, &CStopLimit::OnDeltaposSpin)
 END_MESSAGE_MAP()
 
-CStopLimit::CStopLimit() = default;
+CStopLimit::CStopLimit() : CPricePanelDlg(Colours::kTransparentButtons) {}
 CStopLimit::~CStopLimit() = default;
-
-BOOL CStopLimit::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 
 void CStopLimit::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, kStopLimitPriceEdit, m_PriceEdit);
   DDX_Control(pDX, kStopLimitSpin, m_Spin);
   DDX_Text(pDX, kStopLimitText, m_strPriceText);
-  if (pDX->m_bSaveAndValidate) {
-    m_dStopPrice = m_PriceEdit.GetValue();
-  } else {
-    m_PriceEdit.SetValue(m_dStopPrice);
-  }
+  order_ticket::ExchangeValue(pDX, m_PriceEdit, m_dStopPrice);
 }
 
 BOOL CStopLimit::OnInitDialog() {
@@ -138,9 +133,4 @@ void CStopLimit::OnDeltaposSpin(NMHDR* pNMHDR, LRESULT* pResult) {
 BOOL CStopLimit::PreTranslateMessage(MSG* pMsg) {
   if (adv_order_panels::HandlePanelKey(this, pMsg, adv_order_panels::kEscapeSwallowed)) return TRUE;
   return CDialog::PreTranslateMessage(pMsg);
-}
-
-HBRUSH CStopLimit::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  HBRUSH brush = adv_order_panels::PanelCtlColor(pDC, nCtlColor, m_Brush, true, false);
-  return brush != nullptr ? brush : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }

@@ -5,23 +5,19 @@
 #ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_STOP_LIMIT_H_
 #define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_STOP_LIMIT_H_
 
-#include "advanced_order_pane/condition_panel.h"
 #include "mfc/common_controls.h"
-#include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
+#include "panels/condition_panel_dlg.h"
 #include "ui/widgets/global_futures_price_edit.h"
 
-class CStopLimit : public CDialog, public IConditionPanel {
+class CStopLimit : public CPricePanelDlg {
   DECLARE_DYNAMIC(CStopLimit)
 
  public:
   CStopLimit();
   ~CStopLimit() override;
 
-  BOOL CreatePanel(UINT template_id, CWnd* parent) override;
-  CWnd* GetPanelWindow() override { return this; }
   void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
-  void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
   void InitPanel() override;
   void ResetPanel() override;
   bool CheckInput() override;
@@ -39,8 +35,6 @@ class CStopLimit : public CDialog, public IConditionPanel {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
-  void PostNcDestroy() override {}
-  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   void OnDeltaposSpin(NMHDR* pNMHDR, LRESULT* pResult);
   DECLARE_MESSAGE_MAP()
 
@@ -50,13 +44,9 @@ class CStopLimit : public CDialog, public IConditionPanel {
   CString m_strPriceText;
   double m_dStopPrice = 0;
   double m_dReferencePrice = 0;
-  int m_nDecimals = 0;
-  int m_nTicksPerPoint = 0;
   double m_dTickSize = 0;
-  CString m_strSymbol;
   CGlobalFuturesPriceEdit m_PriceEdit;
   CSpinButtonCtrl m_Spin;
-  CBrush m_Brush;
 };
 
 #endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_STOP_LIMIT_H_

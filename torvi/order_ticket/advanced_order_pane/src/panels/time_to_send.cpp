@@ -33,16 +33,14 @@ bool ReadFields(const CDateTimeCtrl& control, SYSTEMTIME& fields) {
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CTimeToSend, CDialog)
+IMPLEMENT_DYNAMIC(CTimeToSend, CConditionPanelDlg)
 
-BEGIN_MESSAGE_MAP(CTimeToSend, CDialog)
+BEGIN_MESSAGE_MAP(CTimeToSend, CConditionPanelDlg)
   ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
-CTimeToSend::CTimeToSend() = default;
+CTimeToSend::CTimeToSend() : CConditionPanelDlg(Colours::kTransparentButtons) {}
 CTimeToSend::~CTimeToSend() = default;
-
-BOOL CTimeToSend::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 
 void CTimeToSend::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -94,9 +92,4 @@ CTime CTimeToSend::GetTriggerTime() {
 BOOL CTimeToSend::PreTranslateMessage(MSG* pMsg) {
   if (adv_order_panels::HandlePanelKey(this, pMsg, adv_order_panels::kEscapeSwallowed)) return TRUE;
   return CDialog::PreTranslateMessage(pMsg);
-}
-
-HBRUSH CTimeToSend::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  HBRUSH brush = adv_order_panels::PanelCtlColor(pDC, nCtlColor, m_Brush, true, false);
-  return brush != nullptr ? brush : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }

@@ -5,20 +5,17 @@
 #ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_TIME_TO_SEND_H_
 #define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_TIME_TO_SEND_H_
 
-#include "advanced_order_pane/condition_panel.h"
 #include "mfc/common_controls.h"
-#include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
+#include "panels/condition_panel_dlg.h"
 
-class CTimeToSend : public CDialog, public IConditionPanel {
+class CTimeToSend : public CConditionPanelDlg {
   DECLARE_DYNAMIC(CTimeToSend)
 
  public:
   CTimeToSend();
   ~CTimeToSend() override;
 
-  BOOL CreatePanel(UINT template_id, CWnd* parent) override;
-  CWnd* GetPanelWindow() override { return this; }
   // On every show: the date becomes the exchange's, the time the current one.
   void InitPanel() override;
   void ResetPanel() override;
@@ -32,14 +29,11 @@ class CTimeToSend : public CDialog, public IConditionPanel {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
-  void PostNcDestroy() override {}
-  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   DECLARE_MESSAGE_MAP()
 
  private:
   CDateTimeCtrl m_DateCtrl;
   CDateTimeCtrl m_TimeCtrl;
-  CBrush m_Brush;
 };
 
 #endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_TIME_TO_SEND_H_

@@ -3,6 +3,8 @@
 #include "adv_order_pane_ids.h"
 #include "common_api/symbol_detail_from_db_provider.h"
 #include "config_store/config_data.h"
+#include "dialogs/numeric_exchange.h"
+#include "dialogs/typed_key.h"
 #include "mfc/data_exchange.h"
 #include "mfc/dc.h"
 #include "mfc/message_map.h"
@@ -13,38 +15,27 @@
 #include "win32/commctrl.h"
 #include "win32/message.h"
 
+using order_ticket::kMinusMain;
+using order_ticket::kMinusPad;
 using namespace panel_ids;
 
-namespace {
+IMPLEMENT_DYNAMIC(CTriggerCtl, CPricePanelDlg)
 
-constexpr WPARAM kMinusMain = 189;
-constexpr WPARAM kMinusPad = 109;
-
-}  // namespace
-
-IMPLEMENT_DYNAMIC(CTriggerCtl, CDialog)
-
-BEGIN_MESSAGE_MAP(CTriggerCtl, CDialog)
+BEGIN_MESSAGE_MAP(CTriggerCtl, CPricePanelDlg)
   ON_WM_CTLCOLOR()
   ON_WM_SIZE()
   ON_MESSAGE(kWmPanelZoom, &CTriggerCtl::OnZoom)
   ON_NOTIFY(UDN_DELTAPOS, kTriggerSpin, &CTriggerCtl::OnDeltaposSpin)
 END_MESSAGE_MAP()
 
-CTriggerCtl::CTriggerCtl() = default;
+CTriggerCtl::CTriggerCtl() : CPricePanelDlg(Colours::kTransparentButtons) {}
 CTriggerCtl::~CTriggerCtl() = default;
-
-BOOL CTriggerCtl::CreatePanel(UINT template_id, CWnd* parent) { return Create(template_id, parent); }
 
 void CTriggerCtl::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, kTriggerPriceEdit, m_PriceEdit);
   DDX_Control(pDX, kTriggerSpin, m_Spin);
-  if (pDX->m_bSaveAndValidate) {
-    m_dTargetPrice = m_PriceEdit.GetValue();
-  } else {
-    m_PriceEdit.SetValue(m_dTargetPrice);
-  }
+  order_ticket::ExchangeValue(pDX, m_PriceEdit, m_dTargetPrice);
   DDX_Text(pDX, kTriggerDirection, m_strDirection);
 }
 
@@ -138,11 +129,6 @@ bool CTriggerCtl::HandleMinusKey() {
   }
   m_bMinusArmed = true;
   return false;
-}
-
-HBRUSH CTriggerCtl::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  HBRUSH brush = adv_order_panels::PanelCtlColor(pDC, nCtlColor, m_Brush, true, false);
-  return brush != nullptr ? brush : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 LRESULT CTriggerCtl::OnZoom(WPARAM wParam, LPARAM) {

@@ -5,24 +5,20 @@
 #ifndef TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_TRIGGER_CTL_H_
 #define TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_TRIGGER_CTL_H_
 
-#include "advanced_order_pane/condition_panel.h"
 #include "mfc/common_controls.h"
-#include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
+#include "panels/condition_panel_dlg.h"
 #include "panels/panel_frame.h"
 #include "ui/widgets/global_futures_price_edit.h"
 
-class CTriggerCtl : public CDialog, public IConditionPanel {
+class CTriggerCtl : public CPricePanelDlg {
   DECLARE_DYNAMIC(CTriggerCtl)
 
  public:
   CTriggerCtl();
   ~CTriggerCtl() override;
 
-  BOOL CreatePanel(UINT template_id, CWnd* parent) override;
-  CWnd* GetPanelWindow() override { return this; }
   void SetPriceProperty(int decimals, int ticks_per_point, double tick) override;
-  void SetSymbol(const CString& symbol) override { m_strSymbol = symbol; }
   void ResetPanel() override;
   bool CheckInput() override;
   void SetLang(int language) override;
@@ -38,8 +34,6 @@ class CTriggerCtl : public CDialog, public IConditionPanel {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
-  void PostNcDestroy() override {}
-  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
   void OnSize(UINT type, int cx, int cy);
   LRESULT OnZoom(WPARAM wParam, LPARAM lParam);
   void OnDeltaposSpin(NMHDR* pNMHDR, LRESULT* pResult);
@@ -53,16 +47,12 @@ class CTriggerCtl : public CDialog, public IConditionPanel {
   CString m_strDirection;
   int m_nTriggerKind = 1;
   bool m_bMinusArmed = false;
-  int m_nDecimals = 0;
-  int m_nTicksPerPoint = 0;
-  CString m_strSymbol;
   bool m_bZoomedOut = false;
   adv_order_panels::RectMap m_mapRects;
   CGlobalFuturesPriceEdit m_PriceEdit;
   CSpinButtonCtrl m_Spin;
   CFont m_NormalFont;
   CFont m_LargeFont;
-  CBrush m_Brush;
 };
 
 #endif  // TORVI_ORDER_TICKET_ADVANCED_ORDER_PANE_SRC_PANELS_TRIGGER_CTL_H_
