@@ -396,6 +396,7 @@ BOOL CMainFrame::OnPaneTableCommand(UINT id, void* pExtra, AFX_CMDHANDLERINFO* p
 }
 
 BOOL CMainFrame::RunPaneTableCommand(CCmdTarget* target, AFX_MSG_CALL& call) {
+  DCHECK(target->IsKindOf(RUNTIME_CLASS(CMainFrame)));
   static_cast<CMainFrame*>(target)->OpenPaneOfCommand(call.nID);
   return TRUE;
 }

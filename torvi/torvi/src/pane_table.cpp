@@ -60,6 +60,17 @@ constexpr RangeOpener kRangeOpeners[] = {
     {cmd::kLadderOrder, &kLadderOrderPanes, cmd::kLadderOrder, kLadderOrderPanes.icon, &P::ladder_order},
 };
 
+// A command opens either its single pane or a new pane of a range.
+constexpr bool RangeOpenersAreNotSinglePanes() {
+  for (const RangeOpener& opener : kRangeOpeners) {
+    for (const SinglePane& single : kSingles) {
+      if (opener.command == single.id) return false;
+    }
+  }
+  return true;
+}
+static_assert(RangeOpenersAreNotSinglePanes());
+
 using G = RibbonGroup;
 constexpr RibbonPlace kLarge = RibbonPlace::kLarge;
 constexpr RibbonPlace kHidden = RibbonPlace::kHidden;
@@ -107,11 +118,33 @@ constexpr struct {
   UINT id;
   int icon;
 } kOtherIcons[] = {
-    {32882, 2},  {32883, 3},  {32890, 10}, {32893, 22}, {32894, 23}, {32896, 27}, {44861, 27},
-    {32897, 21}, {32898, 33}, {32899, 35}, {32901, 38}, {32902, 37}, {32904, 40},
-    {44853, 40}, {44854, 40}, {44875, 40}, {32906, 41}, {32907, 42}, {32908, 43}, {32909, 44},
-    {32915, 48}, {32918, 1},  {32919, 58}, {32925, 69}, {32927, 71}, {44006, 28},
-    {44690, 54},
+    {32882, 2},
+    {32883, 3},
+    {32890, 10},
+    {cmd::kMarketPrice, 22},
+    {cmd::kOptionsPrice, 23},
+    {cmd::kTickData, 27},
+    {44861, 27},
+    {32897, 21},
+    {32898, 33},
+    {32899, 35},
+    {32901, 38},
+    {32902, 37},
+    {32904, 40},
+    {44853, 40},
+    {44854, 40},
+    {44875, 40},
+    {32906, 41},
+    {32907, 42},
+    {32908, 43},
+    {cmd::kReportViewer, 44},
+    {32915, 48},
+    {cmd::kFundTransfer, 1},
+    {32919, 58},
+    {32925, 69},
+    {32927, 71},
+    {cmd::kTickChart, 28},
+    {cmd::kVolatility, 54},
 };
 
 const PaneRange* FindRange(UINT id) {
