@@ -13,8 +13,9 @@
 //
 // The table also drives the frame: the commands that open a pane (a single pane's, or one
 // that opens a new pane of a range) are dispatched from it, and the ribbon's plain buttons
-// are its rows, group by group in the ribbon's order. A new pane is a row here plus its
-// library's code. UI thread for the language texts; the table itself is constant.
+// are its rows, group by group in the ribbon's order. A new pane is a row here (and a ribbon
+// row when a button opens it) plus its library's code. UI thread for the language texts; the
+// table itself is constant.
 
 #ifndef TORVI_TORVI_INCLUDE_TORVI_PANE_TABLE_H_
 #define TORVI_TORVI_INCLUDE_TORVI_PANE_TABLE_H_
