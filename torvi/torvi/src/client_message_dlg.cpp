@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kNoticeIcon = 39;
+constexpr int kNoticePaneIcon = 39;
 constexpr int kStampDigits = 14;
 
 struct StampParts {
@@ -118,9 +118,9 @@ CString ClientMessageDlg::WeekdayName(const CString& stamp) {
 }
 
 void ClientMessageDlg::Open(CMainFrame& frame, const boost::shared_ptr<ClientMessageData>& notice) {
-  auto* pane = DYNAMIC_DOWNCAST(ClientMessageDlg, frame.CreatePaneByClass(RUNTIME_CLASS(ClientMessageDlg),
-                                                                          torvi::kClientMessagePanes.first_id,
-                                                                          torvi::kClientMessagePanes.last_id,
-                                                                          torvi::kClientMessagePanes.text_id, kNoticeIcon));
+  auto* pane = DYNAMIC_DOWNCAST(
+      ClientMessageDlg,
+      frame.CreatePaneByClass(RUNTIME_CLASS(ClientMessageDlg), torvi::kClientMessagePanes.first_id,
+                              torvi::kClientMessagePanes.last_id, torvi::kClientMessagePanes.text_id, kNoticePaneIcon));
   if (pane != nullptr) pane->ShowNotice(notice);
 }

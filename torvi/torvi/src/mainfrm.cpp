@@ -24,6 +24,7 @@
 #include "order_ticket/order_ticket_exports.h"
 #include "torvi/account_information.h"
 #include "torvi/client_message_data.h"
+#include "torvi/command_ids.h"
 #include "torvi/module_hooks.h"
 #include "torvi/pane_table.h"
 #include "torvi/tick_chart_tools.h"
@@ -64,6 +65,7 @@ CObject* MakePaneObject(const PaneClassHooks& kind) {
 
 namespace {
 
+namespace cmd = torvi::cmd;
 using torvi::LanguageText;
 using torvi::frame::IsAvailable;
 using torvi::frame::ProgramResources;
@@ -77,8 +79,10 @@ constexpr UINT kDefaultLook = 30076;
 
 // The commands of the shell's periphery (module hooks' run_shell_command).
 bool IsShellCommand(UINT id) {
-  return id == 30533 || id == 44488 || id == 44684 || id == 44005 || id == 44448 || id == 44449 ||
-         (id >= 44437 && id <= 44439) || (id >= 44040 && id <= 44042) || (id >= 30553 && id <= 30560);
+  return id == cmd::kPreference || id == cmd::kOptions || id == cmd::kChangeLoginId || id == cmd::kExchangeClock ||
+         id == cmd::kSaveLayout || id == cmd::kLoadLayout || (id >= cmd::kFuturesView && id <= cmd::kGlobalView) ||
+         (id >= cmd::kQtySpread && id <= cmd::kMaxQty) ||
+         (id >= cmd::kFirstProductScope && id <= cmd::kLastTickChartTool);
 }
 
 }  // namespace
@@ -87,7 +91,8 @@ IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWndEx)
 
 // MFC takes the first row whose identifier or range holds a command, so the two catch-all
 // ranges only receive commands that no earlier row names, and 32900 keeps its own row
-// inside the show-pane range.
+// inside the show-pane range. The commands that open a pane of the pane table come from the
+// table, ahead of every row (OnCmdMsg).
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
   ON_WM_CREATE()
   ON_WM_CLOSE()
@@ -145,36 +150,31 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
   ON_MESSAGE(WM_CLIENT_ACCOUNT_NOTIFY, &CMainFrame::OnClientAccountNotify)
   ON_MESSAGE(WM_CHANGE_CLIENT_ACCOUNT, &CMainFrame::OnChangeClientAccount)
 
-  ON_COMMAND(32993, &CMainFrame::OnOpenAdvKChartCommand)
+  ON_COMMAND(cmd::kAdvKChart, &CMainFrame::OnOpenAdvKChartCommand)
   ON_COMMAND(ID_HELP_FINDER, &CMDIFrameWndEx::OnHelpFinder)
   ON_COMMAND(ID_HELP, &CMDIFrameWndEx::OnHelp)
   ON_COMMAND(ID_CONTEXT_HELP, &CMDIFrameWndEx::OnContextHelp)
   ON_COMMAND(ID_DEFAULT_HELP, &CMDIFrameWndEx::OnHelpFinder)
   ON_COMMAND(ID_WINDOWS_BUTTON, &CMainFrame::OnNoEffect)
-  ON_COMMAND_RANGE(30069, 30077, &CMainFrame::OnApplicationLook)
+  ON_COMMAND_RANGE(cmd::kFirstLook, cmd::kLastLook, &CMainFrame::OnApplicationLook)
   ON_COMMAND(ID_LOG_OUT, &CMainFrame::OnLogOut)
-  ON_COMMAND_RANGE(30533, 30533, &CMainFrame::OnShellCommand)
-  ON_COMMAND_RANGE(44488, 44488, &CMainFrame::OnShellCommand)
-  ON_COMMAND(30539, &CMainFrame::OnOpenHelpAddress)
-  ON_COMMAND(30534, &CMainFrame::OnOpenHelpAddress)
-  ON_COMMAND_RANGE(44043, 44045, &CMainFrame::OnLanguageCommand)
-  ON_COMMAND_RANGE(44352, 44354, &CMainFrame::OnLanguageCommand)
-  ON_COMMAND(30535, &CMainFrame::OnAboutCommand)
-  ON_COMMAND_RANGE(30517, 30524, &CMainFrame::OnShowClientAccountRange)
+  ON_COMMAND_RANGE(cmd::kPreference, cmd::kPreference, &CMainFrame::OnShellCommand)
+  ON_COMMAND_RANGE(cmd::kOptions, cmd::kOptions, &CMainFrame::OnShellCommand)
+  ON_COMMAND(cmd::kCompany, &CMainFrame::OnOpenHelpAddress)
+  ON_COMMAND(cmd::kHelp, &CMainFrame::OnOpenHelpAddress)
+  ON_COMMAND_RANGE(cmd::kEnglish, cmd::kSimplifiedChinese, &CMainFrame::OnLanguageCommand)
+  ON_COMMAND_RANGE(cmd::kMenuEnglish, cmd::kMenuTraditionalChinese, &CMainFrame::OnLanguageCommand)
+  ON_COMMAND(cmd::kAbout, &CMainFrame::OnAboutCommand)
+  ON_COMMAND_RANGE(cmd::kFirstClientAccount, cmd::kLastClientAccount, &CMainFrame::OnShowClientAccountRange)
   ON_COMMAND(ID_SHOW_CLIENT_ACCOUNT, &CMainFrame::OnShowClientAccount)
-  ON_COMMAND(32885, &CMainFrame::OnOpenAdvancedOrder)
-  ON_COMMAND(44601, &CMainFrame::OnOpenCoverCallOrder)
-  ON_COMMAND(31002, &CMainFrame::OnOpenMarketMakerOrder)
-  ON_COMMAND(30545, &CMainFrame::OnOpenAdvPriceDepthCommand)
-  ON_COMMAND(32139, &CMainFrame::OnOpenQuickOrder)
-  ON_COMMAND(32893, &CMainFrame::OnOpenMarketPrice)
-  ON_COMMAND(44623, &CMainFrame::OnShowPriceAlert)
-  ON_COMMAND(32894, &CMainFrame::OnOpenOptionsPrice)
-  ON_COMMAND(32896, &CMainFrame::OnOpenTickDataCommand)
-  ON_COMMAND_RANGE(30546, 30552, &CMainFrame::OnOpenKChartCommand)
-  ON_COMMAND_RANGE(32874, 32874, &CMainFrame::OnOpenKChartCommand)
-  ON_COMMAND_RANGE(30553, 30560, &CMainFrame::OnShellCommand)
-  ON_COMMAND_RANGE(44005, 44005, &CMainFrame::OnShellCommand)
+  ON_COMMAND(cmd::kAdvancedOrder, &CMainFrame::OnOpenAdvancedOrder)
+  ON_COMMAND(cmd::kCoverCall, &CMainFrame::OnOpenCoverCallOrder)
+  ON_COMMAND(cmd::kMarketMakerOrder, &CMainFrame::OnOpenMarketMakerOrder)
+  ON_COMMAND(cmd::kQuickOrder, &CMainFrame::OnOpenQuickOrder)
+  ON_COMMAND_RANGE(cmd::kFirstKChart, cmd::kLastKChart, &CMainFrame::OnOpenKChartCommand)
+  ON_COMMAND_RANGE(cmd::kMonthlyKChart, cmd::kMonthlyKChart, &CMainFrame::OnOpenKChartCommand)
+  ON_COMMAND_RANGE(cmd::kFirstProductScope, cmd::kLastTickChartTool, &CMainFrame::OnShellCommand)
+  ON_COMMAND_RANGE(cmd::kExchangeClock, cmd::kExchangeClock, &CMainFrame::OnShellCommand)
   ON_COMMAND_RANGE(30515, 32879, &CMainFrame::OnNoEffectRange)
   ON_COMMAND(ID_OPEN_USER_MASTER, &CMainFrame::OnOpenUserMaster)
   ON_COMMAND(ID_SHOW_NEXT_NOTICE, &CMainFrame::OnShowNextNotice)
@@ -183,42 +183,36 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
   ON_COMMAND_RANGE(32989, 40003, &CMainFrame::OnNoEffectRange)
   ON_COMMAND_RANGE(44355, 44357, &CMainFrame::OnNoEffectRange)
   ON_COMMAND_RANGE(41000, 44003, &CMainFrame::OnActivatePaneCommand)
-  ON_COMMAND(44006, &CMainFrame::OnOpenTickChartCommand)
-  ON_COMMAND_RANGE(44029, 44031, &CMainFrame::OnSoundCommand)
-  ON_COMMAND_RANGE(44398, 44398, &CMainFrame::OnSoundCommand)
-  ON_COMMAND_RANGE(44432, 44432, &CMainFrame::OnSoundCommand)
-  ON_COMMAND_RANGE(44409, 44409, &CMainFrame::OnSoundCommand)
-  ON_COMMAND_RANGE(44040, 44042, &CMainFrame::OnShellCommand)
+  ON_COMMAND(cmd::kTickChart, &CMainFrame::OnOpenTickChartCommand)
+  ON_COMMAND_RANGE(cmd::kFilledSound, cmd::kCancelledSound, &CMainFrame::OnSoundCommand)
+  ON_COMMAND_RANGE(cmd::kCreditNewSound, cmd::kCreditNewSound, &CMainFrame::OnSoundCommand)
+  ON_COMMAND_RANGE(cmd::kRejectSound, cmd::kRejectSound, &CMainFrame::OnSoundCommand)
+  ON_COMMAND_RANGE(cmd::kAmendSound, cmd::kAmendSound, &CMainFrame::OnSoundCommand)
+  ON_COMMAND_RANGE(cmd::kQtySpread, cmd::kMaxQty, &CMainFrame::OnShellCommand)
   ON_COMMAND(ID_LAYOUT_BUTTON, &CMainFrame::OnNoEffect)
-  ON_COMMAND_RANGE(44448, 44449, &CMainFrame::OnShellCommand)
-  ON_COMMAND_RANGE(44437, 44439, &CMainFrame::OnShellCommand)
-  ON_COMMAND(44682, &CMainFrame::OnShowClientAccountSetting)
+  ON_COMMAND_RANGE(cmd::kSaveLayout, cmd::kLoadLayout, &CMainFrame::OnShellCommand)
+  ON_COMMAND_RANGE(cmd::kFuturesView, cmd::kGlobalView, &CMainFrame::OnShellCommand)
   ON_COMMAND(ID_SWITCH_TO_MDI, &CMainFrame::OnSwitchToMDI)
   ON_COMMAND(ID_SWITCH_TO_FLOATING, &CMainFrame::OnSwitchToFloating)
-  ON_COMMAND_RANGE(44684, 44684, &CMainFrame::OnShellCommand)
-  ON_COMMAND(44681, &CMainFrame::OnChangePassword)
-  ON_COMMAND(44690, &CMainFrame::OnNoEffect)
-  ON_COMMAND(44973, &CMainFrame::OnNoEffect)
-  ON_COMMAND(44795, &CMainFrame::OnOpenDepthOrderCommand)
+  ON_COMMAND_RANGE(cmd::kChangeLoginId, cmd::kChangeLoginId, &CMainFrame::OnShellCommand)
+  ON_COMMAND(cmd::kChangePassword, &CMainFrame::OnChangePassword)
+  ON_COMMAND(cmd::kVolatility, &CMainFrame::OnNoEffect)
+  ON_COMMAND(cmd::kUnusedCommand, &CMainFrame::OnNoEffect)
   ON_COMMAND_RANGE(44694, 44793, &CMainFrame::OnShowPaneCommand)
-  ON_COMMAND(44962, &CMainFrame::OnOpenLadderOrderCommand)
   ON_COMMAND_RANGE(44914, 44961, &CMainFrame::OnShowPaneCommand)
-  ON_COMMAND_RANGE(44797, 44798, &CMainFrame::OnShowPaneCommand)
   ON_COMMAND_RANGE(44853, 44854, &CMainFrame::OnShowPaneCommand)
   ON_COMMAND_RANGE(44861, 44861, &CMainFrame::OnShowPaneCommand)
-  ON_COMMAND_RANGE(44864, 44864, &CMainFrame::OnShowPaneCommand)
-  ON_COMMAND_RANGE(44911, 44911, &CMainFrame::OnShowPaneCommand)
 
-  ON_UPDATE_COMMAND_UI_RANGE(30069, 30077, &CMainFrame::OnUpdateApplicationLook)
-  ON_UPDATE_COMMAND_UI_RANGE(30556, 30560, &CMainFrame::OnUpdateTickChartTool)
+  ON_UPDATE_COMMAND_UI_RANGE(cmd::kFirstLook, cmd::kLastLook, &CMainFrame::OnUpdateApplicationLook)
+  ON_UPDATE_COMMAND_UI_RANGE(cmd::kFirstTickChartTool, cmd::kLastTickChartTool, &CMainFrame::OnUpdateTickChartTool)
   ON_UPDATE_COMMAND_UI_RANGE(30515, 40003, &CMainFrame::OnUpdatePaneCommand)
-  ON_UPDATE_COMMAND_UI_RANGE(44434, 44439, &CMainFrame::OnUpdatePaneCommand)
-  ON_UPDATE_COMMAND_UI_RANGE(44448, 44449, &CMainFrame::OnUpdatePaneCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(ID_LAYOUT_BUTTON, cmd::kGlobalView, &CMainFrame::OnUpdatePaneCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(cmd::kSaveLayout, cmd::kLoadLayout, &CMainFrame::OnUpdatePaneCommand)
   ON_UPDATE_COMMAND_UI_RANGE(41000, 44003, &CMainFrame::OnUpdateActivationCommand)
-  ON_UPDATE_COMMAND_UI_RANGE(44029, 44031, &CMainFrame::OnUpdateSoundCommand)
-  ON_UPDATE_COMMAND_UI_RANGE(44398, 44398, &CMainFrame::OnUpdateSoundCommand)
-  ON_UPDATE_COMMAND_UI_RANGE(44432, 44432, &CMainFrame::OnUpdateSoundCommand)
-  ON_UPDATE_COMMAND_UI_RANGE(44409, 44409, &CMainFrame::OnUpdateSoundCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(cmd::kFilledSound, cmd::kCancelledSound, &CMainFrame::OnUpdateSoundCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(cmd::kCreditNewSound, cmd::kCreditNewSound, &CMainFrame::OnUpdateSoundCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(cmd::kRejectSound, cmd::kRejectSound, &CMainFrame::OnUpdateSoundCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(cmd::kAmendSound, cmd::kAmendSound, &CMainFrame::OnUpdateSoundCommand)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame() {
@@ -228,9 +222,9 @@ CMainFrame::CMainFrame() {
   }
   CWinAppEx* app = DYNAMIC_DOWNCAST(CWinAppEx, AfxGetApp());
   m_nAppLook = app ? static_cast<UINT>(app->GetInt(u"ApplicationLook", kDefaultLook)) : kDefaultLook;
-  m_nHelpButtonId = 30534;
+  m_nHelpButtonId = cmd::kHelp;
   m_bHelpButtonShown = TRUE;
-  m_nCompanyButtonId = 30539;
+  m_nCompanyButtonId = cmd::kCompany;
   m_bCompanyButtonShown = TRUE;
   if (m_hKeepAwakeEvent == nullptr) {
     m_hKeepAwakeEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
@@ -383,7 +377,28 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     if (update) static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
     return FALSE;
   }
+  if (nCode == CN_COMMAND && torvi::IsPaneTableCommand(nID)) return OnPaneTableCommand(nID, pExtra, pHandlerInfo);
   return CMDIFrameWndEx::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CMainFrame::OnPaneTableCommand(UINT id, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  // The active MDI child has the first word, as it has on every command.
+  if (CMDIChildWnd* child = MDIGetActive(); child != nullptr && child->OnCmdMsg(id, CN_COMMAND, pExtra, pHandlerInfo)) {
+    return TRUE;
+  }
+  if (pHandlerInfo != nullptr) {
+    pHandlerInfo->pTarget = this;
+    pHandlerInfo->pfn = &CMainFrame::RunPaneTableCommand;
+    return TRUE;
+  }
+  OpenPaneOfCommand(id);
+  return TRUE;
+}
+
+BOOL CMainFrame::RunPaneTableCommand(CCmdTarget* target, AFX_MSG_CALL& call) {
+  DCHECK(target->IsKindOf(RUNTIME_CLASS(CMainFrame)));
+  static_cast<CMainFrame*>(target)->OpenPaneOfCommand(call.nID);
+  return TRUE;
 }
 
 const CMFCRibbonButton* CMainFrame::MenuOnlyButton(UINT id) {
@@ -403,7 +418,7 @@ bool CMainFrame::HasAvailableCommand(HMENU menu) {
     const UINT id = ::GetMenuItemID(menu, i);
     if (id == 0 || id == static_cast<UINT>(-1) || IsCommandUnavailable(id)) continue;
     AFX_CMDHANDLERINFO info{nullptr, nullptr};
-    if (CMDIFrameWndEx::OnCmdMsg(id, CN_COMMAND, nullptr, &info)) return true;
+    if (torvi::IsPaneTableCommand(id) || CMDIFrameWndEx::OnCmdMsg(id, CN_COMMAND, nullptr, &info)) return true;
   }
   return false;
 }
@@ -414,22 +429,11 @@ bool CMainFrame::IsCommandUnavailable(UINT id) {
   if (IsShellCommand(id)) {
     return !hooks.run_shell_command || (hooks.shell_command_available && !hooks.shell_command_available(id));
   }
+  if (const torvi::RangeOpener* opener = torvi::FindRangeOpener(id)) return !IsAvailable(panes.*(opener->library));
   switch (id) {
-    case 32893:
-      return !IsAvailable(panes.market_price);
-    case 32894:
-      return !IsAvailable(panes.options_price);
-    case 30545:
-      return !IsAvailable(panes.adv_price_depth);
-    case 32896:
-      return !IsAvailable(panes.tick_data);
-    case 44795:
-      return !IsAvailable(panes.depth_order);
-    case 44962:
-      return !IsAvailable(panes.ladder_order);
-    case 44006:
+    case cmd::kTickChart:
       return !IsAvailable(panes.tick_chart);
-    case 32139:
+    case cmd::kQuickOrder:
       // The quick order pane's library registers its class with the order module.
       return order_ticket::GetQuickOrderPaneClass() == nullptr;
     case ID_OPEN_USER_MASTER:

@@ -11,6 +11,7 @@
 #include "mfc/docking/docking_manager.h"
 #include "mfc/docking/pane_frame_wnd.h"
 #include "order_ticket/order_ticket.h"
+#include "torvi/command_ids.h"
 #include "torvi/mainfrm.h"
 #include "torvi/master.h"
 #include "torvi/module_hooks.h"
@@ -26,10 +27,10 @@ using namespace torvi::frame;
 
 AdvanceOrderModule::IOrderTicket& OrderModule() { return *AdvanceOrderModule::IOrderTicket::GetInstance(); }
 
-// The K-line chart types of the chart commands 30546-30552 and 32874.
-constexpr UINT kFirstKChartCommand = 30546;
-constexpr UINT kKChartTypeBase = 30545;
-constexpr UINT kMonthlyKChartCommand = 32874;
+// The K-line chart types of the chart commands.
+constexpr UINT kFirstKChartCommand = torvi::cmd::kFirstKChart;
+constexpr UINT kKChartTypeBase = kFirstKChartCommand - 1;
+constexpr UINT kMonthlyKChartCommand = torvi::cmd::kMonthlyKChart;
 constexpr int kMonthlyKChartType = 23;
 
 // Rights: the user master pane needs right 3, and the client account pane is shown again
@@ -145,7 +146,7 @@ void CMainFrame::ReshowFloatingPanes() {
 
 void CMainFrame::OnOpenAdvKChartCommand() {
   CreatePaneByClass(KChartX::GetChartXPaneRT(), torvi::kAdvKChartPanes.first_id, torvi::kAdvKChartPanes.last_id,
-                    32993, torvi::kAdvKChartPanes.icon);
+                    torvi::cmd::kAdvKChart, torvi::kAdvKChartPanes.icon);
 }
 
 void CMainFrame::OnOpenAdvancedOrder() {
@@ -165,37 +166,14 @@ void CMainFrame::OnOpenMarketMakerOrder() {
 
 void CMainFrame::OnOpenQuickOrder() { OrderModule().CreateQuickOrderDialog(); }
 
-void CMainFrame::OnOpenAdvPriceDepthCommand() {
-  const torvi::PaneRange& range = torvi::kAdvPriceDepthPanes;
-  CreatePaneByClass(ModuleHooks().panes.adv_price_depth.runtime_class, range.first_id, range.last_id, range.text_id,
-                    range.icon);
-}
-
-void CMainFrame::OnOpenMarketPrice() {
-  const torvi::PaneRange& range = torvi::kMarketPricePanes;
-  CreatePaneByClass(ModuleHooks().panes.market_price.runtime_class, range.first_id, range.last_id, range.text_id,
-                    range.icon);
-}
-
-void CMainFrame::OnOpenOptionsPrice() {
-  const torvi::PaneRange& range = torvi::kOptionsPricePanes;
-  CreatePaneByClass(ModuleHooks().panes.options_price.runtime_class, range.first_id, range.last_id, range.text_id,
-                    range.icon);
-}
-
-void CMainFrame::OnOpenTickDataCommand() {
-  const torvi::PaneRange& range = torvi::kTickDataPanes;
-  CreatePaneByClass(ModuleHooks().panes.tick_data.runtime_class, range.first_id, range.last_id, range.text_id, 27);
-}
-
-void CMainFrame::OnOpenDepthOrderCommand() {
-  const torvi::PaneRange& range = torvi::kDepthOrderPanes;
-  CreatePaneByClass(ModuleHooks().panes.depth_order.runtime_class, range.first_id, range.last_id, 44794, range.icon);
-}
-
-void CMainFrame::OnOpenLadderOrderCommand() {
-  const torvi::PaneRange& range = torvi::kLadderOrderPanes;
-  CreatePaneByClass(ModuleHooks().panes.ladder_order.runtime_class, range.first_id, range.last_id, 44962, range.icon);
+void CMainFrame::OpenPaneOfCommand(UINT id) {
+  if (const torvi::RangeOpener* opener = torvi::FindRangeOpener(id)) {
+    const torvi::PaneRange& range = *opener->range;
+    CreatePaneByClass((ModuleHooks().panes.*(opener->library)).runtime_class, range.first_id, range.last_id,
+                      opener->text_id, opener->icon);
+    return;
+  }
+  OnShowPane(id);
 }
 
 void CMainFrame::OnOpenKChartCommand(UINT id) {
@@ -205,10 +183,6 @@ void CMainFrame::OnOpenKChartCommand(UINT id) {
 }
 
 void CMainFrame::OnOpenTickChartCommand() { SendMessage(WM_OPEN_TICK_CHART, 0, 0); }
-
-void CMainFrame::OnShowPriceAlert() { OnShowPane(44623); }
-
-void CMainFrame::OnShowClientAccountSetting() { OnShowPane(44682); }
 
 void CMainFrame::OnOpenUserMaster() {
   if (!CCommData::GetInstance()->HaveThisRight(kUserMasterRight)) {
@@ -284,13 +258,14 @@ LRESULT CMainFrame::OnOpenLadderOrder(WPARAM wParam, LPARAM) {
   if (symbol.IsEmpty()) return 1;
   const PaneClassHooks& kind = ModuleHooks().panes.ladder_order;
   const torvi::PaneRange& range = torvi::kLadderOrderPanes;
-  CBasePane* pane = CreatePaneByClass(kind.runtime_class, range.first_id, range.last_id, 44962, range.icon);
+  CBasePane* pane =
+      CreatePaneByClass(kind.runtime_class, range.first_id, range.last_id, torvi::cmd::kLadderOrder, range.icon);
   if (pane != nullptr && kind.set_text) kind.set_text(*pane, symbol);
   return 1;
 }
 
 LRESULT CMainFrame::OnShowAvailableReport(WPARAM, LPARAM) {
-  OnShowPane(32910);
+  OnShowPane(torvi::cmd::kAvailableReports);
   return 0;
 }
 
@@ -308,7 +283,7 @@ LRESULT CMainFrame::OnOpenTickData(WPARAM wParam, LPARAM) {
 }
 
 LRESULT CMainFrame::OnOpenPriceDepth(WPARAM wParam, LPARAM) {
-  constexpr UINT kPriceDepthId = 32887;
+  constexpr UINT kPriceDepthId = torvi::cmd::kPriceDepth;
   const PaneClassHooks& kind = ModuleHooks().panes.price_depth;
   const CString symbol(wParam != 0 ? reinterpret_cast<const WCHAR*>(wParam) : u"");
   auto* pane = DYNAMIC_DOWNCAST(CDockablePane, FindPaneByID(kPriceDepthId));
@@ -365,7 +340,7 @@ LRESULT CMainFrame::OnOpenPriceDepth(WPARAM wParam, LPARAM) {
 }
 
 LRESULT CMainFrame::OnSelectBalanceTab(WPARAM wParam, LPARAM) {
-  OnShowPane(32917);
+  OnShowPane(torvi::cmd::kAccountBalance);
   const PaneClassHooks& kind = ModuleHooks().panes.account_balance;
   CDockablePane* pane = GetLastPaneOfClass(kind.runtime_class);
   if (pane != nullptr && kind.select_tab) kind.select_tab(*pane, static_cast<int>(wParam));
@@ -373,7 +348,7 @@ LRESULT CMainFrame::OnSelectBalanceTab(WPARAM wParam, LPARAM) {
 }
 
 LRESULT CMainFrame::OnSelectDeltaTab(WPARAM wParam, LPARAM) {
-  OnShowPane(32920);
+  OnShowPane(torvi::cmd::kAccountDelta);
   const PaneClassHooks& kind = ModuleHooks().panes.account_delta;
   CDockablePane* pane = GetLastPaneOfClass(kind.runtime_class);
   if (pane != nullptr && kind.select_tab) kind.select_tab(*pane, static_cast<int>(wParam));
@@ -381,14 +356,14 @@ LRESULT CMainFrame::OnSelectDeltaTab(WPARAM wParam, LPARAM) {
 }
 
 LRESULT CMainFrame::OnOpenFundTransfer(WPARAM, LPARAM) {
-  OnShowPane(32918);
+  OnShowPane(torvi::cmd::kFundTransfer);
   return 0;
 }
 
 LRESULT CMainFrame::OnOpenAeMessage(WPARAM, LPARAM) {
-  OnShowPane(32924);
+  OnShowPane(torvi::cmd::kAeMessage);
   const PaneClassHooks& kind = ModuleHooks().panes.ae_message;
-  CWnd* pane = FindPaneByID(32924);
+  CWnd* pane = FindPaneByID(torvi::cmd::kAeMessage);
   if (pane != nullptr && kind.runtime_class != nullptr && pane->IsKindOf(kind.runtime_class) && kind.set_text) {
     kind.set_text(*pane, CString(win32::MultiByteToWide(CCommData::GetInstance()->GetCurSelAccountID(), CP_ACP).c_str()));
   }

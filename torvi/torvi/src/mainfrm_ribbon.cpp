@@ -17,6 +17,7 @@
 #include "mfc/ribbon/ribbon_panel.h"
 #include "mfc/wait_cursor.h"
 #include "sign_on/change_password_dialog.h"
+#include "torvi/command_ids.h"
 #include "torvi/mainfrm.h"
 #include "torvi/module_hooks.h"
 #include "torvi/pane_table.h"
@@ -35,6 +36,7 @@
 
 namespace {
 
+namespace cmd = torvi::cmd;
 using torvi::CaptionOf;
 using torvi::LanguageText;
 using torvi::frame::SignedOnAccount;
@@ -59,7 +61,7 @@ constexpr UINT kBlackLook = 30075;
 constexpr UINT kLayoutMenus[] = {44436, 44677, 44676};
 constexpr UINT kStyleMenus[] = {32990, 32992, 32991};
 constexpr UINT kLanguageLabelText = 44076;
-constexpr UINT kClientAccountDropDown = 30518;
+constexpr UINT kClientAccountDropDown = cmd::kClientAccountMenu;
 
 // The order sounds with a check box: its command and its flag (CMainFrame::kSoundCount).
 struct OrderSound {
@@ -68,9 +70,12 @@ struct OrderSound {
   void (CConfigData::*set)(int);
 };
 constexpr OrderSound kOrderSounds[] = {
-    {44029, 0, &CConfigData::SetEnableFilledOrderSound},  {44030, 1, &CConfigData::SetEnableQueueOrderSound},
-    {44031, 2, &CConfigData::SetEnableCancelledOrderSound}, {44398, 4, &CConfigData::SetEnableCreditNewOrderSound},
-    {44432, 5, &CConfigData::SetEnableRejectOrderSound},  {44409, 6, &CConfigData::SetEnableAmendOrderSound},
+    {cmd::kFilledSound, 0, &CConfigData::SetEnableFilledOrderSound},
+    {cmd::kQueueSound, 1, &CConfigData::SetEnableQueueOrderSound},
+    {cmd::kCancelledSound, 2, &CConfigData::SetEnableCancelledOrderSound},
+    {cmd::kCreditNewSound, 4, &CConfigData::SetEnableCreditNewOrderSound},
+    {cmd::kRejectSound, 5, &CConfigData::SetEnableRejectOrderSound},
+    {cmd::kAmendSound, 6, &CConfigData::SetEnableAmendOrderSound},
 };
 
 const OrderSound* FindOrderSound(UINT command) {
@@ -95,6 +100,25 @@ CMFCRibbonButton* LargeButton(UINT id, const CString& text, int image) {
   return button;
 }
 
+// The pane table's buttons of `group`: large buttons and own-size buttons of `panel`, hidden
+// commands of `category`.
+void AddRibbonGroup(CMFCRibbonCategory& category, CMFCRibbonPanel& panel, torvi::RibbonGroup group) {
+  for (const torvi::RibbonButton& row : torvi::RibbonButtonsOf(group)) {
+    const CString text = row.fixed_text != nullptr ? CString(row.fixed_text) : LanguageText(row.text_id);
+    switch (row.place) {
+      case torvi::RibbonPlace::kLarge:
+        panel.Add(LargeButton(row.command, text, row.image));
+        break;
+      case torvi::RibbonPlace::kHidden:
+        category.AddHidden(new CMFCRibbonButton(row.command, text, row.image, row.image));
+        break;
+      case torvi::RibbonPlace::kSmall:
+        panel.Add(new CMFCRibbonButton(row.command, text, row.image, row.image));
+        break;
+    }
+  }
+}
+
 void MarkLarge(CMFCRibbonPanel& panel) {
   for (int i = 0; i < panel.GetCount(); ++i) {
     if (auto* button = DYNAMIC_DOWNCAST(CMFCRibbonButton, panel.GetElement(i))) button->SetAlwaysLargeImage(TRUE);
@@ -113,7 +137,11 @@ CString TableText(UINT id, int language) {
 constexpr struct {
   UINT button;
   UINT menu;
-} kDropDownMenus[] = {{30518, 415}, {44797, 44799}, {30575, 30120}, {30576, 30112}, {30577, 30113}};
+} kDropDownMenus[] = {{cmd::kClientAccountMenu, 415},
+                      {cmd::kInstrumentTransfer, 44799},
+                      {cmd::kPriceDepthMenu, 30120},
+                      {cmd::kTickerMenu, 30112},
+                      {cmd::kKChartMenu, 30113}};
 
 void RetextDropDownMenus(CMFCRibbonBar& ribbon, int language) {
   for (const auto& drop_down : kDropDownMenus) {
@@ -150,13 +178,13 @@ CTorviRLabel* CMainFrame::GetConnectionLabel(int kind) const {
 
 CMFCRibbonComboBoxEx* CMainFrame::GetPreferenceCombo(UINT id) const {
   switch (id) {
-    case 44026:
+    case cmd::kDateFormat:
       return m_pDateFormatCombo;
-    case 44027:
+    case cmd::kTimeFormat:
       return m_pTimeFormatCombo;
-    case 44035:
+    case cmd::kEventAlertTime:
       return m_pEventAlertCombo;
-    case 44037:
+    case cmd::kUnderlyingTime:
       return m_pUnderlyingCombo;
     default:
       return nullptr;
@@ -165,11 +193,11 @@ CMFCRibbonComboBoxEx* CMainFrame::GetPreferenceCombo(UINT id) const {
 
 CMFCRibbonEditEx* CMainFrame::GetPreferenceEdit(UINT id) const {
   switch (id) {
-    case 44040:
+    case cmd::kQtySpread:
       return m_pQtySpreadEdit;
-    case 44041:
+    case cmd::kMinQty:
       return m_pMinQtyEdit;
-    case 44042:
+    case cmd::kMaxQty:
       return m_pMaxQtyEdit;
     default:
       return nullptr;
@@ -214,29 +242,29 @@ void CMainFrame::BuildApplicationMenu() {
   m_arCategoryTitleIds.Add(30078);
   m_arPanelTitleIds.Add(30078);
   CMFCRibbonMainPanel& panel = *m_pMainPanel;
-  panel.Add(new CMFCRibbonButtonNoIconTip(30529, OwnText(30437), 0));
-  panel.Add(new CMFCRibbonButtonNoIconTip(30530, OwnText(30438), 1));
+  panel.Add(new CMFCRibbonButtonNoIconTip(cmd::kLogin, OwnText(30437), 0));
+  panel.Add(new CMFCRibbonButtonNoIconTip(ID_LOG_OUT, OwnText(30438), 1));
   panel.Add(new CMFCRibbonSeparator(TRUE));
-  m_pLanguageButton = new CMFCRibbonButton(30571, LanguageText(30499), 3);
+  m_pLanguageButton = new CMFCRibbonButton(cmd::kLanguageMenu, LanguageText(30499), 3);
   m_pLanguageButton->SetDefaultCommand(FALSE);
   m_pLanguageLabel = new CMFCRibbonLabel(LanguageText(kLanguageLabelText));
   m_arElementTexts.push_back({m_pLanguageLabel, kLanguageLabelText});
   m_pLanguageButton->AddSubItem(m_pLanguageLabel);
-  m_pLanguageButton->AddSubItem(new CMFCRibbonButtonNoIconTip(44352, OwnText(30440), 13));
-  m_pLanguageButton->AddSubItem(new CMFCRibbonButtonNoIconTip(44353, OwnText(30441), 14));
-  m_pLanguageButton->AddSubItem(new CMFCRibbonButtonNoIconTip(44354, OwnText(30442), 15));
+  m_pLanguageButton->AddSubItem(new CMFCRibbonButtonNoIconTip(cmd::kMenuEnglish, OwnText(30440), 13));
+  m_pLanguageButton->AddSubItem(new CMFCRibbonButtonNoIconTip(cmd::kMenuSimplifiedChinese, OwnText(30441), 14));
+  m_pLanguageButton->AddSubItem(new CMFCRibbonButtonNoIconTip(cmd::kMenuTraditionalChinese, OwnText(30442), 15));
   panel.Add(m_pLanguageButton);
   panel.Add(new CMFCRibbonSeparator(TRUE));
-  panel.Add(new CMFCRibbonButtonNoIconTip(30533, u"&Preferenc&e", 4));
+  panel.Add(new CMFCRibbonButtonNoIconTip(cmd::kPreference, u"&Preferenc&e", 4));
   panel.Add(new CMFCRibbonSeparator(TRUE));
   if (m_bHelpButtonShown) panel.Add(new CMFCRibbonButtonNoIconTip(m_nHelpButtonId, OwnText(30444), 5));
-  panel.Add(new CMFCRibbonButtonNoIconTip(30535, OwnText(30445), 6));
+  panel.Add(new CMFCRibbonButtonNoIconTip(cmd::kAbout, OwnText(30445), 6));
   if (m_bCompanyButtonShown) {
     panel.Add(new CMFCRibbonButtonNoIconTip(m_nCompanyButtonId, OwnText(30446), _wtoi(LanguageText(47005))));
   }
   panel.Add(new CMFCRibbonSeparator(TRUE));
   panel.AddRecentFilesList(InformationLine(), 300);
-  panel.AddToBottom(new CMFCRibbonMainPanelButton(57665, u"E&xit", 27));
+  panel.AddToBottom(new CMFCRibbonMainPanelButton(ID_APP_EXIT, u"E&xit", 27));
 }
 
 void CMainFrame::BuildViewCategory() {
@@ -257,59 +285,48 @@ void CMainFrame::BuildViewCategory() {
     view->AddHidden(new CMFCRibbonButton(id, text, image, image));
   };
 
+  using torvi::RibbonGroup;
   CMFCRibbonPanel* account = add_panel(30489, u"zp", 1);
   auto* client_account = LargeButton(kClientAccountDropDown, LanguageText(30500), -1);
   client_account->SetMenu(415);
   account->Add(client_account);
-  hidden(41011, LanguageText(30500), -1);
-  hidden(32917, LanguageText(44381), 14);
+  AddRibbonGroup(*view, *account, RibbonGroup::kAccountMenu);
   const CCommData::AccountRecord* record =
       CCommData::GetInstance()->GetAccountDetail(CCommData::GetInstance()->m_UserLogin.AccountID);
   if (record != nullptr && (record->AccountTypeFlag & 2) != 0) {
-    auto* transfer = LargeButton(44797, OwnText(44797), 20);
+    auto* transfer = LargeButton(cmd::kInstrumentTransfer, OwnText(cmd::kInstrumentTransfer), 20);
     transfer->SetMenu(44799);
     account->Add(transfer);
-    hidden(44797, OwnText(44797), 20);
-    hidden(44798, OwnText(44798), 4);
+    hidden(cmd::kInstrumentTransfer, OwnText(cmd::kInstrumentTransfer), 20);
+    hidden(cmd::kInstrumentTransferHistory, OwnText(cmd::kInstrumentTransferHistory), 4);
   }
 
   CMFCRibbonPanel* trades = add_panel(30490, u"td", kDefaultPanelIcon);
-  trades->Add(LargeButton(32884, LanguageText(30460), 4));
+  AddRibbonGroup(*view, *trades, RibbonGroup::kTrades);
 
   CMFCRibbonPanel* entry = add_panel(30491, u"td", kDefaultPanelIcon);
-  entry->Add(LargeButton(32885, LanguageText(30461), 5));
-  entry->Add(LargeButton(32139, LanguageText(30462), 6));
-  entry->Add(LargeButton(44962, LanguageText(44963), 26));
-  entry->Add(LargeButton(44601, u"Cover Call", 57));
-  entry->Add(LargeButton(32914, LanguageText(44364), 46));
+  AddRibbonGroup(*view, *entry, RibbonGroup::kOrderEntry);
 
   CMFCRibbonPanel* market = add_panel(30492, u"mk", kDefaultPanelIcon);
-  market->Add(LargeButton(32893, LanguageText(30463), 22));
-  market->Add(LargeButton(32894, LanguageText(30464), 23));
-  auto* depth = LargeButton(30575, LanguageText(30503), 8);
+  AddRibbonGroup(*view, *market, RibbonGroup::kMarketPrices);
+  auto* depth = LargeButton(cmd::kPriceDepthMenu, LanguageText(30503), 8);
   depth->SetMenu(30120);
   market->Add(depth);
-  hidden(32887, LanguageText(30465), 24);
-  hidden(32892, LanguageText(30466), 25);
-  hidden(30545, LanguageText(30467), 26);
-  hidden(44795, LanguageText(44796), 26);
-  market->Add(LargeButton(32888, LanguageText(30468), 9));
+  AddRibbonGroup(*view, *market, RibbonGroup::kPriceDepthMenu);
+  AddRibbonGroup(*view, *market, RibbonGroup::kMarketMessages);
 
   CMFCRibbonPanel* chart = add_panel(30493, u"zp", kDefaultPanelIcon);
-  auto* ticker = LargeButton(30576, LanguageText(30504), 28);
+  auto* ticker = LargeButton(cmd::kTickerMenu, LanguageText(30504), 28);
   ticker->SetMenu(30112);
   chart->Add(ticker);
-  hidden(32896, LanguageText(30497), 27);
-  hidden(44006, LanguageText(30498), 28);
-  auto* kchart = LargeButton(30577, LanguageText(30505), 10);
+  AddRibbonGroup(*view, *chart, RibbonGroup::kTickerMenu);
+  auto* kchart = LargeButton(cmd::kKChartMenu, LanguageText(30505), 10);
   kchart->SetMenu(30113);
   chart->Add(kchart);
-  chart->Add(LargeButton(32993, OwnText(30591), 66));
+  chart->Add(LargeButton(cmd::kAdvKChart, OwnText(30591), 66));
 
   CMFCRibbonPanel* alerts = add_panel(44625, u"tt", kDefaultPanelIcon);
-  alerts->Add(LargeButton(44623, LanguageText(44624), 60));
-  alerts->Add(LargeButton(32926, LanguageText(32926), 62));
-  alerts->Add(LargeButton(44005, LanguageText(44094), 70));
+  AddRibbonGroup(*view, *alerts, RibbonGroup::kTools);
 
   CMFCRibbonPanel* windows = add_panel(ID_WINDOWS_BUTTON, u"zp", 18);
   m_pWindowsButton = LargeButton(ID_WINDOWS_BUTTON, LanguageText(ID_WINDOWS_BUTTON), 34);
@@ -319,24 +336,24 @@ void CMainFrame::BuildViewCategory() {
   auto* layout = LargeButton(ID_LAYOUT_BUTTON, OwnText(44435), 53);
   layout->SetMenu(kLayoutMenus[0]);
   windows->Add(layout);
-  hidden(44448, u"Save Layout", 68);
-  hidden(44449, u"Load Layout", 67);
-  hidden(44437, OwnText(44437), 54);
-  hidden(44438, OwnText(44438), 56);
-  hidden(44439, OwnText(44439), 55);
+  hidden(cmd::kSaveLayout, u"Save Layout", 68);
+  hidden(cmd::kLoadLayout, u"Load Layout", 67);
+  hidden(cmd::kFuturesView, OwnText(cmd::kFuturesView), 54);
+  hidden(cmd::kOptionsView, OwnText(cmd::kOptionsView), 56);
+  hidden(cmd::kGlobalView, OwnText(cmd::kGlobalView), 55);
   RetextDropDownMenus(m_wndRibbonBar, CConfigData::GetInstance()->GetLangue());
 }
 
 void CMainFrame::BuildPreferenceCategory() {
   const CString* labels = m_strPreferenceLabels;
-  m_pDateFormatCombo = new CMFCRibbonComboBoxEx(44026, FALSE, 80, labels[0]);
-  m_pTimeFormatCombo = new CMFCRibbonComboBoxEx(44027, FALSE, 80, labels[1]);
-  m_pEventAlertCombo = new CMFCRibbonComboBoxEx(44035, FALSE, 60, labels[2]);
-  m_pUnderlyingCombo = new CMFCRibbonComboBoxEx(44037, FALSE, 60, labels[3]);
-  m_pQtySpreadEdit = new CMFCRibbonEditEx(44040, 60, labels[4]);
-  m_pMinQtyEdit = new CMFCRibbonEditEx(44041, 60, labels[5]);
-  m_pMaxQtyEdit = new CMFCRibbonEditEx(44042, 60, labels[6]);
-  m_pSoundCheck = new CMFCRibbonCheckBox(44029, labels[7]);
+  m_pDateFormatCombo = new CMFCRibbonComboBoxEx(cmd::kDateFormat, FALSE, 80, labels[0]);
+  m_pTimeFormatCombo = new CMFCRibbonComboBoxEx(cmd::kTimeFormat, FALSE, 80, labels[1]);
+  m_pEventAlertCombo = new CMFCRibbonComboBoxEx(cmd::kEventAlertTime, FALSE, 60, labels[2]);
+  m_pUnderlyingCombo = new CMFCRibbonComboBoxEx(cmd::kUnderlyingTime, FALSE, 60, labels[3]);
+  m_pQtySpreadEdit = new CMFCRibbonEditEx(cmd::kQtySpread, 60, labels[4]);
+  m_pMinQtyEdit = new CMFCRibbonEditEx(cmd::kMinQty, 60, labels[5]);
+  m_pMaxQtyEdit = new CMFCRibbonEditEx(cmd::kMaxQty, 60, labels[6]);
+  m_pSoundCheck = new CMFCRibbonCheckBox(cmd::kFilledSound, labels[7]);
   // Made and filled, but no panel shows them.
   m_UnplacedElements.emplace_back(m_pEventAlertCombo);
   m_UnplacedElements.emplace_back(m_pUnderlyingCombo);
@@ -358,13 +375,13 @@ void CMainFrame::BuildPreferenceCategory() {
 
   CMFCRibbonPanel* language = add_panel(44022, OwnText(44022));
   language->SetKeys(u"pf");
-  language->Add(new CMFCRibbonButton(44043, OwnText(44019) + u"\nE", 3, 3));
-  language->Add(new CMFCRibbonButton(44044, OwnText(44020) + u"\nW", 15, 15));
-  language->Add(new CMFCRibbonButton(44045, OwnText(44021) + u"\nC", 14, 14));
+  language->Add(new CMFCRibbonButton(cmd::kEnglish, OwnText(44019) + u"\nE", 3, 3));
+  language->Add(new CMFCRibbonButton(cmd::kTraditionalChinese, OwnText(44020) + u"\nW", 15, 15));
+  language->Add(new CMFCRibbonButton(cmd::kSimplifiedChinese, OwnText(44021) + u"\nC", 14, 14));
 
   if (CCommData::GetInstance()->GetAutoReverseType() == 1) {
     CMFCRibbonPanel* reverse = add_panel(44913, LanguageText(44913));
-    reverse->Add(new CMFCRibbonButton(44911, LanguageText(44912), 24, 24));
+    AddRibbonGroup(*preference, *reverse, torvi::RibbonGroup::kAutoReverse);
   }
 
   CMFCRibbonPanel* format = add_panel(44023, OwnText(44023));
@@ -379,18 +396,17 @@ void CMainFrame::BuildPreferenceCategory() {
 
   m_pSoundPanel = add_panel(44028, LanguageText(44028));
   m_pSoundPanel->Add(m_pSoundCheck);
-  for (UINT id : {44030u, 44031u, 44398u, 44432u, 44409u}) m_pSoundPanel->Add(new CMFCRibbonCheckBox(id, labels[7]));
-  m_pSoundPanel->Add(new CMFCRibbonCheckBox(44032, LanguageText(44056)));
+  for (UINT id : {cmd::kQueueSound, cmd::kCancelledSound, cmd::kCreditNewSound, cmd::kRejectSound, cmd::kAmendSound}) {
+    m_pSoundPanel->Add(new CMFCRibbonCheckBox(id, labels[7]));
+  }
+  m_pSoundPanel->Add(new CMFCRibbonCheckBox(cmd::kEventAlertSound, LanguageText(44056)));
 
   CMFCRibbonPanel* modes = add_panel(44368, LanguageText(44368));
   modes->Add(new CMFCRibbonButton(ID_SWITCH_TO_FLOATING, LanguageText(44365), 18, 18));
   modes->Add(new CMFCRibbonButton(ID_SWITCH_TO_MDI, LanguageText(44366), 18, 18));
 
   CMFCRibbonPanel* settings = add_panel(44487, LanguageText(44487));
-  settings->Add(new CMFCRibbonButton(44488, LanguageText(44488), 4, 4));
-  settings->Add(new CMFCRibbonButton(44682, LanguageText(44682), 16, 16));
-  settings->Add(new CMFCRibbonButton(44684, LanguageText(44684), 25, 25));
-  settings->Add(new CMFCRibbonButton(44681, LanguageText(44681), 25, 25));
+  AddRibbonGroup(*preference, *settings, torvi::RibbonGroup::kSettings);
 
   ReadPreferenceControls();
 }
@@ -445,13 +461,13 @@ void CMainFrame::BuildTabRow() {
   for (int kind = 0; kind < 3; ++kind) {
     auto* label = new CTorviRLabel(texts[kind], icons[0], 0);
     label->SetStateIcons(icons[0], icons[1], icons[2]);
-    label->SetID(44673 + kind);
-    label->SetText(OwnText(44673 + kind));
+    label->SetID(cmd::kFirstConnectionLabel + kind);
+    label->SetText(OwnText(cmd::kFirstConnectionLabel + kind));
     label->SetTextColor(m_nAppLook == kBlackLook ? RGB(255, 255, 255) : RGB(0, 0, 0));
     m_pConnectionLabels[kind] = label;
     m_wndRibbonBar.AddToTabs(label);
   }
-  m_wndRibbonBar.AddToTabs(new CMFCRibbonButton(57664, u"\na", m_PanelImages.ExtractIcon(0)));
+  m_wndRibbonBar.AddToTabs(new CMFCRibbonButton(ID_APP_ABOUT, u"\na", m_PanelImages.ExtractIcon(0)));
 }
 
 void CMainFrame::SetStyleMenu(int language) {
@@ -463,7 +479,7 @@ void CMainFrame::SetStyleMenu(int language) {
 void CMainFrame::SetQuickAccessToolbar() {
   if (!m_wndRibbonBar.GetSafeHwnd()) return;
   CList<UINT, UINT> commands;
-  for (UINT id : {ID_LOG_OUT, 30529u, 30534u, 30535u}) commands.AddTail(id);
+  for (UINT id : {ID_LOG_OUT, cmd::kLogin, cmd::kHelp, cmd::kAbout}) commands.AddTail(id);
   m_wndRibbonBar.SetQuickAccessCommands(commands, TRUE);
 }
 
@@ -552,14 +568,16 @@ void CMainFrame::ApplyStatusLabelLanguage(int) {
   for (int kind = 0; kind < 3; ++kind) {
     CTorviRLabel* label = m_pConnectionLabels[kind];
     if (label == nullptr) continue;
-    const CString texts = LanguageText(44673 + kind);
+    const CString texts = LanguageText(cmd::kFirstConnectionLabel + kind);
     if (!texts.IsEmpty()) label->SetText(texts);
     label->UpdateText();
   }
 }
 
 void CMainFrame::OnLanguageCommand(UINT id) {
-  const int language = id == 44043 || id == 44352 ? 0 : id == 44044 || id == 44354 ? 1 : 2;
+  const int language = id == cmd::kEnglish || id == cmd::kMenuEnglish                         ? 0
+                       : id == cmd::kTraditionalChinese || id == cmd::kMenuTraditionalChinese ? 1
+                                                                                              : 2;
   m_nLanguage = language;
   CConfigData* config = CConfigData::GetInstance();
   config->SetLangue(language);

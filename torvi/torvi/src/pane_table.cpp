@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "config_store/res_mgr.h"
+#include "torvi/command_ids.h"
+#include "torvi/torvi_messages.h"
 
 namespace torvi {
 
@@ -20,30 +22,86 @@ using P = TorviPaneClasses;
 constexpr PaneMaker kLib = PaneMaker::kLibrary;
 
 constexpr SinglePane kSingles[] = {
-    {32884, 32884, 4, false, kLib, &P::order_history},
-    {32887, 32887, 24, false, kLib, &P::price_depth},
-    {32888, 32888, 9, false, PaneMaker::kSystemMessage, nullptr},
-    {32892, 32892, 25, false, kLib, &P::long_price_depth},
-    {32900, 32900, 18, false, kLib, &P::user_master},
-    {32905, 32905, 1, false, kLib, &P::cash_voucher},
-    {32909, 32135, 44, false, kLib, &P::report_viewer},
-    {32910, 32910, 45, false, kLib, &P::available_reports},
-    {32913, 32913, 6, false, PaneMaker::kLateTrade, nullptr},
-    {32914, 32914, 46, false, kLib, &P::preview_margin},
-    {32916, 32916, 49, false, kLib, &P::option_info},
-    {32917, 32917, 14, false, kLib, &P::account_balance},
-    {32920, 32920, 49, false, kLib, &P::account_delta},
-    {32921, 44621, 59, false, kLib, &P::email_config},
-    {32922, 32922, 65, false, kLib, &P::instrument_voucher},
-    {32923, 32923, 64, false, kLib, &P::instrument_approval},
-    {32924, 44085, 39, false, kLib, &P::ae_message},
-    {32926, 32926, 62, false, kLib, &P::server_connect_status},
-    {44623, 44624, 60, false, kLib, &P::price_alert},
-    {44682, 44682, 73, false, kLib, &P::client_account_setting},
-    {44797, 44797, 20, false, kLib, &P::instrument_transfer},
-    {44798, 44798, 4, false, kLib, &P::instrument_transfer_history},
-    {44864, 44864, 74, false, kLib, &P::eas},
-    {44911, 44912, 24, true, kLib, &P::auto_reverse},
+    {cmd::kOrderHistory, cmd::kOrderHistory, 4, false, kLib, &P::order_history},
+    {cmd::kPriceDepth, cmd::kPriceDepth, 24, false, kLib, &P::price_depth},
+    {cmd::kSystemMessage, cmd::kSystemMessage, 9, false, PaneMaker::kSystemMessage, nullptr},
+    {cmd::kLongPriceDepth, cmd::kLongPriceDepth, 25, false, kLib, &P::long_price_depth},
+    {ID_OPEN_USER_MASTER, ID_OPEN_USER_MASTER, 18, false, kLib, &P::user_master, true},
+    {cmd::kCashVoucher, cmd::kCashVoucher, 1, false, kLib, &P::cash_voucher},
+    {cmd::kReportViewer, 32135, 44, false, kLib, &P::report_viewer},
+    {cmd::kAvailableReports, cmd::kAvailableReports, 45, false, kLib, &P::available_reports},
+    {cmd::kLateTrade, cmd::kLateTrade, 6, false, PaneMaker::kLateTrade, nullptr},
+    {cmd::kPreviewMargin, cmd::kPreviewMargin, 46, false, kLib, &P::preview_margin},
+    {cmd::kOptionInfo, cmd::kOptionInfo, 49, false, kLib, &P::option_info},
+    {cmd::kAccountBalance, cmd::kAccountBalance, 14, false, kLib, &P::account_balance},
+    {cmd::kAccountDelta, cmd::kAccountDelta, 49, false, kLib, &P::account_delta},
+    {cmd::kEmailConfig, 44621, 59, false, kLib, &P::email_config},
+    {cmd::kInstrumentVoucher, cmd::kInstrumentVoucher, 65, false, kLib, &P::instrument_voucher},
+    {cmd::kInstrumentApproval, cmd::kInstrumentApproval, 64, false, kLib, &P::instrument_approval},
+    {cmd::kAeMessage, 44085, 39, false, kLib, &P::ae_message},
+    {cmd::kServerConnectStatus, cmd::kServerConnectStatus, 62, false, kLib, &P::server_connect_status},
+    {cmd::kPriceAlert, 44624, 60, false, kLib, &P::price_alert},
+    {cmd::kClientAccountSetting, cmd::kClientAccountSetting, 73, false, kLib, &P::client_account_setting},
+    {cmd::kInstrumentTransfer, cmd::kInstrumentTransfer, 20, false, kLib, &P::instrument_transfer},
+    {cmd::kInstrumentTransferHistory, cmd::kInstrumentTransferHistory, 4, false, kLib, &P::instrument_transfer_history},
+    {cmd::kEas, cmd::kEas, 74, false, kLib, &P::eas},
+    {cmd::kAutoReverse, 44912, 24, true, kLib, &P::auto_reverse},
+};
+
+// The tick data pane takes its own icon, and the depth and ladder order panes their own
+// captions, when a command opens them.
+constexpr RangeOpener kRangeOpeners[] = {
+    {cmd::kAdvPriceDepth, &kAdvPriceDepthPanes, kAdvPriceDepthPanes.text_id, kAdvPriceDepthPanes.icon,
+     &P::adv_price_depth},
+    {cmd::kMarketPrice, &kMarketPricePanes, kMarketPricePanes.text_id, kMarketPricePanes.icon, &P::market_price},
+    {cmd::kOptionsPrice, &kOptionsPricePanes, kOptionsPricePanes.text_id, kOptionsPricePanes.icon, &P::options_price},
+    {cmd::kTickData, &kTickDataPanes, kTickDataPanes.text_id, 27, &P::tick_data},
+    {cmd::kDepthOrder, &kDepthOrderPanes, 44794, kDepthOrderPanes.icon, &P::depth_order},
+    {cmd::kLadderOrder, &kLadderOrderPanes, cmd::kLadderOrder, kLadderOrderPanes.icon, &P::ladder_order},
+};
+
+// A command opens either its single pane or a new pane of a range.
+constexpr bool RangeOpenersAreNotSinglePanes() {
+  for (const RangeOpener& opener : kRangeOpeners) {
+    for (const SinglePane& single : kSingles) {
+      if (opener.command == single.id) return false;
+    }
+  }
+  return true;
+}
+static_assert(RangeOpenersAreNotSinglePanes());
+
+using G = RibbonGroup;
+constexpr RibbonPlace kLarge = RibbonPlace::kLarge;
+constexpr RibbonPlace kHidden = RibbonPlace::kHidden;
+constexpr RibbonPlace kSmall = RibbonPlace::kSmall;
+
+constexpr RibbonButton kRibbonButtons[] = {
+    {G::kAccountMenu, kHidden, ID_SHOW_CLIENT_ACCOUNT, 30500, -1},
+    {G::kAccountMenu, kHidden, cmd::kAccountBalance, 44381, 14},
+    {G::kTrades, kLarge, cmd::kOrderHistory, 30460, 4},
+    {G::kOrderEntry, kLarge, cmd::kAdvancedOrder, 30461, 5},
+    {G::kOrderEntry, kLarge, cmd::kQuickOrder, 30462, 6},
+    {G::kOrderEntry, kLarge, cmd::kLadderOrder, 44963, 26},
+    {G::kOrderEntry, kLarge, cmd::kCoverCall, 0, 57, u"Cover Call"},
+    {G::kOrderEntry, kLarge, cmd::kPreviewMargin, 44364, 46},
+    {G::kMarketPrices, kLarge, cmd::kMarketPrice, 30463, 22},
+    {G::kMarketPrices, kLarge, cmd::kOptionsPrice, 30464, 23},
+    {G::kPriceDepthMenu, kHidden, cmd::kPriceDepth, 30465, 24},
+    {G::kPriceDepthMenu, kHidden, cmd::kLongPriceDepth, 30466, 25},
+    {G::kPriceDepthMenu, kHidden, cmd::kAdvPriceDepth, 30467, 26},
+    {G::kPriceDepthMenu, kHidden, cmd::kDepthOrder, 44796, 26},
+    {G::kMarketMessages, kLarge, cmd::kSystemMessage, 30468, 9},
+    {G::kTickerMenu, kHidden, cmd::kTickData, 30497, 27},
+    {G::kTickerMenu, kHidden, cmd::kTickChart, 30498, 28},
+    {G::kTools, kLarge, cmd::kPriceAlert, 44624, 60},
+    {G::kTools, kLarge, cmd::kServerConnectStatus, 32926, 62},
+    {G::kTools, kLarge, cmd::kExchangeClock, 44094, 70},
+    {G::kAutoReverse, kSmall, cmd::kAutoReverse, 44912, 24},
+    {G::kSettings, kSmall, cmd::kOptions, 44488, 4},
+    {G::kSettings, kSmall, cmd::kClientAccountSetting, 44682, 16},
+    {G::kSettings, kSmall, cmd::kChangeLoginId, 44684, 25},
+    {G::kSettings, kSmall, cmd::kChangePassword, 44681, 25},
 };
 
 // The captions of IDs that are neither in a range nor a single pane; the program's own
@@ -52,7 +110,7 @@ constexpr struct {
   UINT id;
   UINT text_id;
 } kOtherTitles[] = {{32919, 129}};
-constexpr UINT kVolatilityId = 44690;
+constexpr UINT kVolatilityId = cmd::kVolatility;
 constexpr UINT kVolatilityText = 44689;
 
 // The icons of the remaining IDs.
@@ -60,11 +118,33 @@ constexpr struct {
   UINT id;
   int icon;
 } kOtherIcons[] = {
-    {32882, 2},  {32883, 3},  {32890, 10}, {32893, 22}, {32894, 23}, {32896, 27}, {44861, 27},
-    {32897, 21}, {32898, 33}, {32899, 35}, {32901, 38}, {32902, 37}, {32904, 40},
-    {44853, 40}, {44854, 40}, {44875, 40}, {32906, 41}, {32907, 42}, {32908, 43}, {32909, 44},
-    {32915, 48}, {32918, 1},  {32919, 58}, {32925, 69}, {32927, 71}, {44006, 28},
-    {44690, 54},
+    {32882, 2},
+    {32883, 3},
+    {32890, 10},
+    {cmd::kMarketPrice, 22},
+    {cmd::kOptionsPrice, 23},
+    {cmd::kTickData, 27},
+    {44861, 27},
+    {32897, 21},
+    {32898, 33},
+    {32899, 35},
+    {32901, 38},
+    {32902, 37},
+    {32904, 40},
+    {44853, 40},
+    {44854, 40},
+    {44875, 40},
+    {32906, 41},
+    {32907, 42},
+    {32908, 43},
+    {cmd::kReportViewer, 44},
+    {32915, 48},
+    {cmd::kFundTransfer, 1},
+    {32919, 58},
+    {32925, 69},
+    {32927, 71},
+    {cmd::kTickChart, 28},
+    {cmd::kVolatility, 54},
 };
 
 const PaneRange* FindRange(UINT id) {
@@ -83,6 +163,30 @@ const SinglePane* FindSinglePane(UINT id) {
   const auto found = std::find_if(std::begin(kSingles), std::end(kSingles),
                                   [id](const SinglePane& pane) { return pane.id == id; });
   return found == std::end(kSingles) ? nullptr : found;
+}
+
+UINT SinglePaneId(PaneClassHooks TorviPaneClasses::*library) {
+  const auto found = std::find_if(std::begin(kSingles), std::end(kSingles),
+                                  [library](const SinglePane& pane) { return pane.library == library; });
+  return found == std::end(kSingles) ? 0 : found->id;
+}
+
+const RangeOpener* FindRangeOpener(UINT command) {
+  const auto found = std::find_if(std::begin(kRangeOpeners), std::end(kRangeOpeners),
+                                  [command](const RangeOpener& opener) { return opener.command == command; });
+  return found == std::end(kRangeOpeners) ? nullptr : found;
+}
+
+bool IsPaneTableCommand(UINT command) {
+  const SinglePane* single = FindSinglePane(command);
+  return (single != nullptr && !single->own_command) || FindRangeOpener(command) != nullptr;
+}
+
+std::vector<RibbonButton> RibbonButtonsOf(RibbonGroup group) {
+  std::vector<RibbonButton> buttons;
+  std::copy_if(std::begin(kRibbonButtons), std::end(kRibbonButtons), std::back_inserter(buttons),
+               [group](const RibbonButton& button) { return button.group == group; });
+  return buttons;
 }
 
 UINT PaneTitleTextId(UINT id) {

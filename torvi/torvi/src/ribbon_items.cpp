@@ -2,6 +2,7 @@
 
 #include "config_store/res_mgr.h"
 #include "mfc/resource_handle.h"
+#include "torvi/command_ids.h"
 #include "torvi/mainfrm.h"
 
 IMPLEMENT_DYNAMIC(CMFCRibbonBarEx, CMFCRibbonBar)
@@ -12,8 +13,8 @@ IMPLEMENT_DYNCREATE(CMFCRibbonEditEx, CMFCRibbonEdit)
 
 namespace {
 
-constexpr UINT kHelpButton = 30534;
-constexpr UINT kCompanyButton = 30539;
+constexpr UINT kHelpButton = torvi::cmd::kHelp;
+constexpr UINT kCompanyButton = torvi::cmd::kCompany;
 
 }  // namespace
 

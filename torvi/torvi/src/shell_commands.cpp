@@ -8,6 +8,7 @@
 #include "config_store/config_data.h"
 #include "mfc/win_app.h"
 #include "torvi/change_id_dlg.h"
+#include "torvi/command_ids.h"
 #include "torvi/ext_time_dlg.h"
 #include "torvi/layout_commands.h"
 #include "torvi/layout_presets.h"
@@ -22,20 +23,21 @@ namespace torvi {
 
 namespace {
 
-constexpr UINT kExchangeClock = 44005;
-constexpr UINT kOptions = 30533;
-constexpr UINT kOptionsButton = 44488;
-constexpr UINT kSaveLayout = 44448;
-constexpr UINT kLoadLayout = 44449;
-constexpr UINT kFuturesView = 44437;
-constexpr UINT kOptionsView = 44438;
-constexpr UINT kGlobalView = 44439;
-constexpr UINT kChangeLoginId = 44684;
-constexpr UINT kFuturesAndOptionsScope = 30553;
-constexpr UINT kAllProductsScope = 30555;
-constexpr UINT kQtySpread = 44040;
-constexpr UINT kMinQty = 44041;
-constexpr UINT kMaxQty = 44042;
+using cmd::kChangeLoginId;
+using cmd::kExchangeClock;
+using cmd::kFuturesView;
+using cmd::kGlobalView;
+using cmd::kLoadLayout;
+using cmd::kMaxQty;
+using cmd::kMinQty;
+using cmd::kOptionsView;
+using cmd::kQtySpread;
+using cmd::kSaveLayout;
+// The application menu's Preference and the Settings panel's Options open the same sheet.
+constexpr UINT kOptions = cmd::kPreference;
+constexpr UINT kOptionsButton = cmd::kOptions;
+constexpr UINT kFuturesAndOptionsScope = cmd::kFirstProductScope;
+constexpr UINT kAllProductsScope = cmd::kLastProductScope;
 constexpr UINT kNotNumeric = 44201;
 constexpr UINT kOutOfRange = 44202;
 constexpr int kLowestQty = 1;

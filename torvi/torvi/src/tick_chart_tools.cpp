@@ -2,15 +2,16 @@
 
 #include "mfc/cmd_target.h"
 #include "quoteboard/tick_dock_pane.h"
+#include "torvi/command_ids.h"
 #include "torvi/mainfrm.h"
 
 namespace torvi {
 
 namespace {
 
-constexpr UINT kResetTool = 30556;
-constexpr UINT kMoveTool = 30557;
-constexpr UINT kZoomAreaTool = 30560;
+constexpr UINT kResetTool = torvi::cmd::kFirstTickChartTool;
+constexpr UINT kMoveTool = kResetTool + 1;
+constexpr UINT kZoomAreaTool = torvi::cmd::kLastTickChartTool;
 // The view's actions the tools turn on and off.
 constexpr UINT kMoveAction = 3027;
 constexpr UINT kResetAction = 3030;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "torvi/message_dock_pane.h"
 #include "torviapi/df_push_records.h"
@@ -49,6 +50,52 @@ TEST(PaneTableTest, TheRangesDoNotCollideWithTheSinglePanes) {
     for (const torvi::PaneRange& range : torvi::PaneRanges()) {
       EXPECT_FALSE(single.id >= range.first_id && single.id <= range.last_id) << single.id;
     }
+  }
+}
+
+TEST(PaneTableTest, TheTableDispatchesItsPaneCommandsAndLeavesTheFramesOwnToTheMessageMap) {
+  const struct {
+    UINT command;
+    bool dispatched;
+  } cases[] = {
+      {44623, true},   // the price alert pane, a single pane
+      {32884, true},   // the order history pane, inside the show-pane block
+      {32893, true},   // a new market price pane
+      {44962, true},   // a new ladder order pane
+      {32900, false},  // the user master: a right decides what it shows
+      {32885, false},  // the order module's advanced order
+      {44006, false},  // the tick chart, opened through its message
+      {41105, false},  // a pane of a range, shown again by its own ID
+      {12345, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(torvi::IsPaneTableCommand(c.command), c.dispatched) << c.command;
+
+  const torvi::RangeOpener* tick_data = torvi::FindRangeOpener(32896);
+  ASSERT_NE(nullptr, tick_data);
+  EXPECT_EQ(&torvi::kTickDataPanes, tick_data->range);
+  EXPECT_EQ(27, tick_data->icon) << "the tick data command's own icon, not the range's";
+  const torvi::RangeOpener* depth_order = torvi::FindRangeOpener(44795);
+  ASSERT_NE(nullptr, depth_order);
+  EXPECT_EQ(44794u, depth_order->text_id);
+  EXPECT_EQ(&TorviPaneClasses::depth_order, depth_order->library);
+}
+
+TEST(PaneTableTest, ASinglePaneIsFoundByTheLibraryThatMakesIt) {
+  EXPECT_EQ(44623u, torvi::SinglePaneId(&TorviPaneClasses::price_alert));
+  EXPECT_EQ(44911u, torvi::SinglePaneId(&TorviPaneClasses::auto_reverse));
+  EXPECT_EQ(0u, torvi::SinglePaneId(&TorviPaneClasses::order_query)) << "no single pane of its own";
+}
+
+TEST(PaneTableTest, ARibbonGroupsButtonsComeInTheRibbonsOrder) {
+  const auto commands = [](torvi::RibbonGroup group) {
+    std::vector<UINT> ids;
+    for (const torvi::RibbonButton& button : torvi::RibbonButtonsOf(group)) ids.push_back(button.command);
+    return ids;
+  };
+  EXPECT_EQ((std::vector<UINT>{32887, 32892, 30545, 44795}), commands(torvi::RibbonGroup::kPriceDepthMenu));
+  EXPECT_EQ((std::vector<UINT>{32885, 32139, 44962, 44601, 32914}), commands(torvi::RibbonGroup::kOrderEntry));
+  for (const torvi::RibbonButton& button : torvi::RibbonButtonsOf(torvi::RibbonGroup::kPriceDepthMenu)) {
+    EXPECT_EQ(torvi::RibbonPlace::kHidden, button.place) << button.command << " is a line of the depth button's menu";
   }
 }
 

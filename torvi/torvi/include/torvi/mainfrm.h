@@ -295,18 +295,16 @@ class CMainFrame : public CMDIFrameWndEx {
   void OnOpenAdvancedOrder();
   void OnOpenCoverCallOrder();
   void OnOpenMarketMakerOrder();
-  void OnOpenAdvPriceDepthCommand();
   void OnOpenQuickOrder();
-  void OnOpenMarketPrice();
-  void OnOpenOptionsPrice();
-  void OnOpenTickDataCommand();
   void OnOpenKChartCommand(UINT id);
   void OnOpenTickChartCommand();
-  void OnOpenDepthOrderCommand();
-  void OnOpenLadderOrderCommand();
-  void OnShowPriceAlert();
-  void OnShowClientAccountSetting();
   void OnOpenUserMaster();
+  // The commands of the pane table (torvi/pane_table.h), routed as a message map row would
+  // route them; RunPaneTableCommand is their handler for a look-up with handler information.
+  BOOL OnPaneTableCommand(UINT id, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+  static BOOL RunPaneTableCommand(CCmdTarget* target, AFX_MSG_CALL& call);
+  // Shows the command's single pane, or opens a new pane of the command's range.
+  void OpenPaneOfCommand(UINT id);
 
   // Ribbon commands.
   void OnLanguageCommand(UINT id);

@@ -59,7 +59,8 @@ struct PaneClassHooks {
   std::function<CString(CWnd& pane)> symbol_class{};
 };
 
-// The pane kinds of the pane libraries, by the library's name of the pane class.
+// The pane kinds of the pane libraries, by the library's name of the pane class, with the
+// single pane's control ID (torvi/command_ids.h).
 struct TorviPaneClasses {
   PaneClassHooks adv_price_depth;              // CAdvPriceDepthDockPane
   PaneClassHooks tick_chart;                   // CTickDockPane
@@ -68,30 +69,30 @@ struct TorviPaneClasses {
   PaneClassHooks tick_data;                    // CTickDataDockPane
   PaneClassHooks depth_order;                  // CDepthOrderDockPane
   PaneClassHooks ladder_order;                 // CLadderOrderDockPane
-  PaneClassHooks order_history;                // COrderHistoryDockPane (32884)
-  PaneClassHooks price_depth;                  // CreatePriceDepth, CPriceDepthPane (32887)
-  PaneClassHooks long_price_depth;             // CreateLongPriceDepth (32892)
-  PaneClassHooks cash_voucher;                 // CCashVoucherDlg (32905)
-  PaneClassHooks preview_margin;               // CPreviewMarginPane (32914)
-  PaneClassHooks option_info;                  // CCPOptionInfoPane (32916)
-  PaneClassHooks account_balance;              // CAccountBalanceTabPane (32917)
-  PaneClassHooks account_delta;                // CAccountDeltaTabPane (32920)
-  PaneClassHooks email_config;                 // CEmailConfigDlg (32921)
-  PaneClassHooks instrument_voucher;           // InstrumentVoucherPane (32922)
-  PaneClassHooks instrument_approval;          // InstrumentVoucherApprovalTabPane (32923)
-  PaneClassHooks ae_message;                   // AeMessageDlg, kind 0 (32924)
-  PaneClassHooks server_connect_status;        // ServerConnectStatusPane (32926)
-  PaneClassHooks price_alert;                  // CPriceAlertDockPane (44623)
-  PaneClassHooks client_account_setting;       // CClientAccountSetting, kind 0 (44682)
-  PaneClassHooks instrument_transfer;          // InstrumentTransferPane (44797)
-  PaneClassHooks instrument_transfer_history;  // CInstrumentTransferHistoryPane (44798)
-  PaneClassHooks eas;                          // CEASTabDockPane (44864)
-  PaneClassHooks auto_reverse;                 // CClientAutoReverseTab (44911)
+  PaneClassHooks order_history;                // COrderHistoryDockPane (cmd::kOrderHistory)
+  PaneClassHooks price_depth;                  // CreatePriceDepth, CPriceDepthPane (cmd::kPriceDepth)
+  PaneClassHooks long_price_depth;             // CreateLongPriceDepth (cmd::kLongPriceDepth)
+  PaneClassHooks cash_voucher;                 // CCashVoucherDlg (cmd::kCashVoucher)
+  PaneClassHooks preview_margin;               // CPreviewMarginPane (cmd::kPreviewMargin)
+  PaneClassHooks option_info;                  // CCPOptionInfoPane (cmd::kOptionInfo)
+  PaneClassHooks account_balance;              // CAccountBalanceTabPane (cmd::kAccountBalance)
+  PaneClassHooks account_delta;                // CAccountDeltaTabPane (cmd::kAccountDelta)
+  PaneClassHooks email_config;                 // CEmailConfigDlg (cmd::kEmailConfig)
+  PaneClassHooks instrument_voucher;           // InstrumentVoucherPane (cmd::kInstrumentVoucher)
+  PaneClassHooks instrument_approval;          // InstrumentVoucherApprovalTabPane (cmd::kInstrumentApproval)
+  PaneClassHooks ae_message;                   // AeMessageDlg, kind 0 (cmd::kAeMessage)
+  PaneClassHooks server_connect_status;        // ServerConnectStatusPane (cmd::kServerConnectStatus)
+  PaneClassHooks price_alert;                  // CPriceAlertDockPane (cmd::kPriceAlert)
+  PaneClassHooks client_account_setting;       // CClientAccountSetting, kind 0 (cmd::kClientAccountSetting)
+  PaneClassHooks instrument_transfer;          // InstrumentTransferPane (cmd::kInstrumentTransfer)
+  PaneClassHooks instrument_transfer_history;  // CInstrumentTransferHistoryPane (cmd::kInstrumentTransferHistory)
+  PaneClassHooks eas;                          // CEASTabDockPane (cmd::kEas)
+  PaneClassHooks auto_reverse;                 // CClientAutoReverseTab (cmd::kAutoReverse)
   PaneClassHooks order_query;                  // COrderQueryDockPane
-  PaneClassHooks user_master_detail;           // CUserMasterMiles (32912)
-  PaneClassHooks user_master;                  // CUserMaster (32900)
-  PaneClassHooks available_reports;            // CAvailableReportsPane (32910)
-  PaneClassHooks report_viewer;                // CReportViewerPane (32909)
+  PaneClassHooks user_master_detail;           // CUserMasterMiles (ID_USER_MASTER_DETAIL)
+  PaneClassHooks user_master;                  // CUserMaster (ID_OPEN_USER_MASTER)
+  PaneClassHooks available_reports;            // CAvailableReportsPane (cmd::kAvailableReports)
+  PaneClassHooks report_viewer;                // CReportViewerPane (cmd::kReportViewer)
   // Stored panes only: the stored pane list brings them back by their run-time class.
   PaneClassHooks title_master;                 // CTitleMaster (30143)
   PaneClassHooks teams_hierarchy;              // CTeamsHierarchy

@@ -9,14 +9,20 @@
 //
 // The pane classes behind the rows belong to the pane libraries: each row names the entry
 // of the module hooks (TorviModuleHooks::panes) through which its library makes the pane;
-// an empty entry leaves the row's commands without effect. UI thread for the language texts;
-// the table itself is constant.
+// an empty entry leaves the row's commands without effect.
+//
+// The table also drives the frame: the commands that open a pane (a single pane's, or one
+// that opens a new pane of a range) are dispatched from it, and the ribbon's plain buttons
+// are its rows, group by group in the ribbon's order. A new pane is a row here (and a ribbon
+// row when a button opens it) plus its library's code. UI thread for the language texts; the
+// table itself is constant.
 
 #ifndef TORVI_TORVI_INCLUDE_TORVI_PANE_TABLE_H_
 #define TORVI_TORVI_INCLUDE_TORVI_PANE_TABLE_H_
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "mfc/c_string.h"
 #include "torvi/module_hooks.h"
@@ -67,10 +73,64 @@ struct SinglePane {
   bool second_icon_list;
   PaneMaker maker;
   PaneClassHooks TorviPaneClasses::*library;
+  // The command has a handler of the frame's own (a right decides what it shows): the
+  // table does not dispatch it.
+  bool own_command = false;
 };
 
 std::span<const SinglePane> SinglePanes();
 const SinglePane* FindSinglePane(UINT id);
+// The control ID of the single pane that `library` makes; 0 when no row names it.
+UINT SinglePaneId(PaneClassHooks TorviPaneClasses::*library);
+
+// A command that opens a new pane of a range, made from the library's run-time class with
+// the first free ID of the range, the caption text `text_id` and the icon `icon`.
+struct RangeOpener {
+  UINT command;
+  const PaneRange* range;
+  UINT text_id;
+  int icon;
+  PaneClassHooks TorviPaneClasses::*library;
+};
+
+const RangeOpener* FindRangeOpener(UINT command);
+
+// Whether the table dispatches `command`: a single pane's command without a handler of the
+// frame's own, or a range opener.
+bool IsPaneTableCommand(UINT command);
+
+// The ribbon's groups of plain buttons. A group is a run of buttons in one panel, or the
+// hidden commands of one drop-down button's menu.
+enum class RibbonGroup {
+  kAccountMenu,     // View > Account: the client account button's hidden commands
+  kTrades,          // View > Trades
+  kOrderEntry,      // View > Order Entry
+  kMarketPrices,    // View > Market, before the price depth button
+  kPriceDepthMenu,  // the price depth button's hidden commands
+  kMarketMessages,  // View > Market, after the price depth button
+  kTickerMenu,      // View > Chart: the ticker button's hidden commands
+  kTools,           // View > Tools
+  kAutoReverse,     // Preference > Auto Reverse
+  kSettings,        // Preference > Settings
+};
+
+// Where a button goes: a large button of the panel, a command of the category's hidden
+// list (a drop-down menu's line), or a button of the panel at its own size.
+enum class RibbonPlace { kLarge, kHidden, kSmall };
+
+// A plain button: its command, its language text (or a fixed text) and its image. A row
+// whose command the table does not dispatch keeps its handler in the frame.
+struct RibbonButton {
+  RibbonGroup group;
+  RibbonPlace place;
+  UINT command;
+  UINT text_id;
+  int image;
+  const char16_t* fixed_text = nullptr;
+};
+
+// The buttons of `group`, in the ribbon's order.
+std::vector<RibbonButton> RibbonButtonsOf(RibbonGroup group);
 
 // The language text of a caption rule's text ID.
 UINT PaneTitleTextId(UINT id);

@@ -17,8 +17,9 @@
 
 namespace {
 
-constexpr UINT kHeadings = 44668;
-constexpr torvi::StatusColumn kColumns[] = {{u"Server", LVCFMT_LEFT}, {u"Version", LVCFMT_LEFT}, {u"DB", LVCFMT_LEFT}};
+constexpr UINT kSystemStatusHeadings = 44668;
+constexpr torvi::StatusColumn kSystemStatusColumns[] = {
+    {u"Server", LVCFMT_LEFT}, {u"Version", LVCFMT_LEFT}, {u"DB", LVCFMT_LEFT}};
 
 // A service's text as the thread's code page has it.
 CString ServiceText(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_THREAD_ACP).c_str()); }
@@ -50,7 +51,7 @@ int TorviSystemStatusPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 LRESULT TorviSystemStatusPane::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   HandleInitDialog(wParam, lParam);
-  torvi::SetUpStatusList(m_list, kColumns);
+  torvi::SetUpStatusList(m_list, kSystemStatusColumns);
   UpdateHeadings();
   m_pSession = std::make_unique<ContextAPISession>();
   ContextAPI::Get()->RequestSystemStatus(
@@ -90,5 +91,5 @@ void TorviSystemStatusPane::OnSystemStatusReply(boost::shared_ptr<const Statuses
 }
 
 void TorviSystemStatusPane::UpdateHeadings() {
-  torvi::SetStatusListHeadings(m_list, kHeadings, static_cast<int>(std::size(kColumns)));
+  torvi::SetStatusListHeadings(m_list, kSystemStatusHeadings, static_cast<int>(std::size(kSystemStatusColumns)));
 }
