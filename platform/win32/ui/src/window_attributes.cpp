@@ -374,14 +374,9 @@ HWND FindWindowW(LPCWSTR class_name, LPCWSTR window_name) {
 }
 
 HWND FindWindowA(LPCSTR class_name, LPCSTR window_name) {
-  std::u16string wide_class;
-  LPCWSTR class_arg = reinterpret_cast<LPCWSTR>(class_name);
-  if (class_name && !IsAtomName(class_arg)) {
-    wide_class = FromAnsi(class_name);
-    class_arg = wide_class.c_str();
-  }
+  const WideClassName class_arg(class_name);
   const std::u16string wide_name = FromAnsi(window_name);
-  return FindWindowW(class_arg, window_name ? wide_name.c_str() : nullptr);
+  return FindWindowW(class_arg.get(), window_name ? wide_name.c_str() : nullptr);
 }
 
 BOOL EnableWindow(HWND handle, BOOL enable) {
