@@ -4,11 +4,11 @@
 #include <mutex>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 
 #include "font_face.h"
 #include "gdi_colour.h"
+#include "handle_table.h"
 #include "win32/dc.h"
 #include "win32/dc_clip.h"
 #include "win32/gdi_object.h"
@@ -16,13 +16,8 @@
 namespace win32::internal {
 namespace {
 
-struct DcTable {
-  std::mutex lock;
-  std::unordered_map<std::uintptr_t, std::unique_ptr<DeviceContext>> dcs;
-};
-
-DcTable& Dcs() {
-  static auto* table = new DcTable;
+HandleTable<std::unique_ptr<DeviceContext>>& Dcs() {
+  static auto* table = new HandleTable<std::unique_ptr<DeviceContext>>;
   return *table;
 }
 
@@ -101,39 +96,19 @@ const FontFace& FaceOf(FontObject* font) {
   return *font->face;
 }
 
-DeviceContext* FindDC(HDC hdc) {
-  auto& table = Dcs();
-  std::lock_guard guard(table.lock);
-  auto it = table.dcs.find(reinterpret_cast<std::uintptr_t>(hdc));
-  if (it == table.dcs.end()) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return nullptr;
-  }
-  return it->second.get();
-}
+DeviceContext* FindDC(HDC hdc) { return Dcs().Get(reinterpret_cast<std::uintptr_t>(hdc)); }
 
 HDC AddDC(std::unique_ptr<DeviceContext> dc) {
   const auto value = NewHandleValue();
   dc->handle = reinterpret_cast<HDC>(value);
   if (dc->kind == DeviceContext::Kind::kMemory) SetSelectedInto(dc->bitmap(), dc->handle);
-  auto& table = Dcs();
-  std::lock_guard guard(table.lock);
-  table.dcs.emplace(value, std::move(dc));
+  Dcs().Add(value, std::move(dc));
   return reinterpret_cast<HDC>(value);
 }
 
 bool RemoveDC(HDC hdc) {
-  std::unique_ptr<DeviceContext> doomed;  // destroyed outside the table lock
-  auto& table = Dcs();
-  {
-    std::lock_guard guard(table.lock);
-    auto it = table.dcs.find(reinterpret_cast<std::uintptr_t>(hdc));
-    if (it == table.dcs.end()) return false;
-    doomed = std::move(it->second);
-    table.dcs.erase(it);
-  }
-  doomed.reset();
-  return true;
+  // Destroyed here, outside the table's lock.
+  return Dcs().Take(reinterpret_cast<std::uintptr_t>(hdc)) != nullptr;
 }
 
 std::unique_ptr<DeviceContext> NewDC(DeviceContext::Kind kind) {
