@@ -453,19 +453,28 @@ int GetWindowTextLengthW(HWND window) {
   return static_cast<int>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
 }
 
+namespace {
+
+// The window's property called `key`, as names compare; the end of its list for none.
+// Under the UI lock.
+std::vector<std::pair<std::u16string, HANDLE>>::iterator FindPropLocked(Window* window, const std::u16string& key) {
+  return std::find_if(window->props.begin(), window->props.end(),
+                      [&](const auto& prop) { return NamesEqual(prop.first, key); });
+}
+
+}  // namespace
+
 BOOL SetPropW(HWND handle, LPCWSTR name, HANDLE data) {
   if (!name) return FALSE;
   UiGuard lock(UiLock());
   Window* window = FindOrFailLocked(handle);
   if (!window) return FALSE;
   const std::u16string key = NameKey(name);
-  for (auto& [existing, value] : window->props) {
-    if (NamesEqual(existing, key)) {
-      value = data;
-      return TRUE;
-    }
+  if (auto prop = FindPropLocked(window, key); prop != window->props.end()) {
+    prop->second = data;
+  } else {
+    window->props.emplace_back(key, data);
   }
-  window->props.emplace_back(key, data);
   return TRUE;
 }
 
@@ -474,11 +483,8 @@ HANDLE GetPropW(HWND handle, LPCWSTR name) {
   UiGuard lock(UiLock());
   Window* window = FindOrFailLocked(handle);
   if (!window) return nullptr;
-  const std::u16string key = NameKey(name);
-  for (const auto& [existing, value] : window->props) {
-    if (NamesEqual(existing, key)) return value;
-  }
-  return nullptr;
+  const auto prop = FindPropLocked(window, NameKey(name));
+  return prop != window->props.end() ? prop->second : nullptr;
 }
 
 HANDLE RemovePropW(HWND handle, LPCWSTR name) {
@@ -486,15 +492,11 @@ HANDLE RemovePropW(HWND handle, LPCWSTR name) {
   UiGuard lock(UiLock());
   Window* window = FindOrFailLocked(handle);
   if (!window) return nullptr;
-  const std::u16string key = NameKey(name);
-  auto& props = window->props;
-  for (auto it = props.begin(); it != props.end(); ++it) {
-    if (!NamesEqual(it->first, key)) continue;
-    HANDLE value = it->second;
-    props.erase(it);
-    return value;
-  }
-  return nullptr;
+  const auto prop = FindPropLocked(window, NameKey(name));
+  if (prop == window->props.end()) return nullptr;
+  HANDLE value = prop->second;
+  window->props.erase(prop);
+  return value;
 }
 
 BOOL FlashWindow(HWND handle, BOOL invert) {
