@@ -455,48 +455,52 @@ int GetWindowTextLengthW(HWND window) {
 
 namespace {
 
-// The window's property called `key`, as names compare; the end of its list for none.
-// Under the UI lock.
-std::vector<std::pair<std::u16string, HANDLE>>::iterator FindPropLocked(Window* window, const std::u16string& key) {
-  return std::find_if(window->props.begin(), window->props.end(),
-                      [&](const auto& prop) { return NamesEqual(prop.first, key); });
+using WindowProps = std::vector<std::pair<std::u16string, HANDLE>>;
+
+// `step(props, key)` on the window's properties and the name's key, under the UI lock;
+// `failed` for no name or no such window.
+template <class Result, class Step>
+Result WithPropsLocked(HWND handle, LPCWSTR name, Result failed, Step step) {
+  if (!name) return failed;
+  UiGuard lock(UiLock());
+  Window* window = FindOrFailLocked(handle);
+  if (!window) return failed;
+  return step(window->props, NameKey(name));
+}
+
+// The property called `key`, as names compare; the end of the list for none.
+WindowProps::iterator FindProp(WindowProps& props, const std::u16string& key) {
+  return std::find_if(props.begin(), props.end(), [&](const auto& prop) { return NamesEqual(prop.first, key); });
 }
 
 }  // namespace
 
 BOOL SetPropW(HWND handle, LPCWSTR name, HANDLE data) {
-  if (!name) return FALSE;
-  UiGuard lock(UiLock());
-  Window* window = FindOrFailLocked(handle);
-  if (!window) return FALSE;
-  const std::u16string key = NameKey(name);
-  if (auto prop = FindPropLocked(window, key); prop != window->props.end()) {
-    prop->second = data;
-  } else {
-    window->props.emplace_back(key, data);
-  }
-  return TRUE;
+  return WithPropsLocked(handle, name, FALSE, [&](WindowProps& props, const std::u16string& key) {
+    if (auto prop = FindProp(props, key); prop != props.end()) {
+      prop->second = data;
+    } else {
+      props.emplace_back(key, data);
+    }
+    return TRUE;
+  });
 }
 
 HANDLE GetPropW(HWND handle, LPCWSTR name) {
-  if (!name) return nullptr;
-  UiGuard lock(UiLock());
-  Window* window = FindOrFailLocked(handle);
-  if (!window) return nullptr;
-  const auto prop = FindPropLocked(window, NameKey(name));
-  return prop != window->props.end() ? prop->second : nullptr;
+  return WithPropsLocked(handle, name, HANDLE{}, [](WindowProps& props, const std::u16string& key) {
+    const auto prop = FindProp(props, key);
+    return prop != props.end() ? prop->second : HANDLE{};
+  });
 }
 
 HANDLE RemovePropW(HWND handle, LPCWSTR name) {
-  if (!name) return nullptr;
-  UiGuard lock(UiLock());
-  Window* window = FindOrFailLocked(handle);
-  if (!window) return nullptr;
-  const auto prop = FindPropLocked(window, NameKey(name));
-  if (prop == window->props.end()) return nullptr;
-  HANDLE value = prop->second;
-  window->props.erase(prop);
-  return value;
+  return WithPropsLocked(handle, name, HANDLE{}, [](WindowProps& props, const std::u16string& key) {
+    const auto prop = FindProp(props, key);
+    if (prop == props.end()) return HANDLE{};
+    HANDLE value = prop->second;
+    props.erase(prop);
+    return value;
+  });
 }
 
 BOOL FlashWindow(HWND handle, BOOL invert) {
