@@ -88,11 +88,8 @@ class ClearTradePaneForBenchmark {
     SettleGridForBenchmark();
   }
   ~ClearTradePaneForBenchmark() {
-    delegate_.FlushRoad();
-    SettleGridForBenchmark();
     // The pane deletes itself once its window is gone.
-    host_.DestroyFrame();
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
+    host_.CloseGridPane(delegate_, nullptr);
     for (const char* code : kSymbols) CCommData::GetInstance()->UpdateSymbolDetailCache(code);
   }
 

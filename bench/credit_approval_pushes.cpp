@@ -86,11 +86,7 @@ class ApprovalPaneForBenchmark {
     SettleGridForBenchmark();
   }
   ~ApprovalPaneForBenchmark() {
-    delegate_.FlushRoad();
-    SettleGridForBenchmark();
-    host_.DestroyFrame();
-    delete pane_;
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
+    host_.CloseGridPane(delegate_, pane_);
     AccountCache::UserMaster none;
     CCommData::GetInstance()->SetUserMaster(&none);
     CCommData::GetInstance()->UpdateSymbolDetailCache("HSIH4");

@@ -60,6 +60,18 @@ class DockingFrameHostForBenchmark {
     frame_->RecalcLayout();
   }
 
+  // Ends a benchmark of a pane over a GRID thread: what `delegate` (a recording delegate for
+  // testing) and the GRID thread still carry is delivered, the frame goes, `pane` is deleted (null for a pane that
+  // deletes itself with its window) and the GRID thread's tasks left over are dropped.
+  template <class Delegate>
+  void CloseGridPane(Delegate& delegate, CWnd* pane) {
+    delegate.FlushRoad();
+    SettleGridForBenchmark();
+    DestroyFrame();
+    delete pane;
+    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
+  }
+
   // Destroys the frame, and the panes it deletes with their windows, before the host goes.
   void DestroyFrame() {
     DCHECK(frame_ != nullptr);

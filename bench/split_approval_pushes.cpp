@@ -106,11 +106,7 @@ class ApprovalPaneForBenchmark {
     SettleGridForBenchmark();
   }
   ~ApprovalPaneForBenchmark() {
-    delegate_.FlushRoad();
-    SettleGridForBenchmark();
-    host_.DestroyFrame();
-    delete pane_;
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
+    host_.CloseGridPane(delegate_, pane_);
     CCommData::GetInstance()->UpdateSymbolDetailCache("HSIH4");
   }
 
