@@ -14,6 +14,7 @@
 
 #include "account/account_document.h"
 #include "common_api/comm_data.h"
+#include "known_future_for_benchmark.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 
@@ -72,22 +73,10 @@ void Answer(CAccountDocument& document, int count,
   if (closure) closure();
 }
 
-// The orders' future is known to the data cache, as a signed-on terminal's symbols are:
-// in its symbol map and in the detail cache the post-logon loader fills.
-void KnowTheSymbol() {
-  tagEXCHANGE_SYMBOLDETAILS_LIST_RSP detail;
-  std::strcpy(detail.Symbol, "FUTA4");
-  std::strcpy(detail.Exchange, "HKF");
-  std::strcpy(detail.StatusFlag, "00001010000000000000");
-  detail.TotalItem = 1;
-  CCommData::GetInstance()->AddSymbol(&detail);
-  CCommData::GetInstance()->AddToSymbolDetailTempMap(detail.Symbol, &detail);
-}
-
 // A document of "A1" whose three lists were answered: no trigger or filled orders, and
 // kOrders working ones.
 void Load(CAccountDocument& document) {
-  KnowTheSymbol();
+  KnowFutureForBenchmark("FUTA4");
   document.SetCurAccountID("A1");
   tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream detail;
   std::strcpy(detail.AccountID, "A1");
@@ -116,7 +105,7 @@ void PushRounds(benchmark::State& state, Apply apply) {
 }
 
 void BM_PushesToALoneRow(benchmark::State& state) {
-  KnowTheSymbol();
+  KnowFutureForBenchmark("FUTA4");
   std::vector<COrderItem> rows;
   rows.reserve(kOrders);
   for (int i = 0; i < kOrders; ++i) rows.emplace_back(WorkingRecord(i), false);

@@ -18,6 +18,7 @@
 #include "common_api/comm_data.h"
 #include "grid_settle_for_benchmark.h"
 #include "list_page_for_benchmark.h"
+#include "list_pane_pushes_for_benchmark.h"
 #include "mfc/frame_wnd.h"
 #include "testsupport/quiet_spi_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
@@ -136,41 +137,25 @@ class ApprovalPaneForBenchmark {
   CAeCashVoucherApprovalPane* pane_ = nullptr;
 };
 
+constexpr ListShapeForBenchmark kShape{kVouchers, kColumns, 90, kWidth, kHeight};
+
 void BM_ApprovalPaneSecondOfPushes(benchmark::State& state) {
-  ApprovalPaneForBenchmark pane;
-  if (pane.list().GetItemCount() != kVouchers) {
-    state.SkipWithError(("the list shows " + std::to_string(pane.list().GetItemCount()) + " rows").c_str());
-    return;
-  }
-  ListView_EnsureVisible(pane.list().GetSafeHwnd(), kVouchers / 2, FALSE);
-  PageCanvasForBenchmark canvas(kWidth, kHeight);
-  int round = 0;
-  for (auto _ : state) {
-    // Rows spread over the list, now approved, now pending again.
-    for (int i = 0; i < kPushesASecond; ++i) pane.Deliver(Push((round * 7919 + i * 97) % kVouchers, 1 + (round + i) % 2));
-    SettleGridForBenchmark();
-    canvas.Paint(pane.list().GetSafeHwnd());
-    ++round;
-  }
-  state.SetItemsProcessed(state.iterations() * kPushesASecond);
+  PushSecondsForBenchmark<ApprovalPaneForBenchmark>(state, kShape, kPushesASecond,
+                                                    [](ApprovalPaneForBenchmark& pane, int row, int turn) {
+                                                      // Rows spread over the list, now approved, now pending again.
+                                                      pane.Deliver(Push(row, 1 + turn % 2));
+                                                    });
 }
 BENCHMARK(BM_ApprovalPaneSecondOfPushes)->Unit(benchmark::kMillisecond);
 
 // The pane's visible page alone, over the same 10,000 rows.
 void BM_ApprovalPanePage(benchmark::State& state) {
-  ApprovalPaneForBenchmark pane;
-  ListView_EnsureVisible(pane.list().GetSafeHwnd(), kVouchers / 2, FALSE);
-  PageCanvasForBenchmark canvas(kWidth, kHeight);
-  for (auto _ : state) canvas.Paint(pane.list().GetSafeHwnd());
+  PaintPanePagesForBenchmark<ApprovalPaneForBenchmark>(state, kShape);
 }
 BENCHMARK(BM_ApprovalPanePage)->Unit(benchmark::kMillisecond);
 
 // The floor: the bare list view's page with as many rows and columns.
-void BM_BareListViewPage(benchmark::State& state) {
-  BareListForBenchmark bare({kVouchers, kColumns, 90, kWidth, kHeight});
-  PageCanvasForBenchmark canvas(kWidth, kHeight);
-  for (auto _ : state) canvas.Paint(bare.list());
-}
+void BM_BareListViewPage(benchmark::State& state) { PaintBareListPagesForBenchmark(state, kShape); }
 BENCHMARK(BM_BareListViewPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace

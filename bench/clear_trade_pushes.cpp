@@ -2,8 +2,6 @@
 // appended on the GRID thread, the list handed to the window once), sorted by Price with its
 // Symbol filter narrowed to one symbol, beside the same merge unsorted and unfiltered. The
 // sorted and filtered merge must stay within three times the plain one, and under 50 ms.
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 
@@ -11,8 +9,8 @@
 
 #include <boost/make_shared.hpp>
 
-#include "approval_frame_for_benchmark.h"
 #include "common_api/comm_data.h"
+#include "docking_frame_host_for_benchmark.h"
 #include "grid_settle_for_benchmark.h"
 #include "settle_pane/ae_clear_trade_feed.h"
 #include "settle_pane/ae_clear_trade_pane.h"
@@ -23,7 +21,6 @@
 #include "ui/grid/filters/grid_type_filter.h"
 #include "ui/grid/type_filter_task_creator.h"
 #include "ui/widget_module.h"
-#include "win32/registry.h"
 
 namespace {
 
@@ -67,29 +64,18 @@ boost::shared_ptr<tagSYMBOL_CLEARINGTRADE_RSP> Push(int first) {
 // answered with kTrades trades of symbols the data cache holds.
 class ClearTradePaneForBenchmark {
  public:
-  ClearTradePaneForBenchmark() : registry_("/tmp/bench_clear_trade_" + std::to_string(getpid()) + ".reg") {
-    win32::SetRegistryFileForTesting(registry_);
-    app_.m_pszAppName = u"ClearTradeBench";
-    app_.SetRegistryKey(u"ClearTradeBench");
-    app_.m_bSaveState = FALSE;
+  ClearTradePaneForBenchmark() {
     for (const char* code : kSymbols) {
       tagEXCHANGE_SYMBOLDETAILS_LIST_RSP symbol{};
       Put(symbol.Symbol, code);
       Put(symbol.Exchange, "HKFE");
       CCommData::GetInstance()->AddToSymbolDetailTempMap(code, &symbol);
     }
-    frame_ = new ApprovalFrameForBenchmark;
-    app_.m_pMainWnd = frame_;
-    frame_->Create(nullptr, u"Clear trade", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1600, 600));
-    WidgetModule::SetMainHWND(frame_->GetSafeHwnd());
     grid_.Start();
     pane_ = new CAEClearTradePane;
     pane_->GetFeedForTesting().SetSenderForTesting([this](const boost::shared_ptr<CAPITrait>& handle) { sent_ = handle; });
-    pane_->Create(u"CLEAR TRADE", frame_, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kPaneId);
-    pane_->EnableDocking(CBRS_ALIGN_ANY);
-    frame_->DockPane(pane_);
-    frame_->ShowWindow(SW_SHOW);
-    frame_->RecalcLayout();
+    pane_->Create(u"CLEAR TRADE", host_.frame(), WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kPaneId);
+    host_.Dock(pane_);
     if (!sent_) return;
     auto* reply = new tagSYMBOL_CLEARINGTRADE_LIST_RSP;
     reply->TotalItem = kTrades;
@@ -102,16 +88,9 @@ class ClearTradePaneForBenchmark {
     SettleGridForBenchmark();
   }
   ~ClearTradePaneForBenchmark() {
-    delegate_.FlushRoad();
-    SettleGridForBenchmark();
     // The pane deletes itself once its window is gone.
-    frame_->DestroyWindow();
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    WidgetModule::SetMainHWND(nullptr);
-    app_.m_pMainWnd = nullptr;
+    host_.CloseGridPane(delegate_, nullptr);
     for (const char* code : kSymbols) CCommData::GetInstance()->UpdateSymbolDetailCache(code);
-    win32::SetRegistryFileForTesting("");
-    std::remove(registry_.c_str());
   }
 
   CMultipurposeGridListCtrl& list() { return pane_->GetListForTesting(); }
@@ -135,12 +114,11 @@ class ClearTradePaneForBenchmark {
   void Deliver(int first) { delegate_.broadcasts.Deliver("RegSymbolClearingTrade", "", Push(first)); }
 
  private:
-  std::string registry_;
-  CWinAppEx app_;
   testsupport::RecordingDelegateForTesting delegate_;
+  DockingFrameHostForBenchmark host_{
+      {"clear_trade", u"ClearTradeBench", u"ClearTradeBench", u"Clear trade", CRect(0, 0, 1600, 600)}};
   TorviProcessThread grid_{TorviProcessThread::GRID};
   boost::shared_ptr<CAPITrait> sent_;
-  ApprovalFrameForBenchmark* frame_ = nullptr;
   CAEClearTradePane* pane_ = nullptr;
 };
 

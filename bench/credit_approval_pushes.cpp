@@ -4,8 +4,6 @@
 // beside the floor of the same number of plain replacements on the same road of its grid, and
 // the whole road of a push record for comparison. The pushes should cost within three times
 // the floor.
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,7 +16,7 @@
 #include "credit_signoff/credit_order_item.h"
 #include "credit_signoff/credit_signoff_mode.h"
 #include "credit_signoff/credit_signoff_pane.h"
-#include "approval_frame_for_benchmark.h"
+#include "docking_frame_host_for_benchmark.h"
 #include "grid_settle_for_benchmark.h"
 #include "mfc/afxcontrolbars.h"
 #include "mfc/message_map.h"
@@ -28,7 +26,6 @@
 #include "torviapi/trade_push_records.h"
 #include "ui/widget_module.h"
 #include "win32/message_queue.h"
-#include "win32/registry.h"
 
 namespace {
 
@@ -64,11 +61,7 @@ boost::shared_ptr<tagCREDIT_ORDER_PUSH_RSP> Push(int index, int status) {
 // kOrders rows that its pushes built, as the list of a reply would be.
 class ApprovalPaneForBenchmark {
  public:
-  ApprovalPaneForBenchmark() : registry_("/tmp/bench_credit_approval_" + std::to_string(getpid()) + ".reg") {
-    win32::SetRegistryFileForTesting(registry_);
-    app_.m_pszAppName = u"CreditBench";
-    app_.SetRegistryKey(u"CreditBench");
-    app_.m_bSaveState = FALSE;
+  ApprovalPaneForBenchmark() {
     AccountCache::UserMaster user;
     user.CreditLimit = 500000;
     user.LotLimit = 200;
@@ -78,18 +71,11 @@ class ApprovalPaneForBenchmark {
     Put(symbol.Symbol, "HSIH4");
     Put(symbol.Exchange, "HKFE");
     CCommData::GetInstance()->AddToSymbolDetailTempMap("HSIH4", &symbol);
-    frame_ = new ApprovalFrameForBenchmark;
-    app_.m_pMainWnd = frame_;
-    frame_->Create(nullptr, u"Credit approval", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1600, 600));
-    WidgetModule::SetMainHWND(frame_->GetSafeHwnd());
     grid_.Start();
     pane_ = new CCreditSignoffPane;
     pane_->GetControlForTesting().GetMode().SetSenderForTesting([](const boost::shared_ptr<CAPITrait>&) {});
-    pane_->Create(u"AE CREDIT APPROVAL", frame_, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kPaneId);
-    pane_->EnableDocking(CBRS_ALIGN_ANY);
-    frame_->DockPane(pane_);
-    frame_->ShowWindow(SW_SHOW);
-    frame_->RecalcLayout();
+    pane_->Create(u"AE CREDIT APPROVAL", host_.frame(), WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kPaneId);
+    host_.Dock(pane_);
     auto list = boost::make_shared<CAECreditOrderList>();
     for (int i = 0; i < kOrders; ++i) {
       auto row = boost::make_shared<CAECreditOrderItem>();
@@ -100,18 +86,10 @@ class ApprovalPaneForBenchmark {
     SettleGridForBenchmark();
   }
   ~ApprovalPaneForBenchmark() {
-    delegate_.FlushRoad();
-    SettleGridForBenchmark();
-    frame_->DestroyWindow();
-    delete pane_;
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    WidgetModule::SetMainHWND(nullptr);
-    app_.m_pMainWnd = nullptr;
+    host_.CloseGridPane(delegate_, pane_);
     AccountCache::UserMaster none;
     CCommData::GetInstance()->SetUserMaster(&none);
     CCommData::GetInstance()->UpdateSymbolDetailCache("HSIH4");
-    win32::SetRegistryFileForTesting("");
-    std::remove(registry_.c_str());
   }
 
   CCreditSignoffPane& pane() { return *pane_; }
@@ -121,11 +99,10 @@ class ApprovalPaneForBenchmark {
   }
 
  private:
-  std::string registry_;
-  CWinAppEx app_;
   testsupport::RecordingDelegateForTesting delegate_;
+  DockingFrameHostForBenchmark host_{
+      {"credit_approval", u"CreditBench", u"CreditBench", u"Credit approval", CRect(0, 0, 1600, 600)}};
   TorviProcessThread grid_{TorviProcessThread::GRID};
-  ApprovalFrameForBenchmark* frame_ = nullptr;
   CCreditSignoffPane* pane_ = nullptr;
 };
 

@@ -110,9 +110,7 @@ BENCHMARK(BM_EasRebuildAndPaint)->Unit(benchmark::kMillisecond);
 
 // The baseline: listview_paint's bare owner-data list page of the same size.
 void BM_BareListPage(benchmark::State& state) {
-  BareListForBenchmark list({kSymbols, 10, 88, kWidth, kHeight});
-  PageCanvasForBenchmark canvas(kWidth, kHeight);
-  for (auto _ : state) canvas.Paint(list.list());
+  PaintBareListPagesForBenchmark(state, {kSymbols, 10, 88, kWidth, kHeight});
 }
 BENCHMARK(BM_BareListPage)->Unit(benchmark::kMillisecond);
 

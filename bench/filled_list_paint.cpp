@@ -18,6 +18,7 @@
 #include "account/filled/list_panel_down_view.h"
 #include "account/unfilled/list_panel_up_view.h"
 #include "common_api/comm_data.h"
+#include "known_future_for_benchmark.h"
 #include "list_page_for_benchmark.h"
 #include "mfc/frame_wnd.h"
 #include "win32/message_queue.h"
@@ -51,20 +52,6 @@ COrderItem::Record FilledRecord(int index) {
   return record;
 }
 
-// The orders' futures are known to the data cache, as a signed-on terminal's symbols are:
-// a symbol the cache lacks would be looked for in the symbol database at every cell.
-void KnowTheSymbols() {
-  for (const char* code : {"HSIZ4", "MHIZ4"}) {
-    tagEXCHANGE_SYMBOLDETAILS_LIST_RSP detail;
-    std::strcpy(detail.Symbol, code);
-    std::strcpy(detail.Exchange, "HKF");
-    std::strcpy(detail.StatusFlag, "00001010000000000000");
-    detail.TotalItem = 1;
-    CCommData::GetInstance()->AddSymbol(&detail);
-    CCommData::GetInstance()->AddToSymbolDetailTempMap(detail.Symbol, &detail);
-  }
-}
-
 void Pump() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
@@ -75,7 +62,7 @@ template <class View>
 class ListHost {
  public:
   ListHost() {
-    KnowTheSymbols();
+    for (const char* code : {"HSIZ4", "MHIZ4"}) KnowFutureForBenchmark(code);
     document_.m_bAutoDelete = FALSE;
     frame_ = new CFrameWnd;
     frame_->Create(nullptr, u"Account", WS_POPUP, CRect(0, 0, kWidth, kHeight));

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "win32/bitmap.h"
 #include "win32/dc.h"
 #include "win32/gdi_object.h"
@@ -112,5 +114,13 @@ class PageCanvasForBenchmark {
   HBITMAP bitmap_ = nullptr;
   HGDIOBJ old_bitmap_ = nullptr;
 };
+
+// The floor of a list pane's page: the bare list of `shape`, scrolled to the middle, painted
+// once an iteration.
+inline void PaintBareListPagesForBenchmark(benchmark::State& state, const ListShapeForBenchmark& shape) {
+  BareListForBenchmark bare(shape);
+  PageCanvasForBenchmark canvas(shape.width, shape.height);
+  for (auto _ : state) canvas.Paint(bare.list());
+}
 
 #endif  // BENCH_LIST_PAGE_FOR_BENCHMARK_H_

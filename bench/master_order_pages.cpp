@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "common_api/comm_data.h"
+#include "known_future_for_benchmark.h"
 #include "master_order_query/super_cmd_hander.h"
 #include "mfc/c_string.h"
 #include "torviapi/api_trait.h"
@@ -34,16 +35,6 @@ Record OrderRecord(int index) {
   record.LeavesQty = 10;
   record.Price = 100 + index % 50;
   return record;
-}
-
-void KnowTheSymbol() {
-  tagEXCHANGE_SYMBOLDETAILS_LIST_RSP detail;
-  std::strcpy(detail.Symbol, "FUTA4");
-  std::strcpy(detail.Exchange, "HKF");
-  std::strcpy(detail.StatusFlag, "00001010000000000000");
-  detail.TotalItem = 1;
-  CCommData::GetInstance()->AddSymbol(&detail);
-  CCommData::GetInstance()->AddToSymbolDetailTempMap(detail.Symbol, &detail);
 }
 
 tagCLIENT_ORDER_LISTHISTORY_RSP* Page(const std::vector<Record>& records, int start, int count) {
@@ -78,7 +69,7 @@ void LoadUnfilled(int page_size, const std::vector<Record>& records) {
 }
 
 void BM_UnfilledPagedBy2000(benchmark::State& state) {
-  KnowTheSymbol();
+  KnowFutureForBenchmark("FUTA4");
   std::vector<Record> records;
   for (int i = 0; i < kOrders; ++i) records.push_back(OrderRecord(i));
   for (auto _ : state) LoadUnfilled(kPageSize, records);
@@ -86,7 +77,7 @@ void BM_UnfilledPagedBy2000(benchmark::State& state) {
 BENCHMARK(BM_UnfilledPagedBy2000)->Unit(benchmark::kMillisecond);
 
 void BM_UnfilledInOneBatch(benchmark::State& state) {
-  KnowTheSymbol();
+  KnowFutureForBenchmark("FUTA4");
   std::vector<Record> records;
   for (int i = 0; i < kOrders; ++i) records.push_back(OrderRecord(i));
   for (auto _ : state) LoadUnfilled(0, records);

@@ -115,9 +115,7 @@ BENCHMARK(BM_MMStatsRefreshAndPaint)->Unit(benchmark::kMillisecond);
 
 // The baseline: listview_paint's bare owner-data list page of the same size.
 void BM_BareListPage(benchmark::State& state) {
-  BareListForBenchmark list({kPairs, 3, 88, kWidth, kHeight});
-  PageCanvasForBenchmark canvas(kWidth, kHeight);
-  for (auto _ : state) canvas.Paint(list.list());
+  PaintBareListPagesForBenchmark(state, {kPairs, 3, 88, kWidth, kHeight});
 }
 BENCHMARK(BM_BareListPage)->Unit(benchmark::kMillisecond);
 

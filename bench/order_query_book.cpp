@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "common_api/comm_data.h"
+#include "known_future_for_benchmark.h"
 #include "order_query/order_query_document.h"
 
 namespace {
@@ -35,20 +36,9 @@ Record OrderRecord(const char* prefix, int index, int status) {
   return record;
 }
 
-// The orders' future is known to the data cache, as a signed-on terminal's symbols are.
-void KnowTheSymbol() {
-  tagEXCHANGE_SYMBOLDETAILS_LIST_RSP detail;
-  std::strcpy(detail.Symbol, "FUTA4");
-  std::strcpy(detail.Exchange, "HKF");
-  std::strcpy(detail.StatusFlag, "00001010000000000000");
-  detail.TotalItem = 1;
-  CCommData::GetInstance()->AddSymbol(&detail);
-  CCommData::GetInstance()->AddToSymbolDetailTempMap(detail.Symbol, &detail);
-}
-
 // A book of the two maps.
 void Load(COrderQueryDocument& book) {
-  KnowTheSymbol();
+  KnowFutureForBenchmark("FUTA4");
   std::strcpy(CCommData::GetInstance()->GetUserLogin().AccountID, "AE01");
   OrderQueryBoxes boxes;
   boxes.by_me = 1;
@@ -159,7 +149,7 @@ void BM_AddTodayOrderPushToTheBookWithItsGridWork(benchmark::State& state) {
   grid.Start();
   {
     COrderQueryDocument book;
-    KnowTheSymbol();
+    KnowFutureForBenchmark("FUTA4");
     auto* working = new std::vector<COrderItem*>;
     for (int i = 0; i < kOrders; ++i) {
       Record record = OrderRecord("W", i, 4);

@@ -4,43 +4,19 @@
 #ifndef BENCH_REPORT_BENCH_HOST_H_
 #define BENCH_REPORT_BENCH_HOST_H_
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
 
-#include "approval_frame_for_benchmark.h"
-#include "ui/widget_module.h"
-#include "win32/registry.h"
+#include "docking_frame_host_for_benchmark.h"
 
 class ReportBenchHost {
  public:
   explicit ReportBenchHost(const std::string& name)
-      : registry_("/tmp/bench_" + name + "_" + std::to_string(getpid()) + ".reg") {
-    win32::SetRegistryFileForTesting(registry_);
-    app_.m_pszAppName = u"ReportBench";
-    app_.m_bSaveState = FALSE;
-    frame_ = new ApprovalFrameForBenchmark;
-    app_.m_pMainWnd = frame_;
-    frame_->Create(nullptr, u"Reports", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1200, 600));
-    WidgetModule::SetMainHWND(frame_->GetSafeHwnd());
-  }
-  ~ReportBenchHost() {
-    frame_->DestroyWindow();
-    WidgetModule::SetMainHWND(nullptr);
-    app_.m_pMainWnd = nullptr;
-    win32::SetRegistryFileForTesting("");
-    std::remove(registry_.c_str());
-  }
-  ReportBenchHost(const ReportBenchHost&) = delete;
-  ReportBenchHost& operator=(const ReportBenchHost&) = delete;
+      : host_({name, u"ReportBench", CString(), u"Reports", CRect(0, 0, 1200, 600)}) {}
 
-  CFrameWndEx* frame() const { return frame_; }
+  CFrameWndEx* frame() const { return host_.frame(); }
 
  private:
-  std::string registry_;
-  CWinAppEx app_;
-  ApprovalFrameForBenchmark* frame_ = nullptr;
+  DockingFrameHostForBenchmark host_;
 };
 
 #endif  // BENCH_REPORT_BENCH_HOST_H_

@@ -3,8 +3,6 @@
 // thread), then repainting its visible page, beside the repaint of the same page alone and
 // of the bare list view with the same rows and columns. The pushes of one second and the
 // repaint must fit in far less than that second, and the page itself under 16 ms.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,9 +14,10 @@
 #include "child_order/split_order_approval_pane.h"
 #include "child_order/split_order_approval_request.h"
 #include "common_api/comm_data.h"
-#include "approval_frame_for_benchmark.h"
+#include "docking_frame_host_for_benchmark.h"
 #include "grid_settle_for_benchmark.h"
 #include "list_page_for_benchmark.h"
+#include "list_pane_pushes_for_benchmark.h"
 #include "mfc/afxcontrolbars.h"
 #include "mfc/message_map.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
@@ -28,7 +27,6 @@
 #include "torviapi/trade_push_records.h"
 #include "ui/widget_module.h"
 #include "win32/message_queue.h"
-#include "win32/registry.h"
 
 namespace {
 
@@ -85,29 +83,17 @@ boost::shared_ptr<tagCREDIT_ORDER_PUSH_RSP> Push(int index, int status) {
 // answered with kSplits requests of a symbol the data cache holds.
 class ApprovalPaneForBenchmark {
  public:
-  ApprovalPaneForBenchmark()
-      : registry_("/tmp/bench_split_approval_" + std::to_string(getpid()) + ".reg") {
-    win32::SetRegistryFileForTesting(registry_);
-    app_.m_pszAppName = u"SplitBench";
-    app_.SetRegistryKey(u"SplitBench");
-    app_.m_bSaveState = FALSE;
+  ApprovalPaneForBenchmark() {
     tagEXCHANGE_SYMBOLDETAILS_LIST_RSP symbol{};
     Put(symbol.Symbol, "HSIH4");
     Put(symbol.Exchange, "HKFE");
     CCommData::GetInstance()->AddToSymbolDetailTempMap("HSIH4", &symbol);
-    frame_ = new ApprovalFrameForBenchmark;
-    app_.m_pMainWnd = frame_;
-    frame_->Create(nullptr, u"Split approval", WS_OVERLAPPEDWINDOW, CRect(0, 0, kWidth, kHeight));
-    WidgetModule::SetMainHWND(frame_->GetSafeHwnd());
     grid_.Start();
     pane_ = new CSplitOrderApprovalPane;
     pane_->GetRequestForTesting().SetSenderForTesting(
         [this](const boost::shared_ptr<CAPITrait>& handle) { sent_ = handle; });
-    pane_->Create(u"SPLIT APPROVAL", frame_, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kPaneId);
-    pane_->EnableDocking(CBRS_ALIGN_ANY);
-    frame_->DockPane(pane_);
-    frame_->ShowWindow(SW_SHOW);
-    frame_->RecalcLayout();
+    pane_->Create(u"SPLIT APPROVAL", host_.frame(), WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kPaneId);
+    host_.Dock(pane_);
     if (!sent_) return;
     auto* reply = new tagAE_ORDERFILL_SPLIT_LIST_RSP;
     reply->TotalItem = kSplits;
@@ -120,16 +106,8 @@ class ApprovalPaneForBenchmark {
     SettleGridForBenchmark();
   }
   ~ApprovalPaneForBenchmark() {
-    delegate_.FlushRoad();
-    SettleGridForBenchmark();
-    frame_->DestroyWindow();
-    delete pane_;
-    WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    WidgetModule::SetMainHWND(nullptr);
-    app_.m_pMainWnd = nullptr;
+    host_.CloseGridPane(delegate_, pane_);
     CCommData::GetInstance()->UpdateSymbolDetailCache("HSIH4");
-    win32::SetRegistryFileForTesting("");
-    std::remove(registry_.c_str());
   }
 
   CMultipurposeGridListCtrl& list() { return pane_->GetListForTesting(); }
@@ -139,52 +117,34 @@ class ApprovalPaneForBenchmark {
   }
 
  private:
-  std::string registry_;
-  CWinAppEx app_;
   testsupport::RecordingDelegateForTesting delegate_;
+  DockingFrameHostForBenchmark host_{
+      {"split_approval", u"SplitBench", u"SplitBench", u"Split approval", CRect(0, 0, kWidth, kHeight)}};
   TorviProcessThread grid_{TorviProcessThread::GRID};
   boost::shared_ptr<CAPITrait> sent_;
-  ApprovalFrameForBenchmark* frame_ = nullptr;
   CSplitOrderApprovalPane* pane_ = nullptr;
 };
 
+constexpr ListShapeForBenchmark kShape{kSplits, kColumns, 90, kWidth, kHeight};
+
 void BM_SplitApprovalPaneSecondOfPushes(benchmark::State& state) {
-  ApprovalPaneForBenchmark pane;
-  if (pane.list().GetItemCount() != kSplits) {
-    state.SkipWithError(("the list shows " + std::to_string(pane.list().GetItemCount()) + " rows").c_str());
-    return;
-  }
-  ListView_EnsureVisible(pane.list().GetSafeHwnd(), kSplits / 2, FALSE);
-  PageCanvasForBenchmark canvas(kWidth, kHeight);
-  int round = 0;
-  for (auto _ : state) {
-    // Requests spread over the list, now sending (1), now waiting again (3).
-    for (int i = 0; i < kPushesASecond; ++i) {
-      pane.Deliver(Push((round * 7919 + i * 97) % kSplits, (round + i) % 2 ? 1 : 3));
-    }
-    SettleGridForBenchmark();
-    canvas.Paint(pane.list().GetSafeHwnd());
-    ++round;
-  }
-  state.SetItemsProcessed(state.iterations() * kPushesASecond);
+  PushSecondsForBenchmark<ApprovalPaneForBenchmark>(state, kShape, kPushesASecond,
+                                                    [](ApprovalPaneForBenchmark& pane, int row, int turn) {
+                                                      // Requests spread over the list, now sending (1), now waiting
+                                                      // again (3).
+                                                      pane.Deliver(Push(row, turn % 2 ? 1 : 3));
+                                                    });
 }
 BENCHMARK(BM_SplitApprovalPaneSecondOfPushes)->Unit(benchmark::kMillisecond);
 
 // The pane's visible page alone, over the same 10,000 rows.
 void BM_SplitApprovalPanePage(benchmark::State& state) {
-  ApprovalPaneForBenchmark pane;
-  ListView_EnsureVisible(pane.list().GetSafeHwnd(), kSplits / 2, FALSE);
-  PageCanvasForBenchmark canvas(kWidth, kHeight);
-  for (auto _ : state) canvas.Paint(pane.list().GetSafeHwnd());
+  PaintPanePagesForBenchmark<ApprovalPaneForBenchmark>(state, kShape);
 }
 BENCHMARK(BM_SplitApprovalPanePage)->Unit(benchmark::kMillisecond);
 
 // The floor: the bare list view's page with as many rows and columns.
-void BM_BareListViewPage(benchmark::State& state) {
-  BareListForBenchmark bare({kSplits, kColumns, 90, kWidth, kHeight});
-  PageCanvasForBenchmark canvas(kWidth, kHeight);
-  for (auto _ : state) canvas.Paint(bare.list());
-}
+void BM_BareListViewPage(benchmark::State& state) { PaintBareListPagesForBenchmark(state, kShape); }
 BENCHMARK(BM_BareListViewPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -48,14 +48,7 @@ AuthenticationClientSessionImpl::AuthenticationClientSessionImpl(
       }),
       codec_(std::make_unique<PacketCodec>()),
       decode_(this) {
-  io_.Start();
-  try {
-    decode_.Start();
-  } catch (...) {
-    io_.Stop();
-    io_.Join();
-    throw;
-  }
+  StartSessionThreads(io_, decode_);
   NET_LOG(INFO) << "AuthenticationClientSessionImpl construction";
 }
 

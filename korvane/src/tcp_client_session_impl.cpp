@@ -51,14 +51,7 @@ TcpClientSessionImpl::TcpClientSessionImpl(SessionConfiguration* configuration,
       }),
       codec_(std::make_unique<PacketCodec>()),
       decode_(this) {
-  io_.Start();
-  try {
-    decode_.Start();
-  } catch (...) {
-    io_.Stop();
-    io_.Join();
-    throw;
-  }
+  StartSessionThreads(io_, decode_);
   NET_LOG(INFO) << "TcpClientSessionImpl construction";
 }
 

@@ -140,10 +140,16 @@ const ReplyField kShowHideFields[] = {
 
 #undef F
 
-std::string HexOrderNo(unsigned int high, unsigned int low) {
+// An HKF order number comes in two words, written "HIGH:LOW" in hexadecimal; the field is
+// left as it is unless both words are there.
+template <size_t N>
+void CopyHexOrderNo(char (&field)[N], CMarkup& xml) {
+  const auto low = static_cast<unsigned int>(ReadIntAttrib(xml, "ExchangeOrderNo_1"));
+  const auto high = static_cast<unsigned int>(ReadIntAttrib(xml, "ExchangeOrderNo_2"));
+  if (low == 0 || high == 0) return;
   char text[18];
   std::snprintf(text, sizeof text, "%08X:%08X", high, low);
-  return text;
+  CopyText(field, text);
 }
 
 // The rules the three order records with split fields share.
@@ -185,10 +191,7 @@ bool ParseClientOrderPush(CTorviApi::Impl* api, CMarkup& xml) {
     if (exchange == "NHK") {
       CopyText(record->ExchangeOrderNo, xml.GetAttrib("ExchangeOrderNo_1"));
     } else if (exchange == "HKF") {
-      const auto low = static_cast<unsigned int>(ReadIntAttrib(xml, "ExchangeOrderNo_1"));
-      const auto high = static_cast<unsigned int>(ReadIntAttrib(xml, "ExchangeOrderNo_2"));
-      if (low != 0 && high != 0)
-        CopyText(record->ExchangeOrderNo, HexOrderNo(high, low));
+      CopyHexOrderNo(record->ExchangeOrderNo, xml);
     }
   }
   api->OnPush(BT_CLIENT_ORDER_PUSH, record.release());
@@ -201,10 +204,7 @@ bool ParseAeOrderPush(CTorviApi::Impl* api, CMarkup& xml) {
   auto record = NewPush<AeOrder>(BT_AE_ORDER_PUSH, 1);
   FillReplyFields(record.get(), kAeOrderFields, xml);
   ApplyMarketMakerRules(*record, xml);
-  const auto low = static_cast<unsigned int>(ReadIntAttrib(xml, "ExchangeOrderNo_1"));
-  const auto high = static_cast<unsigned int>(ReadIntAttrib(xml, "ExchangeOrderNo_2"));
-  if (low != 0 && high != 0)
-    CopyText(record->ExchangeOrderNo, HexOrderNo(high, low));
+  CopyHexOrderNo(record->ExchangeOrderNo, xml);
   api->OnPush(BT_AE_ORDER_PUSH, record.release());
   return true;
 }

@@ -186,6 +186,21 @@ class SignalledDecodeThread {
   std::unique_ptr<State> state_;
 };
 
+// Starts a session's I/O thread, then its decode thread (PolledDecodeThread or
+// SignalledDecodeThread). When the decode thread cannot be started, the I/O thread is
+// stopped and joined again before the exception goes on to the session's constructor.
+template <typename DecodeThread>
+void StartSessionThreads(SessionIoThread& io, DecodeThread& decode) {
+  io.Start();
+  try {
+    decode.Start();
+  } catch (...) {
+    io.Stop();
+    io.Join();
+    throw;
+  }
+}
+
 }  // namespace net
 }  // namespace korvane
 

@@ -89,6 +89,11 @@ int CreateNew(const std::string& path, DWORD access, DWORD flags) {
   return open(path.c_str(), OpenFlags(access) | O_CREAT | O_EXCL | O_CLOEXEC, mode);
 }
 
+// Where an overlapped transfer starts; 0 for a transfer at the file pointer.
+off_t OverlappedOffset(const OVERLAPPED* overlapped) {
+  return overlapped ? (static_cast<off_t>(overlapped->OffsetHigh) << 32) | overlapped->Offset : 0;
+}
+
 std::shared_ptr<FileObject> LookupFile(HANDLE handle) {
   return LookupHandleAs<FileObject>(handle);
 }
@@ -241,7 +246,7 @@ BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD bytes_to_read, LPDWORD bytes_r
   auto file = LookupFile(handle);
   if (!file) return FALSE;
   auto* out = static_cast<char*>(buffer);
-  off_t offset = overlapped ? (static_cast<off_t>(overlapped->OffsetHigh) << 32) | overlapped->Offset : 0;
+  const off_t offset = OverlappedOffset(overlapped);
   DWORD total = 0;
   while (total < bytes_to_read) {
     const ssize_t n = overlapped ? pread(file->fd(), out + total, bytes_to_read - total, offset + total)
@@ -264,7 +269,7 @@ BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD bytes_to_write, LPDWORD byte
   auto file = LookupFile(handle);
   if (!file) return FALSE;
   const auto* in = static_cast<const char*>(buffer);
-  off_t offset = overlapped ? (static_cast<off_t>(overlapped->OffsetHigh) << 32) | overlapped->Offset : 0;
+  const off_t offset = OverlappedOffset(overlapped);
   DWORD total = 0;
   while (total < bytes_to_write) {
     const ssize_t n = overlapped ? pwrite(file->fd(), in + total, bytes_to_write - total, offset + total)

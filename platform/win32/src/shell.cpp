@@ -10,6 +10,7 @@
 #include "case_fold.h"
 #include "file_util.h"
 #include "process_spawn.h"
+#include "sink_slot.h"
 #include "utf16.h"
 #include "win32/path_map.h"
 #include "win32/process.h"
@@ -56,16 +57,7 @@ class SpawningSink : public win32::ShellSink {
   }
 };
 
-struct Sinks {
-  std::mutex lock;
-  SpawningSink spawning;
-  win32::ShellSink* current = &spawning;
-};
-
-Sinks& AllSinks() {
-  static auto* sinks = new Sinks;
-  return *sinks;
-}
+using ShellSinks = win32::internal::SinkSlot<win32::ShellSink, SpawningSink>;
 
 bool EndsWithIgnoringCase(std::u16string_view text, std::u16string_view suffix) {
   return text.size() >= suffix.size() &&
@@ -159,7 +151,7 @@ win32::ShellOutcome Run(LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPC
   Decision decision = Decide(operation, file, parameters, directory, show);
   *kind = decision.request.kind;
   if (decision.error != ERROR_SUCCESS) return {decision.error, nullptr};
-  auto& sinks = AllSinks();
+  auto& sinks = ShellSinks::OfProcess();
   std::lock_guard guard(sinks.lock);
   return sinks.current->Open(decision.request);
 }
@@ -200,9 +192,9 @@ BOOL ShellExecuteExW(LPSHELLEXECUTEINFOW info) {
 }
 
 void win32::SetShellSinkForTesting(ShellSink* sink) {
-  auto& sinks = AllSinks();
+  auto& sinks = ShellSinks::OfProcess();
   std::lock_guard guard(sinks.lock);
-  sinks.current = sink ? sink : &sinks.spawning;
+  sinks.SetLocked(sink);
 }
 
 std::vector<std::string> win32::SplitCommandLine(std::u16string_view text) {

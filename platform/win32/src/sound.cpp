@@ -14,6 +14,7 @@ extern "C" {
 #include <mutex>
 
 #include "process_spawn.h"
+#include "sink_slot.h"
 #include "utf16.h"
 #include "win32/path_map.h"
 
@@ -74,16 +75,7 @@ class PlayerSink : public win32::SoundSink {
   int playing_ = -1;
 };
 
-struct SoundSinks {
-  std::mutex lock;
-  PlayerSink player;
-  win32::SoundSink* current = &player;
-};
-
-SoundSinks& AllSoundSinks() {
-  static auto* sinks = new SoundSinks;
-  return *sinks;
-}
+using SoundSinks = win32::internal::SinkSlot<win32::SoundSink, PlayerSink>;
 
 bool FileExists(const std::string& path) {
   struct stat st;
@@ -93,7 +85,7 @@ bool FileExists(const std::string& path) {
 }  // namespace
 
 BOOL PlaySoundW(LPCWSTR sound, HMODULE, DWORD flags) {
-  auto& sinks = AllSoundSinks();
+  auto& sinks = SoundSinks::OfProcess();
   std::lock_guard guard(sinks.lock);
   if (!sound || (flags & SND_PURGE)) {
     sinks.current->Stop();
@@ -115,8 +107,8 @@ BOOL PlaySoundW(LPCWSTR sound, HMODULE, DWORD flags) {
 }
 
 void win32::SetSoundSinkForTesting(SoundSink* sink) {
-  auto& sinks = AllSoundSinks();
+  auto& sinks = SoundSinks::OfProcess();
   std::lock_guard guard(sinks.lock);
   sinks.current->Stop();
-  sinks.current = sink ? sink : &sinks.player;
+  sinks.SetLocked(sink);
 }

@@ -25,8 +25,8 @@ CDC* CDC::FromHandle(HDC hDC) {
 }
 
 BOOL CDC::Attach(HDC hDC) {
-  if (hDC == nullptr || m_hDC != nullptr) return FALSE;
-  m_hDC = m_hAttribDC = hDC;
+  if (!mfc::detail::AttachHandle(m_hDC, hDC)) return FALSE;
+  m_hAttribDC = hDC;
   return TRUE;
 }
 
@@ -51,26 +51,22 @@ BOOL CDC::RestoreDC(int nSavedDC) { return ::RestoreDC(m_hDC, nSavedDC); }
 CGdiObject* CDC::SelectStockObject(int nIndex) {
   return CGdiObject::FromHandle(::SelectObject(m_hDC, ::GetStockObject(nIndex)));
 }
-CPen* CDC::SelectObject(CPen* pPen) {
-  if (pPen == nullptr) return nullptr;
-  return CPen::FromHandle(static_cast<HPEN>(::SelectObject(m_hDC, pPen->m_hObject)));
+namespace {
+
+// Selects `object` into the DC and wraps the object of its kind it replaced; null for none.
+template <typename Wrapper, typename Handle>
+Wrapper* SelectWrapped(HDC dc, CGdiObject* object) {
+  if (object == nullptr) return nullptr;
+  return Wrapper::FromHandle(static_cast<Handle>(::SelectObject(dc, object->m_hObject)));
 }
-CBrush* CDC::SelectObject(CBrush* pBrush) {
-  if (pBrush == nullptr) return nullptr;
-  return CBrush::FromHandle(static_cast<HBRUSH>(::SelectObject(m_hDC, pBrush->m_hObject)));
-}
-CFont* CDC::SelectObject(CFont* pFont) {
-  if (pFont == nullptr) return nullptr;
-  return CFont::FromHandle(static_cast<HFONT>(::SelectObject(m_hDC, pFont->m_hObject)));
-}
-CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
-  if (pBitmap == nullptr) return nullptr;
-  return CBitmap::FromHandle(static_cast<HBITMAP>(::SelectObject(m_hDC, pBitmap->m_hObject)));
-}
-CGdiObject* CDC::SelectObject(CGdiObject* pObject) {
-  if (pObject == nullptr) return nullptr;
-  return CGdiObject::FromHandle(::SelectObject(m_hDC, pObject->m_hObject));
-}
+
+}  // namespace
+
+CPen* CDC::SelectObject(CPen* pPen) { return SelectWrapped<CPen, HPEN>(m_hDC, pPen); }
+CBrush* CDC::SelectObject(CBrush* pBrush) { return SelectWrapped<CBrush, HBRUSH>(m_hDC, pBrush); }
+CFont* CDC::SelectObject(CFont* pFont) { return SelectWrapped<CFont, HFONT>(m_hDC, pFont); }
+CBitmap* CDC::SelectObject(CBitmap* pBitmap) { return SelectWrapped<CBitmap, HBITMAP>(m_hDC, pBitmap); }
+CGdiObject* CDC::SelectObject(CGdiObject* pObject) { return SelectWrapped<CGdiObject, HGDIOBJ>(m_hDC, pObject); }
 CFont* CDC::GetCurrentFont() const {
   return CFont::FromHandle(static_cast<HFONT>(::GetCurrentObject(m_hDC, OBJ_FONT)));
 }

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "frame_load.h"
 #include "window_classes.h"
 
 #include "mfc/doc_template.h"
@@ -21,12 +22,6 @@
 namespace {
 
 constexpr char16_t kFrameOrViewClass[] = u"AfxFrameOrView";
-
-// The first line of a resource string: the part a frame takes as its title.
-CString FirstPart(const CString& text) {
-  const int end = text.Find(u'\n');
-  return end < 0 ? text : text.Left(end);
-}
 
 }  // namespace
 
@@ -129,9 +124,7 @@ BOOL CFrameWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwSt
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                           CCreateContext* pContext) {
-  m_nIDHelp = nIDResource;
-  CString full;
-  if (full.LoadString(nIDResource)) m_strTitle = FirstPart(full);
+  mfc::detail::TakeFrameResource(this, nIDResource);
   LPCWSTR name = MAKEINTRESOURCEW(nIDResource);
   const bool has_menu = FindResourceW(AfxFindResourceHandle(name, RT_MENU), name, RT_MENU) != nullptr;
   const CString title = m_strTitle;
@@ -141,14 +134,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
   }
   m_hMenuDefault = ::GetMenu(m_hWnd);
   LoadAccelTable(name);
-  if (CWinApp* app = AfxGetApp()) {
-    if (HICON icon = app->LoadIcon(nIDResource)) {
-      SetIcon(icon, TRUE);
-      SetIcon(icon, FALSE);
-    }
-  }
-  // Without a context nobody else sends the views their first update.
-  if (pContext == nullptr) SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
+  mfc::detail::FinishFrameLoad(this, nIDResource, pContext);
   return TRUE;
 }
 

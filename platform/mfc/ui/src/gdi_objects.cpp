@@ -1,5 +1,7 @@
 #include "mfc/gdi_objects.h"
 
+#include <utility>
+
 #include "mfc/dc.h"
 #include "mfc/resources.h"
 #include "thread_state.h"
@@ -26,17 +28,9 @@ CGdiObject::~CGdiObject() { DeleteObject(); }
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) { return TemporaryGdi<CGdiObject>(hObject); }
 
-BOOL CGdiObject::Attach(HGDIOBJ hObject) {
-  if (hObject == nullptr || m_hObject != nullptr) return FALSE;
-  m_hObject = hObject;
-  return TRUE;
-}
+BOOL CGdiObject::Attach(HGDIOBJ hObject) { return mfc::detail::AttachHandle(m_hObject, hObject); }
 
-HGDIOBJ CGdiObject::Detach() {
-  HGDIOBJ object = m_hObject;
-  m_hObject = nullptr;
-  return object;
-}
+HGDIOBJ CGdiObject::Detach() { return std::exchange(m_hObject, nullptr); }
 
 BOOL CGdiObject::DeleteObject() {
   if (m_hObject == nullptr) return FALSE;

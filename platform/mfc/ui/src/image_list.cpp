@@ -1,5 +1,7 @@
 #include "mfc/image_list.h"
 
+#include <utility>
+
 #include "mfc/dc.h"
 #include "mfc/gdi_objects.h"
 #include "mfc/resources.h"
@@ -14,17 +16,9 @@ CImageList* CImageList::FromHandle(HIMAGELIST hImageList) {
   return mfc::detail::TemporaryWrapper(hImageList, &CImageList::m_hImageList);
 }
 
-BOOL CImageList::Attach(HIMAGELIST hImageList) {
-  if (hImageList == nullptr || m_hImageList != nullptr) return FALSE;
-  m_hImageList = hImageList;
-  return TRUE;
-}
+BOOL CImageList::Attach(HIMAGELIST hImageList) { return mfc::detail::AttachHandle(m_hImageList, hImageList); }
 
-HIMAGELIST CImageList::Detach() {
-  HIMAGELIST list = m_hImageList;
-  m_hImageList = nullptr;
-  return list;
-}
+HIMAGELIST CImageList::Detach() { return std::exchange(m_hImageList, nullptr); }
 
 BOOL CImageList::Create(int cx, int cy, UINT nFlags, int nInitial, int nGrow) {
   return Attach(ImageList_Create(cx, cy, nFlags, nInitial, nGrow));

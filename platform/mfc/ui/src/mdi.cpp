@@ -1,5 +1,6 @@
 #include "mfc/mdi.h"
 
+#include "frame_load.h"
 #include "mfc/doc_template.h"
 #include "mfc/document.h"
 #include "mfc/menu.h"
@@ -20,11 +21,6 @@ bool IsWindowMenu(HMENU menu) {
     if (id >= ID_WINDOW_NEW && id <= ID_WINDOW_SPLIT) return true;
   }
   return false;
-}
-
-CString FirstPart(const CString& text) {
-  const int end = text.Find(u'\n');
-  return end < 0 ? text : text.Left(end);
 }
 
 }  // namespace
@@ -228,9 +224,7 @@ BOOL CMDIChildWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD d
 
 BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                              CCreateContext* pContext) {
-  m_nIDHelp = nIDResource;
-  CString full;
-  if (full.LoadString(nIDResource)) m_strTitle = FirstPart(full);
+  mfc::detail::TakeFrameResource(this, nIDResource);
   if (pContext != nullptr) {
     if (auto* doc_template = dynamic_cast<CMultiDocTemplate*>(pContext->m_pNewDocTemplate)) {
       m_hMenuShared = doc_template->m_hMenuShared;
@@ -242,13 +236,7 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
               DYNAMIC_DOWNCAST(CMDIFrameWnd, pParentWnd), pContext)) {
     return FALSE;
   }
-  if (CWinApp* app = AfxGetApp()) {
-    if (HICON icon = app->LoadIcon(nIDResource)) {
-      SetIcon(icon, TRUE);
-      SetIcon(icon, FALSE);
-    }
-  }
-  if (pContext == nullptr) SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
+  mfc::detail::FinishFrameLoad(this, nIDResource, pContext);
   return TRUE;
 }
 

@@ -1,5 +1,7 @@
 #include "mfc/menu.h"
 
+#include <utility>
+
 #include "mfc/gdi_objects.h"
 #include "mfc/resources.h"
 #include "mfc/wnd.h"
@@ -14,17 +16,9 @@ CMenu* CMenu::FromHandle(HMENU hMenu) {
   return mfc::detail::TemporaryWrapper(hMenu, &CMenu::m_hMenu);
 }
 
-BOOL CMenu::Attach(HMENU hMenu) {
-  if (hMenu == nullptr || m_hMenu != nullptr) return FALSE;
-  m_hMenu = hMenu;
-  return TRUE;
-}
+BOOL CMenu::Attach(HMENU hMenu) { return mfc::detail::AttachHandle(m_hMenu, hMenu); }
 
-HMENU CMenu::Detach() {
-  HMENU menu = m_hMenu;
-  m_hMenu = nullptr;
-  return menu;
-}
+HMENU CMenu::Detach() { return std::exchange(m_hMenu, nullptr); }
 
 BOOL CMenu::CreateMenu() { return Attach(::CreateMenu()); }
 BOOL CMenu::CreatePopupMenu() { return Attach(::CreatePopupMenu()); }

@@ -1,5 +1,6 @@
 // What the framework keeps per thread: the handle maps, the message being handled, the
-// window waiting to be attached by the creation hook and the thread's CWinThread.
+// window waiting to be attached by the creation hook and the thread's CWinThread; and how a
+// class that owns one handle wraps, takes and gives it up.
 
 #ifndef PLATFORM_MFC_UI_SRC_THREAD_STATE_H_
 #define PLATFORM_MFC_UI_SRC_THREAD_STATE_H_
@@ -87,6 +88,15 @@ T* TemporaryWrapper(Handle handle, Handle T::*member) {
         return object;
       },
       [member](T* object) { object->*member = nullptr; });
+}
+
+// The Attach of a class that owns one handle in `slot`: FALSE, with nothing kept, for no
+// handle or while the slot holds one.
+template <typename Handle>
+BOOL AttachHandle(Handle& slot, Handle handle) {
+  if (handle == nullptr || slot != nullptr) return FALSE;
+  slot = handle;
+  return TRUE;
 }
 
 }  // namespace mfc::detail

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <mutex>
-#include <unordered_map>
+#include <string>
+#include <type_traits>
+#include <utility>
 
 #include "font_face.h"
 #include "gdi_colour.h"
+#include "handle_table.h"
 #include "win32/dc.h"
 #include "win32/dc_clip.h"
 #include "win32/gdi_object.h"
@@ -13,13 +16,8 @@
 namespace win32::internal {
 namespace {
 
-struct DcTable {
-  std::mutex lock;
-  std::unordered_map<std::uintptr_t, std::unique_ptr<DeviceContext>> dcs;
-};
-
-DcTable& Dcs() {
-  static auto* table = new DcTable;
+HandleTable<std::unique_ptr<DeviceContext>>& Dcs() {
+  static auto* table = new HandleTable<std::unique_ptr<DeviceContext>>;
   return *table;
 }
 
@@ -98,39 +96,19 @@ const FontFace& FaceOf(FontObject* font) {
   return *font->face;
 }
 
-DeviceContext* FindDC(HDC hdc) {
-  auto& table = Dcs();
-  std::lock_guard guard(table.lock);
-  auto it = table.dcs.find(reinterpret_cast<std::uintptr_t>(hdc));
-  if (it == table.dcs.end()) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return nullptr;
-  }
-  return it->second.get();
-}
+DeviceContext* FindDC(HDC hdc) { return Dcs().Get(reinterpret_cast<std::uintptr_t>(hdc)); }
 
 HDC AddDC(std::unique_ptr<DeviceContext> dc) {
   const auto value = NewHandleValue();
   dc->handle = reinterpret_cast<HDC>(value);
   if (dc->kind == DeviceContext::Kind::kMemory) SetSelectedInto(dc->bitmap(), dc->handle);
-  auto& table = Dcs();
-  std::lock_guard guard(table.lock);
-  table.dcs.emplace(value, std::move(dc));
+  Dcs().Add(value, std::move(dc));
   return reinterpret_cast<HDC>(value);
 }
 
 bool RemoveDC(HDC hdc) {
-  std::unique_ptr<DeviceContext> doomed;  // destroyed outside the table lock
-  auto& table = Dcs();
-  {
-    std::lock_guard guard(table.lock);
-    auto it = table.dcs.find(reinterpret_cast<std::uintptr_t>(hdc));
-    if (it == table.dcs.end()) return false;
-    doomed = std::move(it->second);
-    table.dcs.erase(it);
-  }
-  doomed.reset();
-  return true;
+  // Destroyed here, outside the table's lock.
+  return Dcs().Take(reinterpret_cast<std::uintptr_t>(hdc)) != nullptr;
 }
 
 std::unique_ptr<DeviceContext> NewDC(DeviceContext::Kind kind) {
@@ -354,123 +332,98 @@ DWORD GetObjectType(HGDIOBJ h) {
   return 0;
 }
 
-COLORREF SetTextColor(HDC hdc, COLORREF color) {
+namespace {
+
+// The DC's attribute, or `failed` for an unknown DC.
+template <class T>
+T StateOf(HDC hdc, T DcState::*member, std::type_identity_t<T> failed) {
   DeviceContext* dc = FindDC(hdc);
-  if (dc == nullptr) return CLR_INVALID;
-  if (dc->recording()) dc->Record(Printf("SetTextColor(%s)", ColourText(color).c_str()));
-  return Exchange(dc->state.text_color, color);
+  return dc ? dc->state.*member : failed;
 }
 
-COLORREF GetTextColor(HDC hdc) {
+// Stores `value` in the DC's attribute and answers the one it replaced: `failed` for an
+// unknown DC, and for a value that is not `valid`, with `refusal` as the last error. A
+// recording DC logs the call as `call` writes it; an empty text logs nothing.
+template <class T, class U, class Call>
+T ExchangeState(HDC hdc, T DcState::*member, U value, std::type_identity_t<T> failed, bool valid, DWORD refusal,
+                Call call) {
   DeviceContext* dc = FindDC(hdc);
-  return dc ? dc->state.text_color : CLR_INVALID;
+  if (dc == nullptr) return failed;
+  if (!valid) {
+    SetLastError(refusal);
+    return failed;
+  }
+  if (dc->recording()) {
+    std::string text = call();
+    if (!text.empty()) dc->Record(std::move(text));
+  }
+  return Exchange(dc->state.*member, value);
 }
+
+std::string Unrecorded() { return {}; }
+
+}  // namespace
+
+COLORREF SetTextColor(HDC hdc, COLORREF color) {
+  return ExchangeState(hdc, &DcState::text_color, color, CLR_INVALID, true, 0,
+                       [&] { return Printf("SetTextColor(%s)", ColourText(color).c_str()); });
+}
+
+COLORREF GetTextColor(HDC hdc) { return StateOf(hdc, &DcState::text_color, CLR_INVALID); }
 
 COLORREF SetBkColor(HDC hdc, COLORREF color) {
-  DeviceContext* dc = FindDC(hdc);
-  if (dc == nullptr) return CLR_INVALID;
-  if (dc->recording()) dc->Record(Printf("SetBkColor(%s)", ColourText(color).c_str()));
-  return Exchange(dc->state.bk_color, color);
+  return ExchangeState(hdc, &DcState::bk_color, color, CLR_INVALID, true, 0,
+                       [&] { return Printf("SetBkColor(%s)", ColourText(color).c_str()); });
 }
 
-COLORREF GetBkColor(HDC hdc) {
-  DeviceContext* dc = FindDC(hdc);
-  return dc ? dc->state.bk_color : CLR_INVALID;
-}
+COLORREF GetBkColor(HDC hdc) { return StateOf(hdc, &DcState::bk_color, CLR_INVALID); }
 
 int SetBkMode(HDC hdc, int mode) {
-  DeviceContext* dc = FindDC(hdc);
-  if (dc == nullptr) return 0;
-  if (mode != TRANSPARENT && mode != OPAQUE) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return 0;
-  }
-  if (dc->recording()) dc->Record(Printf("SetBkMode(%s)", BkModeText(mode)));
-  return Exchange(dc->state.bk_mode, mode);
+  return ExchangeState(hdc, &DcState::bk_mode, mode, 0, mode == TRANSPARENT || mode == OPAQUE, ERROR_INVALID_PARAMETER,
+                       [&] { return Printf("SetBkMode(%s)", BkModeText(mode)); });
 }
 
-int GetBkMode(HDC hdc) {
-  DeviceContext* dc = FindDC(hdc);
-  return dc ? dc->state.bk_mode : 0;
-}
+int GetBkMode(HDC hdc) { return StateOf(hdc, &DcState::bk_mode, 0); }
 
 UINT SetTextAlign(HDC hdc, UINT align) {
-  DeviceContext* dc = FindDC(hdc);
-  if (dc == nullptr) return GDI_ERROR;
-  if (dc->recording()) dc->Record(Printf("SetTextAlign(%u)", align));
-  return Exchange(dc->state.text_align, align);
+  return ExchangeState(hdc, &DcState::text_align, align, GDI_ERROR, true, 0,
+                       [&] { return Printf("SetTextAlign(%u)", align); });
 }
 
-UINT GetTextAlign(HDC hdc) {
-  DeviceContext* dc = FindDC(hdc);
-  return dc ? dc->state.text_align : GDI_ERROR;
-}
+UINT GetTextAlign(HDC hdc) { return StateOf(hdc, &DcState::text_align, GDI_ERROR); }
 
 int SetROP2(HDC hdc, int rop2) {
-  DeviceContext* dc = FindDC(hdc);
-  if (dc == nullptr) return 0;
-  if (rop2 < R2_BLACK || rop2 > R2_WHITE) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return 0;
-  }
-  if (dc->recording()) dc->Record(Printf("SetROP2(%d)", rop2));
-  return Exchange(dc->state.rop2, rop2);
+  return ExchangeState(hdc, &DcState::rop2, rop2, 0, rop2 >= R2_BLACK && rop2 <= R2_WHITE, ERROR_INVALID_PARAMETER,
+                       [&] { return Printf("SetROP2(%d)", rop2); });
 }
 
-int GetROP2(HDC hdc) {
-  DeviceContext* dc = FindDC(hdc);
-  return dc ? dc->state.rop2 : 0;
-}
+int GetROP2(HDC hdc) { return StateOf(hdc, &DcState::rop2, 0); }
 
 int SetStretchBltMode(HDC hdc, int mode) {
-  DeviceContext* dc = FindDC(hdc);
-  if (dc == nullptr) return 0;
-  if (mode < BLACKONWHITE || mode > HALFTONE) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return 0;
-  }
-  return Exchange(dc->state.stretch_mode, mode);
+  return ExchangeState(hdc, &DcState::stretch_mode, mode, 0, mode >= BLACKONWHITE && mode <= HALFTONE,
+                       ERROR_INVALID_PARAMETER, Unrecorded);
 }
 
-int GetStretchBltMode(HDC hdc) {
-  DeviceContext* dc = FindDC(hdc);
-  return dc ? dc->state.stretch_mode : 0;
-}
+int GetStretchBltMode(HDC hdc) { return StateOf(hdc, &DcState::stretch_mode, 0); }
 
 int SetPolyFillMode(HDC hdc, int mode) {
-  DeviceContext* dc = FindDC(hdc);
-  if (dc == nullptr) return 0;
-  if (mode != ALTERNATE && mode != WINDING) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return 0;
-  }
-  return Exchange(dc->state.poly_fill_mode, mode);
+  return ExchangeState(hdc, &DcState::poly_fill_mode, mode, 0, mode == ALTERNATE || mode == WINDING,
+                       ERROR_INVALID_PARAMETER, Unrecorded);
 }
 
-int GetPolyFillMode(HDC hdc) {
-  DeviceContext* dc = FindDC(hdc);
-  return dc ? dc->state.poly_fill_mode : 0;
-}
+int GetPolyFillMode(HDC hdc) { return StateOf(hdc, &DcState::poly_fill_mode, 0); }
 
 COLORREF SetDCBrushColor(HDC hdc, COLORREF color) {
-  DeviceContext* dc = FindDC(hdc);
-  return dc ? Exchange(dc->state.dc_brush_color, color) : CLR_INVALID;
+  return ExchangeState(hdc, &DcState::dc_brush_color, color, CLR_INVALID, true, 0, Unrecorded);
 }
 
-COLORREF GetDCBrushColor(HDC hdc) {
-  DeviceContext* dc = FindDC(hdc);
-  return dc ? dc->state.dc_brush_color : CLR_INVALID;
-}
+COLORREF GetDCBrushColor(HDC hdc) { return StateOf(hdc, &DcState::dc_brush_color, CLR_INVALID); }
 
 COLORREF SetDCPenColor(HDC hdc, COLORREF color) {
-  DeviceContext* dc = FindDC(hdc);
-  return dc ? Exchange(dc->state.dc_pen_color, color) : CLR_INVALID;
+  return ExchangeState(hdc, &DcState::dc_pen_color, color, CLR_INVALID, true, 0, Unrecorded);
 }
 
-COLORREF GetDCPenColor(HDC hdc) {
-  DeviceContext* dc = FindDC(hdc);
-  return dc ? dc->state.dc_pen_color : CLR_INVALID;
-}
+COLORREF GetDCPenColor(HDC hdc) { return StateOf(hdc, &DcState::dc_pen_color, CLR_INVALID); }
 
 namespace {
 
@@ -506,19 +459,10 @@ BOOL GetBrushOrgEx(HDC hdc, LPPOINT lppt) {
 }
 
 int SetMapMode(HDC hdc, int iMode) {
-  DeviceContext* dc = FindDC(hdc);
-  if (dc == nullptr) return 0;
-  if (iMode != MM_TEXT) {
-    SetLastError(ERROR_NOT_SUPPORTED);
-    return 0;
-  }
-  return Exchange(dc->state.map_mode, iMode);
+  return ExchangeState(hdc, &DcState::map_mode, iMode, 0, iMode == MM_TEXT, ERROR_NOT_SUPPORTED, Unrecorded);
 }
 
-int GetMapMode(HDC hdc) {
-  DeviceContext* dc = FindDC(hdc);
-  return dc ? dc->state.map_mode : 0;
-}
+int GetMapMode(HDC hdc) { return StateOf(hdc, &DcState::map_mode, 0); }
 
 BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
   return SetPoint(hdc, &DcState::viewport_org, x, y, false, lppt);

@@ -171,6 +171,14 @@ BOOL DrawPolygons(HDC hdc, const POINT* apt, const INT* counts, int polygons, co
   return TRUE;
 }
 
+// The device rect a rounded shape fills: one pixel less each way when there is no border to
+// draw, as for a rectangle.
+QRect RoundShapeBounds(const DeviceContext& dc, const PixelTarget& target, int left, int top, int right, int bottom) {
+  const Normalised n = Normalise(left, top, right, bottom);
+  const int shrink = NullPen(dc.pen()) ? 1 : 0;
+  return dc.ToDeviceRect(n.left, n.top, n.right - shrink, n.bottom - shrink).translated(target.offset);
+}
+
 }  // namespace
 
 int FillRect(HDC hdc, const RECT* lprc, HBRUSH hbr) {
@@ -324,12 +332,9 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
 BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height) {
   DeviceContext* dc = FindDC(hdc);
   if (dc == nullptr) return FALSE;
-  if (dc->recording())
-    dc->Record(Printf("RoundRect(%d,%d,%d,%d,%d,%d)", left, top, right, bottom, width, height));
-  const Normalised n = Normalise(left, top, right, bottom);
+  if (dc->recording()) dc->Record(Printf("RoundRect(%d,%d,%d,%d,%d,%d)", left, top, right, bottom, width, height));
   const PixelTarget target = dc->Target();
-  const int shrink = NullPen(dc->pen()) ? 1 : 0;
-  const QRect bounds = dc->ToDeviceRect(n.left, n.top, n.right - shrink, n.bottom - shrink).translated(target.offset);
+  const QRect bounds = RoundShapeBounds(*dc, target, left, top, right, bottom);
   DrawClosedRegion(*dc, target, RoundRectRegion(bounds, std::abs(width), std::abs(height)));
   return TRUE;
 }
@@ -338,10 +343,8 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   DeviceContext* dc = FindDC(hdc);
   if (dc == nullptr) return FALSE;
   if (dc->recording()) dc->Record(Printf("Ellipse(%d,%d,%d,%d)", left, top, right, bottom));
-  const Normalised n = Normalise(left, top, right, bottom);
   const PixelTarget target = dc->Target();
-  const int shrink = NullPen(dc->pen()) ? 1 : 0;
-  const QRect bounds = dc->ToDeviceRect(n.left, n.top, n.right - shrink, n.bottom - shrink).translated(target.offset);
+  const QRect bounds = RoundShapeBounds(*dc, target, left, top, right, bottom);
   DrawClosedRegion(*dc, target, EllipseRegion(bounds));
   return TRUE;
 }

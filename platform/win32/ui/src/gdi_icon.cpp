@@ -1,24 +1,17 @@
 #include "gdi_icon_object.h"
 
-#include <mutex>
-#include <unordered_map>
-
 #include "bitmap_blit.h"
 #include "bitmap_object.h"
 #include "gdi_colour.h"
+#include "handle_table.h"
 #include "win32/gdi_icon.h"
 #include "win32/system_metrics.h"
 
 namespace win32::internal {
 namespace {
 
-struct IconTable {
-  std::mutex lock;
-  std::unordered_map<std::uintptr_t, std::shared_ptr<IconObject>> icons;
-};
-
-IconTable& Icons() {
-  static auto* table = new IconTable;
+HandleTable<std::shared_ptr<IconObject>>& Icons() {
+  static auto* table = new HandleTable<std::shared_ptr<IconObject>>;
   return *table;
 }
 
@@ -36,23 +29,12 @@ QImage PictureOf(BitmapObject& bitmap) {
 }  // namespace
 
 HICON AddIcon(std::shared_ptr<IconObject> icon) {
-  auto& table = Icons();
   const auto value = NewHandleValue();
-  std::lock_guard guard(table.lock);
-  table.icons.emplace(value, std::move(icon));
+  Icons().Add(value, std::move(icon));
   return reinterpret_cast<HICON>(value);
 }
 
-std::shared_ptr<const IconObject> FindIcon(HICON icon) {
-  auto& table = Icons();
-  std::lock_guard guard(table.lock);
-  auto it = table.icons.find(reinterpret_cast<std::uintptr_t>(icon));
-  if (it == table.icons.end()) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return nullptr;
-  }
-  return it->second;
-}
+std::shared_ptr<const IconObject> FindIcon(HICON icon) { return Icons().Find(reinterpret_cast<std::uintptr_t>(icon)); }
 
 bool HasMeaningfulAlpha(const QImage& image) {
   if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
@@ -136,17 +118,9 @@ HICON CreateIconIndirect(PICONINFO piconinfo) {
 }
 
 BOOL DestroyIcon(HICON hIcon) {
-  auto& table = Icons();
-  std::shared_ptr<IconObject> doomed;
-  std::lock_guard guard(table.lock);
-  auto it = table.icons.find(reinterpret_cast<std::uintptr_t>(hIcon));
-  if (it == table.icons.end()) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
-  doomed = std::move(it->second);
-  table.icons.erase(it);
-  return TRUE;
+  if (Icons().Take(reinterpret_cast<std::uintptr_t>(hIcon))) return TRUE;
+  SetLastError(ERROR_INVALID_HANDLE);
+  return FALSE;
 }
 
 BOOL DestroyCursor(HCURSOR hCursor) {

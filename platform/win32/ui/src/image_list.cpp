@@ -1,14 +1,13 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
-#include <mutex>
-#include <unordered_map>
 #include <vector>
 
 #include "bitmap_object.h"
 #include "dc.h"
 #include "gdi_colour.h"
 #include "gdi_icon_object.h"
+#include "handle_table.h"
 #include "win32/image_list.h"
 #include "win32/system_metrics.h"
 
@@ -32,25 +31,13 @@ struct ImageListObject {
   std::vector<ListImage> images;
 };
 
-struct ListTable {
-  std::mutex lock;
-  std::unordered_map<std::uintptr_t, std::shared_ptr<ImageListObject>> lists;
-};
-
-ListTable& Lists() {
-  static auto* table = new ListTable;
+HandleTable<std::shared_ptr<ImageListObject>>& Lists() {
+  static auto* table = new HandleTable<std::shared_ptr<ImageListObject>>;
   return *table;
 }
 
 std::shared_ptr<ImageListObject> FindList(HIMAGELIST himl) {
-  auto& table = Lists();
-  std::lock_guard guard(table.lock);
-  auto it = table.lists.find(reinterpret_cast<std::uintptr_t>(himl));
-  if (it == table.lists.end()) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return nullptr;
-  }
-  return it->second;
+  return Lists().Find(reinterpret_cast<std::uintptr_t>(himl));
 }
 
 // Part of a bitmap, top-down 32 bits, black outside the bitmap.
@@ -126,23 +113,12 @@ HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int, int) {
   list->cx = cx;
   list->cy = cy;
   list->flags = flags;
-  auto& table = Lists();
   const auto value = NewHandleValue();
-  std::lock_guard guard(table.lock);
-  table.lists.emplace(value, list);
+  Lists().Add(value, list);
   return reinterpret_cast<HIMAGELIST>(value);
 }
 
-BOOL ImageList_Destroy(HIMAGELIST himl) {
-  auto& table = Lists();
-  std::shared_ptr<ImageListObject> doomed;
-  std::lock_guard guard(table.lock);
-  auto it = table.lists.find(reinterpret_cast<std::uintptr_t>(himl));
-  if (it == table.lists.end()) return FALSE;
-  doomed = std::move(it->second);
-  table.lists.erase(it);
-  return TRUE;
-}
+BOOL ImageList_Destroy(HIMAGELIST himl) { return Lists().Take(reinterpret_cast<std::uintptr_t>(himl)) ? TRUE : FALSE; }
 
 int ImageList_GetImageCount(HIMAGELIST himl) {
   auto list = FindList(himl);

@@ -55,29 +55,28 @@ BOOL FillWith(HDC hdc, HRGN hrgn, HBRUSH hbr, std::uint8_t rop3, const char* nam
 
 }  // namespace
 
-HRGN CreateRectRgn(int x1, int y1, int x2, int y2) {
-  return AddRegion(QRegion(Normalised(x1, y1, x2, y2)));
-}
+namespace {
 
-HRGN CreateRectRgnIndirect(const RECT* lprect) {
-  if (lprect == nullptr) {
+// The Indirect forms: the region of the rect's corners, or no region for no rect.
+HRGN RegionOfRect(const RECT* rect, HRGN (*create)(int x1, int y1, int x2, int y2)) {
+  if (rect == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  return CreateRectRgn(lprect->left, lprect->top, lprect->right, lprect->bottom);
+  return create(rect->left, rect->top, rect->right, rect->bottom);
 }
+
+}  // namespace
+
+HRGN CreateRectRgn(int x1, int y1, int x2, int y2) { return AddRegion(QRegion(Normalised(x1, y1, x2, y2))); }
+
+HRGN CreateRectRgnIndirect(const RECT* lprect) { return RegionOfRect(lprect, &CreateRectRgn); }
 
 HRGN CreateEllipticRgn(int x1, int y1, int x2, int y2) {
   return AddRegion(EllipseRegion(Normalised(x1, y1, x2, y2)));
 }
 
-HRGN CreateEllipticRgnIndirect(const RECT* lprect) {
-  if (lprect == nullptr) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
-  }
-  return CreateEllipticRgn(lprect->left, lprect->top, lprect->right, lprect->bottom);
-}
+HRGN CreateEllipticRgnIndirect(const RECT* lprect) { return RegionOfRect(lprect, &CreateEllipticRgn); }
 
 HRGN CreateRoundRectRgn(int x1, int y1, int x2, int y2, int w, int h) {
   return AddRegion(RoundRectRegion(Normalised(x1, y1, x2, y2), std::abs(w), std::abs(h)));

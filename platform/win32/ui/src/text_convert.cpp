@@ -30,6 +30,13 @@ std::string ToAnsi(std::u16string_view text) {
 
 bool IsAtomName(LPCWSTR name) { return (reinterpret_cast<ULONG_PTR>(name) >> 16) == 0; }
 
+WideClassName::WideClassName(LPCSTR name) : name_(reinterpret_cast<LPCWSTR>(name)) {
+  if (name && !IsAtomName(name_)) {
+    text_ = FromAnsi(name);
+    name_ = text_.c_str();
+  }
+}
+
 std::u16string_view View(LPCWSTR text) {
   if (!text || IsAtomName(text)) return {};
   return std::u16string_view(text);

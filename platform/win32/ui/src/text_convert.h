@@ -15,6 +15,20 @@ std::u16string FromAnsi(LPCSTR text);
 std::string ToAnsi(std::u16string_view text);
 // A name pointer that may be an atom or resource number (IS_INTRESOURCE).
 bool IsAtomName(LPCWSTR name);
+// An A form's class name as its W form takes it: an atom or resource number passes as it
+// is, text is converted and kept while this lives.
+class WideClassName {
+ public:
+  explicit WideClassName(LPCSTR name);
+  WideClassName(const WideClassName&) = delete;
+  WideClassName& operator=(const WideClassName&) = delete;
+
+  LPCWSTR get() const { return name_; }
+
+ private:
+  std::u16string text_;
+  LPCWSTR name_;
+};
 // The name as text, "#123" for an atom.
 std::u16string NameKey(LPCWSTR name);
 // Case-insensitive equality of names (ASCII and the common Latin letters fold).

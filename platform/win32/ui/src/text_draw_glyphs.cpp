@@ -107,6 +107,23 @@ const GlyphInk& InkOf(const FontFace& face, int font, quint32 index) {
   return kept->emplace(key, std::move(ink)).first->second;
 }
 
+// Walks the line's code points at their pens: visit(start, code point, x) for each, where
+// start is its first UTF-16 unit and x the pen, which moves on by the advances of its units.
+// Stops, answering false, when visit answers false; else answers true and leaves the pen
+// after the line in `end_x`.
+template <class Visit>
+bool WalkPens(const GlyphLine& line, const int* advances, Visit visit, int* end_x = nullptr) {
+  int x = line.origin.x();
+  for (size_t i = 0; i < line.text.size();) {
+    const size_t start = i;
+    const char32_t c = NextCodePoint(line.text, i);
+    if (!visit(start, c, x)) return false;
+    for (size_t k = start; k < i; ++k) x += advances[k];
+  }
+  if (end_x != nullptr) *end_x = x;
+  return true;
+}
+
 struct PlacedInk {
   const GlyphInk* ink;
   QPoint pen;  // picture coordinates
@@ -121,18 +138,15 @@ bool DrawKeptInk(const PixelTarget& target, const FontFace& face, const GlyphLin
   }
   std::vector<PlacedInk> placed;
   placed.reserve(line.text.size());
-  int x = line.origin.x();
-  for (size_t i = 0; i < line.text.size();) {
-    const size_t start = i;
-    const char32_t c = NextCodePoint(line.text, i);
+  const bool all_kept = WalkPens(line, advances, [&](size_t, char32_t c, int x) {
     const FontFace::Glyph glyph = face.GlyphFor(c);
-    if (glyph.font >= 0) {
-      const GlyphInk& ink = InkOf(face, glyph.font, glyph.index);
-      if (!ink.kept) return false;
-      placed.push_back({&ink, QPoint(x, line.origin.y()) + target.offset});
-    }
-    for (size_t k = start; k < i; ++k) x += advances[k];
-  }
+    if (glyph.font < 0) return true;
+    const GlyphInk& ink = InkOf(face, glyph.font, glyph.index);
+    if (!ink.kept) return false;
+    placed.push_back({&ink, QPoint(x, line.origin.y()) + target.offset});
+    return true;
+  });
+  if (!all_kept) return false;
   const QRgb colour = line.colour | 0xFF000000u;
   const QImage& image = *target.view.image();
   uchar* const bits = const_cast<uchar*>(image.constBits());
@@ -185,17 +199,14 @@ void DrawWithPainter(const PixelTarget& target, const FontFace& face, const Glyp
     QList<QPointF> positions;
   };
   std::vector<Run> runs(static_cast<size_t>(face.raw_count()));
-  int x = line.origin.x();
-  for (size_t i = 0; i < line.text.size();) {
-    const size_t start = i;
-    const char32_t c = NextCodePoint(line.text, i);
+  WalkPens(line, advances, [&](size_t, char32_t c, int x) {
     const FontFace::Glyph glyph = face.GlyphFor(c);
     if (glyph.font >= 0) {
       runs[static_cast<size_t>(glyph.font)].glyphs.push_back(glyph.index);
       runs[static_cast<size_t>(glyph.font)].positions.push_back(QPointF(x, line.origin.y()));
     }
-    for (size_t k = start; k < i; ++k) x += advances[k];
-  }
+    return true;
+  });
   TargetPainter painter(target);
   if (painter.get() == nullptr) return;
   painter->setRenderHint(QPainter::TextAntialiasing, face.antialiased());
@@ -216,14 +227,14 @@ void DrawLines(const PixelTarget& target, const FontFace& face, const GlyphLine&
   const bool whole = (line.underline || line.strike_out) && line.draw_glyphs;
   if (!whole && line.underlined.empty()) return;
   std::vector<int> starts(line.text.size(), 0);
-  int x = line.origin.x();
-  for (size_t i = 0; i < line.text.size();) {
-    const size_t start = i;
-    NextCodePoint(line.text, i);
-    starts[start] = x;
-    for (size_t k = start; k < i; ++k) x += advances[k];
-  }
-  const int end_x = x;
+  int end_x = line.origin.x();
+  WalkPens(
+      line, advances,
+      [&](size_t start, char32_t, int x) {
+        starts[start] = x;
+        return true;
+      },
+      &end_x);
   const BrushPaint ink = SolidPaint(line.colour);
   const QPoint shift = target.offset;
   const int underline_y = line.origin.y() + face.underline_offset();

@@ -374,14 +374,9 @@ HWND FindWindowW(LPCWSTR class_name, LPCWSTR window_name) {
 }
 
 HWND FindWindowA(LPCSTR class_name, LPCSTR window_name) {
-  std::u16string wide_class;
-  LPCWSTR class_arg = reinterpret_cast<LPCWSTR>(class_name);
-  if (class_name && !IsAtomName(class_arg)) {
-    wide_class = FromAnsi(class_name);
-    class_arg = wide_class.c_str();
-  }
+  const WideClassName class_arg(class_name);
   const std::u16string wide_name = FromAnsi(window_name);
-  return FindWindowW(class_arg, window_name ? wide_name.c_str() : nullptr);
+  return FindWindowW(class_arg.get(), window_name ? wide_name.c_str() : nullptr);
 }
 
 BOOL EnableWindow(HWND handle, BOOL enable) {
@@ -458,48 +453,54 @@ int GetWindowTextLengthW(HWND window) {
   return static_cast<int>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
 }
 
-BOOL SetPropW(HWND handle, LPCWSTR name, HANDLE data) {
-  if (!name) return FALSE;
+namespace {
+
+using WindowProps = std::vector<std::pair<std::u16string, HANDLE>>;
+
+// `step(props, key)` on the window's properties and the name's key, under the UI lock;
+// `failed` for no name or no such window.
+template <class Result, class Step>
+Result WithPropsLocked(HWND handle, LPCWSTR name, Result failed, Step step) {
+  if (!name) return failed;
   UiGuard lock(UiLock());
   Window* window = FindOrFailLocked(handle);
-  if (!window) return FALSE;
-  const std::u16string key = NameKey(name);
-  for (auto& [existing, value] : window->props) {
-    if (NamesEqual(existing, key)) {
-      value = data;
-      return TRUE;
+  if (!window) return failed;
+  return step(window->props, NameKey(name));
+}
+
+// The property called `key`, as names compare; the end of the list for none.
+WindowProps::iterator FindProp(WindowProps& props, const std::u16string& key) {
+  return std::find_if(props.begin(), props.end(), [&](const auto& prop) { return NamesEqual(prop.first, key); });
+}
+
+}  // namespace
+
+BOOL SetPropW(HWND handle, LPCWSTR name, HANDLE data) {
+  return WithPropsLocked(handle, name, FALSE, [&](WindowProps& props, const std::u16string& key) {
+    if (auto prop = FindProp(props, key); prop != props.end()) {
+      prop->second = data;
+    } else {
+      props.emplace_back(key, data);
     }
-  }
-  window->props.emplace_back(key, data);
-  return TRUE;
+    return TRUE;
+  });
 }
 
 HANDLE GetPropW(HWND handle, LPCWSTR name) {
-  if (!name) return nullptr;
-  UiGuard lock(UiLock());
-  Window* window = FindOrFailLocked(handle);
-  if (!window) return nullptr;
-  const std::u16string key = NameKey(name);
-  for (const auto& [existing, value] : window->props) {
-    if (NamesEqual(existing, key)) return value;
-  }
-  return nullptr;
+  return WithPropsLocked(handle, name, HANDLE{}, [](WindowProps& props, const std::u16string& key) {
+    const auto prop = FindProp(props, key);
+    return prop != props.end() ? prop->second : HANDLE{};
+  });
 }
 
 HANDLE RemovePropW(HWND handle, LPCWSTR name) {
-  if (!name) return nullptr;
-  UiGuard lock(UiLock());
-  Window* window = FindOrFailLocked(handle);
-  if (!window) return nullptr;
-  const std::u16string key = NameKey(name);
-  auto& props = window->props;
-  for (auto it = props.begin(); it != props.end(); ++it) {
-    if (!NamesEqual(it->first, key)) continue;
-    HANDLE value = it->second;
-    props.erase(it);
+  return WithPropsLocked(handle, name, HANDLE{}, [](WindowProps& props, const std::u16string& key) {
+    const auto prop = FindProp(props, key);
+    if (prop == props.end()) return HANDLE{};
+    HANDLE value = prop->second;
+    props.erase(prop);
     return value;
-  }
-  return nullptr;
+  });
 }
 
 BOOL FlashWindow(HWND handle, BOOL invert) {

@@ -308,15 +308,10 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
 HWND CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style, int x,
                      int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                      LPVOID param) {
-  std::u16string wide_class;
-  LPCWSTR class_arg = reinterpret_cast<LPCWSTR>(class_name);
-  if (class_name && !IsAtomName(class_arg)) {
-    wide_class = FromAnsi(class_name);
-    class_arg = wide_class.c_str();
-  }
+  const WideClassName class_arg(class_name);
   const std::u16string wide_name = FromAnsi(window_name);
-  return CreateWindowExW(ex_style, class_arg, window_name ? wide_name.c_str() : nullptr, style, x,
-                         y, width, height, parent, menu, instance, param);
+  return CreateWindowExW(ex_style, class_arg.get(), window_name ? wide_name.c_str() : nullptr, style, x, y, width,
+                         height, parent, menu, instance, param);
 }
 
 BOOL DestroyWindow(HWND handle) {

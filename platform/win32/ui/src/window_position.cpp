@@ -551,7 +551,10 @@ BOOL EndDeferWindowPos(HDWP batch) {
   return TRUE;
 }
 
-BOOL GetWindowRect(HWND handle, LPRECT rect) {
+namespace {
+
+// The desktop's rect is the screen's, in both its window and its client coordinates.
+BOOL WindowOrDesktopRect(HWND handle, LPRECT rect, RECT (*rect_of)(const Window* window)) {
   if (!rect) return FALSE;
   UiGuard lock(UiLock());
   if (handle && handle == StateLocked().desktop) {
@@ -560,21 +563,20 @@ BOOL GetWindowRect(HWND handle, LPRECT rect) {
   }
   Window* window = FindOrFailLocked(handle);
   if (!window) return FALSE;
-  *rect = ScreenRectLocked(window);
+  *rect = rect_of(window);
   return TRUE;
 }
 
+}  // namespace
+
+BOOL GetWindowRect(HWND handle, LPRECT rect) {
+  return WindowOrDesktopRect(handle, rect, [](const Window* window) { return ScreenRectLocked(window); });
+}
+
 BOOL GetClientRect(HWND handle, LPRECT rect) {
-  if (!rect) return FALSE;
-  UiGuard lock(UiLock());
-  if (handle && handle == StateLocked().desktop) {
-    *rect = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    return TRUE;
-  }
-  Window* window = FindOrFailLocked(handle);
-  if (!window) return FALSE;
-  *rect = {0, 0, Width(window->client), Height(window->client)};
-  return TRUE;
+  return WindowOrDesktopRect(handle, rect, [](const Window* window) {
+    return RECT{0, 0, Width(window->client), Height(window->client)};
+  });
 }
 
 BOOL ScreenToClient(HWND handle, LPPOINT point) {

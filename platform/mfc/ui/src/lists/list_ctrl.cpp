@@ -10,6 +10,21 @@ CImageList* ImagesOf(LRESULT handle) {
   return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(handle));
 }
 
+// The item record the InsertItem and SetItem forms with loose fields fill in.
+LVITEMW ListItemOf(UINT mask, int item, int sub_item, LPCWSTR text, int image, UINT state, UINT state_mask,
+                   LPARAM lparam) {
+  LVITEMW record{};
+  record.mask = mask;
+  record.iItem = item;
+  record.iSubItem = sub_item;
+  record.pszText = const_cast<LPWSTR>(text);
+  record.iImage = image;
+  record.state = state;
+  record.stateMask = state_mask;
+  record.lParam = lparam;
+  return record;
+}
+
 }  // namespace
 
 CListCtrl::CListCtrl() = default;
@@ -133,14 +148,7 @@ int CListCtrl::InsertItem(int nItem, LPCWSTR lpszItem, int nImage) {
 }
 int CListCtrl::InsertItem(UINT nMask, int nItem, LPCWSTR lpszItem, UINT nState, UINT nStateMask,
                           int nImage, LPARAM lParam) {
-  LVITEMW item{};
-  item.mask = nMask;
-  item.iItem = nItem;
-  item.pszText = const_cast<LPWSTR>(lpszItem);
-  item.state = nState;
-  item.stateMask = nStateMask;
-  item.iImage = nImage;
-  item.lParam = lParam;
+  const LVITEMW item = ListItemOf(nMask, nItem, 0, lpszItem, nImage, nState, nStateMask, lParam);
   return InsertItem(&item);
 }
 BOOL CListCtrl::DeleteItem(int nItem) {
@@ -155,15 +163,7 @@ BOOL CListCtrl::SetItem(const LVITEMW* pItem) {
 }
 BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCWSTR lpszItem, int nImage,
                         UINT nState, UINT nStateMask, LPARAM lParam) {
-  LVITEMW item{};
-  item.mask = nMask;
-  item.iItem = nItem;
-  item.iSubItem = nSubItem;
-  item.pszText = const_cast<LPWSTR>(lpszItem);
-  item.iImage = nImage;
-  item.state = nState;
-  item.stateMask = nStateMask;
-  item.lParam = lParam;
+  const LVITEMW item = ListItemOf(nMask, nItem, nSubItem, lpszItem, nImage, nState, nStateMask, lParam);
   return SetItem(&item);
 }
 CString CListCtrl::GetItemText(int nItem, int nSubItem) const {

@@ -7,6 +7,7 @@
 #include "../common_controls/check_box_images.h"
 #include "../common_controls/common_control_classes.h"
 #include "../common_controls/control_helpers.h"
+#include "../common_controls/item_view_input.h"
 #include "../controls/control_drawing.h"
 #include "win32/commctrl.h"
 #include "win32/dc_clip.h"
@@ -23,6 +24,7 @@
 
 namespace win32::internal {
 LRESULT ListView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (HandleItemViewInput(*this, message, wparam, lparam)) return 0;
   const int item = static_cast<int>(wparam);
   switch (message) {
     case WM_CREATE:
@@ -81,19 +83,6 @@ LRESULT ListView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-      OnButtonDown(PointOf(lparam), message == WM_RBUTTONDOWN, false);
-      return 0;
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK:
-      OnButtonDown(PointOf(lparam), message == WM_RBUTTONDBLCLK, true);
-      return 0;
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-      // Clicks are finished inside the press; a right release must not make a second
-      // context menu.
-      return 0;
     case WM_MOUSEMOVE:
       OnMouseMove(PointOf(lparam));
       return 0;
@@ -102,16 +91,6 @@ LRESULT ListView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (ex_style_ & (LVS_EX_TRACKSELECT | LVS_EX_ONECLICKACTIVATE | LVS_EX_TWOCLICKACTIVATE)) {
         SetHot(-1);
       }
-      return 0;
-    case WM_KEYDOWN:
-      OnKeyDown(static_cast<UINT>(wparam));
-      return 0;
-    case WM_CHAR:
-      OnChar(static_cast<char16_t>(wparam));
-      return 0;
-    case WM_VSCROLL:
-    case WM_HSCROLL:
-      if (lparam == 0) OnScroll(message == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(wparam));
       return 0;
     case WM_MOUSEWHEEL:
       ScrollBy(0, WheelRows(wparam) * RowHeight());

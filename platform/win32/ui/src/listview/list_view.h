@@ -244,6 +244,8 @@ class ListView : public Control {
   RECT GroupTaskBox(HDC dc, int group, const RECT& header) const;
 
   // ---- list_view_input.cpp ----
+  template <class View>
+  friend bool HandleItemViewInput(View& view, UINT message, WPARAM wparam, LPARAM lparam);
   void OnButtonDown(POINT point, bool right, bool double_click);
   void OnMouseMove(POINT point);
   void OnKeyDown(UINT key);

@@ -7,6 +7,7 @@
 
 #include "../common_controls/common_control_classes.h"
 #include "../common_controls/control_helpers.h"
+#include "../common_controls/item_view_input.h"
 #include "../common_controls/stable_sort.h"
 #include "win32/dialog_message.h"
 #include "win32/input.h"
@@ -23,6 +24,7 @@ TreeView::~TreeView() {
 }
 
 LRESULT TreeView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (HandleItemViewInput(*this, message, wparam, lparam)) return 0;
   const auto item = reinterpret_cast<HTREEITEM>(lparam);
   switch (message) {
     case WM_SIZE:
@@ -48,27 +50,6 @@ LRESULT TreeView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-      OnButtonDown(PointOf(lparam), message == WM_RBUTTONDOWN, false);
-      return 0;
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK:
-      OnButtonDown(PointOf(lparam), message == WM_RBUTTONDBLCLK, true);
-      return 0;
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-      return 0;
-    case WM_KEYDOWN:
-      OnKeyDown(static_cast<UINT>(wparam));
-      return 0;
-    case WM_CHAR:
-      OnChar(static_cast<char16_t>(wparam));
-      return 0;
-    case WM_VSCROLL:
-    case WM_HSCROLL:
-      if (lparam == 0) OnScroll(message == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(wparam));
-      return 0;
     case WM_MOUSEWHEEL:
       ScrollTo(scroll_x_, top_ + WheelRows(wparam));
       return 0;

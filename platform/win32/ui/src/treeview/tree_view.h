@@ -89,6 +89,8 @@ class TreeView : public Control {
   void Paint(HDC dc) override;
 
   // Input (tree_view_input.cpp).
+  template <class View>
+  friend bool HandleItemViewInput(View& view, UINT message, WPARAM wparam, LPARAM lparam);
   void OnButtonDown(POINT point, bool right, bool double_click);
   void OnKeyDown(UINT key);
   void OnChar(char16_t ch);
