@@ -27,7 +27,7 @@ constexpr int kColumns = order_panes::kColumnCount;
 }  // namespace
 
 void CLadderOrderDockPane::InitListCtrl() {
-  CLadderOrderList& list = *m_pList;
+  CLadderOrderList& list = *GetList();
   if (list.GetSafeHwnd() == nullptr) return;
   // Orders are dragged from one price to another inside the list.
   list.RegisterDropTarget();
@@ -98,33 +98,11 @@ int CLadderOrderDockPane::ColorBackgroundCellCallBack(const int& list_row, void*
   return ladder->m_pBook->SetBackgroundColor(ladder->m_pColumn->GetRowNumberIfFreezeEnabled(list_row));
 }
 
-void CLadderOrderDockPane::ListCtrLayout() {
-  if (m_bLayoutSwitch) order_panes::LayOutColumns(*m_pList);
-  m_bLayoutSwitch = true;
-}
-
 void CLadderOrderDockPane::OnSize(UINT nType, int cx, int cy) {
   CRCPaneDialog::OnSize(nType, cx, cy);
-  if (m_pList->GetSafeHwnd() == nullptr) return;
   // The list ends above the price buttons, which would otherwise cover its last rows.
-  m_pList->MoveWindow(0, 80, cx, cy - 178);
-  struct Place {
-    UINT id;
-    int x, dy, w;
-  } const places[] = {{kCancelBid, 34, 63, 65}, {kCancelAll, 114, 63, 88}, {kCancelAsk, 220, 63, 65},
-                      {kHighButton, 34, 93, 40}, {kLowButton, 82, 93, 40},  {kPCloseButton, 130, 93, 60},
-                      {kOpenButton, 198, 93, 40},     {kCenterButton, 244, 93, 41}};
-  for (const Place& place : places) {
-    if (CWnd* control = GetDlgItem(place.id)) control->MoveWindow(place.x, cy - place.dy, place.w, 27);
-  }
-  if (!m_bFirstSize) {
-    m_bLayoutSwitch = false;
-    m_bFirstSize = true;
-  } else if (!m_bSecondSize) {
-    m_bLayoutSwitch = false;
-    m_bSecondSize = true;
-  } else {
-    m_bLayoutSwitch = true;
-  }
-  ListCtrLayout();
+  static constexpr ControlPlace kPlaces[] = {
+      {kCancelBid, 34, 63, 65}, {kCancelAll, 114, 63, 88},    {kCancelAsk, 220, 63, 65},  {kHighButton, 34, 93, 40},
+      {kLowButton, 82, 93, 40}, {kPCloseButton, 130, 93, 60}, {kOpenButton, 198, 93, 40}, {kCenterButton, 244, 93, 41}};
+  LayOutPane(cx, cy, 178, kPlaces);
 }
