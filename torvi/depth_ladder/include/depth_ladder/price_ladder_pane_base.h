@@ -15,6 +15,7 @@
 #ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_PRICE_LADDER_PANE_BASE_H_
 #define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_PRICE_LADDER_PANE_BASE_H_
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -23,6 +24,7 @@
 #include "mfc/c_string.h"
 #include "ui/panes/rc_pane_dialog.h"
 
+class CGridColumnTrait;
 class CGridTorviList;
 class CLongPriceDepthMode;
 class CSymbolSubscriber;
@@ -124,6 +126,9 @@ class CPriceLadderPaneBase : public CRCPaneDialog {
   // buttons in their places; the columns are laid out from the third size on, as the first
   // two come while the pane is set up.
   void LayOutPane(int cx, int cy, int list_bottom, std::span<const ControlPlace> places);
+  // The price list's font, colours and nine columns after the hidden label column, with the
+  // cells of `trait_of`; the price column keeps its width as the list is fitted.
+  void SetUpPriceList(const std::function<CGridColumnTrait*(int column)>& trait_of);
   // Takes `symbol` and, where the symbol table has them, its details (the price grid and
   // whether it trades on HKF); the pane's title for it, with the pane's name `pane_name`.
   CString TakeSymbol(const CString& symbol, UINT pane_name);

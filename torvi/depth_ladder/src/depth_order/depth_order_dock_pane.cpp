@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "common_api/comm_data.h"
-#include "common_api/symbol_detail_database.h"
 #include "config_store/config_data.h"
 #include "depth_ladder/depth_records.h"
 #include "depth_ladder/ladder_market_data.h"
@@ -15,6 +14,7 @@
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
 #include "module/depth_ladder_strings.h"
+#include "module/pane_choices.h"
 #include "order_panes/order_pane_shared.h"
 #include "ui/grid/grid_torvi_list.h"
 #include "ui/panes/popup_frames.h"
@@ -206,11 +206,8 @@ BOOL CDepthOrderDockPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT ui
   CSettingsStoreSP store;
   CSettingsStore& registry = store.Create(FALSE, TRUE);
   if (registry.Open(GetSectionStr(lpszProfileName, nIndex, uiID))) {
-    CString symbol;
-    if (registry.Read(u"SymbolHistory", symbol) && !symbol.IsEmpty()) {
-      CSymbolDetailDataBase::GetInstance()->SearchSymbolName(symbol);
-      if (!symbol.IsEmpty()) SetSymbol(symbol.GetString());
-    }
+    const CString symbol = depth_ladder::ReadSymbolHistory(registry);
+    if (!symbol.IsEmpty()) SetSymbol(symbol.GetString());
   }
   return CRCPaneDialog::LoadState(lpszProfileName, nIndex, uiID);
 }

@@ -17,27 +17,13 @@ using namespace depth_order_ids;
 void CDepthOrderDockPane::InitListCtrl() {
   CGridTorviList& list = *m_pList;
   if (list.GetSafeHwnd() == nullptr) return;
-  list.EnableHeaderMenu(FALSE);
-  list.SetCellMargin(1.2);
-  CFont font;
-  font.CreatePointFont(85, u"Arial");
-  LOGFONTW logfont{};
-  font.GetLogFont(&logfont);
-  list.SetListFont(logfont);
-  list.InsertHiddenLabelColumn();
-  list.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
-  for (int column = 1; column < order_panes::kColumnCount; ++column) {
-    const order_panes::ColumnSetup& setup = order_panes::kColumnSetups[column];
-    CGridColumnTrait* trait = nullptr;
+  SetUpPriceList([this](int column) -> CGridColumnTrait* {
     if (column == order_panes::kPriceColumn) {
-      list.EnableScrollFitAll(FALSE);
-      trait = CGridColumnTraitPriceCell::CreateInstance(this, &CDepthOrderDockPane::PriceCellCallBack, nullptr,
-                                                        nullptr, 1, 0);
-    } else {
-      trait = CGridColumnTraitText::CreateInstance();
+      return CGridColumnTraitPriceCell::CreateInstance(this, &CDepthOrderDockPane::PriceCellCallBack, nullptr, nullptr,
+                                                       1, 0);
     }
-    list.InsertColumnTrait(column, setup.heading, setup.format, setup.width, column, trait);
-  }
+    return CGridColumnTraitText::CreateInstance();
+  });
   DoSetLang();
   list.FitAllColumns(TRUE);
   list.SetupColumnConfig(new CGridColumnManagerProfile(CString(u"PriceDepth\\DepthOrder202208")));

@@ -35,8 +35,7 @@ void CDepthOrderDockPane::ShowQty() {
 
 void CDepthOrderDockPane::AddPreset(int preset) {
   UpdateData(TRUE);
-  const long long next = static_cast<long long>(m_nOrderQty) + preset;
-  m_nOrderQty = next < 0 ? 0u : static_cast<UINT>(next > 999999999 ? 999999999 : next);
+  m_nOrderQty = static_cast<UINT>(order_panes::QtyAfterStep(m_nOrderQty, preset));
   ShowQty();
 }
 

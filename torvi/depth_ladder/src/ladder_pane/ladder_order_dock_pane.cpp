@@ -10,7 +10,6 @@
 #include "common_api/comm_data.h"
 #include "common_api/i_master.h"
 #include "common_api/position_mode.h"
-#include "common_api/symbol_detail_database.h"
 #include "config_store/config_data.h"
 #include "depth_ladder/depth_ladder_exports.h"
 #include "depth_ladder/depth_records.h"
@@ -27,6 +26,7 @@
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
 #include "module/depth_ladder_strings.h"
+#include "module/pane_choices.h"
 #include "order_panes/order_pane_shared.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "order_ticket/price_text.h"
@@ -493,8 +493,7 @@ void CLadderOrderDockPane::ShowQty() {
 
 void CLadderOrderDockPane::SetQty(int step) {
   UpdateData(TRUE);
-  const long long next = static_cast<long long>(m_nOrderQty) + step;
-  m_nOrderQty = next < 0 ? 0 : static_cast<int>(next > 999999999 ? 999999999 : next);
+  m_nOrderQty = order_panes::QtyAfterStep(m_nOrderQty, step);
   ShowQty();
 }
 
@@ -735,13 +734,10 @@ BOOL CLadderOrderDockPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT u
     CString bind;
     if (registry.Read(u"SeedDialogBind", bind) && !bind.IsEmpty()) m_strBindKey = NarrowText(bind);
     m_nRestoreDelay = 2000;
-    CString symbol;
-    if (registry.Read(u"SymbolHistory", symbol) && !symbol.IsEmpty()) {
-      CSymbolDetailDataBase::GetInstance()->SearchSymbolName(symbol);
-      if (!symbol.IsEmpty()) {
-        SetSymbol(symbol.GetString());
-        m_ComboSymbol.SetWindowText(symbol);
-      }
+    const CString symbol = depth_ladder::ReadSymbolHistory(registry);
+    if (!symbol.IsEmpty()) {
+      SetSymbol(symbol.GetString());
+      m_ComboSymbol.SetWindowText(symbol);
     }
   }
   return CRCPaneDialog::LoadState(lpszProfileName, nIndex, uiID);

@@ -20,43 +20,24 @@
 
 using namespace ladder_ids;
 
-namespace {
-
-constexpr int kColumns = order_panes::kColumnCount;
-
-}  // namespace
-
 void CLadderOrderDockPane::InitListCtrl() {
   CLadderOrderList& list = *GetList();
   if (list.GetSafeHwnd() == nullptr) return;
   // Orders are dragged from one price to another inside the list.
   list.RegisterDropTarget();
   list.SetDropCallback([this](int row, int column, int source_row) { DragListCB(row, column, source_row); });
-  list.EnableHeaderMenu(FALSE);
-  list.SetCellMargin(1.2);
   list.ModifyStyle(0, LVS_SINGLESEL);
-  CFont font;
-  font.CreatePointFont(85, u"Arial");
-  LOGFONTW logfont{};
-  font.GetLogFont(&logfont);
-  list.SetListFont(logfont);
-  list.InsertHiddenLabelColumn();
-  list.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
-  for (int column = 1; column < kColumns; ++column) {
-    const order_panes::ColumnSetup& setup = order_panes::kColumnSetups[column];
-    CGridColumnTrait* trait = nullptr;
+  SetUpPriceList([this](int column) -> CGridColumnTrait* {
     if (column == 2 || column == 8) {
-      trait = CGridColumnTraitColorBackground::CreateInstance(this, &CLadderOrderDockPane::ColorBackgroundCellCallBack,
-                                                              RGB(180, 218, 218));
-    } else if (column == 5) {
-      list.EnableScrollFitAll(FALSE);
-      trait = CGridColumnTraitPriceCell::CreateInstance(this, &CLadderOrderDockPane::PriceCellCallBack, nullptr,
-                                                        nullptr, 1, 0);
-    } else {
-      trait = CGridColumnTraitText::CreateInstance();
+      return CGridColumnTraitColorBackground::CreateInstance(this, &CLadderOrderDockPane::ColorBackgroundCellCallBack,
+                                                             RGB(180, 218, 218));
     }
-    list.InsertColumnTrait(column, setup.heading, setup.format, setup.width, column, trait);
-  }
+    if (column == order_panes::kPriceColumn) {
+      return CGridColumnTraitPriceCell::CreateInstance(this, &CLadderOrderDockPane::PriceCellCallBack, nullptr, nullptr,
+                                                       1, 0);
+    }
+    return CGridColumnTraitText::CreateInstance();
+  });
   DoSetLang();
   list.FitAllColumns(TRUE);
   list.SetupColumnConfig(new CGridColumnManagerProfile(CString(u"PriceDepth\\LadderOrder")));

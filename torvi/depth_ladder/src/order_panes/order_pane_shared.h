@@ -66,6 +66,8 @@ bool HoldsFocus(const CWnd& pane);
 // Whether a step of the quantity spin is taken: both the position and the quantity above
 // the range's low end, or a step up; and both below its high end, or a step down.
 bool TakeSpinStep(int low, int high, int position, long long qty, int delta);
+// An order quantity moved by `step`, kept within 0 and 999999999.
+int QtyAfterStep(long long qty, long long step);
 // A text of the system's code page as a CString, and back.
 CString WideText(const std::string& text);
 std::string NarrowText(const CString& text);

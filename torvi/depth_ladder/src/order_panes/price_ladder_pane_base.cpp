@@ -20,6 +20,7 @@
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "module/depth_ladder_strings.h"
+#include "module/pane_choices.h"
 #include "order_panes/order_pane_shared.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "ui/grid/grid_torvi_list.h"
@@ -170,15 +171,9 @@ void CPriceLadderPaneBase::GetVistors(std::vector<void*>& visitors) {
 }
 
 CString CPriceLadderPaneBase::PaneSection(const char16_t* kind, LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const CString path = AFXGetRegPath(u"Panes", lpszProfileName);
   const int id = uiID == static_cast<UINT>(-1) ? GetDlgCtrlID() : static_cast<int>(uiID);
-  CString section;
-  if (nIndex == -1) {
-    section.Format(u"%s%s-%d", path.GetString(), kind, id);
-  } else {
-    section.Format(u"%s%s-%d%x", path.GetString(), kind, id, nIndex);
-  }
-  return section;
+  return depth_ladder::PaneSection(lpszProfileName, kind, id,
+                                   nIndex == -1 ? static_cast<UINT>(-1) : static_cast<UINT>(nIndex));
 }
 
 // Workers ------------------------------------------------------------------------------------
@@ -260,6 +255,24 @@ void CPriceLadderPaneBase::LayOutPane(int cx, int cy, int list_bottom, std::span
     m_bLayoutSwitch = true;
   }
   ListCtrLayout();
+}
+
+void CPriceLadderPaneBase::SetUpPriceList(const std::function<CGridColumnTrait*(int column)>& trait_of) {
+  CGridTorviList& list = *m_pList;
+  list.EnableHeaderMenu(FALSE);
+  list.SetCellMargin(1.2);
+  CFont font;
+  font.CreatePointFont(85, u"Arial");
+  LOGFONTW logfont{};
+  font.GetLogFont(&logfont);
+  list.SetListFont(logfont);
+  list.InsertHiddenLabelColumn();
+  list.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
+  for (int column = 1; column < order_panes::kColumnCount; ++column) {
+    const order_panes::ColumnSetup& setup = order_panes::kColumnSetups[column];
+    if (column == order_panes::kPriceColumn) list.EnableScrollFitAll(FALSE);
+    list.InsertColumnTrait(column, setup.heading, setup.format, setup.width, column, trait_of(column));
+  }
 }
 
 void CPriceLadderPaneBase::ListCtrLayout() {
