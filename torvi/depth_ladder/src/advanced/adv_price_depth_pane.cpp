@@ -274,15 +274,7 @@ void CAdvPriceDepthDockPane::OnClearAll() {
   m_DepthStamps.clear();
 }
 
-void CAdvPriceDepthDockPane::SetTitle(const CString& title) {
-  if (GetSafeHwnd() == nullptr) return;
-  CWnd* parent = GetParent();
-  if (parent != nullptr && parent->GetSafeHwnd() != nullptr) {
-    parent->SetWindowText(title);
-  } else {
-    SetWindowText(title);
-  }
-}
+void CAdvPriceDepthDockPane::SetTitle(const CString& title) { depth_ladder::ShowPaneTitle(*this, title); }
 
 CString CAdvPriceDepthDockPane::GetCurrentSymbol() const {
   if (m_bHKF) {

@@ -43,6 +43,16 @@ const ChartCommand* FindChartCommand(std::span<const ChartCommand> commands, UIN
   return nullptr;
 }
 
+void ShowPaneTitle(CWnd& pane, const CString& title) {
+  if (pane.GetSafeHwnd() == nullptr) return;
+  CWnd* parent = pane.GetParent();
+  if (parent != nullptr && parent->GetSafeHwnd() != nullptr) {
+    parent->SetWindowText(title);
+  } else {
+    pane.SetWindowText(title);
+  }
+}
+
 void SendChartMessage(UINT message, const std::string& symbol, LPARAM period) {
   CWnd* main = AfxGetMainWnd();
   if (main == nullptr || main->GetSafeHwnd() == nullptr) return;

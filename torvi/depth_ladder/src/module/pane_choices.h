@@ -31,6 +31,9 @@ struct ChartCommand {
 };
 // The command of `id` among `commands`; null for another id.
 const ChartCommand* FindChartCommand(std::span<const ChartCommand> commands, UINT id);
+// The title of `pane` on its parent (the frame or tab it is docked or floats in), or on the
+// pane itself without one; nothing before the pane has its window.
+void ShowPaneTitle(CWnd& pane, const CString& title);
 // Sends `message` to the application's main window with the symbol (as wide text, valid
 // during the call) and the period; nothing without a main window.
 void SendChartMessage(UINT message, const std::string& symbol, LPARAM period);

@@ -149,15 +149,7 @@ void CPriceLadderPaneBase::OnClearAll() {
   m_pColumn->SetStopping(false);
 }
 
-void CPriceLadderPaneBase::SetTitle(const CString& title) {
-  if (GetSafeHwnd() == nullptr) return;
-  CWnd* parent = GetParent();
-  if (parent != nullptr && parent->GetSafeHwnd() != nullptr) {
-    parent->SetWindowText(title);
-  } else {
-    SetWindowText(title);
-  }
-}
+void CPriceLadderPaneBase::SetTitle(const CString& title) { depth_ladder::ShowPaneTitle(*this, title); }
 
 void CPriceLadderPaneBase::FocusList() {
   if (m_pList->GetSafeHwnd() != nullptr) m_pList->SetFocus();
