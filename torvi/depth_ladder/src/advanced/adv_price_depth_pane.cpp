@@ -113,8 +113,8 @@ CAdvPriceDepthDockPane::CAdvPriceDepthDockPane()
     : m_pList(std::make_unique<CGridTorviList>()),
       m_pLowerPart(std::make_unique<CAdvPriceDepthDownPart>()),
       m_pStrip(std::make_unique<CAdvPriceDepthSplitter>()),
-      m_pSubscriber(new CSymbolSubscriber),
-      m_pLongDepth(new CLongPriceDepthMode),
+      m_pSubscriber(std::make_unique<CSymbolSubscriber>()),
+      m_pLongDepth(std::make_unique<CLongPriceDepthMode>()),
       m_SymbolTime(base::TimeTicks::Now()),
       m_nFitWindowSeconds(kFitWindowSeconds) {
   m_pPriceWorker = std::make_unique<LadderWorker>("adv-depth-price", [this] { Update_ViewItem(); });
@@ -125,8 +125,9 @@ CAdvPriceDepthDockPane::~CAdvPriceDepthDockPane() {
   // A pane whose window never closed still has its threads: they go before what they use.
   m_pRefreshWorker.reset();
   m_pPriceWorker.reset();
-  delete m_pLongDepth;
-  delete m_pSubscriber;
+  // The feeds next, while the copies and locks their callbacks reach are still there.
+  m_pLongDepth.reset();
+  m_pSubscriber.reset();
 }
 
 UINT CAdvPriceDepthDockPane::GetDlgTemplateID() const { return kPaneTemplate; }
@@ -514,8 +515,8 @@ void CAdvPriceDepthDockPane::OnNcDestroy() {
 }
 
 void CAdvPriceDepthDockPane::GetVistors(std::vector<void*>& visitors) {
-  visitors.push_back(m_pSubscriber);
-  visitors.push_back(m_pLongDepth);
+  visitors.push_back(m_pSubscriber.get());
+  visitors.push_back(m_pLongDepth.get());
 }
 
 void CAdvPriceDepthDockPane::OnCustomerSettingChange() {

@@ -159,13 +159,14 @@ END_MESSAGE_MAP()
 
 CLongPriceDepthPane::CLongPriceDepthPane()
     : m_pGrid(std::make_unique<CGridTorviList>()),
-      m_pMode(new CLongPriceDepthMode),
-      m_pSymbolList(new CSymbolListMode),
+      m_pMode(std::make_unique<CLongPriceDepthMode>()),
+      m_pSymbolList(std::make_unique<CSymbolListMode>()),
       m_nTPlus(CConfigData::GetInstance()->EnableTPlusByDefault() ? 0 : 1) {}
 
+// The symbol list and the mode go first, while the data their callbacks reach is still there.
 CLongPriceDepthPane::~CLongPriceDepthPane() {
-  delete m_pSymbolList;
-  delete m_pMode;
+  m_pSymbolList.reset();
+  m_pMode.reset();
 }
 
 UINT CLongPriceDepthPane::GetDlgTemplateID() const { return kLongTemplate; }
@@ -427,8 +428,8 @@ void CLongPriceDepthPane::OnDestroy() {
 }
 
 void CLongPriceDepthPane::GetVistors(std::vector<void*>& visitors) {
-  visitors.push_back(m_pMode);
-  visitors.push_back(m_pSymbolList);
+  visitors.push_back(m_pMode.get());
+  visitors.push_back(m_pSymbolList.get());
 }
 
 void CLongPriceDepthPane::SetLang(int language) {
