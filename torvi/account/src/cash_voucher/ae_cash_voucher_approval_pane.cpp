@@ -19,9 +19,6 @@
 #include "module/account_strings.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
 #include "ui/grid/grid_sorter.h"
-#include "ui/grid/grid_task_process_strategy.h"
-#include "ui/panes/pane_messages.h"
-#include "ui/panes/popup_frames.h"
 #include "win32/gdi.h"
 #include "win32/listview.h"
 
@@ -29,7 +26,6 @@ using boost::placeholders::_1;
 
 namespace {
 
-using Voucher = boost::shared_ptr<CCashVoucherItem>;
 using ApprovalButtonCell = CGridColumnTrait3DStringCell<CGridColumnTraitButton<CGridColumnTrait3DCell>>;
 
 enum ApprovalColumn {
@@ -112,65 +108,37 @@ void CCashVoucherHandleGridColumnButtonCommand::Execute(CGridListCtrlEx& grid, i
   if (m_pCommand != nullptr) m_pCommand->ConfirmHandleVoucher(&grid, row, m_nApprove != 0);
 }
 
-IMPLEMENT_DYNCREATE(CAeCashVoucherApprovalPane, CPaneDialog)
+IMPLEMENT_DYNCREATE(CAeCashVoucherApprovalPane, CAeCashVoucherPaneBase)
 
-BEGIN_MESSAGE_MAP(CAeCashVoucherApprovalPane, CPaneDialog)
+BEGIN_MESSAGE_MAP(CAeCashVoucherApprovalPane, CAeCashVoucherPaneBase)
   ON_MESSAGE(WM_INITDIALOG, &CAeCashVoucherApprovalPane::HandleInitDialog)
-  ON_WM_CREATE()
-  ON_WM_SIZE()
-  ON_MESSAGE(WM_PANE_SETFONT, &CAeCashVoucherApprovalPane::OnSetLang)
   ON_NOTIFY(NM_DBLCLK, account::kApprovalListControl, &CAeCashVoucherApprovalPane::OnNMDblclkListAeApproval)
 END_MESSAGE_MAP()
 
 CAeCashVoucherApprovalPane::CAeCashVoucherApprovalPane()
-    : m_pCommand(new CCashVoucherCmd),
-      m_pVoucherMode(m_pCommand->GetRequester()),
-      m_pGridMode(new CCashVoucherGridMode(new CGridTaskAsynProcessStrategy)) {}
+    : CAeCashVoucherPaneBase({account::kApprovalPaneTemplate, account::kApprovalListControl,
+                              account::kApprovalPaneTitleText, account::kApprovalHeadingsText, kApprovalColumnEnd - 1}),
+      m_pCommand(std::make_unique<CCashVoucherCmd>()),
+      m_pVoucherMode(m_pCommand->GetRequester()) {}
 
-CAeCashVoucherApprovalPane::~CAeCashVoucherApprovalPane() {
-  delete m_pGridMode;
-  delete m_pCommand;
-}
-
-BOOL CAeCashVoucherApprovalPane::Create(LPCWSTR title, CWnd* parent, UINT style, UINT id) {
-  return CPaneDialog::Create(title, parent, FALSE, account::kApprovalPaneTemplate, style, id);
-}
-
-void CAeCashVoucherApprovalPane::DoDataExchange(CDataExchange* pDX) {
-  CPaneDialog::DoDataExchange(pDX);
-  DDX_Control(pDX, account::kApprovalListControl, m_wndList);
-}
-
-int CAeCashVoucherApprovalPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-  if (CPaneDialog::OnCreate(lpCreateStruct) == -1) return -1;
-  SetMiniFrameRTC(RUNTIME_CLASS(CPopupPaneCaptionFrameWnd));
-  return 0;
-}
-
-void CAeCashVoucherApprovalPane::OnSize(UINT nType, int cx, int cy) {
-  CPaneDialog::OnSize(nType, cx, cy);
-  account::FitCashVoucherList(*this, m_wndList);
-}
+CAeCashVoucherApprovalPane::~CAeCashVoucherApprovalPane() = default;
 
 LRESULT CAeCashVoucherApprovalPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
   CPaneDialog::HandleInitDialog(wParam, lParam);
-  m_pCommand->SetGridMode(m_pGridMode);
+  m_pCommand->SetGridMode(m_pGridMode.get());
   InitCashApproval();
   m_pVoucherMode->SetPushHandler(boost::bind(&CAeCashVoucherApprovalPane::OnCashVoucherPushUpdate, this, _1));
   m_pVoucherMode->SetListDataHandler(boost::bind(&CAeCashVoucherApprovalPane::OnUpdateListData, this, _1));
   m_pVoucherMode->RequestAllVouchers(1);
   m_pVoucherMode->RegisterVoucherPush();
   SetLang(CConfigData::GetInstance()->GetLangue());
-  m_wndList.CreateViewListFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
-  m_wndList.FitAllColumns(FALSE);
+  ApplyConfiguredFont();
   m_wndList.FitAllColumns(TRUE);
   return 1;
 }
 
 void CAeCashVoucherApprovalPane::InitCashApproval() {
-  m_wndList.SetMode(m_pGridMode);
-  m_wndList.SetMultiColumnsSorter();
-  m_pGridMode->SetGetItemTextFunc([this](Voucher voucher, int column) {
+  ShowGridMode([this](Voucher voucher, int column) {
     CString text;
     GetListItemText(voucher, column, text);
     return text;
@@ -178,7 +146,6 @@ void CAeCashVoucherApprovalPane::InitCashApproval() {
   m_pGridMode->SetItemMatchFunc([](Voucher kept, Voucher shown) {
     return kept && shown && kept->GetVoucherNo().Compare(shown->GetVoucherNo().GetString()) == 0;
   });
-  m_wndList.SetCellMargin(1.2);
   m_wndList.InsertHiddenLabelColumn();
   m_wndList.SetRowColor(RGB(225, 231, 232), RGB(183, 196, 198));
   const auto status = boost::make_shared<CGridCashVoucherStatusColumnStrategy<CAeCashVoucherApprovalPane>>(this);
@@ -190,10 +157,10 @@ void CAeCashVoucherApprovalPane::InitCashApproval() {
     int sub_item = column - 1;
     switch (column) {
       case kApproveColumn:
-        trait = ApprovalButton(m_pCommand, 1);
+        trait = ApprovalButton(m_pCommand.get(), 1);
         break;
       case kRejectColumn:
-        trait = ApprovalButton(m_pCommand, 0);
+        trait = ApprovalButton(m_pCommand.get(), 0);
         break;
       case kStatusColumn: {
         trait = account::CashVoucherStatusCell(status);
@@ -263,11 +230,6 @@ boost::shared_ptr<const CCashVoucherItem> CAeCashVoucherApprovalPane::GetCashVou
   return GetCashVoucherAt(row);
 }
 
-Voucher CAeCashVoucherApprovalPane::GetCashVoucherAt(int row) const {
-  if (row < 0 || row >= m_pGridMode->GetItemCount()) return Voucher();
-  return m_pGridMode->GetItemAt(row);
-}
-
 void CAeCashVoucherApprovalPane::OnUpdateListData(boost::shared_ptr<CCashVoucherContain> vouchers) {
   m_pGridMode->SetVouchers(vouchers);
 }
@@ -287,18 +249,13 @@ void CAeCashVoucherApprovalPane::OnReconnected() {
   m_pVoucherMode->RequestAllVouchers(1);
 }
 
-void CAeCashVoucherApprovalPane::OnCustomerSettingChange() { m_wndList.OnCustomSettingChange(); }
-
 void CAeCashVoucherApprovalPane::GetVistors(std::vector<void*>& visitors) {
   m_wndList.Close(visitors);
   m_pCommand->GetVistors(visitors);
 }
 
 void CAeCashVoucherApprovalPane::SetLang(int lang) {
-  account::TranslateCashVoucherControls(*this);
-  DoSetLang();
-  m_wndList.OnLangChange();
-  SetWindowText(account::LoadAccountString(account::kApprovalPaneTitleText).GetString());
+  CAeCashVoucherPaneBase::SetLang(lang);
   if (CCashVoucherAccountDetailsDlg* details = m_pCommand->GetDetailsDlg()) details->SetLang(lang);
 }
 
@@ -307,22 +264,6 @@ void CAeCashVoucherApprovalPane::OnNMDblclkListAeApproval(NMHDR* header, LRESULT
   const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
   if (click->iItem < 0) return;
   m_pCommand->ShowAccountDetails(GetCashVoucherAt(click->iItem), &m_wndList, click->iItem);
-}
-
-void CAeCashVoucherApprovalPane::DoSetLang() {
-  account::SetCashVoucherHeadings(m_wndList, account::LoadAccountString(account::kApprovalHeadingsText),
-                                  kApprovalColumnEnd - 1);
-}
-
-void CAeCashVoucherApprovalPane::SetFont(int size) {
-  m_wndList.CreateViewListFont(size);
-  m_wndList.FitAllColumns(FALSE);
-}
-
-LRESULT CAeCashVoucherApprovalPane::OnSetLang(WPARAM wParam, LPARAM) {
-  // The font message: the list's font at the given size.
-  SetFont(static_cast<int>(wParam));
-  return 0;
 }
 
 BOOL CAeCashVoucherApprovalPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

@@ -22,12 +22,7 @@
 #include "module/account_strings.h"
 #include "torviapi/api_handle_record.h"
 #include "torviapi/api_handles.h"
-#include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
 #include "ui/grid/grid_row_trait_xp.h"
-#include "ui/grid/grid_sorter.h"
-#include "ui/grid/grid_task_process_strategy.h"
-#include "ui/panes/pane_messages.h"
-#include "ui/panes/popup_frames.h"
 #include "win32/cursor.h"
 #include "win32/listview.h"
 
@@ -57,20 +52,27 @@ enum ExportColumn {
   kExportColumnEnd
 };
 
-struct ExportColumnSetup {
-  const char16_t* heading;
-  int format;
-  int width;
-};
+using Kind = account::CashVoucherColumnKind;
 
-// The built-in headings, formats and widths of columns 1 to 17.
-constexpr ExportColumnSetup kExportColumns[kExportColumnEnd - 1] = {
-    {u"Checked", LVCFMT_CENTER, -1},     {u"Voucher No.", LVCFMT_LEFT, -1},   {u"External Voucher No.", LVCFMT_LEFT, -1},
-    {u"Account ID", LVCFMT_LEFT, -1},    {u"Status", LVCFMT_LEFT, 80},        {u"Account Name", LVCFMT_LEFT, -1},
-    {u"Account Type", LVCFMT_LEFT, -1},  {u"Currency", LVCFMT_LEFT, -1},      {u"Withdrawal", LVCFMT_RIGHT, -1},
-    {u"Deposit", LVCFMT_RIGHT, -1},      {u"Date", LVCFMT_LEFT, -1},          {u"Details", LVCFMT_LEFT, -1},
-    {u"Request By", LVCFMT_LEFT, -1},    {u"Remark", LVCFMT_LEFT, -1},        {u"Export Count", LVCFMT_LEFT, -1},
-    {u"App/Rej By", LVCFMT_LEFT, -1},    {u"App/Rej Date Time", LVCFMT_LEFT, -1},
+// The built-in headings, formats, widths and kinds of columns 1 to 17.
+constexpr account::CashVoucherColumnSetup kExportColumns[kExportColumnEnd - 1] = {
+    {u"Checked", LVCFMT_CENTER, -1, Kind::kPlain},
+    {u"Voucher No.", LVCFMT_LEFT, -1, Kind::kPlain},
+    {u"External Voucher No.", LVCFMT_LEFT, -1, Kind::kPlain},
+    {u"Account ID", LVCFMT_LEFT, -1, Kind::kPlain},
+    {u"Status", LVCFMT_LEFT, 80, Kind::kStatus},
+    {u"Account Name", LVCFMT_LEFT, -1, Kind::kPlain},
+    {u"Account Type", LVCFMT_LEFT, -1, Kind::kPlain},
+    {u"Currency", LVCFMT_LEFT, -1, Kind::kPlain},
+    {u"Withdrawal", LVCFMT_RIGHT, -1, Kind::kWithdrawal},
+    {u"Deposit", LVCFMT_RIGHT, -1, Kind::kDeposit},
+    {u"Date", LVCFMT_LEFT, -1, Kind::kDate},
+    {u"Details", LVCFMT_LEFT, -1, Kind::kPickFilter},
+    {u"Request By", LVCFMT_LEFT, -1, Kind::kPickFilter},
+    {u"Remark", LVCFMT_LEFT, -1, Kind::kPlain},
+    {u"Export Count", LVCFMT_LEFT, -1, Kind::kPlain},
+    {u"App/Rej By", LVCFMT_LEFT, -1, Kind::kPickFilter},
+    {u"App/Rej Date Time", LVCFMT_LEFT, -1, Kind::kApprovedAt},
 };
 
 constexpr int kMarkets = 3;
@@ -93,12 +95,10 @@ Row* HandleRows(std::size_t count) {
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CAeCashVoucherExportPane, CPaneDialog)
+IMPLEMENT_DYNCREATE(CAeCashVoucherExportPane, CAeCashVoucherPaneBase)
 
-BEGIN_MESSAGE_MAP(CAeCashVoucherExportPane, CPaneDialog)
+BEGIN_MESSAGE_MAP(CAeCashVoucherExportPane, CAeCashVoucherPaneBase)
   ON_MESSAGE(WM_INITDIALOG, &CAeCashVoucherExportPane::HandleInitDialog)
-  ON_WM_CREATE()
-  ON_WM_SIZE()
   ON_BN_CLICKED(CAeCashVoucherExportPane::kExportButton, &CAeCashVoucherExportPane::OnExport)
   ON_BN_CLICKED(CAeCashVoucherExportPane::kListAllButton, &CAeCashVoucherExportPane::OnListAll)
   ON_BN_CLICKED(CAeCashVoucherExportPane::kFuturesCheck, &CAeCashVoucherExportPane::OnFilterBox)
@@ -113,41 +113,22 @@ BEGIN_MESSAGE_MAP(CAeCashVoucherExportPane, CPaneDialog)
   ON_COMMAND(CAeCashVoucherExportPane::kUnCheckCommand, &CAeCashVoucherExportPane::OnUnCheck)
   ON_COMMAND(CAeCashVoucherExportPane::kUnCheckAllCommand, &CAeCashVoucherExportPane::OnUnCheckAll)
   ON_NOTIFY(NM_RCLICK, CAeCashVoucherExportPane::kExportList, &CAeCashVoucherExportPane::OnRClickList)
-  ON_MESSAGE(WM_PANE_SETFONT, &CAeCashVoucherExportPane::OnSetFontSize)
 END_MESSAGE_MAP()
 
 CAeCashVoucherExportPane::CAeCashVoucherExportPane()
-    : m_pGridMode(new CCashVoucherGridMode(new CGridTaskAsynProcessStrategy)), m_pVoucherMode(new CCashVoucherMode) {}
+    : CAeCashVoucherPaneBase({account::kExportPaneTemplate, kExportList, account::kExportPaneTitleText,
+                              account::kExportHeadingsText, kExportColumnEnd - 1}),
+      m_pVoucherMode(std::make_unique<CCashVoucherMode>()) {}
 
-CAeCashVoucherExportPane::~CAeCashVoucherExportPane() {
-  m_pVoucherMode->SetMarkListHandler({});
-  delete m_pVoucherMode;
-  delete m_pGridMode;
-}
-
-BOOL CAeCashVoucherExportPane::Create(LPCWSTR title, CWnd* parent, UINT style, UINT id) {
-  return CPaneDialog::Create(title, parent, FALSE, account::kExportPaneTemplate, style, id);
-}
+CAeCashVoucherExportPane::~CAeCashVoucherExportPane() { m_pVoucherMode->SetMarkListHandler({}); }
 
 void CAeCashVoucherExportPane::DoDataExchange(CDataExchange* pDX) {
-  CPaneDialog::DoDataExchange(pDX);
+  CAeCashVoucherPaneBase::DoDataExchange(pDX);
   DDX_Check(pDX, kFuturesCheck, m_nFutures);
   DDX_Check(pDX, kStockOptionsCheck, m_nStockOptions);
   DDX_Check(pDX, kGlobalFuturesCheck, m_nGlobalFutures);
   DDX_Check(pDX, kDepositCheck, m_nDeposit);
   DDX_Check(pDX, kWithdrawCheck, m_nWithdraw);
-  DDX_Control(pDX, kExportList, m_wndList);
-}
-
-int CAeCashVoucherExportPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-  if (CPaneDialog::OnCreate(lpCreateStruct) == -1) return -1;
-  SetMiniFrameRTC(RUNTIME_CLASS(CPopupPaneCaptionFrameWnd));
-  return 0;
-}
-
-void CAeCashVoucherExportPane::OnSize(UINT nType, int cx, int cy) {
-  CPaneDialog::OnSize(nType, cx, cy);
-  account::FitCashVoucherList(*this, m_wndList);
 }
 
 LRESULT CAeCashVoucherExportPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
@@ -156,20 +137,16 @@ LRESULT CAeCashVoucherExportPane::HandleInitDialog(WPARAM wParam, LPARAM lParam)
   m_pVoucherMode->SetMarkListHandler(boost::bind(&CAeCashVoucherExportPane::OnMarkListData, this, _1));
   RequestMarkList();
   SetLang(CConfigData::GetInstance()->GetLangue());
-  m_wndList.CreateViewListFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
-  m_wndList.FitAllColumns(FALSE);
+  ApplyConfiguredFont();
   return 1;
 }
 
 void CAeCashVoucherExportPane::InitGrid() {
-  m_wndList.SetMode(m_pGridMode);
-  m_wndList.SetMultiColumnsSorter();
-  m_pGridMode->SetGetItemTextFunc([this](Voucher voucher, int column) {
+  ShowGridMode([this](Voucher voucher, int column) {
     CString text;
     GetListItemText(voucher, column, text);
     return text;
   });
-  m_wndList.SetCellMargin(1.2);
   {
     CClientDC dc(&m_wndList);
     CFont font;
@@ -182,42 +159,9 @@ void CAeCashVoucherExportPane::InitGrid() {
   m_wndList.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
   m_wndList.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
   m_wndList.InsertHiddenLabelColumn();
-  const auto status = boost::make_shared<CGridCashVoucherStatusColumnStrategy<CAeCashVoucherExportPane>>(this);
-  for (int column = kExportCheckedColumn; column < kExportColumnEnd; ++column) {
-    const ExportColumnSetup& setup = kExportColumns[column - 1];
-    CGridColumnTrait* trait = nullptr;
-    CGridHeaderCtrlTrait* header = nullptr;
-    CGridSorter* sorter = nullptr;
-    switch (column) {
-      case kExportStatusColumn: {
-        trait = account::CashVoucherStatusCell(status);
-        header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
-        break;
-      }
-      case kExportWithdrawalColumn:
-        trait = account::CashVoucherAmountCell(RGB(255, 192, 203));
-        sorter = CGridSorterPrice::CreateInstance();
-        break;
-      case kExportDepositColumn:
-        trait = account::CashVoucherAmountCell(RGB(153, 204, 255));
-        sorter = CGridSorterPrice::CreateInstance();
-        break;
-      case kExportDateColumn:
-        header = account::CashVoucherDateFilter(&CCashVoucherItem::GetVoucherDate, false);
-        break;
-      case kExportDetailsColumn:
-      case kExportRequestByColumn:
-      case kExportApprovedByColumn:
-        header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
-        break;
-      case kExportApprovedAtColumn:
-        header = account::CashVoucherDateFilter(&CCashVoucherItem::GetApprovalDateTime, true);
-        break;
-      default:
-        break;
-    }
-    m_wndList.InsertColumnTrait(column, setup.heading, setup.format, setup.width, column - 1, trait, header, sorter);
-  }
+  account::InsertCashVoucherColumns(
+      m_wndList, kExportColumns, kExportColumnEnd - 1,
+      boost::make_shared<CGridCashVoucherStatusColumnStrategy<CAeCashVoucherExportPane>>(this));
   DoSetLang();
   m_wndList.FitAllColumns(TRUE);
   account::SetupCashVoucherColumnProfile(m_wndList, u"list\\AeCashVoucherExportList");
@@ -246,11 +190,6 @@ void CAeCashVoucherExportPane::GetListItemText(Voucher voucher, int column, CStr
     case kExportApprovedAtColumn: text = config->GetDateTimeStr(voucher->GetApprovalDateTime()); break;
     default: break;
   }
-}
-
-CAeCashVoucherExportPane::Voucher CAeCashVoucherExportPane::GetCashVoucherAt(int row) const {
-  if (row < 0 || row >= m_pGridMode->GetItemCount()) return Voucher();
-  return m_pGridMode->GetItemAt(row);
 }
 
 void CAeCashVoucherExportPane::RequestMarkList() { m_pVoucherMode->RequestMarkList(); }
@@ -456,32 +395,8 @@ void CAeCashVoucherExportPane::OnCheckAll() { SetMarks(false, 1); }
 void CAeCashVoucherExportPane::OnUnCheck() { SetMarks(true, 0); }
 void CAeCashVoucherExportPane::OnUnCheckAll() { SetMarks(false, 0); }
 
-void CAeCashVoucherExportPane::OnCustomerSettingChange() { m_wndList.OnCustomSettingChange(); }
-
 void CAeCashVoucherExportPane::GetVistors(std::vector<void*>& visitors) {
   m_wndList.Close(visitors);
-  visitors.push_back(m_pVoucherMode);
+  visitors.push_back(m_pVoucherMode.get());
   visitors.push_back(this);
-}
-
-void CAeCashVoucherExportPane::SetLang(int /*lang*/) {
-  account::TranslateCashVoucherControls(*this);
-  DoSetLang();
-  m_wndList.OnLangChange();
-  SetWindowText(account::LoadAccountString(account::kExportPaneTitleText).GetString());
-}
-
-void CAeCashVoucherExportPane::DoSetLang() {
-  account::SetCashVoucherHeadings(m_wndList, account::LoadAccountString(account::kExportHeadingsText),
-                                  kExportColumnEnd - 1);
-}
-
-void CAeCashVoucherExportPane::SetFont(int size) {
-  m_wndList.CreateViewListFont(size);
-  m_wndList.FitAllColumns(FALSE);
-}
-
-LRESULT CAeCashVoucherExportPane::OnSetFontSize(WPARAM wParam, LPARAM) {
-  SetFont(static_cast<int>(wParam));
-  return 0;
 }

@@ -22,12 +22,7 @@
 #include "mfc/message_map.h"
 #include "module/account_strings.h"
 #include "torviapi/api_handles.h"
-#include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
 #include "ui/grid/grid_row_trait_xp.h"
-#include "ui/grid/grid_sorter.h"
-#include "ui/grid/grid_task_process_strategy.h"
-#include "ui/panes/pane_messages.h"
-#include "ui/panes/popup_frames.h"
 #include "ui/widgets/export_file.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/listview.h"
@@ -60,19 +55,24 @@ enum HistoryColumn {
   kHistoryColumnEnd
 };
 
-struct HistoryColumnSetup {
-  const char16_t* heading;
-  int format;
-  int width;
-};
+using HistoryKind = account::CashVoucherColumnKind;
 
-// The built-in headings, formats and widths of columns 1 to 14.
-constexpr HistoryColumnSetup kHistoryColumns[kHistoryColumnEnd - 1] = {
-    {u"Status", LVCFMT_LEFT, 80},     {u"Account ID", LVCFMT_LEFT, -1},       {u"Account Name", LVCFMT_LEFT, -1},
-    {u"Account Type", LVCFMT_LEFT, -1}, {u"Withdrawal", LVCFMT_RIGHT, -1},    {u"Deposit", LVCFMT_RIGHT, -1},
-    {u"Date", LVCFMT_LEFT, -1},       {u"Details", LVCFMT_LEFT, -1},          {u"Request By", LVCFMT_LEFT, -1},
-    {u"Remark", LVCFMT_LEFT, -1},     {u"CCY", LVCFMT_LEFT, -1},              {u"App/Rej By", LVCFMT_LEFT, -1},
-    {u"App/Rej Date Time", LVCFMT_LEFT, -1}, {u"Voucher No", LVCFMT_LEFT, -1},
+// The built-in headings, formats, widths and kinds of columns 1 to 14.
+constexpr account::CashVoucherColumnSetup kHistoryColumns[kHistoryColumnEnd - 1] = {
+    {u"Status", LVCFMT_LEFT, 80, HistoryKind::kStatus},
+    {u"Account ID", LVCFMT_LEFT, -1, HistoryKind::kPlain},
+    {u"Account Name", LVCFMT_LEFT, -1, HistoryKind::kPlain},
+    {u"Account Type", LVCFMT_LEFT, -1, HistoryKind::kPlain},
+    {u"Withdrawal", LVCFMT_RIGHT, -1, HistoryKind::kWithdrawal},
+    {u"Deposit", LVCFMT_RIGHT, -1, HistoryKind::kDeposit},
+    {u"Date", LVCFMT_LEFT, -1, HistoryKind::kDate},
+    {u"Details", LVCFMT_LEFT, -1, HistoryKind::kPickFilter},
+    {u"Request By", LVCFMT_LEFT, -1, HistoryKind::kPickFilter},
+    {u"Remark", LVCFMT_LEFT, -1, HistoryKind::kPlain},
+    {u"CCY", LVCFMT_LEFT, -1, HistoryKind::kPlain},
+    {u"App/Rej By", LVCFMT_LEFT, -1, HistoryKind::kPickFilter},
+    {u"App/Rej Date Time", LVCFMT_LEFT, -1, HistoryKind::kApprovedAt},
+    {u"Voucher No", LVCFMT_LEFT, -1, HistoryKind::kPlain},
 };
 
 // The exchange a cancel names, from the account type's text.
@@ -87,50 +87,29 @@ const char* CancelExchangeOf(const CString& account_type) {
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CAeCashVoucherHistoryPane, CPaneDialog)
+IMPLEMENT_DYNCREATE(CAeCashVoucherHistoryPane, CAeCashVoucherPaneBase)
 
-BEGIN_MESSAGE_MAP(CAeCashVoucherHistoryPane, CPaneDialog)
+BEGIN_MESSAGE_MAP(CAeCashVoucherHistoryPane, CAeCashVoucherPaneBase)
   ON_MESSAGE(WM_INITDIALOG, &CAeCashVoucherHistoryPane::HandleInitDialog)
-  ON_WM_CREATE()
-  ON_WM_SIZE()
   ON_WM_TIMER()
   ON_BN_CLICKED(CAeCashVoucherHistoryPane::kRequestButton, &CAeCashVoucherHistoryPane::OnRequest)
   ON_COMMAND(CAeCashVoucherHistoryPane::kExportCsvCommand, &CAeCashVoucherHistoryPane::OnExportCsv)
   ON_COMMAND(CAeCashVoucherHistoryPane::kCancelVoucherCommand, &CAeCashVoucherHistoryPane::OnCancelVoucher)
   ON_NOTIFY(NM_RCLICK, CAeCashVoucherHistoryPane::kHistoryList, &CAeCashVoucherHistoryPane::OnRClickList)
-  ON_MESSAGE(WM_PANE_SETFONT, &CAeCashVoucherHistoryPane::OnSetFontSize)
 END_MESSAGE_MAP()
 
 CAeCashVoucherHistoryPane::CAeCashVoucherHistoryPane()
-    : m_pGridMode(new CCashVoucherGridMode(new CGridTaskAsynProcessStrategy)), m_pVoucherMode(new CCashVoucherMode) {}
+    : CAeCashVoucherPaneBase({account::kHistoryPaneTemplate, kHistoryList, account::kHistoryPaneTitleText,
+                              account::kHistoryHeadingsText, kHistoryColumnEnd - 1}),
+      m_pVoucherMode(std::make_unique<CCashVoucherMode>()) {}
 
-CAeCashVoucherHistoryPane::~CAeCashVoucherHistoryPane() {
-  m_pVoucherMode->SetListDataHandler({});
-  delete m_pVoucherMode;
-  delete m_pGridMode;
-}
-
-BOOL CAeCashVoucherHistoryPane::Create(LPCWSTR title, CWnd* parent, UINT style, UINT id) {
-  return CPaneDialog::Create(title, parent, FALSE, account::kHistoryPaneTemplate, style, id);
-}
+CAeCashVoucherHistoryPane::~CAeCashVoucherHistoryPane() { m_pVoucherMode->SetListDataHandler({}); }
 
 void CAeCashVoucherHistoryPane::DoDataExchange(CDataExchange* pDX) {
-  CPaneDialog::DoDataExchange(pDX);
-  DDX_Control(pDX, kHistoryList, m_wndList);
+  CAeCashVoucherPaneBase::DoDataExchange(pDX);
   DDX_Control(pDX, kFromPicker, m_FromPicker);
   DDX_Control(pDX, kToPicker, m_ToPicker);
   DDX_Text(pDX, kRequestByEdit, m_strRequestBy);
-}
-
-int CAeCashVoucherHistoryPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-  if (CPaneDialog::OnCreate(lpCreateStruct) == -1) return -1;
-  SetMiniFrameRTC(RUNTIME_CLASS(CPopupPaneCaptionFrameWnd));
-  return 0;
-}
-
-void CAeCashVoucherHistoryPane::OnSize(UINT nType, int cx, int cy) {
-  CPaneDialog::OnSize(nType, cx, cy);
-  account::FitCashVoucherList(*this, m_wndList);
 }
 
 LRESULT CAeCashVoucherHistoryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
@@ -138,59 +117,22 @@ LRESULT CAeCashVoucherHistoryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam
   InitGrid();
   m_pVoucherMode->SetListDataHandler(boost::bind(&CAeCashVoucherHistoryPane::OnUpdateListData, this, _1));
   SetLang(CConfigData::GetInstance()->GetLangue());
-  m_wndList.CreateViewListFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
-  m_wndList.FitAllColumns(FALSE);
+  ApplyConfiguredFont();
   return 1;
 }
 
 void CAeCashVoucherHistoryPane::InitGrid() {
-  m_wndList.SetMode(m_pGridMode);
-  m_wndList.SetMultiColumnsSorter();
-  m_pGridMode->SetGetItemTextFunc([this](Voucher voucher, int column) {
+  ShowGridMode([this](Voucher voucher, int column) {
     CString text;
     GetListItemText(voucher, column, text);
     return text;
   });
-  m_wndList.SetCellMargin(1.2);
   m_wndList.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
   m_wndList.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
   m_wndList.InsertHiddenLabelColumn();
-  const auto status = boost::make_shared<CGridCashVoucherStatusColumnStrategy<CAeCashVoucherHistoryPane>>(this);
-  for (int column = kHistoryStatusColumn; column < kHistoryColumnEnd; ++column) {
-    const HistoryColumnSetup& setup = kHistoryColumns[column - 1];
-    CGridColumnTrait* trait = nullptr;
-    CGridHeaderCtrlTrait* header = nullptr;
-    CGridSorter* sorter = nullptr;
-    switch (column) {
-      case kHistoryStatusColumn: {
-        trait = account::CashVoucherStatusCell(status);
-        header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
-        break;
-      }
-      case kHistoryWithdrawalColumn:
-        trait = account::CashVoucherAmountCell(RGB(255, 192, 203));
-        sorter = CGridSorterPrice::CreateInstance();
-        break;
-      case kHistoryDepositColumn:
-        trait = account::CashVoucherAmountCell(RGB(153, 204, 255));
-        sorter = CGridSorterPrice::CreateInstance();
-        break;
-      case kHistoryDateColumn:
-        header = account::CashVoucherDateFilter(&CCashVoucherItem::GetVoucherDate, false);
-        break;
-      case kHistoryDetailsColumn:
-      case kHistoryRequestByColumn:
-      case kHistoryApprovedByColumn:
-        header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
-        break;
-      case kHistoryApprovedAtColumn:
-        header = account::CashVoucherDateFilter(&CCashVoucherItem::GetApprovalDateTime, true);
-        break;
-      default:
-        break;
-    }
-    m_wndList.InsertColumnTrait(column, setup.heading, setup.format, setup.width, column - 1, trait, header, sorter);
-  }
+  account::InsertCashVoucherColumns(
+      m_wndList, kHistoryColumns, kHistoryColumnEnd - 1,
+      boost::make_shared<CGridCashVoucherStatusColumnStrategy<CAeCashVoucherHistoryPane>>(this));
   DoSetLang();
   m_wndList.ShowColumn(kHistoryCurrencyColumn, FALSE);
   m_wndList.FitAllColumns(TRUE);
@@ -217,11 +159,6 @@ void CAeCashVoucherHistoryPane::GetListItemText(Voucher voucher, int column, CSt
     case kHistoryVoucherNoColumn: text = voucher->GetVoucherNo(); break;
     default: break;
   }
-}
-
-CAeCashVoucherHistoryPane::Voucher CAeCashVoucherHistoryPane::GetCashVoucherAt(int row) const {
-  if (row < 0 || row >= m_pGridMode->GetItemCount()) return Voucher();
-  return m_pGridMode->GetItemAt(row);
 }
 
 void CAeCashVoucherHistoryPane::SetBusy(int busy) {
@@ -351,32 +288,8 @@ void CAeCashVoucherHistoryPane::OnCancelReply(const boost::shared_ptr<CAPITrait>
   }
 }
 
-void CAeCashVoucherHistoryPane::OnCustomerSettingChange() { m_wndList.OnCustomSettingChange(); }
-
 void CAeCashVoucherHistoryPane::GetVistors(std::vector<void*>& visitors) {
   m_wndList.Close(visitors);
-  visitors.push_back(m_pVoucherMode);
+  visitors.push_back(m_pVoucherMode.get());
   visitors.push_back(this);
-}
-
-void CAeCashVoucherHistoryPane::SetLang(int /*lang*/) {
-  account::TranslateCashVoucherControls(*this);
-  DoSetLang();
-  m_wndList.OnLangChange();
-  SetWindowText(account::LoadAccountString(account::kHistoryPaneTitleText).GetString());
-}
-
-void CAeCashVoucherHistoryPane::DoSetLang() {
-  account::SetCashVoucherHeadings(m_wndList, account::LoadAccountString(account::kHistoryHeadingsText),
-                                  kHistoryColumnEnd - 1);
-}
-
-void CAeCashVoucherHistoryPane::SetFont(int size) {
-  m_wndList.CreateViewListFont(size);
-  m_wndList.FitAllColumns(FALSE);
-}
-
-LRESULT CAeCashVoucherHistoryPane::OnSetFontSize(WPARAM wParam, LPARAM) {
-  SetFont(static_cast<int>(wParam));
-  return 0;
 }

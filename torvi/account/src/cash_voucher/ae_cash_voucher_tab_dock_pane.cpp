@@ -35,15 +35,11 @@ BEGIN_MESSAGE_MAP(CAECashVoucherTabDockPane, CMDITabDockPane)
 END_MESSAGE_MAP()
 
 CAECashVoucherTabDockPane::CAECashVoucherTabDockPane()
-    : m_pApprovalPane(new CAeCashVoucherApprovalPane),
-      m_pHistoryPane(new CAeCashVoucherHistoryPane),
-      m_pExportPane(new CAeCashVoucherExportPane) {}
+    : m_pApprovalPane(std::make_unique<CAeCashVoucherApprovalPane>()),
+      m_pHistoryPane(std::make_unique<CAeCashVoucherHistoryPane>()),
+      m_pExportPane(std::make_unique<CAeCashVoucherExportPane>()) {}
 
-CAECashVoucherTabDockPane::~CAECashVoucherTabDockPane() {
-  delete m_pExportPane;
-  delete m_pHistoryPane;
-  delete m_pApprovalPane;
-}
+CAECashVoucherTabDockPane::~CAECashVoucherTabDockPane() = default;
 
 int CAECashVoucherTabDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CMDITabDockPane::OnCreate(lpCreateStruct) == -1) return -1;
@@ -60,10 +56,10 @@ int CAECashVoucherTabDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
                           kExportPaneId);
   }
   if (approval) {
-    AddTab(m_pApprovalPane, 1, 1, 0);
-    AddTab(m_pHistoryPane, 1, 0, 0);
+    AddTab(m_pApprovalPane.get(), 1, 1, 0);
+    AddTab(m_pHistoryPane.get(), 1, 0, 0);
   }
-  if (exports) AddTab(m_pExportPane, 1, approval ? 0 : 1, 0);
+  if (exports) AddTab(m_pExportPane.get(), 1, approval ? 0 : 1, 0);
   return 0;
 }
 
@@ -82,8 +78,8 @@ void CAECashVoucherTabDockPane::SetLang(int lang) {
 
 void CAECashVoucherTabDockPane::SetFont(int size) {
   RelabelTabs();
-  for (CWnd* pane : {static_cast<CWnd*>(m_pApprovalPane), static_cast<CWnd*>(m_pHistoryPane),
-                     static_cast<CWnd*>(m_pExportPane)}) {
+  for (CWnd* pane : {static_cast<CWnd*>(m_pApprovalPane.get()), static_cast<CWnd*>(m_pHistoryPane.get()),
+                     static_cast<CWnd*>(m_pExportPane.get())}) {
     if (pane->GetSafeHwnd() != nullptr) pane->SendMessage(WM_PANE_SETFONT, static_cast<WPARAM>(size), 0);
   }
 }

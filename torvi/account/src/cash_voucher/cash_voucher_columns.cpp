@@ -4,6 +4,8 @@
 
 #include "account/account_document.h"
 #include "account/cash_voucher/cash_voucher_cells.h"
+#include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
+#include "ui/grid/grid_sorter.h"
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/grid/multipurpose_grid_list_ctrl.h"
 #include "ui/grid/traits/grid_column_trait_order_cells.h"
@@ -41,6 +43,42 @@ CGridColumnTrait* CashVoucherAmountCell(COLORREF back) {
   auto* trait = CGridColumnTrait3DStringCell<CGridColumnTraitPressed3DCell>::CreateInstance();
   trait->SetRowColor(RGB(0, 0, 0), back);
   return trait;
+}
+
+void InsertCashVoucherColumns(CMultipurposeGridListCtrl& list, const CashVoucherColumnSetup* setups, int count,
+                              const boost::shared_ptr<CGridColumnRowColorStrategy>& status) {
+  for (int column = 1; column <= count; ++column) {
+    const CashVoucherColumnSetup& setup = setups[column - 1];
+    CGridColumnTrait* trait = nullptr;
+    CGridHeaderCtrlTrait* header = nullptr;
+    CGridSorter* sorter = nullptr;
+    switch (setup.kind) {
+      case CashVoucherColumnKind::kStatus:
+        trait = CashVoucherStatusCell(status);
+        header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
+        break;
+      case CashVoucherColumnKind::kWithdrawal:
+        trait = CashVoucherAmountCell(RGB(255, 192, 203));
+        sorter = CGridSorterPrice::CreateInstance();
+        break;
+      case CashVoucherColumnKind::kDeposit:
+        trait = CashVoucherAmountCell(RGB(153, 204, 255));
+        sorter = CGridSorterPrice::CreateInstance();
+        break;
+      case CashVoucherColumnKind::kDate:
+        header = CashVoucherDateFilter(&CCashVoucherItem::GetVoucherDate, false);
+        break;
+      case CashVoucherColumnKind::kPickFilter:
+        header = CGridHeaderCtrlTraitTypeFilter::CreateInstance();
+        break;
+      case CashVoucherColumnKind::kApprovedAt:
+        header = CashVoucherDateFilter(&CCashVoucherItem::GetApprovalDateTime, true);
+        break;
+      case CashVoucherColumnKind::kPlain:
+        break;
+    }
+    list.InsertColumnTrait(column, setup.heading, setup.format, setup.width, column - 1, trait, header, sorter);
+  }
 }
 
 CGridHeaderCtrlTrait* CashVoucherDateFilter(const COleDateTime& (CCashVoucherItem::*getter)() const, bool with_time) {

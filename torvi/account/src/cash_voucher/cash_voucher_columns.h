@@ -22,6 +22,23 @@ class CGridListCtrlEx;
 
 namespace account {
 
+// What a column of the history and export lists shows beyond its text: the status in its
+// colours with a pick filter, an amount on the withdrawal's or the deposit's colour sorted
+// as a price, a date or date-time filter, or a pick filter of its texts.
+enum class CashVoucherColumnKind { kPlain, kStatus, kWithdrawal, kDeposit, kDate, kPickFilter, kApprovedAt };
+
+// A column's built-in heading, alignment and width (-1: fitted), and its kind.
+struct CashVoucherColumnSetup {
+  const char16_t* heading;
+  int format;
+  int width;
+  CashVoucherColumnKind kind;
+};
+
+// `count` columns from column 1 (sub-item 0) as `setups` give them; `status` colours the
+// status column.
+void InsertCashVoucherColumns(CMultipurposeGridListCtrl& list, const CashVoucherColumnSetup* setups, int count,
+                              const boost::shared_ptr<CGridColumnRowColorStrategy>& status);
 // "Arial", height 14, weight 900, every other field zero.
 LOGFONTW CashVoucherHeavyFont();
 // A status cell in the heavy font, coloured by `status` (the pane's status colouring).

@@ -126,8 +126,8 @@ class CAdvPriceDepthDockPane : public CRCPaneDialog {
   std::unique_ptr<CGridTorviList> m_pList;
   std::unique_ptr<CAdvPriceDepthDownPart> m_pLowerPart;
   std::unique_ptr<CAdvPriceDepthSplitter> m_pStrip;
-  CSymbolSubscriber* m_pSubscriber;
-  CLongPriceDepthMode* m_pLongDepth;
+  std::unique_ptr<CSymbolSubscriber> m_pSubscriber;
+  std::unique_ptr<CLongPriceDepthMode> m_pLongDepth;
   mutable std::recursive_mutex m_LongDepthLock;
   boost::shared_ptr<CLongPriceDepthContain> m_pLongDepthCopy;
   mutable std::mutex m_DepthLock;

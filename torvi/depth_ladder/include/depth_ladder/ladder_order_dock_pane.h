@@ -14,40 +14,28 @@
 // it (form 2); Setting opens the settings dialog, whose Update stores them when anything
 // changed.
 //
-// Threads: the handlers on the UI thread; the workers touch the pane only through the
-// column, the market data and sent or posted messages. Closing signals both workers, joins
-// them while serving what they send, and only then withdraws the registrations.
+// The engine, the workers and what the depth order pane shares with it are
+// CPriceLadderPaneBase's. Threads: the handlers on the UI thread.
 
 #ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_DOCK_PANE_H_
 #define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_DOCK_PANE_H_
 
 #include <atomic>
-#include <memory>
 #include <mutex>
 #include <string>
-#include <vector>
-
-#include <boost/shared_ptr.hpp>
 
 #include "depth_ladder/ladder_settings.h"
+#include "depth_ladder/price_ladder_pane_base.h"
 #include "mfc/c_string.h"
 #include "shared_controls/combo_box_ext.h"
-#include "ui/panes/rc_pane_dialog.h"
 
 class CLadderOrderList;
-class CLongPriceDepthMode;
 class CPositionMode;
-class CSymbolSubscriber;
-class LadderMarketData;
-class LadderOrderBook;
-class LadderOrderAmend;
 class LadderOrderEntry;
-class LadderPriceColumn;
-class LadderWorker;
 struct LadderOrderContext;
 struct NMHDR;
 
-class CLadderOrderDockPane : public CRCPaneDialog {
+class CLadderOrderDockPane : public CPriceLadderPaneBase {
   DECLARE_SERIAL(CLadderOrderDockPane)
 
  public:
@@ -60,9 +48,9 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   UINT GetDlgTemplateID() const override { return 8143; }
   // Loads a symbol: clears everything, asks for its working orders and subscribes it.
   void SetSymbol(LPCWSTR symbol);
-  void OnClearAll();
+  // The base's clearing, and the position without a symbol.
+  void OnClearAll() override;
 
-  void GetVistors(std::vector<void*>& visitors) override;
   void SetLang(int language) override;
   void OnCustomerSettingChange() override {}
   CString GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID);
@@ -79,10 +67,6 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   void OnBnClickedButtonQty3();
   void OnBnClickedButtonQty4();
   void OnBnClickedButtonClearQty();
-  // Cancelling by side, without confirmation.
-  void OnBnClickedButtonCancelAll();
-  void OnBnClickedButtonCancelBid();
-  void OnBnClickedButtonCancelAsk();
   // Shift+1 and Shift+2.
   void SetBullBearOrder();
   void SetConfirm();
@@ -99,8 +83,6 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   void OnBnClickedButtonSetting();
   // What the dialog counts as a change.
   static bool SettingsChanged(const LadderSettings& before, const LadderSettings& after);
-  // The side of a list column: buy for 1 to 4, sell for 6 to 9, 0 for the rest.
-  static int GetBuySellType(int column);
   static bool IsAltPressed();
   static bool IsCtrlPressed();
   static bool IsShiftPressed();
@@ -108,20 +90,12 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   // Centring and scrolling.
   void OnBnClickedButtonCenter();
   void MoveToCenter(bool force);
-  void ScrollToPosInListCtrl(double price);
-  void ScrollToPosInListCtrl(double first, double second);
-  void ScrollToListCtrlCenter();
-  // The price shown on a list row (its markers dropped); false when it has none.
-  bool GetSelectedPriceFromListCtrl(int list_row, double& price, CString& text);
 
   // The list's cell texts and the price cell's side: 0 bid, 1 ask, -1 neither.
-  CString GetCellText(int list_row, int column) const;
+  CString GetCellText(int list_row, int column) const override;
   int GetPriceBidAskType(int list_row) const;
   static int PriceCellCallBack(int list_row, int column, double& price, void* pane);
   static int ColorBackgroundCellCallBack(const int& list_row, void* pane);
-  // Repaints one column row (any thread).
-  void UpdateCell(int row);
-  void ListCtrLayout();
   void SetPositionText(const std::string& symbol);
   // The symbol the shown depth belongs to.
   std::string GetCurrentSymbol() const;
@@ -135,39 +109,26 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   void ShowOrderTicket(double price, bool skip, int, int, int);
 
   // For the pane's owners and tests.
-  const std::string& GetSymbol() const { return m_strSymbol; }
   const std::string& GetBindKey() const { return m_strBindKey; }
-  LadderPriceColumn& Column() { return *m_pColumn; }
-  LadderOrderBook& Book() { return *m_pBook; }
-  LadderMarketData& Market() { return *m_pMarket; }
   LadderOrderEntry& Entry() { return *m_pEntry; }
-  LadderOrderAmend& Amend() { return *m_pAmend; }
-  CSymbolSubscriber& Subscriber() { return *m_pSubscriber; }
-  CLadderOrderList* GetList() const { return m_pList; }
+  // The pane's list, which it made as a ladder list.
+  CLadderOrderList* GetList() const;
   LadderSettings GetSettings() const;
   void SetSettings(const LadderSettings& settings);
-  // One pass of each worker, as their threads run them.
-  void Update_Item();
-  void Update_UIRefresh(bool from_worker);
-  // The workers' threads are running.
-  bool AreWorkersRunning() const;
   // The library's one position model, which every ladder follows.
   static CPositionMode& PositionModel();
 
   int m_nOrderQty = 0;
-  int m_nTPlus1 = 0;
-  int m_nConfirm = 1;
   int m_nCenter = 1;
   int m_nBullBear = 0;
   int m_nFreeze = 0;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
-  int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  void ExchangeOrderQty(CDataExchange* pDX) override;
   LRESULT OnInitDialogMessage(WPARAM wParam, LPARAM lParam);
   void OnSize(UINT nType, int cx, int cy);
   void OnTimer(UINT_PTR nIDEvent);
-  void OnNcDestroy();
   void OnSetFocus(CWnd* pOldWnd);
   void OnLvnGetdispinfoList1(NMHDR* pNMHDR, LRESULT* pResult);
   void OnClickedSymbol();
@@ -179,23 +140,15 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   void OnEditChangeComboSymbol() {}
   void OnEnSetfocusQtyEdit();
   void OnEnKillfocusQtyEdit();
-  void OnBnClickedButtonHigh();
-  void OnBnClickedButtonLow();
-  void OnBnClickedButtonOpen();
-  void OnBnClickedButtonPClose();
   void OnClickCheckCenter();
-  void OnClickCheckConfirm();
-  void OnClickCheckTPlus1();
   void OnClickedBullBearOrder();
   void OnDeltaposSpinQty(NMHDR* pNMHDR, LRESULT* pResult);
   void OnNMClickList(NMHDR* pNMHDR, LRESULT* pResult);
-  void OnNMRClickList(NMHDR* pNMHDR, LRESULT* pResult);
   void OnDoubleClickList(NMHDR* pNMHDR, LRESULT* pResult);
   void OnClickCheckFreeze();
   void OnSetNewFreezeLimit();
   LRESULT OnColumnBuilt(WPARAM wParam, LPARAM lParam);
   LRESULT OnRefreshList(WPARAM wParam, LPARAM lParam);
-  LRESULT OnRepaintRow(WPARAM wParam, LPARAM lParam);
   LRESULT OnPositionChanged(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
@@ -204,50 +157,27 @@ class CLadderOrderDockPane : public CRCPaneDialog {
   void InitComboSymbol();
   void DoSetLang();
   void SetPushButtonText();
-  void SetTitle(const CString& title);
-  void FocusList();
   // Scrolls to the middle of best ask and best bid, unless the list's button is held or
   // freeze is on (`through_freeze` centres then too); the list takes the focus unless an edit
   // of the pane has it, and, for a centring that runs `by_itself` (each refresh while Center
   // is ticked, the timer after a build), only when the focus is in this pane already.
   void Centre(bool through_freeze, bool by_itself);
   LadderOrderContext OrderContext() const;
-  void EnsureVisibleAround(int row);
   // Ctrl with the hot key `key`; true when handled.
   bool HandleCtrlKey(WPARAM key);
   bool HandleShiftKey(WPARAM key);
   // The order quantity as the controls show it.
   void ShowQty();
 
-  CLadderOrderList* m_pList;
-  CSymbolSubscriber* m_pSubscriber;
-  CLongPriceDepthMode* m_pLongDepth;
-  std::unique_ptr<LadderPriceColumn> m_pColumn;
-  std::unique_ptr<LadderOrderBook> m_pBook;
-  std::unique_ptr<LadderMarketData> m_pMarket;
-  std::unique_ptr<LadderOrderEntry> m_pEntry;
-  std::unique_ptr<LadderOrderAmend> m_pAmend;
-  std::unique_ptr<LadderWorker> m_pPriceWorker;
-  std::unique_ptr<LadderWorker> m_pRefreshWorker;
   CComboBoxExt m_ComboSymbol;
-  std::string m_strSymbol;
-  // The symbol's details were found when it was loaded.
-  bool m_bHasDetails = false;
-  bool m_bHKF = false;
   mutable std::mutex m_SettingsLock;
   LadderSettings m_Settings;
-  bool m_bLayoutSwitch = false;
-  bool m_bFirstSize = false;
-  bool m_bSecondSize = false;
   int m_nRestoreDelay = 0;
   std::atomic<bool> m_bSymbolEditFocus{false};
   std::atomic<bool> m_bQtyEditFocus{false};
   // Enter in the symbol box is loading its text.
   bool m_bLoadingTypedSymbol = false;
   std::string m_strBindKey;
-  // The account whose order push is registered.
-  std::string m_strPushAccount;
-  DWORD m_dwUiThread = 0;
 };
 
 #endif  // TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_LADDER_ORDER_DOCK_PANE_H_

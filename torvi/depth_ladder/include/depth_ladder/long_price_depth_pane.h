@@ -99,8 +99,8 @@ class CLongPriceDepthPane : public CRCPaneDialog {
   void Rebuild();
 
   std::unique_ptr<CGridTorviList> m_pGrid;
-  CLongPriceDepthMode* m_pMode;
-  CSymbolListMode* m_pSymbolList;
+  std::unique_ptr<CLongPriceDepthMode> m_pMode;
+  std::unique_ptr<CSymbolListMode> m_pSymbolList;
   boost::shared_ptr<CLongPriceDepthContain> m_pData;
   int m_nShowStyle = 1;
   int m_nQty = 1;

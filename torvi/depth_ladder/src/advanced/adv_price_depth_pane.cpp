@@ -54,15 +54,8 @@ constexpr UINT WM_OPEN_KCHART = 3256;
 constexpr UINT WM_OPEN_TICK_DATA = 3257;
 constexpr UINT WM_OPEN_ADV_KCHART = 3258;
 
-struct ChartCommand {
-  UINT id;
-  UINT text;
-  UINT message;
-  LPARAM period;
-};
-
 // 1016 is the host's one-minute chart without a menu item of its own.
-constexpr ChartCommand kChartCommands[] = {
+constexpr depth_ladder::ChartCommand kChartCommands[] = {
     {1014, 8072, WM_OPEN_TICK_DATA, 0},  {1015, 8073, WM_OPEN_TICK_CHART, 0}, {1016, 8074, WM_OPEN_KCHART, 1},
     {1017, 8074, WM_OPEN_KCHART, 1},     {1018, 8075, WM_OPEN_KCHART, 2},     {1019, 8076, WM_OPEN_KCHART, 3},
     {1024, 8077, WM_OPEN_KCHART, 23},    {1020, 8104, WM_OPEN_KCHART, 4},     {1021, 8078, WM_OPEN_KCHART, 5},
@@ -74,13 +67,6 @@ constexpr ChartCommand kChartCommands[] = {
 // The K-chart sub-menu: one minute to 60 minutes; the second sub-menu adds the day.
 constexpr UINT kKChartItems[] = {1017, 1018, 1019, 1024, 1020, 1021, 1022};
 constexpr UINT kAdvChartItems[] = {1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032};
-
-const ChartCommand* FindChart(UINT id) {
-  for (const ChartCommand& command : kChartCommands) {
-    if (command.id == id) return &command;
-  }
-  return nullptr;
-}
 
 std::string Narrow(const CString& text) { return win32::WideToMultiByte(text.GetString(), CP_ACP); }
 CString Wide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_ACP).c_str()); }
@@ -127,8 +113,8 @@ CAdvPriceDepthDockPane::CAdvPriceDepthDockPane()
     : m_pList(std::make_unique<CGridTorviList>()),
       m_pLowerPart(std::make_unique<CAdvPriceDepthDownPart>()),
       m_pStrip(std::make_unique<CAdvPriceDepthSplitter>()),
-      m_pSubscriber(new CSymbolSubscriber),
-      m_pLongDepth(new CLongPriceDepthMode),
+      m_pSubscriber(std::make_unique<CSymbolSubscriber>()),
+      m_pLongDepth(std::make_unique<CLongPriceDepthMode>()),
       m_SymbolTime(base::TimeTicks::Now()),
       m_nFitWindowSeconds(kFitWindowSeconds) {
   m_pPriceWorker = std::make_unique<LadderWorker>("adv-depth-price", [this] { Update_ViewItem(); });
@@ -139,8 +125,9 @@ CAdvPriceDepthDockPane::~CAdvPriceDepthDockPane() {
   // A pane whose window never closed still has its threads: they go before what they use.
   m_pRefreshWorker.reset();
   m_pPriceWorker.reset();
-  delete m_pLongDepth;
-  delete m_pSubscriber;
+  // The feeds next, while the copies and locks their callbacks reach are still there.
+  m_pLongDepth.reset();
+  m_pSubscriber.reset();
 }
 
 UINT CAdvPriceDepthDockPane::GetDlgTemplateID() const { return kPaneTemplate; }
@@ -288,15 +275,7 @@ void CAdvPriceDepthDockPane::OnClearAll() {
   m_DepthStamps.clear();
 }
 
-void CAdvPriceDepthDockPane::SetTitle(const CString& title) {
-  if (GetSafeHwnd() == nullptr) return;
-  CWnd* parent = GetParent();
-  if (parent != nullptr && parent->GetSafeHwnd() != nullptr) {
-    parent->SetWindowText(title);
-  } else {
-    SetWindowText(title);
-  }
-}
+void CAdvPriceDepthDockPane::SetTitle(const CString& title) { depth_ladder::ShowPaneTitle(*this, title); }
 
 CString CAdvPriceDepthDockPane::GetCurrentSymbol() const {
   if (m_bHKF) {
@@ -536,8 +515,8 @@ void CAdvPriceDepthDockPane::OnNcDestroy() {
 }
 
 void CAdvPriceDepthDockPane::GetVistors(std::vector<void*>& visitors) {
-  visitors.push_back(m_pSubscriber);
-  visitors.push_back(m_pLongDepth);
+  visitors.push_back(m_pSubscriber.get());
+  visitors.push_back(m_pLongDepth.get());
 }
 
 void CAdvPriceDepthDockPane::OnCustomerSettingChange() {
@@ -609,11 +588,8 @@ BOOL CAdvPriceDepthDockPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT
   CSettingsStoreSP store;
   CSettingsStore& registry = store.Create(FALSE, TRUE);
   if (registry.Open(GetSectionStr(lpszProfileName, nIndex, uiID))) {
-    CString symbol;
-    if (registry.Read(u"SymbolHistory", symbol) && !symbol.IsEmpty()) {
-      CSymbolDetailDataBase::GetInstance()->SearchSymbolName(symbol);
-      if (!symbol.IsEmpty()) SetSymbol(symbol);
-    }
+    const CString symbol = depth_ladder::ReadSymbolHistory(registry);
+    if (!symbol.IsEmpty()) SetSymbol(symbol);
     int collapsed = 0;
     if (registry.Read(u"ExtendStatus", collapsed)) m_pStrip->SetCollapsed(collapsed, true);
   }
@@ -646,12 +622,13 @@ void CAdvPriceDepthDockPane::TrackMenu(CPoint screen_point) {
   menu.AppendMenu(MF_SEPARATOR, 0, static_cast<LPCWSTR>(nullptr));
   menu.AppendMenu(state(symbol), kCmdTickerData, text(8072));
   menu.AppendMenu(state(symbol), kCmdTickerChart, text(8073));
+  auto chart_text = [&text](UINT id) { return text(depth_ladder::FindChartCommand(kChartCommands, id)->text); };
   CMenu charts;
   charts.CreatePopupMenu();
-  for (UINT id : kKChartItems) charts.AppendMenu(MF_STRING, id, text(FindChart(id)->text));
+  for (UINT id : kKChartItems) charts.AppendMenu(MF_STRING, id, chart_text(id));
   CMenu adv_charts;
   adv_charts.CreatePopupMenu();
-  for (UINT id : kAdvChartItems) adv_charts.AppendMenu(MF_STRING, id, text(FindChart(id)->text));
+  for (UINT id : kAdvChartItems) adv_charts.AppendMenu(MF_STRING, id, chart_text(id));
   menu.AppendMenu(MF_POPUP | (symbol ? MF_ENABLED : MF_GRAYED), reinterpret_cast<UINT_PTR>(charts.Detach()), text(8081));
   menu.AppendMenu(MF_POPUP | (symbol ? MF_ENABLED : MF_GRAYED), reinterpret_cast<UINT_PTR>(adv_charts.Detach()),
                   text(kSecondChartMenuText));
@@ -728,7 +705,7 @@ void CAdvPriceDepthDockPane::OnInsertSymbol() {
 }
 
 void CAdvPriceDepthDockPane::OnChartCommand(UINT id) {
-  if (const ChartCommand* command = FindChart(id)) {
+  if (const depth_ladder::ChartCommand* command = depth_ladder::FindChartCommand(kChartCommands, id)) {
     depth_ladder::SendChartMessage(command->message, m_pSubscriber->GetSymbol(), command->period);
   }
 }

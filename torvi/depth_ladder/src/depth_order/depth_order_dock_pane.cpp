@@ -1,35 +1,23 @@
 #include "depth_ladder/depth_order_dock_pane.h"
 
-#include <cfloat>
 #include <cstring>
 
-#include <boost/bind/bind.hpp>
-
-#include "base/logging.h"
-#include "common_api/broadcast_manage2.h"
 #include "common_api/comm_data.h"
-#include "common_api/symbol_detail_database.h"
 #include "config_store/config_data.h"
 #include "depth_ladder/depth_records.h"
 #include "depth_ladder/ladder_market_data.h"
-#include "depth_ladder/ladder_order_amend.h"
 #include "depth_ladder/ladder_order_book.h"
-#include "depth_ladder/ladder_order_entry.h"
 #include "depth_ladder/ladder_price_column.h"
-#include "depth_ladder/ladder_worker.h"
-#include "depth_ladder/long_price_depth_mode.h"
 #include "depth_ladder/symbol_subscriber.h"
 #include "depth_order/depth_order_ids.h"
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
 #include "module/depth_ladder_strings.h"
+#include "module/pane_choices.h"
 #include "order_panes/order_pane_shared.h"
-#include "order_ticket/order_ticket_exports.h"
 #include "ui/grid/grid_torvi_list.h"
 #include "ui/panes/popup_frames.h"
-#include "ui/widgets/trv_message_box.h"
-#include "win32/code_page.h"
 #include "win32/commctrl.h"
 #include "win32/thread.h"
 
@@ -38,22 +26,17 @@ using depth_ladder::LoadLadderString;
 
 namespace {
 
-CString PaneWide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_ACP).c_str()); }
-std::string PaneNarrow(const CString& text) {
-  return win32::WideToMultiByte(std::u16string_view(text.GetString(), static_cast<size_t>(text.GetLength())), CP_ACP);
-}
-
 CString EnglishName(const std::string& symbol) {
   const auto details = CCommData::GetInstance()->GetSymboldetailDB(symbol.c_str());
   if (!details) return CString();
-  return PaneWide(std::string(details->EName, strnlen(details->EName, sizeof(details->EName))));
+  return order_panes::WideText(std::string(details->EName, strnlen(details->EName, sizeof(details->EName))));
 }
 
 }  // namespace
 
-IMPLEMENT_SERIAL(CDepthOrderDockPane, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
+IMPLEMENT_SERIAL(CDepthOrderDockPane, CPriceLadderPaneBase, VERSIONABLE_SCHEMA | 3)
 
-BEGIN_MESSAGE_MAP(CDepthOrderDockPane, CRCPaneDialog)
+BEGIN_MESSAGE_MAP(CDepthOrderDockPane, CPriceLadderPaneBase)
   ON_MESSAGE(WM_INITDIALOG, &CDepthOrderDockPane::OnInitDialogMessage)
   ON_WM_CREATE()
   ON_WM_SIZE()
@@ -85,68 +68,16 @@ BEGIN_MESSAGE_MAP(CDepthOrderDockPane, CRCPaneDialog)
 END_MESSAGE_MAP()
 
 CDepthOrderDockPane::CDepthOrderDockPane()
-    : m_pList(new CGridTorviList),
-      m_pSubscriber(new CSymbolSubscriber),
-      m_pLongDepth(new CLongPriceDepthMode),
-      m_pColumn(std::make_unique<LadderPriceColumn>()) {
-  m_pBook = std::make_unique<LadderOrderBook>(*m_pColumn);
+    : CPriceLadderPaneBase(std::make_unique<CGridTorviList>(),
+                           {depth_order_ids::kList, kTPlus1, kConfirm, kWmColumnBuilt, kWmRefreshList, kWmRepaintRow,
+                            "depth-order-price", "depth-order-refresh", RUNTIME_CLASS(CPopupPaneCaptionFrameWnd),
+                            "The depth order pane's closing steps failed"}) {
   m_pBook->SetShowNewQty(true);
-  m_pMarket = std::make_unique<LadderMarketData>(*m_pColumn, *m_pSubscriber);
-  m_pEntry = std::make_unique<LadderOrderEntry>(*m_pColumn, *m_pMarket);
-  m_pEntry->visitor = this;
-  m_pEntry->confirm_order = [this](tagCLIENT_ORDER_REQUESTCREATE* record) {
-    CRect rect;
-    GetWindowRect(&rect);
-    return OrderConfirmDlg(record, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2) != 0;
-  };
-  m_pAmend = std::make_unique<LadderOrderAmend>(*m_pColumn);
-  m_pAmend->visitor = this;
-  m_pAmend->confirm = [this](unsigned title_id, const std::u16string& text) {
-    const CString title = LoadLadderString(title_id);
-    return TrvMessageBox(this, title.GetString(), text.c_str(), nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) ==
-           IDOK;
-  };
-  m_pColumn->on_built = [this] {
-    m_pMarket->UpdateIndividualListOnUI();
-    if (GetSafeHwnd() != nullptr) PostMessage(kWmColumnBuilt, 0, 0);
-  };
-  m_pColumn->repaint_row = [this](int row) { UpdateCell(row); };
-  m_pPriceWorker = std::make_unique<LadderWorker>("depth-order-price", [this] { Update_Item(); });
-  m_pRefreshWorker = std::make_unique<LadderWorker>("depth-order-refresh", [this] { Update_UIRefresh(true); });
 }
 
-// The workers were joined when the window went; resetting them here joins any that a pane
-// never shown had started.
-CDepthOrderDockPane::~CDepthOrderDockPane() {
-  m_pPriceWorker.reset();
-  m_pRefreshWorker.reset();
-  m_pAmend.reset();
-  m_pEntry.reset();
-  m_pMarket.reset();
-  m_pBook.reset();
-  m_pColumn.reset();
-  delete m_pLongDepth;
-  delete m_pSubscriber;
-  delete m_pList;
-}
+CDepthOrderDockPane::~CDepthOrderDockPane() = default;
 
-int CDepthOrderDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-  if (CDockablePane::OnCreate(lpCreateStruct) == -1) return -1;
-  SetMiniFrameRTC(RUNTIME_CLASS(CPopupPaneCaptionFrameWnd));
-  CRect rect(lpCreateStruct->x, lpCreateStruct->y, lpCreateStruct->x + lpCreateStruct->cx,
-             lpCreateStruct->y + lpCreateStruct->cy);
-  if (CWnd* parent = GetParent()) parent->ClientToScreen(&rect);
-  if (!rect.IsRectEmpty()) m_recentDockInfo.m_rectRecentFloatingRect = rect;
-  return 0;
-}
-
-void CDepthOrderDockPane::DoDataExchange(CDataExchange* pDX) {
-  CRCPaneDialog::DoDataExchange(pDX);
-  DDX_Control(pDX, depth_order_ids::kList, *m_pList);
-  DDX_Text(pDX, kQtyEdit, m_nOrderQty);
-  DDX_Check(pDX, kTPlus1, m_nTPlus1);
-  DDX_Check(pDX, kConfirm, m_nConfirm);
-}
+void CDepthOrderDockPane::ExchangeOrderQty(CDataExchange* pDX) { DDX_Text(pDX, kQtyEdit, m_nOrderQty); }
 
 LRESULT CDepthOrderDockPane::OnInitDialogMessage(WPARAM wParam, LPARAM lParam) {
   CRCPaneDialog::HandleInitDialog(wParam, lParam);
@@ -156,16 +87,9 @@ LRESULT CDepthOrderDockPane::OnInitDialogMessage(WPARAM wParam, LPARAM lParam) {
   for (UINT id = kQtyButton1; id <= kQtyButton4; ++id) AddExceptIDForLang(id);
   SetPushButtonText();
   InitListCtrl();
-  m_pSubscriber->SetUpdateCallback(boost::bind(&LadderMarketData::OnPriceInfoUpdate, m_pMarket.get(),
-                                               boost::placeholders::_1));
-  m_pPriceWorker->Start();
-  m_pRefreshWorker->Start();
+  StartWorkers();
   SetLang(CConfigData::GetInstance()->GetLangue());
-  m_strPushAccount = CCommData::GetInstance()->GetCurAccountID();
-  IBroadcastManage2::Manager()->RegClientOrderPush(
-      m_strPushAccount, this,
-      boost::bind(&LadderOrderBook::RtnClient_Order_Push, m_pBook.get(), boost::placeholders::_1,
-                  boost::placeholders::_2));
+  RegisterOrderPush();
   return TRUE;
 }
 
@@ -185,30 +109,11 @@ void CDepthOrderDockPane::SetSettings(const DepthOrderSettings& settings) {
 void CDepthOrderDockPane::SetSymbol(LPCWSTR symbol_text) {
   if (symbol_text == nullptr || symbol_text[0] == 0) return;
   const CString symbol_wide(symbol_text);
-  m_strSymbol = PaneNarrow(symbol_wide);
-  CString title = symbol_wide;
-  if (const auto details = CCommData::GetInstance()->GetSymboldetailDB(m_strSymbol.c_str())) {
-    m_bHasDetails = true;
-    m_bFiveLevel = std::strncmp(details->Exchange, "HKF", sizeof(details->Exchange)) == 0;
-    m_pColumn->SetSymbolParameters(details->DecInPremium, details->TicksPerPoint, details->TickSize);
-    title = symbol_wide + u"(" + EnglishName(m_strSymbol) + u")" + u" -- " + LoadLadderString(kPaneName);
-  } else {
-    // Without details the grid and the exchange are unknown: nothing is traded until a later
-    // load finds them.
-    m_bHasDetails = false;
-  }
-  m_pMarket->SetHKF(m_bFiveLevel);
-  m_pLongDepth->SetDetailCallback(boost::bind(&LadderMarketData::OnUpdateLPriceDepth, m_pMarket.get(),
-                                              boost::placeholders::_1));
-  m_pSubscriber->SetDetailCallback(boost::bind(&LadderMarketData::OnUpdatePriceDepth, m_pMarket.get(),
-                                               boost::placeholders::_1));
+  const CString title = TakeSymbol(symbol_wide, kPaneName);
+  FollowDepthFeeds();
   LoadOrderQtySettingFromServer();
   OnClearAll();
-  m_pBook->SetSymbol(m_strSymbol);
-  m_pBook->RequestUnFilledOrderList(this);
-  m_pSubscriber->SetSymbol(m_strSymbol);
-  m_pMarket->SetLongDepthSymbol(m_strSymbol);
-  m_pLongDepth->SetSymbol(m_strSymbol);
+  SubscribeSymbol();
   if (m_pList->GetSafeHwnd() != nullptr) m_pList->SetItemCountEx(LadderSymbolData::kRowCount, LVSICF_NOINVALIDATEALL);
   SetTitle(title);
   SetWindowText(title);
@@ -223,38 +128,7 @@ void CDepthOrderDockPane::SetSymbol(LPCWSTR symbol_text) {
   FocusList();
 }
 
-void CDepthOrderDockPane::OnClearAll() {
-  if (m_pList->GetSafeHwnd() != nullptr) m_pList->SetItemCountEx(0, LVSICF_NOINVALIDATEALL);
-  m_pSubscriber->UnRegSymbol();
-  m_pLongDepth->Clear();
-  m_pMarket->Clear();
-  SetTitle(CString());
-  m_pColumn->Clear();
-  m_pColumn->SetStopping(false);
-}
-
-void CDepthOrderDockPane::SetTitle(const CString& title) {
-  if (GetSafeHwnd() == nullptr) return;
-  CWnd* parent = GetParent();
-  if (parent != nullptr && parent->GetSafeHwnd() != nullptr) {
-    parent->SetWindowText(title);
-  } else {
-    SetWindowText(title);
-  }
-}
-
-void CDepthOrderDockPane::FocusList() {
-  if (m_pList->GetSafeHwnd() != nullptr) m_pList->SetFocus();
-}
-
-CString CDepthOrderDockPane::GetCurrentSymbol() const { return PaneWide(m_pMarket->GetCurrentSymbol()); }
-
-void CDepthOrderDockPane::GetVistors(std::vector<void*>& visitors) {
-  visitors.push_back(m_pSubscriber);
-  visitors.push_back(m_pLongDepth);
-  // The pane owns its list and settings requests, its order push and its orders' requests.
-  visitors.push_back(this);
-}
+CString CDepthOrderDockPane::GetCurrentSymbol() const { return order_panes::WideText(m_pMarket->GetCurrentSymbol()); }
 
 void CDepthOrderDockPane::OnCustomerSettingChange() {
   if (m_pList->GetSafeHwnd() != nullptr) {
@@ -264,26 +138,10 @@ void CDepthOrderDockPane::OnCustomerSettingChange() {
   if (GetSafeHwnd() != nullptr) Invalidate(FALSE);
 }
 
-// Workers ------------------------------------------------------------------------------------
-
-void CDepthOrderDockPane::Update_Item() { m_pMarket->Update_Item(); }
-
-void CDepthOrderDockPane::Update_UIRefresh(bool) {
-  if (m_pColumn->IsStopping() || !m_pMarket->IsDirty()) return;
-  m_pMarket->UpdateIndividualListOnUI();
-  // The list's own work runs on the UI thread while this thread waits.
-  if (GetSafeHwnd() != nullptr) SendMessage(kWmRefreshList, 0, 0);
-  m_pMarket->TakeDirty();
-}
-
-bool CDepthOrderDockPane::AreWorkersRunning() const {
-  return m_pPriceWorker->IsRunning() && m_pRefreshWorker->IsRunning();
-}
+// Workers' messages and timers ---------------------------------------------------------------
 
 LRESULT CDepthOrderDockPane::OnRefreshList(WPARAM, LPARAM) {
-  if (m_pColumn->IsStopping() || m_pList->GetSafeHwnd() == nullptr) return 0;
-  m_pList->FitAllColumns(FALSE);
-  m_pList->Invalidate(FALSE);
+  RefreshList();
   return 0;
 }
 
@@ -293,20 +151,6 @@ LRESULT CDepthOrderDockPane::OnColumnBuilt(WPARAM, LPARAM) {
   SetTimer(kCentreTimer, 1000, nullptr);
   if (m_pList->GetSafeHwnd() != nullptr) m_pList->Invalidate(FALSE);
   return 0;
-}
-
-LRESULT CDepthOrderDockPane::OnRepaintRow(WPARAM wParam, LPARAM) {
-  UpdateCell(static_cast<int>(wParam));
-  return 0;
-}
-
-void CDepthOrderDockPane::UpdateCell(int row) {
-  if (m_pColumn->IsStopping() || GetSafeHwnd() == nullptr) return;
-  if (GetCurrentThreadId() != m_dwUiThread) {
-    PostMessage(kWmRepaintRow, static_cast<WPARAM>(row), 0);
-    return;
-  }
-  if (m_pList->GetSafeHwnd() != nullptr && row >= 0 && row < m_pList->GetItemCount()) m_pList->InvalidateRow(row);
 }
 
 void CDepthOrderDockPane::OnTimer(UINT_PTR nIDEvent) {
@@ -327,23 +171,6 @@ void CDepthOrderDockPane::OnTimer(UINT_PTR nIDEvent) {
   }
 }
 
-void CDepthOrderDockPane::OnNcDestroy() {
-  try {
-    m_pRefreshWorker->Signal();
-    m_pColumn->SetStopping(true);
-    m_pPriceWorker->Signal();
-    // The refresh pass may be waiting for this thread: the joins serve what it sends.
-    m_pRefreshWorker->Join();
-    m_pPriceWorker->Join();
-    IBroadcastManage2::Manager()->UnRegClientOrderPush(m_strPushAccount, this);
-    m_pSubscriber->UnRegSymbol();
-    m_pLongDepth->Clear();
-  } catch (...) {
-    LOG(WARNING) << "The depth order pane's closing steps failed";
-  }
-  CPane::OnNcDestroy();
-}
-
 // Language and state ------------------------------------------------------------------------
 
 void CDepthOrderDockPane::SetLang(int language) {
@@ -354,7 +181,7 @@ void CDepthOrderDockPane::SetLang(int language) {
   CString title = LoadLadderString(kPaneName);
   if (!current.IsEmpty()) {
     title = current + u" -- " + title;
-    const CString name = EnglishName(PaneNarrow(current));
+    const CString name = EnglishName(order_panes::NarrowText(current));
     if (!name.IsEmpty()) title += u"(" + name + u")";
   }
   SetTitle(title);
@@ -363,22 +190,14 @@ void CDepthOrderDockPane::SetLang(int language) {
 }
 
 CString CDepthOrderDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const CString path = AFXGetRegPath(u"Panes", lpszProfileName);
-  const int id = uiID == static_cast<UINT>(-1) ? GetDlgCtrlID() : static_cast<int>(uiID);
-  CString section;
-  if (nIndex == -1) {
-    section.Format(u"%sDepthOrderPane-%d", path.GetString(), id);
-  } else {
-    section.Format(u"%sDepthOrderPane-%d%x", path.GetString(), id, nIndex);
-  }
-  return section;
+  return PaneSection(u"DepthOrderPane", lpszProfileName, nIndex, uiID);
 }
 
 BOOL CDepthOrderDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
   CSettingsStoreSP store;
   CSettingsStore& registry = store.Create(FALSE, FALSE);
   if (registry.CreateKey(GetSectionStr(lpszProfileName, nIndex, uiID))) {
-    registry.Write(u"SymbolHistory", PaneWide(m_pSubscriber->GetSymbol()).GetString());
+    registry.Write(u"SymbolHistory", order_panes::WideText(m_pSubscriber->GetSymbol()).GetString());
   }
   return CRCPaneDialog::SaveState(lpszProfileName, nIndex, uiID);
 }
@@ -387,11 +206,8 @@ BOOL CDepthOrderDockPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT ui
   CSettingsStoreSP store;
   CSettingsStore& registry = store.Create(FALSE, TRUE);
   if (registry.Open(GetSectionStr(lpszProfileName, nIndex, uiID))) {
-    CString symbol;
-    if (registry.Read(u"SymbolHistory", symbol) && !symbol.IsEmpty()) {
-      CSymbolDetailDataBase::GetInstance()->SearchSymbolName(symbol);
-      if (!symbol.IsEmpty()) SetSymbol(symbol.GetString());
-    }
+    const CString symbol = depth_ladder::ReadSymbolHistory(registry);
+    if (!symbol.IsEmpty()) SetSymbol(symbol.GetString());
   }
   return CRCPaneDialog::LoadState(lpszProfileName, nIndex, uiID);
 }

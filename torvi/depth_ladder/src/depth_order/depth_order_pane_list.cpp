@@ -17,27 +17,13 @@ using namespace depth_order_ids;
 void CDepthOrderDockPane::InitListCtrl() {
   CGridTorviList& list = *m_pList;
   if (list.GetSafeHwnd() == nullptr) return;
-  list.EnableHeaderMenu(FALSE);
-  list.SetCellMargin(1.2);
-  CFont font;
-  font.CreatePointFont(85, u"Arial");
-  LOGFONTW logfont{};
-  font.GetLogFont(&logfont);
-  list.SetListFont(logfont);
-  list.InsertHiddenLabelColumn();
-  list.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
-  for (int column = 1; column < order_panes::kColumnCount; ++column) {
-    const order_panes::ColumnSetup& setup = order_panes::kColumnSetups[column];
-    CGridColumnTrait* trait = nullptr;
+  SetUpPriceList([this](int column) -> CGridColumnTrait* {
     if (column == order_panes::kPriceColumn) {
-      list.EnableScrollFitAll(FALSE);
-      trait = CGridColumnTraitPriceCell::CreateInstance(this, &CDepthOrderDockPane::PriceCellCallBack, nullptr,
-                                                        nullptr, 1, 0);
-    } else {
-      trait = CGridColumnTraitText::CreateInstance();
+      return CGridColumnTraitPriceCell::CreateInstance(this, &CDepthOrderDockPane::PriceCellCallBack, nullptr, nullptr,
+                                                       1, 0);
     }
-    list.InsertColumnTrait(column, setup.heading, setup.format, setup.width, column, trait);
-  }
+    return CGridColumnTraitText::CreateInstance();
+  });
   DoSetLang();
   list.FitAllColumns(TRUE);
   list.SetupColumnConfig(new CGridColumnManagerProfile(CString(u"PriceDepth\\DepthOrder202208")));
@@ -77,72 +63,12 @@ int CDepthOrderDockPane::PriceCellCallBack(int row, int, double&, void* pane) {
   return static_cast<CDepthOrderDockPane*>(pane)->GetPriceBidAskType(row);
 }
 
-bool CDepthOrderDockPane::GetSelectedPriceFromListCtrl(int row, double& price, CString& text) {
-  if (row < 0) return false;
-  return order_panes::ReadRowPrice(GetCellText(row, order_panes::kPriceColumn), price, text);
-}
-
-void CDepthOrderDockPane::ListCtrLayout() {
-  if (m_bLayoutSwitch) order_panes::LayOutColumns(*m_pList);
-  m_bLayoutSwitch = true;
-}
-
 void CDepthOrderDockPane::OnSize(UINT nType, int cx, int cy) {
   CRCPaneDialog::OnSize(nType, cx, cy);
-  if (m_pList->GetSafeHwnd() == nullptr) return;
-  m_pList->MoveWindow(0, 80, cx, cy - 148);
-  struct Place {
-    UINT id;
-    int x, dy, w;
-  } const places[] = {{kCancelBid, 34, 63, 65},  {kCancelAll, 118, 63, 84},   {kCancelAsk, 220, 63, 65},
-                      {kHighButton, 34, 30, 40}, {kLowButton, 82, 30, 40},    {kPCloseButton, 130, 30, 60},
-                      {kOpenButton, 198, 30, 40}, {kCenterButton, 244, 30, 41}};
-  for (const Place& place : places) {
-    if (CWnd* control = GetDlgItem(place.id)) control->MoveWindow(place.x, cy - place.dy, place.w, 27);
-  }
-  // The first two sizes come while the pane is set up: the widths are laid out from the third.
-  if (!m_bFirstSize) {
-    m_bLayoutSwitch = false;
-    m_bFirstSize = true;
-  } else if (!m_bSecondSize) {
-    m_bLayoutSwitch = false;
-    m_bSecondSize = true;
-  } else {
-    m_bLayoutSwitch = true;
-  }
-  ListCtrLayout();
-}
-
-// Scrolling -------------------------------------------------------------------------------------
-
-void CDepthOrderDockPane::ScrollToPosInListCtrl(double first, double second) {
-  order_panes::ScrollToPrices(*m_pList, *m_pColumn, first, second);
-}
-
-void CDepthOrderDockPane::ScrollToPosInListCtrl(double price) { order_panes::ScrollToPrice(*m_pList, *m_pColumn, price); }
-
-void CDepthOrderDockPane::ScrollToListCtrlCenter() {
-  order_panes::EnsureVisibleAround(*m_pList, LadderSymbolData::kCentreRow);
-}
-
-void CDepthOrderDockPane::OnBnClickedButtonHigh() {
-  ScrollToPosInListCtrl(m_pMarket->GetHigh());
-  FocusList();
-}
-
-void CDepthOrderDockPane::OnBnClickedButtonLow() {
-  ScrollToPosInListCtrl(m_pMarket->GetLow());
-  FocusList();
-}
-
-void CDepthOrderDockPane::OnBnClickedButtonPClose() {
-  ScrollToPosInListCtrl(m_pMarket->GetPrevClose());
-  FocusList();
-}
-
-void CDepthOrderDockPane::OnBnClickedButtonOpen() {
-  ScrollToPosInListCtrl(m_pMarket->GetOpen());
-  FocusList();
+  static constexpr ControlPlace kPlaces[] = {
+      {kCancelBid, 34, 63, 65}, {kCancelAll, 118, 63, 84},    {kCancelAsk, 220, 63, 65},  {kHighButton, 34, 30, 40},
+      {kLowButton, 82, 30, 40}, {kPCloseButton, 130, 30, 60}, {kOpenButton, 198, 30, 40}, {kCenterButton, 244, 30, 41}};
+  LayOutPane(cx, cy, 148, kPlaces);
 }
 
 void CDepthOrderDockPane::OnBnClickedButtonCenter() {

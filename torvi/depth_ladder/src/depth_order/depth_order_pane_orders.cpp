@@ -1,5 +1,5 @@
-// The depth order pane's trading: the quantity controls, the clicks on the list, the Cancel
-// buttons, Enter in the symbol edit and the presets kept on the trade server.
+// The depth order pane's trading: the quantity controls, the clicks on the list, Enter in the
+// symbol edit and the presets kept on the trade server.
 #include <cfloat>
 #include <cstring>
 
@@ -23,16 +23,6 @@ namespace {
 
 constexpr int kDepthOrderForm = 1;
 
-std::string NarrowText(const CString& text) {
-  return win32::WideToMultiByte(std::u16string_view(text.GetString(), static_cast<size_t>(text.GetLength())), CP_ACP);
-}
-
-int SideOfColumn(int column) {
-  if (column >= 1 && column <= 4) return LadderOrderAmend::kBuy;
-  if (column >= 6 && column <= 9) return LadderOrderAmend::kSell;
-  return 0;
-}
-
 }  // namespace
 
 // Quantity ---------------------------------------------------------------------------------------
@@ -45,8 +35,7 @@ void CDepthOrderDockPane::ShowQty() {
 
 void CDepthOrderDockPane::AddPreset(int preset) {
   UpdateData(TRUE);
-  const long long next = static_cast<long long>(m_nOrderQty) + preset;
-  m_nOrderQty = next < 0 ? 0u : static_cast<UINT>(next > 999999999 ? 999999999 : next);
+  m_nOrderQty = static_cast<UINT>(order_panes::QtyAfterStep(m_nOrderQty, preset));
   ShowQty();
 }
 
@@ -83,17 +72,7 @@ void CDepthOrderDockPane::OnDeltaposSpinQty(NMHDR* pNMHDR, LRESULT* pResult) {
   *pResult = 1;
 }
 
-void CDepthOrderDockPane::OnClickCheckConfirm() {
-  m_nConfirm = m_nConfirm != 0 ? 0 : 1;
-  UpdateData(TRUE);
-}
-
-void CDepthOrderDockPane::OnClickCheckTPlus1() {
-  m_nTPlus1 = m_nTPlus1 != 0 ? 0 : 1;
-  UpdateData(TRUE);
-}
-
-// The list and the Cancel buttons ----------------------------------------------------------------
+// The list ----------------------------------------------------------------
 
 void CDepthOrderDockPane::OnNMClickList(NMHDR* pNMHDR, LRESULT* pResult) {
   const auto* activate = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR);
@@ -104,7 +83,7 @@ void CDepthOrderDockPane::OnNMClickList(NMHDR* pNMHDR, LRESULT* pResult) {
   double price = DBL_MAX;
   CString text;
   if (GetSelectedPriceFromListCtrl(activate->iItem, price, text)) {
-    const int side = SideOfColumn(column);
+    const int side = GetBuySellType(column);
     const int qty = m_nOrderQty > 999999999u ? 999999999 : static_cast<int>(m_nOrderQty);
     if (column == 1 || column == 9) {
       m_pAmend->CancelOrderBy(price, std::u16string(text.GetString()), qty, side, m_nConfirm != 0);
@@ -112,40 +91,12 @@ void CDepthOrderDockPane::OnNMClickList(NMHDR* pNMHDR, LRESULT* pResult) {
       LadderOrderContext context;
       context.symbol = m_strSymbol;
       context.has_details = m_bHasDetails;
-      context.hkf = m_bFiveLevel;
+      context.hkf = m_bHKF;
       context.t_plus_1 = m_nTPlus1;
       context.confirm = m_nConfirm;
       m_pEntry->SendLimitOrderAt(context, side, qty, price);
     }
   }
-  FocusList();
-}
-
-void CDepthOrderDockPane::OnNMRClickList(NMHDR* pNMHDR, LRESULT* pResult) {
-  const auto* activate = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR);
-  *pResult = 0;
-  UpdateData(TRUE);
-  double price = DBL_MAX;
-  CString text;
-  const int side = SideOfColumn(activate->iSubItem);
-  if (side != 0 && GetSelectedPriceFromListCtrl(activate->iItem, price, text)) {
-    m_pAmend->CancelAtPrice(price, std::u16string(text.GetString()), side, m_nConfirm != 0);
-  }
-  FocusList();
-}
-
-void CDepthOrderDockPane::OnBnClickedButtonCancelAll() {
-  m_pAmend->CancelAll();
-  FocusList();
-}
-
-void CDepthOrderDockPane::OnBnClickedButtonCancelBid() {
-  m_pAmend->CancelSide(LadderOrderAmend::kBuy);
-  FocusList();
-}
-
-void CDepthOrderDockPane::OnBnClickedButtonCancelAsk() {
-  m_pAmend->CancelSide(LadderOrderAmend::kSell);
   FocusList();
 }
 
@@ -175,7 +126,7 @@ void CDepthOrderDockPane::LoadOrderQtySettingFromServer() {
 }
 
 void CDepthOrderDockPane::ProcessLoadOrderQtySettingFromServer(const CString& text) {
-  SetSettings(ParseDepthOrderSettingsText(NarrowText(text), GetSettings()));
+  SetSettings(ParseDepthOrderSettingsText(order_panes::NarrowText(text), GetSettings()));
 }
 
 void CDepthOrderDockPane::UpdateOrderQtySettingToServer() {

@@ -68,18 +68,12 @@ const ColumnSetup kColumns[CPriceDepthRightPartFormView::kColumnCount] = {
 };
 
 // The chart commands and the period each asks for.
-struct ChartCommand {
-  UINT id;
-  UINT text;
-  UINT message;
-  LPARAM period;
-};
-constexpr ChartCommand kChartCommands[] = {
-    {1033, 8074, WM_OPEN_KCHART, 1},     {1034, 8075, WM_OPEN_KCHART, 2},     {1035, 8076, WM_OPEN_KCHART, 3},
-    {1041, 8077, WM_OPEN_KCHART, 23},    {1036, 8104, WM_OPEN_KCHART, 4},     {1037, 8078, WM_OPEN_KCHART, 5},
-    {1038, 8079, WM_OPEN_KCHART, 6},     {1042, 8074, WM_OPEN_ADV_KCHART, 1}, {1043, 8075, WM_OPEN_ADV_KCHART, 2},
+constexpr depth_ladder::ChartCommand kChartCommands[] = {
+    {1033, 8074, WM_OPEN_KCHART, 1},     {1034, 8075, WM_OPEN_KCHART, 2},      {1035, 8076, WM_OPEN_KCHART, 3},
+    {1041, 8077, WM_OPEN_KCHART, 23},    {1036, 8104, WM_OPEN_KCHART, 4},      {1037, 8078, WM_OPEN_KCHART, 5},
+    {1038, 8079, WM_OPEN_KCHART, 6},     {1042, 8074, WM_OPEN_ADV_KCHART, 1},  {1043, 8075, WM_OPEN_ADV_KCHART, 2},
     {1044, 8076, WM_OPEN_ADV_KCHART, 3}, {1045, 8077, WM_OPEN_ADV_KCHART, 23}, {1046, 8104, WM_OPEN_ADV_KCHART, 4},
-    {1047, 8078, WM_OPEN_ADV_KCHART, 5}, {1048, 8079, WM_OPEN_ADV_KCHART, 6}, {1049, 8080, WM_OPEN_ADV_KCHART, 7},
+    {1047, 8078, WM_OPEN_ADV_KCHART, 5}, {1048, 8079, WM_OPEN_ADV_KCHART, 6},  {1049, 8080, WM_OPEN_ADV_KCHART, 7},
 };
 
 // A price cell of the list: a pick list on the price rows only; up and down colours on the
@@ -546,7 +540,7 @@ void CPriceDepthRightPartFormView::TrackMenu(CPoint screen_point) {
   charts.CreatePopupMenu();
   CMenu adv_charts;
   adv_charts.CreatePopupMenu();
-  for (const ChartCommand& command : kChartCommands) {
+  for (const depth_ladder::ChartCommand& command : kChartCommands) {
     CMenu& target = command.message == WM_OPEN_KCHART ? charts : adv_charts;
     target.AppendMenu(state(on_row), command.id, text(command.text));
   }
@@ -654,8 +648,8 @@ void CPriceDepthRightPartFormView::OnTickerData() { SendToMainWindow(WM_OPEN_TIC
 void CPriceDepthRightPartFormView::OnTickerChart() { SendToMainWindow(WM_OPEN_TICK_CHART, 0); }
 
 void CPriceDepthRightPartFormView::OnChartCommand(UINT id) {
-  for (const ChartCommand& command : kChartCommands) {
-    if (command.id == id) SendToMainWindow(command.message, command.period);
+  if (const depth_ladder::ChartCommand* command = depth_ladder::FindChartCommand(kChartCommands, id)) {
+    SendToMainWindow(command->message, command->period);
   }
 }
 

@@ -5,15 +5,11 @@
 #include <cstring>
 #include <ctime>
 
-#include <boost/bind/bind.hpp>
 #include <boost/pointer_cast.hpp>
 
-#include "base/logging.h"
-#include "common_api/broadcast_manage2.h"
 #include "common_api/comm_data.h"
 #include "common_api/i_master.h"
 #include "common_api/position_mode.h"
-#include "common_api/symbol_detail_database.h"
 #include "config_store/config_data.h"
 #include "depth_ladder/depth_ladder_exports.h"
 #include "depth_ladder/depth_records.h"
@@ -24,14 +20,13 @@
 #include "depth_ladder/ladder_order_list.h"
 #include "depth_ladder/ladder_order_setting_dlg.h"
 #include "depth_ladder/ladder_price_column.h"
-#include "depth_ladder/ladder_worker.h"
-#include "depth_ladder/long_price_depth_mode.h"
 #include "depth_ladder/symbol_subscriber.h"
 #include "ladder_pane/ladder_pane_ids.h"
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
 #include "module/depth_ladder_strings.h"
+#include "module/pane_choices.h"
 #include "order_panes/order_pane_shared.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "order_ticket/price_text.h"
@@ -41,22 +36,17 @@
 #include "torviapi/error_rsp.h"
 #include "torviapi/replies/symbol_system_replies.h"
 #include "ui/panes/popup_frames.h"
-#include "ui/widgets/trv_message_box.h"
 #include "win32/commctrl.h"
 #include "win32/input.h"
-#include "win32/code_page.h"
 #include "win32/thread.h"
 #include "win32/time_ticks.h"
 
 using namespace ladder_ids;
 using depth_ladder::LoadLadderString;
+using order_panes::NarrowText;
+using order_panes::WideText;
 
 namespace {
-
-CString PaneWide(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_ACP).c_str()); }
-std::string PaneNarrow(const CString& text) {
-  return win32::WideToMultiByte(std::u16string_view(text.GetString(), static_cast<size_t>(text.GetLength())), CP_ACP);
-}
 
 // The date and a tick count as plain numbers, without separators.
 std::string MakeBindKey() {
@@ -75,9 +65,9 @@ struct BoundKChartRequest {
 
 }  // namespace
 
-IMPLEMENT_SERIAL(CLadderOrderDockPane, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
+IMPLEMENT_SERIAL(CLadderOrderDockPane, CPriceLadderPaneBase, VERSIONABLE_SCHEMA | 3)
 
-BEGIN_MESSAGE_MAP(CLadderOrderDockPane, CRCPaneDialog)
+BEGIN_MESSAGE_MAP(CLadderOrderDockPane, CPriceLadderPaneBase)
   ON_MESSAGE(WM_INITDIALOG, &CLadderOrderDockPane::OnInitDialogMessage)
   ON_WM_CREATE()
   ON_WM_SIZE()
@@ -127,80 +117,35 @@ BEGIN_MESSAGE_MAP(CLadderOrderDockPane, CRCPaneDialog)
 END_MESSAGE_MAP()
 
 CLadderOrderDockPane::CLadderOrderDockPane()
-    : m_pList(new CLadderOrderList),
-      m_pSubscriber(new CSymbolSubscriber),
-      m_pLongDepth(new CLongPriceDepthMode),
-      m_pColumn(std::make_unique<LadderPriceColumn>()),
+    : CPriceLadderPaneBase(
+          std::make_unique<CLadderOrderList>(),
+          {kList, kTPlus1, kConfirm, kWmColumnBuilt, kWmRefreshList, kWmRepaintRow, "price-update", "refresh",
+           RUNTIME_CLASS(CPopupPaneCaptionV2FrameWnd), "The ladder's closing steps failed"}),
       m_strBindKey(MakeBindKey()) {
-  m_pBook = std::make_unique<LadderOrderBook>(*m_pColumn);
-  m_pMarket = std::make_unique<LadderMarketData>(*m_pColumn, *m_pSubscriber);
-  m_pEntry = std::make_unique<LadderOrderEntry>(*m_pColumn, *m_pMarket);
-  m_pEntry->visitor = this;
-  m_pAmend = std::make_unique<LadderOrderAmend>(*m_pColumn);
-  m_pAmend->visitor = this;
-  m_pAmend->confirm = [this](unsigned title_id, const std::u16string& text) {
-    const CString title = LoadLadderString(title_id);
-    return TrvMessageBox(this, title.GetString(), text.c_str(), nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) ==
-           IDOK;
-  };
-  m_pEntry->confirm_order = [this](tagCLIENT_ORDER_REQUESTCREATE* record) {
-    CRect rect;
-    GetWindowRect(&rect);
-    return OrderConfirmDlg(record, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2) != 0;
-  };
   m_pEntry->confirm_trigger_order = [this](tagTRIGGER_ORDER_REQUESTCREATE* record) {
     CRect rect;
     GetWindowRect(&rect);
     return TriggerOrderConfirmDlg(record, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2) != 0;
   };
-  m_pColumn->on_built = [this] {
-    m_pMarket->UpdateIndividualListOnUI();
-    if (GetSafeHwnd() != nullptr) PostMessage(kWmColumnBuilt, 0, 0);
-  };
-  m_pColumn->repaint_row = [this](int row) { UpdateCell(row); };
-  m_pPriceWorker = std::make_unique<LadderWorker>("price-update", [this] { Update_Item(); });
-  m_pRefreshWorker = std::make_unique<LadderWorker>("refresh", [this] { Update_UIRefresh(true); });
   // The position model calls back on its thread; the text is made on the UI thread.
   depth_ladder::PositionModel().AddCallBackUpdatePos(this, [this](CPositionMode::Positions& positions) {
     if (!m_strSymbol.empty() && !positions.empty() && GetSafeHwnd() != nullptr) PostMessage(kWmPositionChanged, 0, 0);
   });
 }
 
-CLadderOrderDockPane::~CLadderOrderDockPane() {
-  depth_ladder::PositionModel().RemoveCallBackUpdatePos(this);
-  m_pPriceWorker.reset();
-  m_pRefreshWorker.reset();
-  m_pAmend.reset();
-  m_pEntry.reset();
-  m_pMarket.reset();
-  m_pBook.reset();
-  m_pColumn.reset();
-  delete m_pLongDepth;
-  delete m_pSubscriber;
-  delete m_pList;
-}
+CLadderOrderDockPane::~CLadderOrderDockPane() { depth_ladder::PositionModel().RemoveCallBackUpdatePos(this); }
 
-int CLadderOrderDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-  if (CDockablePane::OnCreate(lpCreateStruct) == -1) return -1;
-  SetMiniFrameRTC(RUNTIME_CLASS(CPopupPaneCaptionV2FrameWnd));
-  CRect rect(lpCreateStruct->x, lpCreateStruct->y, lpCreateStruct->x + lpCreateStruct->cx,
-             lpCreateStruct->y + lpCreateStruct->cy);
-  if (CWnd* parent = GetParent()) parent->ClientToScreen(&rect);
-  if (!rect.IsRectEmpty()) m_recentDockInfo.m_rectRecentFloatingRect = rect;
-  return 0;
-}
+CLadderOrderList* CLadderOrderDockPane::GetList() const { return static_cast<CLadderOrderList*>(m_pList.get()); }
 
 void CLadderOrderDockPane::DoDataExchange(CDataExchange* pDX) {
-  CRCPaneDialog::DoDataExchange(pDX);
-  DDX_Control(pDX, kList, *m_pList);
+  CPriceLadderPaneBase::DoDataExchange(pDX);
   DDX_Control(pDX, kSymbolCombo, m_ComboSymbol);
-  DDX_Text(pDX, kQtyEdit, m_nOrderQty);
-  DDX_Check(pDX, kTPlus1, m_nTPlus1);
-  DDX_Check(pDX, kConfirm, m_nConfirm);
   DDX_Check(pDX, kCenterCheck, m_nCenter);
   DDX_Check(pDX, kBullBearCheck, m_nBullBear);
   DDX_Check(pDX, kFreeze, m_nFreeze);
 }
+
+void CLadderOrderDockPane::ExchangeOrderQty(CDataExchange* pDX) { DDX_Text(pDX, kQtyEdit, m_nOrderQty); }
 
 LRESULT CLadderOrderDockPane::OnInitDialogMessage(WPARAM wParam, LPARAM lParam) {
   CRCPaneDialog::HandleInitDialog(wParam, lParam);
@@ -213,16 +158,9 @@ LRESULT CLadderOrderDockPane::OnInitDialogMessage(WPARAM wParam, LPARAM lParam) 
   InitListCtrl();
   OnClearAll();
   InitComboSymbol();
-  m_pSubscriber->SetUpdateCallback(boost::bind(&LadderMarketData::OnPriceInfoUpdate, m_pMarket.get(),
-                                               boost::placeholders::_1));
-  m_pPriceWorker->Start();
-  m_pRefreshWorker->Start();
+  StartWorkers();
   SetLang(CConfigData::GetInstance()->GetLangue());
-  m_strPushAccount = CCommData::GetInstance()->GetCurAccountID();
-  IBroadcastManage2::Manager()->RegClientOrderPush(
-      m_strPushAccount, this,
-      boost::bind(&LadderOrderBook::RtnClient_Order_Push, m_pBook.get(), boost::placeholders::_1,
-                  boost::placeholders::_2));
+  RegisterOrderPush();
   depth_ladder::PositionModel().RegByAccID(m_strPushAccount);
   if (CCommData::GetInstance()->GetBullBearType() == 0) {
     if (CWnd* box = GetDlgItem(kBullBearCheck)) box->EnableWindow(FALSE);
@@ -255,31 +193,11 @@ void CLadderOrderDockPane::SetSettings(const LadderSettings& settings) {
 void CLadderOrderDockPane::SetSymbol(LPCWSTR symbol_text) {
   if (symbol_text == nullptr || symbol_text[0] == 0) return;
   const CString symbol_wide(symbol_text);
-  m_strSymbol = PaneNarrow(symbol_wide);
-  CString title = symbol_wide;
-  if (const auto details = CCommData::GetInstance()->GetSymboldetailDB(m_strSymbol.c_str())) {
-    m_bHasDetails = true;
-    m_bHKF = std::strncmp(details->Exchange, "HKF", sizeof(details->Exchange)) == 0;
-    m_pColumn->SetSymbolParameters(details->DecInPremium, details->TicksPerPoint, details->TickSize);
-    const std::string english(details->EName, strnlen(details->EName, sizeof(details->EName)));
-    title = symbol_wide + u"(" + PaneWide(english) + u")" + u" -- " + LoadLadderString(kPaneName);
-  } else {
-    // Without details the grid and the exchange are unknown: nothing is traded until a later
-    // load finds them.
-    m_bHasDetails = false;
-  }
-  m_pMarket->SetHKF(m_bHKF);
-  m_pLongDepth->SetDetailCallback(boost::bind(&LadderMarketData::OnUpdateLPriceDepth, m_pMarket.get(),
-                                              boost::placeholders::_1));
-  m_pSubscriber->SetDetailCallback(boost::bind(&LadderMarketData::OnUpdatePriceDepth, m_pMarket.get(),
-                                               boost::placeholders::_1));
+  const CString title = TakeSymbol(symbol_wide, kPaneName);
+  FollowDepthFeeds();
   OnClearAll();
   LoadSettingFromServer();
-  m_pBook->SetSymbol(m_strSymbol);
-  m_pBook->RequestUnFilledOrderList(this);
-  m_pSubscriber->SetSymbol(m_strSymbol);
-  m_pMarket->SetLongDepthSymbol(m_strSymbol);
-  m_pLongDepth->SetSymbol(m_strSymbol);
+  SubscribeSymbol();
   if (m_pList->GetSafeHwnd() != nullptr) m_pList->SetItemCountEx(m_pColumn->GetListItemCount(), LVSICF_NOINVALIDATEALL);
   SetTitle(title);
   SetWindowText(title);
@@ -292,32 +210,12 @@ void CLadderOrderDockPane::SetSymbol(LPCWSTR symbol_text) {
 }
 
 void CLadderOrderDockPane::OnClearAll() {
-  if (m_pList->GetSafeHwnd() != nullptr) m_pList->SetItemCountEx(0, LVSICF_NOINVALIDATEALL);
-  m_pSubscriber->UnRegSymbol();
-  m_pLongDepth->Clear();
-  m_pMarket->Clear();
-  SetTitle(CString());
-  m_pColumn->Clear();
-  m_pColumn->SetStopping(false);
+  CPriceLadderPaneBase::OnClearAll();
   SetPositionText(std::string());
 }
 
-void CLadderOrderDockPane::SetTitle(const CString& title) {
-  if (GetSafeHwnd() == nullptr) return;
-  CWnd* parent = GetParent();
-  if (parent != nullptr && parent->GetSafeHwnd() != nullptr) {
-    parent->SetWindowText(title);
-  } else {
-    SetWindowText(title);
-  }
-}
-
-void CLadderOrderDockPane::FocusList() {
-  if (m_pList->GetSafeHwnd() != nullptr) m_pList->SetFocus();
-}
-
 void CLadderOrderDockPane::Centre(bool through_freeze, bool by_itself) {
-  if ((m_pColumn->IsFreeze() && !through_freeze) || m_pList->IsButtonHeld()) return;
+  if ((m_pColumn->IsFreeze() && !through_freeze) || GetList()->IsButtonHeld()) return;
   ScrollToPosInListCtrl(m_pColumn->BestAsk().load(), m_pColumn->BestBid().load());
   if (m_bSymbolEditFocus.load() || m_bQtyEditFocus.load()) return;
   if (!by_itself || order_panes::HoldsFocus(*this)) FocusList();
@@ -325,36 +223,12 @@ void CLadderOrderDockPane::Centre(bool through_freeze, bool by_itself) {
 
 std::string CLadderOrderDockPane::GetCurrentSymbol() const { return m_pMarket->GetCurrentSymbol(); }
 
-void CLadderOrderDockPane::GetVistors(std::vector<void*>& visitors) {
-  visitors.push_back(m_pSubscriber);
-  visitors.push_back(m_pLongDepth);
-  // The pane owns its list request, its order push and its orders' requests.
-  visitors.push_back(this);
-}
-
-// Workers ------------------------------------------------------------------------------------
-
-void CLadderOrderDockPane::Update_Item() { m_pMarket->Update_Item(); }
-
-void CLadderOrderDockPane::Update_UIRefresh(bool) {
-  if (m_pColumn->IsStopping() || !m_pMarket->IsDirty()) return;
-  m_pMarket->UpdateIndividualListOnUI();
-  // The list's own work runs on the UI thread while this thread waits.
-  if (GetSafeHwnd() != nullptr) SendMessage(kWmRefreshList, 0, 0);
-  m_pMarket->TakeDirty();
-}
+// Workers' messages ---------------------------------------------------------------------------
 
 CPositionMode& CLadderOrderDockPane::PositionModel() { return depth_ladder::PositionModel(); }
 
-bool CLadderOrderDockPane::AreWorkersRunning() const {
-  return m_pPriceWorker->IsRunning() && m_pRefreshWorker->IsRunning();
-}
-
 LRESULT CLadderOrderDockPane::OnRefreshList(WPARAM, LPARAM) {
-  if (m_pColumn->IsStopping() || m_pList->GetSafeHwnd() == nullptr) return 0;
-  m_pList->FitAllColumns(FALSE);
-  m_pList->Invalidate(FALSE);
-  if (m_nCenter != 0) Centre(false, true);
+  if (RefreshList() && m_nCenter != 0) Centre(false, true);
   return 0;
 }
 
@@ -366,29 +240,9 @@ LRESULT CLadderOrderDockPane::OnColumnBuilt(WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT CLadderOrderDockPane::OnRepaintRow(WPARAM wParam, LPARAM) {
-  UpdateCell(static_cast<int>(wParam));
-  return 0;
-}
-
 LRESULT CLadderOrderDockPane::OnPositionChanged(WPARAM, LPARAM) {
   if (!m_strSymbol.empty()) SetPositionText(m_strSymbol);
   return 0;
-}
-
-void CLadderOrderDockPane::UpdateCell(int row) {
-  if (m_pColumn->IsStopping() || GetSafeHwnd() == nullptr) return;
-  if (GetCurrentThreadId() != m_dwUiThread) {
-    PostMessage(kWmRepaintRow, static_cast<WPARAM>(row), 0);
-    return;
-  }
-  if (m_pList->GetSafeHwnd() == nullptr) return;
-  // A row shows at its own place, or shifted by the freeze window.
-  int list_row = row;
-  if (m_pColumn->IsFreeze() && m_pColumn->GetMidRow() >= 0) {
-    list_row = row - m_pColumn->GetMidRow() + m_pColumn->GetFreezeLimit();
-  }
-  if (list_row >= 0 && list_row < m_pList->GetItemCount()) m_pList->InvalidateRow(list_row);
 }
 
 void CLadderOrderDockPane::SetPositionText(const std::string& symbol) {
@@ -399,7 +253,7 @@ void CLadderOrderDockPane::SetPositionText(const std::string& symbol) {
   if (GetSafeHwnd() != nullptr) SetDlgItemText(kPositionEdit, text);
 }
 
-// Timers and closing ---------------------------------------------------------------------------
+// Timers ---------------------------------------------------------------------------
 
 void CLadderOrderDockPane::OnTimer(UINT_PTR nIDEvent) {
   switch (nIDEvent) {
@@ -421,7 +275,7 @@ void CLadderOrderDockPane::OnTimer(UINT_PTR nIDEvent) {
           BoundKChartRequest request{1, {}};
           // The key always ends within the record.
           std::strncpy(request.key, m_strBindKey.c_str(), sizeof(request.key) - 1);
-          const CString symbol = PaneWide(m_strSymbol);
+          const CString symbol = WideText(m_strSymbol);
           main->SendMessage(kWmBoundKChart, reinterpret_cast<WPARAM>(symbol.GetString()),
                             reinterpret_cast<LPARAM>(&request));
         }
@@ -439,23 +293,6 @@ void CLadderOrderDockPane::OnTimer(UINT_PTR nIDEvent) {
     default:
       break;
   }
-}
-
-void CLadderOrderDockPane::OnNcDestroy() {
-  try {
-    m_pRefreshWorker->Signal();
-    m_pColumn->SetStopping(true);
-    m_pPriceWorker->Signal();
-    // The refresh pass may be waiting for this thread: the joins serve what it sends.
-    m_pRefreshWorker->Join();
-    m_pPriceWorker->Join();
-    IBroadcastManage2::Manager()->UnRegClientOrderPush(m_strPushAccount, this);
-    m_pSubscriber->UnRegSymbol();
-    m_pLongDepth->Clear();
-  } catch (...) {
-    LOG(WARNING) << "The ladder's closing steps failed";
-  }
-  CPane::OnNcDestroy();
 }
 
 // Symbol controls -------------------------------------------------------------------------------
@@ -488,11 +325,11 @@ void CLadderOrderDockPane::OnCloseupComboSymbol() {
   m_ComboSymbol.GetWindowText(text);
   text.Trim();
   if (text.IsEmpty()) {
-    m_ComboSymbol.SetWindowText(PaneWide(m_strSymbol));
+    m_ComboSymbol.SetWindowText(WideText(m_strSymbol));
     return;
   }
   m_ComboSymbol.SetFocus();
-  if (CCommData::GetInstance()->GetSymboldetailDB(PaneNarrow(text).c_str())) SetSymbol(text.GetString());
+  if (CCommData::GetInstance()->GetSymboldetailDB(NarrowText(text).c_str())) SetSymbol(text.GetString());
 }
 
 BOOL CLadderOrderDockPane::PreTranslateMessage(MSG* pMsg) {
@@ -566,7 +403,7 @@ void CLadderOrderDockPane::OnEnKillfocusSymbolEdit() {
 void CLadderOrderDockPane::OnSelEndCancelComboSymbol() {
   CString text;
   m_ComboSymbol.GetWindowText(text);
-  if (text.IsEmpty()) m_ComboSymbol.SetWindowText(PaneWide(m_strSymbol));
+  if (text.IsEmpty()) m_ComboSymbol.SetWindowText(WideText(m_strSymbol));
 }
 
 void CLadderOrderDockPane::OnEnSetfocusQtyEdit() { m_bQtyEditFocus.store(true); }
@@ -579,26 +416,6 @@ void CLadderOrderDockPane::OnSetFocus(CWnd* pOldWnd) {
 
 // Prices and centring -----------------------------------------------------------------------------
 
-void CLadderOrderDockPane::OnBnClickedButtonHigh() {
-  ScrollToPosInListCtrl(m_pMarket->GetHigh());
-  FocusList();
-}
-
-void CLadderOrderDockPane::OnBnClickedButtonLow() {
-  ScrollToPosInListCtrl(m_pMarket->GetLow());
-  FocusList();
-}
-
-void CLadderOrderDockPane::OnBnClickedButtonOpen() {
-  ScrollToPosInListCtrl(m_pMarket->GetOpen());
-  FocusList();
-}
-
-void CLadderOrderDockPane::OnBnClickedButtonPClose() {
-  ScrollToPosInListCtrl(m_pMarket->GetPrevClose());
-  FocusList();
-}
-
 void CLadderOrderDockPane::OnBnClickedButtonCenter() { Centre(false, false); }
 
 void CLadderOrderDockPane::MoveToCenter(bool force) { Centre(force, false); }
@@ -606,30 +423,6 @@ void CLadderOrderDockPane::MoveToCenter(bool force) { Centre(force, false); }
 void CLadderOrderDockPane::OnClickCheckCenter() {
   UpdateData(TRUE);
   FocusList();
-}
-
-void CLadderOrderDockPane::EnsureVisibleAround(int row) { order_panes::EnsureVisibleAround(*m_pList, row); }
-
-void CLadderOrderDockPane::ScrollToPosInListCtrl(double first, double second) {
-  if (m_pColumn->IsFreeze()) {
-    ScrollToListCtrlCenter();
-    return;
-  }
-  order_panes::ScrollToPrices(*m_pList, *m_pColumn, first, second);
-}
-
-void CLadderOrderDockPane::ScrollToPosInListCtrl(double price) {
-  if (m_pColumn->IsFreeze()) return;
-  order_panes::ScrollToPrice(*m_pList, *m_pColumn, price);
-}
-
-void CLadderOrderDockPane::ScrollToListCtrlCenter() {
-  EnsureVisibleAround(m_pColumn->IsFreeze() ? m_pColumn->GetFreezeLimit() : LadderSymbolData::kCentreRow);
-}
-
-bool CLadderOrderDockPane::GetSelectedPriceFromListCtrl(int list_row, double& price, CString& text) {
-  if (list_row < 0) return false;
-  return order_panes::ReadRowPrice(GetCellText(list_row, 5), price, text);
 }
 
 void CLadderOrderDockPane::OnClickCheckFreeze() {
@@ -685,8 +478,8 @@ void CLadderOrderDockPane::ShowOrderTicket(double price, bool skip, int, int, in
   if (skip) return;
   IMaster* master = DepthLadderModule::GetMaster();
   if (master == nullptr) return;
-  const CString account = PaneWide(CCommData::GetInstance()->GetCurAccountID());
-  const CString symbol = PaneWide(m_strSymbol);
+  const CString account = WideText(CCommData::GetInstance()->GetCurAccountID());
+  const CString symbol = WideText(m_strSymbol);
   master->CreateAdvOrderDlg_Binding(account.GetString(), symbol.GetString(), price, m_strBindKey);
 }
 
@@ -700,8 +493,7 @@ void CLadderOrderDockPane::ShowQty() {
 
 void CLadderOrderDockPane::SetQty(int step) {
   UpdateData(TRUE);
-  const long long next = static_cast<long long>(m_nOrderQty) + step;
-  m_nOrderQty = next < 0 ? 0 : static_cast<int>(next > 999999999 ? 999999999 : next);
+  m_nOrderQty = order_panes::QtyAfterStep(m_nOrderQty, step);
   ShowQty();
 }
 
@@ -733,16 +525,6 @@ void CLadderOrderDockPane::OnDeltaposSpinQty(NMHDR* pNMHDR, LRESULT* pResult) {
   *pResult = 1;
 }
 
-void CLadderOrderDockPane::OnClickCheckConfirm() {
-  m_nConfirm = m_nConfirm != 0 ? 0 : 1;
-  UpdateData(TRUE);
-}
-
-void CLadderOrderDockPane::OnClickCheckTPlus1() {
-  m_nTPlus1 = m_nTPlus1 != 0 ? 0 : 1;
-  UpdateData(TRUE);
-}
-
 void CLadderOrderDockPane::OnClickedBullBearOrder() {
   if (CCommData::GetInstance()->GetBullBearType() == 1) {
     m_nBullBear = m_nBullBear != 0 ? 0 : 1;
@@ -762,27 +544,6 @@ void CLadderOrderDockPane::SetBullBearOrder() {
 void CLadderOrderDockPane::SetConfirm() {
   m_nConfirm = m_nConfirm != 0 ? 0 : 1;
   CheckDlgButton(kConfirm, m_nConfirm);
-  FocusList();
-}
-
-int CLadderOrderDockPane::GetBuySellType(int column) {
-  if (column >= 1 && column <= 4) return LadderOrderAmend::kBuy;
-  if (column >= 6 && column <= 9) return LadderOrderAmend::kSell;
-  return 0;
-}
-
-void CLadderOrderDockPane::OnBnClickedButtonCancelAll() {
-  m_pAmend->CancelAll();
-  FocusList();
-}
-
-void CLadderOrderDockPane::OnBnClickedButtonCancelBid() {
-  m_pAmend->CancelSide(LadderOrderAmend::kBuy);
-  FocusList();
-}
-
-void CLadderOrderDockPane::OnBnClickedButtonCancelAsk() {
-  m_pAmend->CancelSide(LadderOrderAmend::kSell);
   FocusList();
 }
 
@@ -809,19 +570,6 @@ void CLadderOrderDockPane::OnNMClickList(NMHDR* pNMHDR, LRESULT* pResult) {
       m_pEntry->CallTriggerOrder(OrderContext(), price, side, type, settings.StopLimitTriggerPrice, m_nOrderQty,
                                  settings.StopLimitToler, false);
     }
-  }
-  FocusList();
-}
-
-void CLadderOrderDockPane::OnNMRClickList(NMHDR* pNMHDR, LRESULT* pResult) {
-  const auto* activate = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR);
-  *pResult = 0;
-  UpdateData(TRUE);
-  double price = DBL_MAX;
-  CString text;
-  const int side = GetBuySellType(activate->iSubItem);
-  if (side != 0 && GetSelectedPriceFromListCtrl(activate->iItem, price, text)) {
-    m_pAmend->CancelAtPrice(price, std::u16string(text.GetString()), side, m_nConfirm != 0);
   }
   FocusList();
 }
@@ -893,7 +641,7 @@ void CLadderOrderDockPane::LoadSettingFromServer() {
 }
 
 void CLadderOrderDockPane::ProcessLoadSettingFromServer(const CString& text) {
-  const LadderSettings loaded = ParseLadderSettingsText(PaneNarrow(text));
+  const LadderSettings loaded = ParseLadderSettingsText(NarrowText(text));
   if (loaded.FreezeLimit != GetSettings().FreezeLimit && GetSafeHwnd() != nullptr) {
     SetTimer(kFreezeLimitTimer, 1000, nullptr);
   }
@@ -952,9 +700,9 @@ void CLadderOrderDockPane::SetLang(int language) {
   const std::string current = GetCurrentSymbol();
   CString title = LoadLadderString(kPaneName);
   if (!current.empty()) {
-    title = PaneWide(current) + u" -- " + title;
+    title = WideText(current) + u" -- " + title;
     if (const auto details = CCommData::GetInstance()->GetSymboldetailDB(current.c_str())) {
-      title += u"(" + PaneWide(std::string(details->EName, strnlen(details->EName, sizeof(details->EName)))) + u")";
+      title += u"(" + WideText(std::string(details->EName, strnlen(details->EName, sizeof(details->EName)))) + u")";
     }
   }
   SetTitle(title);
@@ -963,26 +711,17 @@ void CLadderOrderDockPane::SetLang(int language) {
 }
 
 CString CLadderOrderDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const CString path = AFXGetRegPath(u"Panes", lpszProfileName);
-  CString section;
-  if (nIndex == -1) {
-    section.Format(u"%sLadderOrderPane-%d", path.GetString(),
-                   uiID == static_cast<UINT>(-1) ? GetDlgCtrlID() : static_cast<int>(uiID));
-  } else {
-    section.Format(u"%sLadderOrderPane-%d%x", path.GetString(),
-                   uiID == static_cast<UINT>(-1) ? GetDlgCtrlID() : static_cast<int>(uiID), nIndex);
-  }
-  return section;
+  return PaneSection(u"LadderOrderPane", lpszProfileName, nIndex, uiID);
 }
 
 BOOL CLadderOrderDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
   CSettingsStoreSP store;
   CSettingsStore& registry = store.Create(FALSE, FALSE);
   if (registry.CreateKey(GetSectionStr(lpszProfileName, nIndex, uiID))) {
-    registry.Write(u"SymbolHistory", PaneWide(m_pSubscriber->GetSymbol()).GetString());
+    registry.Write(u"SymbolHistory", WideText(m_pSubscriber->GetSymbol()).GetString());
     const LadderSettings settings = GetSettings();
     if (settings.BindAdvOrder != 0 || settings.BindAdvKChart != 0) {
-      registry.Write(u"SeedDialogBind", PaneWide(m_strBindKey).GetString());
+      registry.Write(u"SeedDialogBind", WideText(m_strBindKey).GetString());
     }
   }
   return CRCPaneDialog::SaveState(lpszProfileName, nIndex, uiID);
@@ -993,15 +732,12 @@ BOOL CLadderOrderDockPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT u
   CSettingsStore& registry = store.Create(FALSE, TRUE);
   if (registry.Open(GetSectionStr(lpszProfileName, nIndex, uiID))) {
     CString bind;
-    if (registry.Read(u"SeedDialogBind", bind) && !bind.IsEmpty()) m_strBindKey = PaneNarrow(bind);
+    if (registry.Read(u"SeedDialogBind", bind) && !bind.IsEmpty()) m_strBindKey = NarrowText(bind);
     m_nRestoreDelay = 2000;
-    CString symbol;
-    if (registry.Read(u"SymbolHistory", symbol) && !symbol.IsEmpty()) {
-      CSymbolDetailDataBase::GetInstance()->SearchSymbolName(symbol);
-      if (!symbol.IsEmpty()) {
-        SetSymbol(symbol.GetString());
-        m_ComboSymbol.SetWindowText(symbol);
-      }
+    const CString symbol = depth_ladder::ReadSymbolHistory(registry);
+    if (!symbol.IsEmpty()) {
+      SetSymbol(symbol.GetString());
+      m_ComboSymbol.SetWindowText(symbol);
     }
   }
   return CRCPaneDialog::LoadState(lpszProfileName, nIndex, uiID);

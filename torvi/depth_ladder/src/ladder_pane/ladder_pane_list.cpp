@@ -20,43 +20,24 @@
 
 using namespace ladder_ids;
 
-namespace {
-
-constexpr int kColumns = order_panes::kColumnCount;
-
-}  // namespace
-
 void CLadderOrderDockPane::InitListCtrl() {
-  CLadderOrderList& list = *m_pList;
+  CLadderOrderList& list = *GetList();
   if (list.GetSafeHwnd() == nullptr) return;
   // Orders are dragged from one price to another inside the list.
   list.RegisterDropTarget();
   list.SetDropCallback([this](int row, int column, int source_row) { DragListCB(row, column, source_row); });
-  list.EnableHeaderMenu(FALSE);
-  list.SetCellMargin(1.2);
   list.ModifyStyle(0, LVS_SINGLESEL);
-  CFont font;
-  font.CreatePointFont(85, u"Arial");
-  LOGFONTW logfont{};
-  font.GetLogFont(&logfont);
-  list.SetListFont(logfont);
-  list.InsertHiddenLabelColumn();
-  list.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
-  for (int column = 1; column < kColumns; ++column) {
-    const order_panes::ColumnSetup& setup = order_panes::kColumnSetups[column];
-    CGridColumnTrait* trait = nullptr;
+  SetUpPriceList([this](int column) -> CGridColumnTrait* {
     if (column == 2 || column == 8) {
-      trait = CGridColumnTraitColorBackground::CreateInstance(this, &CLadderOrderDockPane::ColorBackgroundCellCallBack,
-                                                              RGB(180, 218, 218));
-    } else if (column == 5) {
-      list.EnableScrollFitAll(FALSE);
-      trait = CGridColumnTraitPriceCell::CreateInstance(this, &CLadderOrderDockPane::PriceCellCallBack, nullptr,
-                                                        nullptr, 1, 0);
-    } else {
-      trait = CGridColumnTraitText::CreateInstance();
+      return CGridColumnTraitColorBackground::CreateInstance(this, &CLadderOrderDockPane::ColorBackgroundCellCallBack,
+                                                             RGB(180, 218, 218));
     }
-    list.InsertColumnTrait(column, setup.heading, setup.format, setup.width, column, trait);
-  }
+    if (column == order_panes::kPriceColumn) {
+      return CGridColumnTraitPriceCell::CreateInstance(this, &CLadderOrderDockPane::PriceCellCallBack, nullptr, nullptr,
+                                                       1, 0);
+    }
+    return CGridColumnTraitText::CreateInstance();
+  });
   DoSetLang();
   list.FitAllColumns(TRUE);
   list.SetupColumnConfig(new CGridColumnManagerProfile(CString(u"PriceDepth\\LadderOrder")));
@@ -98,33 +79,11 @@ int CLadderOrderDockPane::ColorBackgroundCellCallBack(const int& list_row, void*
   return ladder->m_pBook->SetBackgroundColor(ladder->m_pColumn->GetRowNumberIfFreezeEnabled(list_row));
 }
 
-void CLadderOrderDockPane::ListCtrLayout() {
-  if (m_bLayoutSwitch) order_panes::LayOutColumns(*m_pList);
-  m_bLayoutSwitch = true;
-}
-
 void CLadderOrderDockPane::OnSize(UINT nType, int cx, int cy) {
   CRCPaneDialog::OnSize(nType, cx, cy);
-  if (m_pList->GetSafeHwnd() == nullptr) return;
   // The list ends above the price buttons, which would otherwise cover its last rows.
-  m_pList->MoveWindow(0, 80, cx, cy - 178);
-  struct Place {
-    UINT id;
-    int x, dy, w;
-  } const places[] = {{kCancelBid, 34, 63, 65}, {kCancelAll, 114, 63, 88}, {kCancelAsk, 220, 63, 65},
-                      {kHighButton, 34, 93, 40}, {kLowButton, 82, 93, 40},  {kPCloseButton, 130, 93, 60},
-                      {kOpenButton, 198, 93, 40},     {kCenterButton, 244, 93, 41}};
-  for (const Place& place : places) {
-    if (CWnd* control = GetDlgItem(place.id)) control->MoveWindow(place.x, cy - place.dy, place.w, 27);
-  }
-  if (!m_bFirstSize) {
-    m_bLayoutSwitch = false;
-    m_bFirstSize = true;
-  } else if (!m_bSecondSize) {
-    m_bLayoutSwitch = false;
-    m_bSecondSize = true;
-  } else {
-    m_bLayoutSwitch = true;
-  }
-  ListCtrLayout();
+  static constexpr ControlPlace kPlaces[] = {
+      {kCancelBid, 34, 63, 65}, {kCancelAll, 114, 63, 88},    {kCancelAsk, 220, 63, 65},  {kHighButton, 34, 93, 40},
+      {kLowButton, 82, 93, 40}, {kPCloseButton, 130, 93, 60}, {kOpenButton, 198, 93, 40}, {kCenterButton, 244, 93, 41}};
+  LayOutPane(cx, cy, 178, kPlaces);
 }

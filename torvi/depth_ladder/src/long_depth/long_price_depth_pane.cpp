@@ -57,18 +57,11 @@ constexpr UINT kRefreshDelayMs = 100;
 constexpr int kBidColumn = 5;
 constexpr int kAskColumn = 6;
 
-struct ChartCommand {
-  UINT id;
-  UINT text;
-  UINT message;
-  LPARAM period;
-};
-constexpr ChartCommand kChartCommands[] = {
-    {1012, 8072, 3257, 0}, {1013, 8073, 3255, 0}, {1015, 8074, 3256, 1}, {1016, 8075, 3256, 2},
-    {1017, 8076, 3256, 3}, {1022, 8077, 3256, 23}, {1018, 8104, 3256, 4}, {1019, 8078, 3256, 5},
-    {1020, 8079, 3256, 6}, {1023, 8074, 3258, 1}, {1024, 8075, 3258, 2}, {1025, 8076, 3258, 3},
-    {1026, 8077, 3258, 23}, {1027, 8104, 3258, 4}, {1028, 8078, 3258, 5}, {1029, 8079, 3258, 6},
-    {1030, 8080, 3258, 7},
+constexpr depth_ladder::ChartCommand kChartCommands[] = {
+    {1012, 8072, 3257, 0},  {1013, 8073, 3255, 0}, {1015, 8074, 3256, 1},  {1016, 8075, 3256, 2}, {1017, 8076, 3256, 3},
+    {1022, 8077, 3256, 23}, {1018, 8104, 3256, 4}, {1019, 8078, 3256, 5},  {1020, 8079, 3256, 6}, {1023, 8074, 3258, 1},
+    {1024, 8075, 3258, 2},  {1025, 8076, 3258, 3}, {1026, 8077, 3258, 23}, {1027, 8104, 3258, 4}, {1028, 8078, 3258, 5},
+    {1029, 8079, 3258, 6},  {1030, 8080, 3258, 7},
 };
 
 const struct {
@@ -166,13 +159,14 @@ END_MESSAGE_MAP()
 
 CLongPriceDepthPane::CLongPriceDepthPane()
     : m_pGrid(std::make_unique<CGridTorviList>()),
-      m_pMode(new CLongPriceDepthMode),
-      m_pSymbolList(new CSymbolListMode),
+      m_pMode(std::make_unique<CLongPriceDepthMode>()),
+      m_pSymbolList(std::make_unique<CSymbolListMode>()),
       m_nTPlus(CConfigData::GetInstance()->EnableTPlusByDefault() ? 0 : 1) {}
 
+// The symbol list and the mode go first, while the data their callbacks reach is still there.
 CLongPriceDepthPane::~CLongPriceDepthPane() {
-  delete m_pSymbolList;
-  delete m_pMode;
+  m_pSymbolList.reset();
+  m_pMode.reset();
 }
 
 UINT CLongPriceDepthPane::GetDlgTemplateID() const { return kLongTemplate; }
@@ -434,8 +428,8 @@ void CLongPriceDepthPane::OnDestroy() {
 }
 
 void CLongPriceDepthPane::GetVistors(std::vector<void*>& visitors) {
-  visitors.push_back(m_pMode);
-  visitors.push_back(m_pSymbolList);
+  visitors.push_back(m_pMode.get());
+  visitors.push_back(m_pSymbolList.get());
 }
 
 void CLongPriceDepthPane::SetLang(int language) {
@@ -520,7 +514,7 @@ void CLongPriceDepthPane::OnNMRClickList(NMHDR* pNMHDR, LRESULT* pResult) {
   charts.CreatePopupMenu();
   CMenu adv_charts;
   adv_charts.CreatePopupMenu();
-  for (const ChartCommand& command : kChartCommands) {
+  for (const depth_ladder::ChartCommand& command : kChartCommands) {
     if (command.message == 3256) charts.AppendMenu(MF_STRING, command.id, text(command.text));
     if (command.message == 3258) adv_charts.AppendMenu(MF_STRING, command.id, text(command.text));
   }
@@ -568,7 +562,7 @@ void CLongPriceDepthPane::OnOrderAtLevel() {
 }
 
 void CLongPriceDepthPane::OnChartCommand(UINT id) {
-  for (const ChartCommand& command : kChartCommands) {
-    if (command.id == id) depth_ladder::SendChartMessage(command.message, m_pMode->GetSymbol(), command.period);
+  if (const depth_ladder::ChartCommand* command = depth_ladder::FindChartCommand(kChartCommands, id)) {
+    depth_ladder::SendChartMessage(command->message, m_pMode->GetSymbol(), command->period);
   }
 }

@@ -1,5 +1,6 @@
 #include "module/pane_choices.h"
 
+#include "common_api/symbol_detail_database.h"
 #include "config_store/config_data.h"
 #include "mfc/settings_store.h"
 #include "mfc/win_app.h"
@@ -26,6 +27,30 @@ CString PaneSection(LPCWSTR profile, LPCWSTR name, int index, UINT id) {
     section.Format(u"%s%s-%d%x", path.GetString(), name, index, id);
   }
   return section;
+}
+
+CString ReadSymbolHistory(CSettingsStore& registry) {
+  CString symbol;
+  if (!registry.Read(u"SymbolHistory", symbol) || symbol.IsEmpty()) return CString();
+  CSymbolDetailDataBase::GetInstance()->SearchSymbolName(symbol);
+  return symbol;
+}
+
+const ChartCommand* FindChartCommand(std::span<const ChartCommand> commands, UINT id) {
+  for (const ChartCommand& command : commands) {
+    if (command.id == id) return &command;
+  }
+  return nullptr;
+}
+
+void ShowPaneTitle(CWnd& pane, const CString& title) {
+  if (pane.GetSafeHwnd() == nullptr) return;
+  CWnd* parent = pane.GetParent();
+  if (parent != nullptr && parent->GetSafeHwnd() != nullptr) {
+    parent->SetWindowText(title);
+  } else {
+    pane.SetWindowText(title);
+  }
 }
 
 void SendChartMessage(UINT message, const std::string& symbol, LPARAM period) {

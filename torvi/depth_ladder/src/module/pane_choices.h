@@ -1,21 +1,39 @@
-// What the depth panes share around their windows: the layout section of a pane's state, the
-// chart and ticker messages to the host's main window, and the order confirmation choice
-// that follows the preferences and asks before it is turned off. UI thread.
+// What the depth panes share around their windows: the layout section of a pane's state and
+// the symbol kept in it, the chart commands of their menus, the chart and ticker messages to the host's main window,
+// and the order confirmation choice that follows the preferences and asks before it is turned off. UI thread.
 
 #ifndef TORVI_DEPTH_LADDER_SRC_MODULE_PANE_CHOICES_H_
 #define TORVI_DEPTH_LADDER_SRC_MODULE_PANE_CHOICES_H_
 
+#include <span>
 #include <string>
 
 #include "mfc/c_string.h"
 #include "win32/types.h"
 
+class CSettingsStore;
 class CWnd;
 
 namespace depth_ladder {
 
 // "<Panes path><name>-<index>", or with "<id in hex>" after it when an id is given.
 CString PaneSection(LPCWSTR profile, LPCWSTR name, int index, UINT id);
+// The symbol a pane's section keeps ("SymbolHistory") as the symbol table names it now;
+// empty when the section keeps none or the table knows it under no name.
+CString ReadSymbolHistory(CSettingsStore& registry);
+// A chart command of a depth pane's menu: its id, the text of its item, and the host's
+// message with the period it asks for.
+struct ChartCommand {
+  UINT id;
+  UINT text;
+  UINT message;
+  LPARAM period;
+};
+// The command of `id` among `commands`; null for another id.
+const ChartCommand* FindChartCommand(std::span<const ChartCommand> commands, UINT id);
+// The title of `pane` on its parent (the frame or tab it is docked or floats in), or on the
+// pane itself without one; nothing before the pane has its window.
+void ShowPaneTitle(CWnd& pane, const CString& title);
 // Sends `message` to the application's main window with the symbol (as wide text, valid
 // during the call) and the period; nothing without a main window.
 void SendChartMessage(UINT message, const std::string& symbol, LPARAM period);

@@ -170,6 +170,17 @@ bool TakeSpinStep(int low, int high, int position, long long qty, int delta) {
   return above_low && below_high;
 }
 
+int QtyAfterStep(long long qty, long long step) {
+  const long long next = qty + step;
+  return next < 0 ? 0 : static_cast<int>(next > 999999999 ? 999999999 : next);
+}
+
+CString WideText(const std::string& text) { return CString(win32::MultiByteToWide(text, CP_ACP).c_str()); }
+
+std::string NarrowText(const CString& text) {
+  return win32::WideToMultiByte(std::u16string_view(text.GetString(), static_cast<size_t>(text.GetLength())), CP_ACP);
+}
+
 bool ReadRowPrice(CString cell, double& price, CString& text) {
   text = cell;
   price = DBL_MAX;

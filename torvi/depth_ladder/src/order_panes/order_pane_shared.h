@@ -1,8 +1,8 @@
 // What the ladder and the depth order pane share of their price list and of the settings
 // they keep on the trade server: the cell texts and price sides of a column row, the column
 // headings and widths, scrolling a row to the middle of the list, when a centring of its own
-// may move the focus, reading a row's price, and the UI_SETTING requests of one symbol's
-// settings with their replies.
+// may move the focus, reading a row's price, the code page's texts, and the UI_SETTING
+// requests of one symbol's settings with their replies.
 
 #ifndef TORVI_DEPTH_LADDER_SRC_ORDER_PANES_ORDER_PANE_SHARED_H_
 #define TORVI_DEPTH_LADDER_SRC_ORDER_PANES_ORDER_PANE_SHARED_H_
@@ -66,6 +66,11 @@ bool HoldsFocus(const CWnd& pane);
 // Whether a step of the quantity spin is taken: both the position and the quantity above
 // the range's low end, or a step up; and both below its high end, or a step down.
 bool TakeSpinStep(int low, int high, int position, long long qty, int delta);
+// An order quantity moved by `step`, kept within 0 and 999999999.
+int QtyAfterStep(long long qty, long long step);
+// A text of the system's code page as a CString, and back.
+CString WideText(const std::string& text);
+std::string NarrowText(const CString& text);
 // A price cell's text read as the row's price: the part before the first blank (the price
 // without markers) becomes `text`; false when the cell is empty.
 bool ReadRowPrice(CString cell, double& price, CString& text);

@@ -18,6 +18,8 @@
 
 class COptionPriceMainFrame;
 
+class CDocTemplate;
+
 // The host tells a new option pane its window ID (wParam).
 inline constexpr UINT WM_OPTION_PRICE_VIEW_ID = WM_USER + 0x13FA;
 
@@ -61,6 +63,8 @@ class COptionPriceDockPane : public CBaseDockpane {
 
  private:
   void SendToViews(UINT message, WPARAM wParam);
+  // The main frame's document template; null without the frame.
+  const CDocTemplate* DocTemplate() const;
 
   COptionPriceMainFrame* m_pMainFrame = nullptr;
 };

@@ -19,6 +19,7 @@
 
 class CQuoteBoardMainFrame;
 class CQuoteBoardView;
+class CDocTemplate;
 class CSettingsStore;
 
 // The host tells a new quote pane its window ID (wParam).
@@ -64,6 +65,8 @@ class CQuoteBoardDockPane : public CBaseDockpane {
   // first one for 0. Null when there is none to fill; `stop` when the frame has no tabs.
   CQuoteBoardView* TabToRestore(int index, const CString& title, bool& stop);
   void SendToViews(UINT message, WPARAM wParam);
+  // The main frame's document template; null without the frame.
+  const CDocTemplate* DocTemplate() const;
 
   CQuoteBoardMainFrame* m_pMainFrame = nullptr;
   int m_nWindowId = kDefaultWindowId;

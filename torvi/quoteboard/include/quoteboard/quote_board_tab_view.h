@@ -75,6 +75,15 @@ class CMyTabView : public CView {
   void OnSize(UINT nType, int cx, int cy);
   int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
   LRESULT OnChangeActiveTab(WPARAM wParam, LPARAM lParam);
+  // The tabs on top in the one-note style, telling this view of their changes, and a first
+  // tab "NEW 1" asked for with `new_tab_message` (wParam: the label).
+  void SetUpTabs(UINT new_tab_message);
+  // A new last tab `label` showing `document` in a view of `view_class` made through
+  // `context`; null, with the document deleted, when the view could not be made.
+  CView* AddDocumentTab(CRuntimeClass* view_class, CDocument* document, CDocTemplate* doc_template,
+                        const CString& label, CCreateContext& context);
+  // WM_INITIALUPDATE to each view of `document`.
+  static void InitialUpdateViews(CDocument& document);
   DECLARE_MESSAGE_MAP()
 
   CAddTabCtrl m_Tabs;

@@ -8,23 +8,16 @@
 #include "config_store/config_data.h"
 #include "crypt/text_cipher.h"
 #include "mfc/settings_store.h"
+#include "module/dock_pane_frames.h"
 #include "module/quoteboard_module.h"
 #include "quoteboard/option_price_document.h"
 #include "quoteboard/option_price_frames.h"
 #include "quoteboard/option_price_view.h"
 #include "ui/panes/pane_messages.h"
-#include "ui/panes/popup_frames.h"
-#include "win32/cursor.h"
 
 namespace {
 
 constexpr char16_t kLastCloseValue[] = u"OptionsPrice_LastCloseWindowID";
-
-CString OptionTabKey(const CString& section, int index) {
-  CString key;
-  key.Format(u"%s\\Tab_%d", section.GetString(), index);
-  return key;
-}
 
 }  // namespace
 
@@ -43,22 +36,8 @@ COptionPriceDockPane::~COptionPriceDockPane() = default;
 
 int COptionPriceDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CBaseDockpane::OnCreate(lpCreateStruct) == -1) return -1;
-  {
-    quoteboard::ScopedQuoteBoardResources resources;
-    SetMiniFrameRTC(RUNTIME_CLASS(CPopupPaneCaptionFrameWnd));
-    const CString window_class = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW),
-                                                     nullptr, ::LoadIconW(nullptr, IDI_APPLICATION));
-    CRect client;
-    GetClientRect(&client);
-    m_pMainFrame = new COptionPriceMainFrame;
-    if (!m_pMainFrame->Create(window_class.GetString(), nullptr, WS_CHILD | WS_VISIBLE, client, this)) {
-      // A frame that could not be made has deleted itself.
-      m_pMainFrame = nullptr;
-    } else {
-      m_pMainFrame->ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
-      m_pMainFrame->RecalcLayout();
-    }
-  }
+  m_pMainFrame = static_cast<COptionPriceMainFrame*>(
+      quoteboard::MakePaneMainFrame(*this, []() -> CFrameWnd* { return new COptionPriceMainFrame; }));
   SetLang(CConfigData::GetInstance()->GetLangue());
   return 1;
 }
@@ -98,15 +77,7 @@ CString COptionPriceDockPane::GetProfilePath() {
 }
 
 CString COptionPriceDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) const {
-  const CString base = AFXGetRegPath(u"Panes", lpszProfileName);
-  const int index = nIndex == -1 ? GetDlgCtrlID() : nIndex;
-  CString section;
-  if (uiID == static_cast<UINT>(-1)) {
-    section.Format(u"%sOptionPrice-%d", base.GetString(), index);
-  } else {
-    section.Format(u"%sOptionPrice-%d%x", base.GetString(), index, uiID);
-  }
-  return section;
+  return quoteboard::PaneSection(*this, lpszProfileName, u"OptionPrice", nIndex, uiID);
 }
 
 int COptionPriceDockPane::LoadLastCloseWindowId() {
@@ -146,7 +117,7 @@ BOOL COptionPriceDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT u
     if (document == nullptr) continue;
     CSettingsStoreSP tab_factory;
     CSettingsStore& tab = tab_factory.Create(FALSE, FALSE);
-    if (!tab.CreateKey(OptionTabKey(section, index).GetString())) continue;
+    if (!tab.CreateKey(quoteboard::TabSection(section, index).GetString())) continue;
     document->SaveState(tab);
   }
   return result;
@@ -174,7 +145,7 @@ BOOL COptionPriceDockPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT u
     for (int index = 0; index < tabs; ++index) {
       CSettingsStoreSP tab_factory;
       CSettingsStore& tab = tab_factory.Create(FALSE, TRUE);
-      if (!tab.Open(OptionTabKey(section, index).GetString())) continue;
+      if (!tab.Open(quoteboard::TabSection(section, index).GetString())) continue;
       COptionPriceDocument* document = m_pMainFrame->TabDocument(index);
       if (document == nullptr) continue;
       document->LoadState(tab);
@@ -206,18 +177,16 @@ LRESULT COptionPriceDockPane::OnChangeAccountID(WPARAM wParam, LPARAM lParam) {
 }
 
 void COptionPriceDockPane::SendToViews(UINT message, WPARAM wParam) {
-  QuoteBoardModule::CMultiDocTemplateEx* templ = m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
-  if (templ == nullptr) return;
-  for (POSITION position = templ->GetFirstDocPosition(); position != nullptr;) {
-    CDocument* document = templ->GetNextDoc(position);
+  quoteboard::ForEachDocument(DocTemplate(), [&](CDocument& document) {
     if (message == WM_PANE_SETLANG) {
-      if (auto* option = dynamic_cast<COptionPriceDocument*>(document)) option->UpdateTitle();
+      if (auto* option = dynamic_cast<COptionPriceDocument*>(&document)) option->UpdateTitle();
     }
-    for (POSITION at = document->GetFirstViewPosition(); at != nullptr;) {
-      CView* view = document->GetNextView(at);
-      if (view->GetSafeHwnd()) view->SendMessage(message, wParam, 0);
-    }
-  }
+    quoteboard::SendToViews(document, message, wParam);
+  });
+}
+
+const CDocTemplate* COptionPriceDockPane::DocTemplate() const {
+  return m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
 }
 
 void COptionPriceDockPane::SetLang(int language) {
@@ -228,16 +197,13 @@ void COptionPriceDockPane::SetLang(int language) {
 void COptionPriceDockPane::SetFont(int size) { SendToViews(WM_PANE_SETFONT, static_cast<WPARAM>(size)); }
 
 void COptionPriceDockPane::OnCustomerSettingChange() {
-  QuoteBoardModule::CMultiDocTemplateEx* templ = m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
-  if (templ == nullptr) return;
-  for (POSITION position = templ->GetFirstDocPosition(); position != nullptr;) {
-    CDocument* document = templ->GetNextDoc(position);
-    for (POSITION at = document->GetFirstViewPosition(); at != nullptr;) {
-      CView* view = document->GetNextView(at);
+  quoteboard::ForEachDocument(DocTemplate(), [](CDocument& document) {
+    for (POSITION at = document.GetFirstViewPosition(); at != nullptr;) {
+      CView* view = document.GetNextView(at);
       view->Invalidate();
       if (auto* price = dynamic_cast<COptionPriceView*>(view)) price->OnCustomerSettingChange();
     }
-  }
+  });
 }
 
 void COptionPriceDockPane::GetVistors(std::vector<void*>&) {}

@@ -16,12 +16,7 @@ COptionPriceTabView::COptionPriceTabView() = default;
 BOOL COptionPriceTabView::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                                  CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
   const BOOL result = CMyTabView::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext);
-  if (!result) return result;
-  m_Tabs.SetNotifyWnd(this);
-  m_Tabs.ModifyTabStyle(CMFCTabCtrl::STYLE_3D_ONENOTE);
-  m_Tabs.SetLocation(CMFCTabCtrl::LOCATION_TOP);
-  CString first(u"NEW 1");
-  SendMessage(WM_OPTION_NEW_TAB, reinterpret_cast<WPARAM>(&first), 0);
+  if (result) SetUpTabs(WM_OPTION_NEW_TAB);
   return result;
 }
 
@@ -30,20 +25,10 @@ LRESULT COptionPriceTabView::OnNewTab(WPARAM wParam, LPARAM lParam) {
   COptionPriceDocument* document = ::GetOptionDocument();
   if (document == nullptr) return 0;
   quoteboard::ScopedQuoteBoardResources resources;
-  m_TabContext = CCreateContext();
-  m_TabContext.m_pNewViewClass = RUNTIME_CLASS(COptionPriceView);
-  m_TabContext.m_pCurrentDoc = document;
-  m_TabContext.m_pNewDocTemplate = GetOptionPriceDocTemp();
-  m_TabContext.m_pLastView = this;
-  CView* view = nullptr;
-  if (AddView(RUNTIME_CLASS(COptionPriceView), *reinterpret_cast<const CString*>(wParam), m_Tabs.GetTabsNum(),
-              &m_TabContext, view) < 0) {
-    delete document;
-    return 0;
-  }
+  CView* view = AddDocumentTab(RUNTIME_CLASS(COptionPriceView), document, GetOptionPriceDocTemp(),
+                               *reinterpret_cast<const CString*>(wParam), m_TabContext);
+  if (view == nullptr) return 0;
   if (lParam != 0) *reinterpret_cast<COptionPriceView**>(lParam) = dynamic_cast<COptionPriceView*>(view);
-  for (POSITION position = document->GetFirstViewPosition(); position != nullptr;) {
-    document->GetNextView(position)->SendMessage(WM_INITIALUPDATE);
-  }
+  InitialUpdateViews(*document);
   return 0;
 }

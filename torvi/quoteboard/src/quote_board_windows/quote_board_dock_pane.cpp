@@ -7,22 +7,11 @@
 #include "config_store/config_data.h"
 #include "crypt/text_cipher.h"
 #include "mfc/settings_store.h"
+#include "module/dock_pane_frames.h"
 #include "module/quoteboard_module.h"
 #include "quoteboard/quote_board_document.h"
 #include "quoteboard/quote_board_frames.h"
 #include "quoteboard/quote_board_view.h"
-#include "ui/panes/popup_frames.h"
-#include "win32/cursor.h"
-
-namespace {
-
-CString TabKey(const CString& section, int index) {
-  CString key;
-  key.Format(u"%s\\Tab_%d", section.GetString(), index);
-  return key;
-}
-
-}  // namespace
 
 IMPLEMENT_SERIAL(CQuoteBoardDockPane, CBaseDockpane, VERSIONABLE_SCHEMA | 1)
 
@@ -39,23 +28,8 @@ CQuoteBoardDockPane::~CQuoteBoardDockPane() = default;
 
 int CQuoteBoardDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CBaseDockpane::OnCreate(lpCreateStruct) == -1) return -1;
-  {
-    quoteboard::ScopedQuoteBoardResources resources;
-    SetMiniFrameRTC(RUNTIME_CLASS(CPopupPaneCaptionFrameWnd));
-    const CString window_class =
-        AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW), nullptr,
-                            ::LoadIconW(nullptr, IDI_APPLICATION));
-    CRect client;
-    GetClientRect(&client);
-    m_pMainFrame = new CQuoteBoardMainFrame;
-    if (!m_pMainFrame->Create(window_class.GetString(), nullptr, WS_CHILD | WS_VISIBLE, client, this)) {
-      // A frame that could not be made has deleted itself.
-      m_pMainFrame = nullptr;
-    } else {
-      m_pMainFrame->ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
-      m_pMainFrame->RecalcLayout();
-    }
-  }
+  m_pMainFrame = static_cast<CQuoteBoardMainFrame*>(
+      quoteboard::MakePaneMainFrame(*this, []() -> CFrameWnd* { return new CQuoteBoardMainFrame; }));
   SetLang(CConfigData::GetInstance()->GetLangue());
   return 1;
 }
@@ -77,15 +51,7 @@ void CQuoteBoardDockPane::OnDestroy() {
 // Saved state --------------------------------------------------------------------------------
 
 CString CQuoteBoardDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) const {
-  const CString base = AFXGetRegPath(u"Panes", lpszProfileName);
-  const int index = nIndex == -1 ? GetDlgCtrlID() : nIndex;
-  CString section;
-  if (uiID == static_cast<UINT>(-1)) {
-    section.Format(u"%sQuoteBoard-%d", base.GetString(), index);
-  } else {
-    section.Format(u"%sQuoteBoard-%d%x", base.GetString(), index, uiID);
-  }
-  return section;
+  return quoteboard::PaneSection(*this, lpszProfileName, u"QuoteBoard", nIndex, uiID);
 }
 
 BOOL CQuoteBoardDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
@@ -107,7 +73,7 @@ BOOL CQuoteBoardDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT ui
     if (view == nullptr) continue;
     CSettingsStoreSP tab_factory;
     CSettingsStore& tab = tab_factory.Create(FALSE, FALSE);
-    if (!tab.CreateKey(TabKey(section, index).GetString())) continue;
+    if (!tab.CreateKey(quoteboard::TabSection(section, index).GetString())) continue;
     tab.Write(u"Title", document->GetTitle().GetString());
     view->SaveTabState(tab);
     tab.Write(u"WindowID", m_nWindowId);
@@ -152,7 +118,7 @@ BOOL CQuoteBoardDockPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT ui
     for (int index = 0; index < count && count < kTabLimit; ++index) {
       CSettingsStoreSP tab_factory;
       CSettingsStore& tab = tab_factory.Create(FALSE, TRUE);
-      if (!tab.Open(TabKey(section, index).GetString())) continue;
+      if (!tab.Open(quoteboard::TabSection(section, index).GetString())) continue;
       CString title;
       tab.Read(u"Title", title);
       bool stop = false;
@@ -189,7 +155,7 @@ LRESULT CQuoteBoardDockPane::OnQuoteBoardViewID(WPARAM wParam, LPARAM) {
   for (int index = 0; index < count && count < kTabLimit; ++index) {
     CSettingsStoreSP tab_factory;
     CSettingsStore& tab = tab_factory.Create(FALSE, FALSE);
-    if (!tab.Open(TabKey(key, index).GetString())) continue;
+    if (!tab.Open(quoteboard::TabSection(key, index).GetString())) continue;
     CString title;
     tab.Read(u"Title", title);
     bool stop = false;
@@ -224,15 +190,12 @@ LRESULT CQuoteBoardDockPane::OnNotifyChangeAccountID(WPARAM wParam, LPARAM lPara
 }
 
 void CQuoteBoardDockPane::SendToViews(UINT message, WPARAM wParam) {
-  QuoteBoardModule::CMultiDocTemplateEx* templ = m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
-  if (templ == nullptr) return;
-  for (POSITION position = templ->GetFirstDocPosition(); position != nullptr;) {
-    CDocument* document = templ->GetNextDoc(position);
-    for (POSITION at = document->GetFirstViewPosition(); at != nullptr;) {
-      CView* view = document->GetNextView(at);
-      if (view->GetSafeHwnd()) view->SendMessage(message, wParam, 0);
-    }
-  }
+  quoteboard::ForEachDocument(DocTemplate(),
+                              [&](CDocument& document) { quoteboard::SendToViews(document, message, wParam); });
+}
+
+const CDocTemplate* CQuoteBoardDockPane::DocTemplate() const {
+  return m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
 }
 
 void CQuoteBoardDockPane::SetLang(int language) {
@@ -243,22 +206,16 @@ void CQuoteBoardDockPane::SetLang(int language) {
 void CQuoteBoardDockPane::SetFont(int size) { SendToViews(WM_PANE_SETFONT, static_cast<WPARAM>(size)); }
 
 void CQuoteBoardDockPane::OnCustomerSettingChange() {
-  QuoteBoardModule::CMultiDocTemplateEx* templ = m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
-  if (templ == nullptr) return;
-  for (POSITION position = templ->GetFirstDocPosition(); position != nullptr;) {
-    auto* document = dynamic_cast<CQuoteBoardDocument*>(templ->GetNextDoc(position));
-    if (document == nullptr) continue;
+  quoteboard::ForEachDocument(DocTemplate(), [](CDocument& each) {
+    auto* document = dynamic_cast<CQuoteBoardDocument*>(&each);
+    if (document == nullptr) return;
     if (CQuoteBoardView* view = document->GetQuoteBoardView()) view->OnCustomerSettingChange();
     for (POSITION at = document->GetFirstViewPosition(); at != nullptr;) document->GetNextView(at)->Invalidate();
-  }
+  });
 }
 
 void CQuoteBoardDockPane::GetVistors(std::vector<void*>& visitors) {
-  QuoteBoardModule::CMultiDocTemplateEx* templ = m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
-  if (templ == nullptr) return;
-  for (POSITION position = templ->GetFirstDocPosition(); position != nullptr;) {
-    if (auto* document = dynamic_cast<CQuoteBoardDocument*>(templ->GetNextDoc(position))) {
-      CollectQuoteTabVisitors(*document, visitors);
-    }
-  }
+  quoteboard::ForEachDocument(DocTemplate(), [&visitors](CDocument& each) {
+    if (auto* document = dynamic_cast<CQuoteBoardDocument*>(&each)) CollectQuoteTabVisitors(*document, visitors);
+  });
 }

@@ -87,6 +87,35 @@ void CMyTabView::OnSize(UINT nType, int cx, int cy) {
   }
 }
 
+void CMyTabView::SetUpTabs(UINT new_tab_message) {
+  m_Tabs.SetNotifyWnd(this);
+  m_Tabs.ModifyTabStyle(CMFCTabCtrl::STYLE_3D_ONENOTE);
+  m_Tabs.SetLocation(CMFCTabCtrl::LOCATION_TOP);
+  CString first(u"NEW 1");
+  SendMessage(new_tab_message, reinterpret_cast<WPARAM>(&first), 0);
+}
+
+CView* CMyTabView::AddDocumentTab(CRuntimeClass* view_class, CDocument* document, CDocTemplate* doc_template,
+                                  const CString& label, CCreateContext& context) {
+  context = CCreateContext();
+  context.m_pNewViewClass = view_class;
+  context.m_pCurrentDoc = document;
+  context.m_pNewDocTemplate = doc_template;
+  context.m_pLastView = this;
+  CView* view = nullptr;
+  if (AddView(view_class, label, m_Tabs.GetTabsNum(), &context, view) < 0) {
+    delete document;
+    return nullptr;
+  }
+  return view;
+}
+
+void CMyTabView::InitialUpdateViews(CDocument& document) {
+  for (POSITION position = document.GetFirstViewPosition(); position != nullptr;) {
+    document.GetNextView(position)->SendMessage(WM_INITIALUPDATE);
+  }
+}
+
 CView* CMyTabView::GetActiveView() const { return DYNAMIC_DOWNCAST(CView, m_Tabs.GetActiveWnd()); }
 
 void CMyTabView::OnInitialUpdate() {
@@ -161,12 +190,7 @@ CQuoteBoardTabView::CQuoteBoardTabView() = default;
 BOOL CQuoteBoardTabView::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                                 CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
   const BOOL result = CMyTabView::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext);
-  if (!result) return result;
-  m_Tabs.SetNotifyWnd(this);
-  m_Tabs.ModifyTabStyle(CMFCTabCtrl::STYLE_3D_ONENOTE);
-  m_Tabs.SetLocation(CMFCTabCtrl::LOCATION_TOP);
-  CString first(u"NEW 1");
-  SendMessage(WM_QUOTE_NEW_TAB, reinterpret_cast<WPARAM>(&first), 0);
+  if (result) SetUpTabs(WM_QUOTE_NEW_TAB);
   return result;
 }
 
@@ -175,20 +199,10 @@ LRESULT CQuoteBoardTabView::OnNewTab(WPARAM wParam, LPARAM lParam) {
   CQuoteBoardDocument* document = ::GetDocument();
   if (document == nullptr) return 0;
   CDocument* own = CView::GetDocument();
-  m_TabContext = CCreateContext();
-  m_TabContext.m_pNewViewClass = RUNTIME_CLASS(CQuoteBoardView);
-  m_TabContext.m_pCurrentDoc = document;
-  m_TabContext.m_pNewDocTemplate = own ? own->GetDocTemplate() : nullptr;
-  m_TabContext.m_pLastView = this;
-  CView* view = nullptr;
-  if (AddView(RUNTIME_CLASS(CQuoteBoardView), *reinterpret_cast<const CString*>(wParam), m_Tabs.GetTabsNum(),
-              &m_TabContext, view) < 0) {
-    delete document;
-    return 0;
-  }
+  CView* view = AddDocumentTab(RUNTIME_CLASS(CQuoteBoardView), document, own ? own->GetDocTemplate() : nullptr,
+                               *reinterpret_cast<const CString*>(wParam), m_TabContext);
+  if (view == nullptr) return 0;
   if (lParam != 0) *reinterpret_cast<CView**>(lParam) = view;
-  for (POSITION position = document->GetFirstViewPosition(); position != nullptr;) {
-    document->GetNextView(position)->SendMessage(WM_INITIALUPDATE);
-  }
+  InitialUpdateViews(*document);
   return 0;
 }

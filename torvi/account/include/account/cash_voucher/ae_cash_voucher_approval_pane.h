@@ -11,43 +11,33 @@
 #ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_APPROVAL_PANE_H_
 #define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_APPROVAL_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
 
+#include "account/cash_voucher/ae_cash_voucher_pane_base.h"
 #include "account/cash_voucher/cash_voucher_item.h"
-#include "mfc/docking/pane_dialog.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
 
 class CCashVoucherCmd;
-class CCashVoucherGridMode;
 class CCashVoucherMode;
 
-class CAeCashVoucherApprovalPane : public CPaneDialog {
+class CAeCashVoucherApprovalPane : public CAeCashVoucherPaneBase {
   DECLARE_DYNCREATE(CAeCashVoucherApprovalPane)
 
  public:
-  using Voucher = boost::shared_ptr<CCashVoucherItem>;
-
   CAeCashVoucherApprovalPane();
   ~CAeCashVoucherApprovalPane() override;
 
-  BOOL Create(LPCWSTR title, CWnd* parent, UINT style, UINT id);
-  using CPaneDialog::Create;
-
+  // The pane's texts, and those of the command's account details dialog.
   void SetLang(int lang);
-  void SetFont(int size);
-  using CPaneDialog::SetFont;
   // Empties the list and asks for it again.
   void OnReconnected();
-  void OnCustomerSettingChange();
   // The list, the command and the voucher mode, for the safe close.
   void GetVistors(std::vector<void*>& visitors);
 
   // The shown row's voucher; empty outside the shown rows.
   boost::shared_ptr<const CCashVoucherItem> GetCashVoucherItem(int row) const;
-  // The same for the status colouring.
-  Voucher GetCashVoucherAt(int row) const;
 
   void GetListItemText(Voucher voucher, int column, CString& text);
   void OnUpdateListData(boost::shared_ptr<CCashVoucherContain> vouchers);
@@ -58,28 +48,20 @@ class CAeCashVoucherApprovalPane : public CPaneDialog {
   BOOL SaveState(LPCWSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = static_cast<UINT>(-1)) override;
   BOOL LoadState(LPCWSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = static_cast<UINT>(-1)) override;
 
-  CMultipurposeGridListCtrl& GetListForTesting() { return m_wndList; }
   CCashVoucherCmd& GetCommandForTesting() { return *m_pCommand; }
 
  protected:
-  void DoDataExchange(CDataExchange* pDX) override;
   LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
-  int OnCreate(LPCREATESTRUCT lpCreateStruct);
-  void OnSize(UINT nType, int cx, int cy);
-  LRESULT OnSetLang(WPARAM wParam, LPARAM lParam);
   // A double-click on a row: the account details of its voucher, when it is pending.
   void OnNMDblclkListAeApproval(NMHDR* header, LRESULT* result);
   void InitCashApproval();
-  void DoSetLang();
 
   DECLARE_MESSAGE_MAP()
 
  private:
-  CMultipurposeGridListCtrl m_wndList;
-  CCashVoucherCmd* m_pCommand;
-  // The command's requester, which lists and follows the vouchers.
-  CCashVoucherMode* m_pVoucherMode;
-  CCashVoucherGridMode* m_pGridMode;
+  const std::unique_ptr<CCashVoucherCmd> m_pCommand;
+  // The command's requester, which lists and follows the vouchers; the command owns it.
+  CCashVoucherMode* const m_pVoucherMode;
 };
 
 #endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_APPROVAL_PANE_H_

@@ -13,6 +13,7 @@
 #define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_EXPORT_PANE_H_
 
 #include <atomic>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,19 +21,16 @@
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "account/cash_voucher/ae_cash_voucher_pane_base.h"
 #include "account/cash_voucher/cash_voucher_item.h"
-#include "mfc/docking/pane_dialog.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
 
 class CAPITrait;
-class CCashVoucherGridMode;
 class CCashVoucherMode;
 
-class CAeCashVoucherExportPane : public CPaneDialog {
+class CAeCashVoucherExportPane : public CAeCashVoucherPaneBase {
   DECLARE_DYNCREATE(CAeCashVoucherExportPane)
 
  public:
-  using Voucher = boost::shared_ptr<CCashVoucherItem>;
   using Vouchers = boost::shared_ptr<CCashVoucherContain>;
   using Closure = boost::function<void()>;
 
@@ -56,17 +54,9 @@ class CAeCashVoucherExportPane : public CPaneDialog {
   CAeCashVoucherExportPane();
   ~CAeCashVoucherExportPane() override;
 
-  BOOL Create(LPCWSTR title, CWnd* parent, UINT style, UINT id);
-  using CPaneDialog::Create;
-
-  void SetLang(int lang);
-  void SetFont(int size);
-  using CPaneDialog::SetFont;
-  void OnCustomerSettingChange();
   // The list, the voucher mode and the pane, which owns its export and reset requests.
   void GetVistors(std::vector<void*>& visitors);
 
-  Voucher GetCashVoucherAt(int row) const;
   void GetListItemText(Voucher voucher, int column, CString& text);
   // A mark list: kept whole, shown through the boxes.
   void OnMarkListData(Vouchers vouchers);
@@ -77,15 +67,11 @@ class CAeCashVoucherExportPane : public CPaneDialog {
   void OnResetExportCountReply(const boost::shared_ptr<CAPITrait>& handle, Closure* closure);
 
   const Vouchers& GetShownVouchers() const { return m_pShown; }
-  CMultipurposeGridListCtrl& GetListForTesting() { return m_wndList; }
   CCashVoucherMode& GetVoucherModeForTesting() { return *m_pVoucherMode; }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
-  int OnCreate(LPCREATESTRUCT lpCreateStruct);
-  void OnSize(UINT nType, int cx, int cy);
-  LRESULT OnSetFontSize(WPARAM wParam, LPARAM lParam);
   void OnFilterBox();
   void OnExport();
   void OnListAll();
@@ -97,7 +83,6 @@ class CAeCashVoucherExportPane : public CPaneDialog {
   void OnUnCheck();
   void OnUnCheckAll();
   void InitGrid();
-  void DoSetLang();
 
   DECLARE_MESSAGE_MAP()
 
@@ -111,9 +96,7 @@ class CAeCashVoucherExportPane : public CPaneDialog {
   // The voucher numbers (column 2) of the selected rows, from the top.
   std::vector<CString> SelectedNumbers();
 
-  CMultipurposeGridListCtrl m_wndList;
-  CCashVoucherGridMode* m_pGridMode;
-  CCashVoucherMode* m_pVoucherMode;
+  const std::unique_ptr<CCashVoucherMode> m_pVoucherMode;
   Vouchers m_pAll;
   Vouchers m_pShown;
   int m_nFutures = 1;

@@ -11,26 +11,23 @@
 #ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_HISTORY_PANE_H_
 #define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_HISTORY_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "account/cash_voucher/ae_cash_voucher_pane_base.h"
 #include "account/cash_voucher/cash_voucher_item.h"
 #include "mfc/common_controls.h"
-#include "mfc/docking/pane_dialog.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
 
 class CAPITrait;
-class CCashVoucherGridMode;
 class CCashVoucherMode;
 
-class CAeCashVoucherHistoryPane : public CPaneDialog {
+class CAeCashVoucherHistoryPane : public CAeCashVoucherPaneBase {
   DECLARE_DYNCREATE(CAeCashVoucherHistoryPane)
 
  public:
-  using Voucher = boost::shared_ptr<CCashVoucherItem>;
-
   enum : UINT {
     kFromPicker = 1172,
     kToPicker = 1176,
@@ -44,17 +41,9 @@ class CAeCashVoucherHistoryPane : public CPaneDialog {
   CAeCashVoucherHistoryPane();
   ~CAeCashVoucherHistoryPane() override;
 
-  BOOL Create(LPCWSTR title, CWnd* parent, UINT style, UINT id);
-  using CPaneDialog::Create;
-
-  void SetLang(int lang);
-  void SetFont(int size);
-  using CPaneDialog::SetFont;
-  void OnCustomerSettingChange();
   // The list, the voucher mode and the pane, which owns its cancel requests.
   void GetVistors(std::vector<void*>& visitors);
 
-  Voucher GetCashVoucherAt(int row) const;
   void GetListItemText(Voucher voucher, int column, CString& text);
   void OnUpdateListData(boost::shared_ptr<CCashVoucherContain> vouchers);
   // API thread: an error is reported; a success asks for the list again.
@@ -62,30 +51,23 @@ class CAeCashVoucherHistoryPane : public CPaneDialog {
   // The list's CSV: the title line, the headings of columns 1 to 13 and a line per row.
   CString BuildCsvText();
 
-  CMultipurposeGridListCtrl& GetListForTesting() { return m_wndList; }
   CCashVoucherMode& GetVoucherModeForTesting() { return *m_pVoucherMode; }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
-  int OnCreate(LPCREATESTRUCT lpCreateStruct);
-  void OnSize(UINT nType, int cx, int cy);
   void OnTimer(UINT_PTR nIDEvent);
-  LRESULT OnSetFontSize(WPARAM wParam, LPARAM lParam);
   void OnRequest();
   void OnExportCsv();
   void OnCancelVoucher();
   void OnRClickList(NMHDR* pNMHDR, LRESULT* pResult);
   void InitGrid();
-  void DoSetLang();
   void SetBusy(int busy);
 
   DECLARE_MESSAGE_MAP()
 
  private:
-  CMultipurposeGridListCtrl m_wndList;
-  CCashVoucherGridMode* m_pGridMode;
-  CCashVoucherMode* m_pVoucherMode;
+  const std::unique_ptr<CCashVoucherMode> m_pVoucherMode;
   CDateTimeCtrl m_FromPicker;
   CDateTimeCtrl m_ToPicker;
   CString m_strRequestBy;

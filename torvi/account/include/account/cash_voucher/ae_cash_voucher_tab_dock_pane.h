@@ -11,6 +11,7 @@
 #ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_TAB_DOCK_PANE_H_
 #define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_TAB_DOCK_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include "ui/panes/rc_dockable_pane.h"
@@ -36,9 +37,9 @@ class CAECashVoucherTabDockPane : public CMDITabDockPane {
   void SetFont(int size) override;
   using CMDITabDockPane::SetFont;
 
-  CAeCashVoucherApprovalPane* GetApprovalPane() const { return m_pApprovalPane; }
-  CAeCashVoucherHistoryPane* GetHistoryPane() const { return m_pHistoryPane; }
-  CAeCashVoucherExportPane* GetExportPane() const { return m_pExportPane; }
+  CAeCashVoucherApprovalPane* GetApprovalPane() const { return m_pApprovalPane.get(); }
+  CAeCashVoucherHistoryPane* GetHistoryPane() const { return m_pHistoryPane.get(); }
+  CAeCashVoucherExportPane* GetExportPane() const { return m_pExportPane.get(); }
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -51,9 +52,10 @@ class CAECashVoucherTabDockPane : public CMDITabDockPane {
   // Each tab labelled by the kind of its pane, wherever the tabs were moved.
   void RelabelTabs();
 
-  CAeCashVoucherApprovalPane* m_pApprovalPane;
-  CAeCashVoucherHistoryPane* m_pHistoryPane;
-  CAeCashVoucherExportPane* m_pExportPane;
+  // Declared in the reverse of the order in which they go: the export pane first.
+  const std::unique_ptr<CAeCashVoucherApprovalPane> m_pApprovalPane;
+  const std::unique_ptr<CAeCashVoucherHistoryPane> m_pHistoryPane;
+  const std::unique_ptr<CAeCashVoucherExportPane> m_pExportPane;
 };
 
 #endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_AE_CASH_VOUCHER_TAB_DOCK_PANE_H_

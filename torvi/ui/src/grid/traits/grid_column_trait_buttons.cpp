@@ -60,27 +60,14 @@ void CGridColumnTraitImageButtonEx::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUS
   const int button = GetImageIndex(owner, nRow);
   if (button < 0 || button >= GetButtonCount()) return;
   const CRect cell = grid_traits::CellRect(owner, nRow, pLVCD->iSubItem);
-  COLORREF text = static_cast<COLORREF>(-1);
-  COLORREF back = static_cast<COLORREF>(-1);
-  owner.OnDisplayRowColor(nRow, text, back);
   // Without alternating row colours the grid gives no background: the list's own.
-  if (back == static_cast<COLORREF>(-1)) back = owner.GetBkColor();
-
-  CDC& dc = *grid_traits::DcOf(pLVCD);
-  CDC memory;
-  memory.CreateCompatibleDC(&dc);
-  CBitmap bitmap;
-  bitmap.CreateCompatibleBitmap(&dc, cell.Width(), cell.Height());
-  CBitmap* previous = memory.SelectObject(&bitmap);
-  memory.FillSolidRect(0, 0, cell.Width(), cell.Height(), back);
+  const COLORREF back = grid_traits::RowBackground(owner, nRow);
   const int image = m_Buttons[static_cast<size_t>(button)].image;
-  if (image >= 0) {
-    m_ImageList.Draw(&memory, image,
-                     CPoint((cell.Width() - m_nImageWidth) / 2, (cell.Height() - m_nImageHeight) / 2),
+  grid_traits::DrawOffScreen(*grid_traits::DcOf(pLVCD), cell, back, [&](CDC& memory) {
+    if (image < 0) return;
+    m_ImageList.Draw(&memory, image, CPoint((cell.Width() - m_nImageWidth) / 2, (cell.Height() - m_nImageHeight) / 2),
                      ILD_IMAGE);
-  }
-  dc.BitBlt(cell.left, cell.top, cell.Width(), cell.Height(), &memory, 0, 0, SRCCOPY);
-  memory.SelectObject(previous);
+  });
   *pResult |= CDRF_SKIPDEFAULT;
 }
 

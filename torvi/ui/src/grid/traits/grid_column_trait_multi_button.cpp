@@ -9,29 +9,6 @@ namespace {
 constexpr int kButtonSize = 11;
 constexpr int kButtonPitch = 13;
 
-// The row's background as the grid gives it, else the list's own.
-COLORREF RowBackground(CGridListCtrlEx& owner, int nRow) {
-  COLORREF text = static_cast<COLORREF>(-1);
-  COLORREF back = static_cast<COLORREF>(-1);
-  owner.OnDisplayRowColor(nRow, text, back);
-  return back == static_cast<COLORREF>(-1) ? owner.GetBkColor() : back;
-}
-
-// Fills a bitmap of the cell's size with `back`, lets `draw` put the images on it and copies
-// it onto the cell, so that the cell never flickers through the list's own drawing.
-template <class DrawImages>
-void DrawOffScreen(CDC& dc, const CRect& cell, COLORREF back, DrawImages draw) {
-  CDC memory;
-  memory.CreateCompatibleDC(&dc);
-  CBitmap bitmap;
-  bitmap.CreateCompatibleBitmap(&dc, cell.Width(), cell.Height());
-  CBitmap* previous = memory.SelectObject(&bitmap);
-  memory.FillSolidRect(0, 0, cell.Width(), cell.Height(), back);
-  draw(memory);
-  dc.BitBlt(cell.left, cell.top, cell.Width(), cell.Height(), &memory, 0, 0, SRCCOPY);
-  memory.SelectObject(previous);
-}
-
 CRect ButtonRect(const CRect& cell, int index) {
   const int left = cell.left + kButtonPitch * index;
   const int top = cell.top + (cell.Height() - kButtonSize) / 2;
@@ -79,13 +56,14 @@ void CGridColumnTraitMultiButton::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTO
   const int nRow = grid_traits::RowOf(pLVCD);
   if (!IsDrawButtonImage(nRow)) return;
   const CRect cell = grid_traits::CellRect(owner, nRow, pLVCD->iSubItem);
-  DrawOffScreen(*grid_traits::DcOf(pLVCD), cell, RowBackground(owner, nRow), [&](CDC& memory) {
-    if (m_ImageList.GetSafeHandle() == nullptr) return;
-    const CRect origin(0, 0, cell.Width(), cell.Height());
-    for (int i = 0; i < m_ImageList.GetImageCount(); ++i) {
-      m_ImageList.Draw(&memory, i, ButtonRect(origin, i).TopLeft(), ILD_NORMAL);
-    }
-  });
+  grid_traits::DrawOffScreen(*grid_traits::DcOf(pLVCD), cell, grid_traits::RowBackground(owner, nRow),
+                             [&](CDC& memory) {
+                               if (m_ImageList.GetSafeHandle() == nullptr) return;
+                               const CRect origin(0, 0, cell.Width(), cell.Height());
+                               for (int i = 0; i < m_ImageList.GetImageCount(); ++i) {
+                                 m_ImageList.Draw(&memory, i, ButtonRect(origin, i).TopLeft(), ILD_NORMAL);
+                               }
+                             });
   *pResult |= CDRF_SKIPDEFAULT;
 }
 
@@ -132,9 +110,9 @@ void CGridColumnTraitImageButton::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTO
   const int nRow = grid_traits::RowOf(pLVCD);
   const CRect cell = grid_traits::CellRect(owner, nRow, pLVCD->iSubItem);
   const COLORREF back =
-      owner.IsRowSelected(nRow) ? GetSysColor(COLOR_HIGHLIGHT) : RowBackground(owner, nRow);
+      owner.IsRowSelected(nRow) ? GetSysColor(COLOR_HIGHLIGHT) : grid_traits::RowBackground(owner, nRow);
   const int image = GetImageIndex(owner, nRow);
-  DrawOffScreen(*grid_traits::DcOf(pLVCD), cell, back, [&](CDC& memory) {
+  grid_traits::DrawOffScreen(*grid_traits::DcOf(pLVCD), cell, back, [&](CDC& memory) {
     if (m_ImageList.GetSafeHandle() == nullptr || image >= m_ImageList.GetImageCount()) return;
     m_ImageList.Draw(&memory, image,
                      CPoint((cell.Width() - m_nImageWidth) / 2, (cell.Height() - m_nImageHeight) / 2),

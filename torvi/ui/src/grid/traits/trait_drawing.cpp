@@ -21,6 +21,25 @@ CRect CellRect(CGridListCtrlEx& owner, int nRow, int nCol) {
   return rect;
 }
 
+COLORREF RowBackground(CGridListCtrlEx& owner, int nRow) {
+  COLORREF text = static_cast<COLORREF>(-1);
+  COLORREF back = static_cast<COLORREF>(-1);
+  owner.OnDisplayRowColor(nRow, text, back);
+  return back == static_cast<COLORREF>(-1) ? owner.GetBkColor() : back;
+}
+
+void DrawOffScreen(CDC& dc, const CRect& cell, COLORREF back, const std::function<void(CDC& memory)>& draw) {
+  CDC memory;
+  memory.CreateCompatibleDC(&dc);
+  CBitmap bitmap;
+  bitmap.CreateCompatibleBitmap(&dc, cell.Width(), cell.Height());
+  CBitmap* previous = memory.SelectObject(&bitmap);
+  memory.FillSolidRect(0, 0, cell.Width(), cell.Height(), back);
+  draw(memory);
+  dc.BitBlt(cell.left, cell.top, cell.Width(), cell.Height(), &memory, 0, 0, SRCCOPY);
+  memory.SelectObject(previous);
+}
+
 void Draw3DFrame(CDC& dc, CRect rect, COLORREF topLeft, COLORREF bottomRight, int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     dc.Draw3dRect(&rect, topLeft, bottomRight);

@@ -1,8 +1,11 @@
 // What the drawn cell traits share: the cell's rectangle and device context, the double
-// 3D frame, the fixed bold font, and the fill of a selected or coloured row.
+// 3D frame, the fixed bold font, the fill of a selected or coloured row, and drawing a cell
+// off screen.
 
 #ifndef TORVI_UI_SRC_GRID_TRAITS_TRAIT_DRAWING_H_
 #define TORVI_UI_SRC_GRID_TRAITS_TRAIT_DRAWING_H_
+
+#include <functional>
 
 #include "mfc/afxwin.h"
 #include "win32/custom_draw.h"
@@ -58,6 +61,13 @@ COLORREF ListTextColor(const NMLVCUSTOMDRAW* pLVCD);
 // colour. Answers the DC's previous text colour, to be put back after drawing.
 COLORREF PrepareCell(CGridListCtrlEx& owner, CDC& dc, const NMLVCUSTOMDRAW* pLVCD,
                      const CRect& rect, COLORREF fallback = static_cast<COLORREF>(-1));
+
+// The row's background as the grid gives it, else the list's own.
+COLORREF RowBackground(CGridListCtrlEx& owner, int nRow);
+
+// Fills a bitmap of the cell's size with `back`, lets `draw` put the images on it and copies
+// it onto the cell, so that the cell never flickers through the list's own drawing.
+void DrawOffScreen(CDC& dc, const CRect& cell, COLORREF back, const std::function<void(CDC& memory)>& draw);
 
 // DrawFractionText measuring the texts' parts in `measure`, a memory DC the caller keeps,
 // rather than in one of its own made for the call.
