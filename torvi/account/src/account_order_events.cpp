@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "account/account_document.h"
-#include "account/order_event_records.h"
+#include "shared_controls/order_event_records.h"
 #include "account_record_text.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"

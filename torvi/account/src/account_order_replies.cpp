@@ -7,7 +7,7 @@
 #include <boost/make_shared.hpp>
 
 #include "account/account_document.h"
-#include "account/order_event_records.h"
+#include "shared_controls/order_event_records.h"
 #include "account_reply_helpers.h"
 #include "common_api/comm_data.h"
 #include "torviapi/api_handles.h"

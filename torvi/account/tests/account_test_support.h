@@ -16,7 +16,7 @@
 #include "account/account_document.h"
 #include "account/account_view_roles.h"
 #include "account/client_info_view_deleg.h"
-#include "account/order_event_records.h"
+#include "shared_controls/order_event_records.h"
 #include "mfc/frame_wnd.h"
 #include "torviapi/error_rsp.h"
 #include "mfc/view.h"

@@ -16,7 +16,7 @@
 #include "base/virtual_time_for_testing.h"
 
 #include "account/account_tab_pages.h"
-#include "account/embed_frame_wnd.h"
+#include "shared_controls/embed_frame_wnd.h"
 #include "account/positions/account_balance_controller.h"
 #include "account/positions/account_balance_dock_pane.h"
 #include "account/positions/open_position_view.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "account/embed_frame_wnd.h"
+#include "shared_controls/embed_frame_wnd.h"
 #include "account/event_information_dlg.h"
-#include "account/order_event_records.h"
+#include "shared_controls/order_event_records.h"
 #include "common_api/comm_data.h"
 #include "mfc/settings_store.h"
 #include "account/today_orders/today_order_view.h"

@@ -16,7 +16,7 @@
 #include "child_order/split_order_pane.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
-#include "credit_signoff/alpha_button.h"
+#include "shared_controls/alpha_button.h"
 #include "kit_testing/ui_test_host.h"
 #include "module/child_order_ids.h"
 #include "split_reply_records.h"

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "account/embed_frame_wnd.h"
+#include "shared_controls/embed_frame_wnd.h"
 #include "base/virtual_time_for_testing.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"

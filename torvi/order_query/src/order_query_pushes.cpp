@@ -3,7 +3,7 @@
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
-#include "account/order_event_records.h"
+#include "shared_controls/order_event_records.h"
 #include "config_store/config_data.h"
 #include "order_query/order_query_document.h"
 #include "order_query_text.h"

@@ -18,7 +18,7 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "account/order_event_records.h"
+#include "shared_controls/order_event_records.h"
 #include "mfc/frame_wnd.h"
 #include "mfc/view.h"
 #include "order_query/order_query_document.h"

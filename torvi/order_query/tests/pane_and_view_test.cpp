@@ -12,7 +12,7 @@
 #include <string>
 
 #include "account/event_information_dlg.h"
-#include "account/sh_btn_splitter.h"
+#include "shared_controls/sh_btn_splitter.h"
 #include "common_api/comm_data.h"
 #include "common_api/i_master.h"
 #include "config_store/config_data.h"

@@ -12,7 +12,7 @@
 
 #include <boost/make_shared.hpp>
 
-#include "account/sh_btn_splitter.h"
+#include "shared_controls/sh_btn_splitter.h"
 #include "mfc/menu.h"
 #include "order_query/order_query_trigger_view.h"
 #include "order_query_pane_fixture.h"

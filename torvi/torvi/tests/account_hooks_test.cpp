@@ -14,7 +14,7 @@
 #include "account/account_tab_pages.h"
 #include "account/account_view_roles.h"
 #include "account/accountdoc_pane.h"
-#include "account/order_event_records.h"
+#include "shared_controls/order_event_records.h"
 #include "common_api/comm_data.h"
 #include "mfc/view.h"
 #include "torvi/mainfrm.h"

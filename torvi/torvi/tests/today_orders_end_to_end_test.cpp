@@ -32,7 +32,7 @@
 #include "torvi/mainfrm.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/requests/trigger_split_requests.h"
-#include "account/sh_btn_splitter.h"
+#include "shared_controls/sh_btn_splitter.h"
 #include "win32/code_page.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"

@@ -16,7 +16,7 @@
 #include <deque>
 #include <memory>
 
-#include "account/order_event_records.h"
+#include "shared_controls/order_event_records.h"
 #include "buttonst/button_st.h"
 #include "mfc/c_string.h"
 #include "mfc/dialog.h"

@@ -5,7 +5,7 @@
 
 #include "account/account_document.h"
 #include "account/account_tab_pages.h"
-#include "account/embed_frame_wnd.h"
+#include "shared_controls/embed_frame_wnd.h"
 #include "account/positions/account_balance_dock_pane.h"
 #include "account/positions/open_position_view.h"
 #include "account/positions/position_summary_view.h"

@@ -1,6 +1,6 @@
 // The today-order tab's action bar: the buttons' state by the lists' selection, the single
 // actions on the active list, the hot keys, and the three "All" actions.
-#include "account/embed_frame_wnd.h"
+#include "shared_controls/embed_frame_wnd.h"
 #include "account/today_orders/today_order_view.h"
 #include "account/unfilled/list_panel_up_view.h"
 #include "account_record_text.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "account/event_information_dlg.h"
-#include "account/order_event_records.h"
+#include "shared_controls/order_event_records.h"
 #include "account/today_orders/today_order_view.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"

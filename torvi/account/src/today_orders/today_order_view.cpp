@@ -4,7 +4,7 @@
 #include <boost/make_shared.hpp>
 
 #include "account/account_tab_pages.h"
-#include "account/embed_frame_wnd.h"
+#include "shared_controls/embed_frame_wnd.h"
 #include "account/event_information_dlg.h"
 #include "account/unfilled/list_panel_up_view.h"
 #include "account_record_text.h"

@@ -11,7 +11,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "child_order/split_order_mode.h"
-#include "credit_signoff/alpha_button.h"
+#include "shared_controls/alpha_button.h"
 #include "mfc/controls.h"
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"

@@ -10,7 +10,7 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "credit_signoff/alpha_button.h"
+#include "shared_controls/alpha_button.h"
 #include "mfc/controls.h"
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"

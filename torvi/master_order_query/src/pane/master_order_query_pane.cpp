@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-#include "account/embed_frame_wnd.h"
+#include "shared_controls/embed_frame_wnd.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "master_order_query/master_order_views.h"

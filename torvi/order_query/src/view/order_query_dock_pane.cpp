@@ -1,6 +1,6 @@
 #include "order_query/order_query_dock_pane.h"
 
-#include "account/embed_frame_wnd.h"
+#include "shared_controls/embed_frame_wnd.h"
 #include "config_store/config_data.h"
 #include "mfc/settings_store.h"
 #include "mfc/view.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "account/embed_frame_wnd.h"
+#include "shared_controls/embed_frame_wnd.h"
 #include "account/event_information_dlg.h"
-#include "account/sh_btn_splitter.h"
+#include "shared_controls/sh_btn_splitter.h"
 #include "config_store/config_data.h"
 #include "mfc/data_exchange.h"
 #include "mfc/settings_store.h"

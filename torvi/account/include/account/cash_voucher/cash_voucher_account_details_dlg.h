@@ -17,7 +17,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "account/cash_voucher/cash_voucher_item.h"
-#include "credit_signoff/alpha_button.h"
+#include "shared_controls/alpha_button.h"
 #include "mfc/c_string.h"
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"

@@ -4,8 +4,8 @@
 // resources or 32-bit bitmap resources; a dialog's push button bound to the class becomes
 // owner-drawn. UI thread.
 
-#ifndef TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_ALPHA_BUTTON_H_
-#define TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_ALPHA_BUTTON_H_
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ALPHA_BUTTON_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ALPHA_BUTTON_H_
 
 #include "mfc/controls.h"
 #include "mfc/gdi_objects.h"
@@ -42,4 +42,4 @@ class CAlphaButton : public CButton {
   BOOL m_bFontBold = FALSE;
 };
 
-#endif  // TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_ALPHA_BUTTON_H_
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ALPHA_BUTTON_H_

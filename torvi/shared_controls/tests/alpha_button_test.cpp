@@ -4,11 +4,11 @@
 // picture, and the owner-draw and layered styles it takes.
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "credit_signoff/alpha_button.h"
+#include "alpha_button_pictures.h"
+#include "shared_controls/alpha_button.h"
 #include "mfc/exception.h"
 #include "mfc/frame_wnd.h"
 #include "mfc/gdi_objects.h"
@@ -18,31 +18,17 @@
 #include "win32/gdi_testing.h"
 #include "win32/image_loader.h"
 #include "win32/recording_dc.h"
-#include "win32/resource_table.h"
 #include "win32/system_metrics.h"
 #include "win32/window.h"
 
+namespace shared_controls_test {
 namespace {
 
-constexpr UINT kBluePngId = 10;
-constexpr UINT kGreenPngId = 11;
-constexpr UINT kYellowBmpId = 20;
+// The pictures are the test program's own resources (test_program_resources.cpp).
+using alpha_button_pictures::kBluePngId;
+using alpha_button_pictures::kGreenPngId;
+using alpha_button_pictures::kYellowBmpId;
 constexpr UINT kMissingId = 99;
-
-#include "alpha_button_pictures.inc"
-
-constexpr TorviImageResource kImages[] = {
-    {.type = IMAGE_BITMAP, .id = kBluePngId, .data = kBluePng, .size = sizeof(kBluePng)},
-    {.type = IMAGE_BITMAP, .id = kGreenPngId, .data = kGreenPng, .size = sizeof(kGreenPng)},
-    {.type = IMAGE_BITMAP, .id = kYellowBmpId, .data = kYellowBmp, .size = sizeof(kYellowBmp)},
-};
-
-}  // namespace
-
-TORVI_DEFINE_RESOURCE_TABLE(.images = kImages, .imageCount = std::size(kImages));
-
-namespace credit_signoff_testing {
-namespace {
 
 constexpr int kWidth = 40;
 constexpr int kHeight = 20;
@@ -190,4 +176,4 @@ TEST_F(AlphaButtonTest, DrawingSomethingElseThanAButtonIsRefused) {
 }
 
 }  // namespace
-}  // namespace credit_signoff_testing
+}  // namespace shared_controls_test

@@ -1,4 +1,4 @@
-#include "account/sh_btn_splitter.h"
+#include "shared_controls/sh_btn_splitter.h"
 
 #include "mfc/dc.h"
 #include "mfc/gdi_objects.h"

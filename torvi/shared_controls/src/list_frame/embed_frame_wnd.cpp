@@ -1,4 +1,4 @@
-#include "account/embed_frame_wnd.h"
+#include "shared_controls/embed_frame_wnd.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "credit_signoff/alpha_button.h"
+#include "shared_controls/alpha_button.h"
 
 #include "mfc/dc.h"
 #include "mfc/exception.h"

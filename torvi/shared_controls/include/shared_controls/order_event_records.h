@@ -3,8 +3,8 @@
 // document builds a record on the heap only when it posts it, with the message of its kind
 // (wParam 0, lParam the record); the receiver owns it from then on and frees it after use.
 
-#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_ORDER_EVENT_RECORDS_H_
-#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_ORDER_EVENT_RECORDS_H_
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ORDER_EVENT_RECORDS_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ORDER_EVENT_RECORDS_H_
 
 #include "mfc/c_string.h"
 #include "win32/message.h"
@@ -89,4 +89,4 @@ struct MarketMakerInfo {
   bool buy = false;
 };
 
-#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_ORDER_EVENT_RECORDS_H_
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ORDER_EVENT_RECORDS_H_

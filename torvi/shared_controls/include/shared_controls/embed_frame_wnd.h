@@ -4,10 +4,10 @@
 //
 // UI thread.
 
-#ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_EMBED_FRAME_WND_H_
-#define TORVI_ACCOUNT_INCLUDE_ACCOUNT_EMBED_FRAME_WND_H_
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_EMBED_FRAME_WND_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_EMBED_FRAME_WND_H_
 
-#include "account/sh_btn_splitter.h"
+#include "shared_controls/sh_btn_splitter.h"
 #include "mfc/array.h"
 #include "mfc/frame_wnd.h"
 
@@ -36,4 +36,4 @@ class CEmbedFrameWnd : public CFrameWnd {
   bool m_bCreated = false;
 };
 
-#endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_EMBED_FRAME_WND_H_
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_EMBED_FRAME_WND_H_

@@ -3,12 +3,11 @@
 // splitter.
 #include <gtest/gtest.h>
 
-#include "account/embed_frame_wnd.h"
-#include "account_test_support.h"
+#include "shared_controls/embed_frame_wnd.h"
 #include "mfc/view.h"
 #include "win32/ui_test_hooks.h"
 
-namespace account_testing {
+namespace shared_controls_test {
 
 // A list of the stack; what it shows does not matter here.
 class StackedView : public CView {
@@ -34,9 +33,9 @@ class ListFrameTest : public ::testing::Test {
   }
   // Paints the splitter, which places its bars and button.
   void Paint() {
-    DocumentHost::Pump();
+    win32::PumpUntilIdleForTesting();
     win32::RenderWindowToImageForTesting(splitter().GetSafeHwnd());
-    DocumentHost::Pump();
+    win32::PumpUntilIdleForTesting();
   }
   CSHBtnSplitter& splitter() { return frame_->GetSplitter(); }
   int Height(int row) {
@@ -124,4 +123,4 @@ TEST_F(ListFrameTest, TwoViewClassesMakeTwoRowsWithoutAButton) {
 }
 
 }  // namespace
-}  // namespace account_testing
+}  // namespace shared_controls_test
