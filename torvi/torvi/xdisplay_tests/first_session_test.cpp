@@ -39,7 +39,7 @@
 #include "testsupport/trade_client_for_testing.h"
 #include "testsupport/first_session_controls.h"
 #include "testsupport/torvi_app_fixture.h"
-#include "testsupport/x_display_for_testing.h"
+#include "kit_testing/x_display_for_testing.h"
 #include "torvi/mainfrm.h"
 #include "person_at_the_terminal.h"
 #include "screen_texts.h"
@@ -55,9 +55,9 @@ namespace {
 using namespace testsupport::first_session;
 
 using std::chrono::minutes;
-using testsupport::XScreenForTesting;
-using testsupport::XScreenImage;
-using testsupport::XShownWindow;
+using kit_testing::XScreenForTesting;
+using kit_testing::XScreenImage;
+using kit_testing::XShownWindow;
 using torvi_test::TorviAppTest;
 
 // The advanced order pane's symbol edit.
@@ -492,7 +492,7 @@ TEST_F(FirstSessionOnScreenTest, ANewUserRegistersSignsOnAndOrdersAmendsTwiceAnd
   std::thread person([&] {
     screen_ = std::make_unique<XScreenForTesting>();
     if (!screen_->connected()) {
-      ADD_FAILURE() << "no connection to " << testsupport::TestDisplayName();
+      ADD_FAILURE() << "no connection to " << kit_testing::TestDisplayName();
     } else {
       [&] {
         SignOnAsANewUser();

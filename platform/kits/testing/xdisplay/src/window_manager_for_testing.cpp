@@ -1,4 +1,4 @@
-#include "testsupport/window_manager_for_testing.h"
+#include "kit_testing/window_manager_for_testing.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace testsupport {
+namespace kit_testing {
 namespace {
 
 // The root window's announcement of a running window manager.
@@ -97,4 +97,4 @@ WindowManagerForTesting::~WindowManagerForTesting() {
   XCloseDisplay(display);
 }
 
-}  // namespace testsupport
+}  // namespace kit_testing

@@ -4,16 +4,16 @@
 // and takes its marks off the root window (_NET_SUPPORTED, _NET_SUPPORTING_WM_CHECK),
 // which the display's clients would otherwise still trust.
 
-#ifndef TOOLS_TESTSUPPORT_XDISPLAY_INCLUDE_TESTSUPPORT_WINDOW_MANAGER_FOR_TESTING_H_
-#define TOOLS_TESTSUPPORT_XDISPLAY_INCLUDE_TESTSUPPORT_WINDOW_MANAGER_FOR_TESTING_H_
+#ifndef PLATFORM_KITS_TESTING_XDISPLAY_INCLUDE_KIT_TESTING_WINDOW_MANAGER_FOR_TESTING_H_
+#define PLATFORM_KITS_TESTING_XDISPLAY_INCLUDE_KIT_TESTING_WINDOW_MANAGER_FOR_TESTING_H_
 
 #include <sys/types.h>
 
 #include <string>
 
-#include "testsupport/x_display_for_testing.h"
+#include "kit_testing/x_display_for_testing.h"
 
-namespace testsupport {
+namespace kit_testing {
 
 class WindowManagerForTesting {
  public:
@@ -36,6 +36,6 @@ class WindowManagerForTesting {
   bool installed_ = true;
 };
 
-}  // namespace testsupport
+}  // namespace kit_testing
 
-#endif  // TOOLS_TESTSUPPORT_XDISPLAY_INCLUDE_TESTSUPPORT_WINDOW_MANAGER_FOR_TESTING_H_
+#endif  // PLATFORM_KITS_TESTING_XDISPLAY_INCLUDE_KIT_TESTING_WINDOW_MANAGER_FOR_TESTING_H_

@@ -11,18 +11,18 @@
 #include <cstdlib>
 
 #include "test_main/test_temp_folder.h"
-#include "testsupport/x_display_for_testing.h"
+#include "kit_testing/x_display_for_testing.h"
 #include "win32/path_map.h"
 
 int main(int argc, char** argv) {
   test_main::TestTempFolder temp;
-  testsupport::XvfbForTesting server;
+  kit_testing::XvfbForTesting server;
   if (server.display_name().empty()) {
     std::fprintf(stderr, "FAILED: no X server for the tests of what a person sees: %s\n",
                  server.error().c_str());
     return 1;
   }
-  testsupport::SetTestDisplayName(server.display_name());
+  kit_testing::SetTestDisplayName(server.display_name());
   setenv("DISPLAY", server.display_name().c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   win32::EnsureUserRuntimeFolder();

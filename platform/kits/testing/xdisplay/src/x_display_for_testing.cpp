@@ -1,4 +1,4 @@
-#include "testsupport/x_display_for_testing.h"
+#include "kit_testing/x_display_for_testing.h"
 
 // Qt before Xlib, whose macros (Status, Bool, None) Qt's headers cannot take.
 #include <QtGui/QImage>
@@ -19,7 +19,7 @@
 #include <cctype>
 #include <thread>
 
-namespace testsupport {
+namespace kit_testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -402,4 +402,4 @@ void XScreenForTesting::Sync() {
   if (display_) XSync(display_, False);
 }
 
-}  // namespace testsupport
+}  // namespace kit_testing

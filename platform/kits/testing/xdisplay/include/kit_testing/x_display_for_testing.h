@@ -5,8 +5,8 @@
 // belongs to one thread; a test drives the screen from a thread of its own while the UI
 // thread sits in its loops. Waits poll the server up to generous limits, never a fixed pause.
 
-#ifndef TOOLS_TESTSUPPORT_XDISPLAY_INCLUDE_TESTSUPPORT_X_DISPLAY_FOR_TESTING_H_
-#define TOOLS_TESTSUPPORT_XDISPLAY_INCLUDE_TESTSUPPORT_X_DISPLAY_FOR_TESTING_H_
+#ifndef PLATFORM_KITS_TESTING_XDISPLAY_INCLUDE_KIT_TESTING_X_DISPLAY_FOR_TESTING_H_
+#define PLATFORM_KITS_TESTING_XDISPLAY_INCLUDE_KIT_TESTING_X_DISPLAY_FOR_TESTING_H_
 
 #include <sys/types.h>
 
@@ -18,7 +18,7 @@
 
 struct _XDisplay;
 
-namespace testsupport {
+namespace kit_testing {
 
 inline constexpr std::chrono::milliseconds kScreenWaitLimit{60000};
 
@@ -134,6 +134,6 @@ class XScreenForTesting {
   _XDisplay* display_ = nullptr;
 };
 
-}  // namespace testsupport
+}  // namespace kit_testing
 
-#endif  // TOOLS_TESTSUPPORT_XDISPLAY_INCLUDE_TESTSUPPORT_X_DISPLAY_FOR_TESTING_H_
+#endif  // PLATFORM_KITS_TESTING_XDISPLAY_INCLUDE_KIT_TESTING_X_DISPLAY_FOR_TESTING_H_

@@ -20,8 +20,8 @@
 // starts inherit the folder and the session, not the installation: a child that writes
 // beside its program folder makes a TestTempFolder of its own.
 
-#ifndef TOOLS_TEST_MAIN_INCLUDE_TEST_MAIN_TEST_TEMP_FOLDER_H_
-#define TOOLS_TEST_MAIN_INCLUDE_TEST_MAIN_TEST_TEMP_FOLDER_H_
+#ifndef PLATFORM_KITS_TESTING_TEST_MAIN_INCLUDE_TEST_MAIN_TEST_TEMP_FOLDER_H_
+#define PLATFORM_KITS_TESTING_TEST_MAIN_INCLUDE_TEST_MAIN_TEST_TEMP_FOLDER_H_
 
 #include <optional>
 #include <string>
@@ -54,4 +54,4 @@ int RunTests(int argc, char** argv);
 
 }  // namespace test_main
 
-#endif  // TOOLS_TEST_MAIN_INCLUDE_TEST_MAIN_TEST_TEMP_FOLDER_H_
+#endif  // PLATFORM_KITS_TESTING_TEST_MAIN_INCLUDE_TEST_MAIN_TEST_TEMP_FOLDER_H_
