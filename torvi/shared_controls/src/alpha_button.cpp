@@ -59,8 +59,7 @@ BOOL CAlphaButton::LoadBitmaps(UINT normal_id, UINT pressed_id) {
 void CAlphaButton::SizeToBitmap() {
   BITMAP info{};
   if (m_bmpNormal.GetSafeHandle() == nullptr || m_bmpNormal.GetBitmap(&info) == 0) return;
-  SetWindowPos(nullptr, 0, 0, info.bmWidth, info.bmHeight,
-               SWP_NOMOVE | SWP_NOREDRAW | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(nullptr, 0, 0, info.bmWidth, info.bmHeight, SWP_NOMOVE | SWP_NOREDRAW | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CAlphaButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {

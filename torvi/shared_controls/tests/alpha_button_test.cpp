@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "alpha_button_pictures.h"
-#include "shared_controls/alpha_button.h"
 #include "mfc/exception.h"
 #include "mfc/frame_wnd.h"
 #include "mfc/gdi_objects.h"
+#include "shared_controls/alpha_button.h"
 #include "win32/controls.h"
 #include "win32/dc.h"
 #include "win32/gdi.h"
@@ -39,7 +39,8 @@ class AlphaButtonTest : public ::testing::Test {
     // A frame deletes itself with its window.
     frame_ = new CFrameWnd;
     EXPECT_TRUE(frame_->Create(nullptr, u"Decisions"));
-    EXPECT_TRUE(button_.Create(u"OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, kWidth, kHeight), frame_, 1189));
+    EXPECT_TRUE(
+        button_.Create(u"OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, kWidth, kHeight), frame_, 1189));
     dc_ = win32::CreateRecordingDCForTesting(kWidth, kHeight);
   }
   ~AlphaButtonTest() override {
@@ -83,7 +84,8 @@ TEST_F(AlphaButtonTest, PressedAndReleasedPngPicturesAndCaptions) {
     COLORREF picture;
     COLORREF caption;
   };
-  for (const Case& c : {Case{0, RGB(0, 0, 255), RGB(255, 255, 255)}, Case{ODS_SELECTED, RGB(0, 255, 0), RGB(255, 0, 0)}}) {
+  for (const Case& c :
+       {Case{0, RGB(0, 0, 255), RGB(255, 255, 255)}, Case{ODS_SELECTED, RGB(0, 255, 0), RGB(255, 0, 0)}}) {
     const auto calls = Draw(c.state);
     EXPECT_EQ(c.picture, Pixel(0, 0)) << c.state;
     // Beyond the picture, and where it is transparent, the button face shows.

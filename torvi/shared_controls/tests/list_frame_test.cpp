@@ -3,8 +3,8 @@
 // splitter.
 #include <gtest/gtest.h>
 
-#include "shared_controls/embed_frame_wnd.h"
 #include "mfc/view.h"
+#include "shared_controls/embed_frame_wnd.h"
 #include "win32/ui_test_hooks.h"
 
 namespace shared_controls_test {
@@ -27,8 +27,8 @@ class ListFrameTest : public ::testing::Test {
     frame_ = new CEmbedFrameWnd;
     for (int row = 0; row < rows; ++row) frame_->AddView(RUNTIME_CLASS(StackedView));
     CCreateContext context;
-    ASSERT_TRUE(frame_->Create(nullptr, u"Frame", WS_CHILD | WS_VISIBLE, CRect(0, 0, 480, 600), host_, nullptr, 0,
-                               &context));
+    ASSERT_TRUE(
+        frame_->Create(nullptr, u"Frame", WS_CHILD | WS_VISIBLE, CRect(0, 0, 480, 600), host_, nullptr, 0, &context));
     Paint();
   }
   // Paints the splitter, which places its bars and button.

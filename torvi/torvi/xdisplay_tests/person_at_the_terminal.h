@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "kit_testing/x_display_for_testing.h"
 #include "mfc/c_string.h"
 #include "mfc/docking/dockable_pane.h"
 #include "screen_texts.h"
 #include "testbroker/price_walk.h"
 #include "testsupport/torvi_app_fixture.h"
-#include "kit_testing/x_display_for_testing.h"
 #include "torvi/mainfrm.h"
 #include "ui_calls.h"
 #include "win32/window.h"

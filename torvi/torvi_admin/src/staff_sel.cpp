@@ -22,17 +22,16 @@ constexpr UINT kHeadingsText = 44057;
 constexpr UINT kInvalidText = 44177;
 constexpr UINT kErrorText = 44120;
 
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CStaffSel, CDialog)
 
 BEGIN_MESSAGE_MAP(CStaffSel, CDialog)
-  ON_WM_NCHITTEST()
-  ON_CBN_SELCHANGE(CStaffSel::kPages, &CStaffSel::OnPageChanged)
-  ON_NOTIFY(NM_CLICK, CStaffSel::kList, &CStaffSel::OnClickList)
-  ON_BN_CLICKED(CStaffSel::kOk, &CStaffSel::OnOkButton)
-  ON_BN_CLICKED(CStaffSel::kCancel, &CStaffSel::OnCancelButton)
+ON_WM_NCHITTEST()
+ON_CBN_SELCHANGE(CStaffSel::kPages, &CStaffSel::OnPageChanged)
+ON_NOTIFY(NM_CLICK, CStaffSel::kList, &CStaffSel::OnClickList)
+ON_BN_CLICKED(CStaffSel::kOk, &CStaffSel::OnOkButton)
+ON_BN_CLICKED(CStaffSel::kCancel, &CStaffSel::OnCancelButton)
 END_MESSAGE_MAP()
 
 CStaffSel::CStaffSel(CWnd* pParent) : CDialog(kTemplateId, pParent) {}
@@ -122,7 +121,8 @@ void CStaffSel::OnOK() {
       return;
     }
   }
-  MessageBox(admin::LanguageTextOr(kInvalidText, u"Invalid UserID").GetString(), admin::LanguageTextOr(kErrorText, u"Error").GetString(), MB_OK);
+  MessageBox(admin::LanguageTextOr(kInvalidText, u"Invalid UserID").GetString(),
+             admin::LanguageTextOr(kErrorText, u"Error").GetString(), MB_OK);
 }
 
 LRESULT CStaffSel::OnNcHitTest(CPoint) { return HTCAPTION; }
@@ -132,7 +132,7 @@ LRESULT CStaffSel::OnNcHitTest(CPoint) { return HTCAPTION; }
 IMPLEMENT_DYNAMIC(CTeamDuplicate, CDialog)
 
 BEGIN_MESSAGE_MAP(CTeamDuplicate, CDialog)
-  ON_EN_CHANGE(CTeamDuplicate::kEdit, &CTeamDuplicate::OnNameChanged)
+ON_EN_CHANGE(CTeamDuplicate::kEdit, &CTeamDuplicate::OnNameChanged)
 END_MESSAGE_MAP()
 
 CTeamDuplicate::CTeamDuplicate(CWnd* pParent) : CDialog(kTemplateId, pParent) {}
@@ -146,7 +146,8 @@ BOOL CTeamDuplicate::OnInitDialog() {
   CDialog::OnInitDialog();
   SetWindowText(admin::LanguageTextOr(44373, u"Duplicate"));
   if (auto* edit = static_cast<CEdit*>(GetDlgItem(kEdit))) edit->SetLimitText(kMaxName);
-  if (CWnd* prompt = GetDlgItem(kPrompt)) prompt->SetWindowText(admin::LanguageTextOr(44377, u"Please input the name of the new team"));
+  if (CWnd* prompt = GetDlgItem(kPrompt))
+    prompt->SetWindowText(admin::LanguageTextOr(44377, u"Please input the name of the new team"));
   if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText(admin::LanguageTextOr(CStaffSel::kOk, u"OK"));
   if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->SetWindowText(admin::LanguageTextOr(CStaffSel::kCancel, u"CANCEL"));
   OnNameChanged();

@@ -49,12 +49,12 @@ bool Confirmed(CWnd* owner, UINT title, const CString& text) {
 IMPLEMENT_DYNAMIC(CTeamDetails, CDialog)
 
 BEGIN_MESSAGE_MAP(CTeamDetails, CDialog)
-  ON_WM_SIZE()
-  ON_WM_NCHITTEST()
-  ON_WM_CLOSE()
-  ON_BN_CLICKED(CTeamDetails::kCloseButton, &CTeamDetails::OnCloseButton)
-  ON_NOTIFY(NM_CLICK, CTeamDetails::kList, &CTeamDetails::OnClickList)
-  ON_MESSAGE(CTeamDetails::WM_LOAD_USER_TEAMS, &CTeamDetails::OnLoadUserTeams)
+ON_WM_SIZE()
+ON_WM_NCHITTEST()
+ON_WM_CLOSE()
+ON_BN_CLICKED(CTeamDetails::kCloseButton, &CTeamDetails::OnCloseButton)
+ON_NOTIFY(NM_CLICK, CTeamDetails::kList, &CTeamDetails::OnClickList)
+ON_MESSAGE(CTeamDetails::WM_LOAD_USER_TEAMS, &CTeamDetails::OnLoadUserTeams)
 END_MESSAGE_MAP()
 
 CTeamDetails::CTeamDetails(CWnd* pParent)
@@ -78,7 +78,8 @@ BOOL CTeamDetails::OnInitDialog() {
   m_List.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
   m_List.InsertHiddenLabelColumn();
   const char16_t* headings[] = {u"Team", u"Leader", u"Status"};
-  for (int column = 1; column <= 3; ++column) m_List.InsertColumnTrait(column, headings[column - 1], LVCFMT_LEFT, -1, column, nullptr);
+  for (int column = 1; column <= 3; ++column)
+    m_List.InsertColumnTrait(column, headings[column - 1], LVCFMT_LEFT, -1, column, nullptr);
   m_List.InsertColumnTrait(kActionColumn, u"", LVCFMT_LEFT, 120, kActionColumn, new CGridColumnTraitTeamStatus);
   m_List.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
   m_List.FitAllColumns(TRUE);

@@ -45,7 +45,6 @@ constexpr UINT kShowUnallocatedText = 44059;
 constexpr UINT kShowAllocatedText = 44060;
 constexpr int kSalesRepColumn = 4;
 
-
 CString AccountTypeText(bool allocated, int flags) {
   if (!allocated) return (flags & 1) != 0 ? CString(u"Future") : CString();
   if ((flags & 3) == 3) return CString(u"FUT, OPT");
@@ -67,15 +66,15 @@ void ColourButton(CButtonST& button, COLORREF background) {
 IMPLEMENT_DYNAMIC(CTeamMaster, CDialog)
 
 BEGIN_MESSAGE_MAP(CTeamMaster, CDialog)
-  ON_WM_ERASEBKGND()
-  ON_WM_CTLCOLOR()
-  ON_BN_CLICKED(CTeamMaster::kSwitch, &CTeamMaster::OnSwitch)
-  ON_BN_CLICKED(CTeamMaster::kAssign, &CTeamMaster::OnAssign)
-  ON_CBN_SELCHANGE(CTeamMaster::kPages, &CTeamMaster::OnPageChanged)
-  ON_COMMAND_RANGE(CTeamMaster::kFirstMemberCommand, CTeamMaster::kLastMemberCommand, &CTeamMaster::OnMemberCommand)
-  ON_NOTIFY(NM_DBLCLK, CTeamMaster::kAccounts, &CTeamMaster::OnDblClickAccounts)
-  ON_MESSAGE(WM_GRID_NOTIFY_COMBO_ENDED, &CTeamMaster::OnComboEditEnd)
-  ON_MESSAGE(CTeamMaster::WM_TEAM_MASTER_END, &CTeamMaster::OnTeamMasterEnd)
+ON_WM_ERASEBKGND()
+ON_WM_CTLCOLOR()
+ON_BN_CLICKED(CTeamMaster::kSwitch, &CTeamMaster::OnSwitch)
+ON_BN_CLICKED(CTeamMaster::kAssign, &CTeamMaster::OnAssign)
+ON_CBN_SELCHANGE(CTeamMaster::kPages, &CTeamMaster::OnPageChanged)
+ON_COMMAND_RANGE(CTeamMaster::kFirstMemberCommand, CTeamMaster::kLastMemberCommand, &CTeamMaster::OnMemberCommand)
+ON_NOTIFY(NM_DBLCLK, CTeamMaster::kAccounts, &CTeamMaster::OnDblClickAccounts)
+ON_MESSAGE(WM_GRID_NOTIFY_COMBO_ENDED, &CTeamMaster::OnComboEditEnd)
+ON_MESSAGE(CTeamMaster::WM_TEAM_MASTER_END, &CTeamMaster::OnTeamMasterEnd)
 END_MESSAGE_MAP()
 
 CTeamMaster::CTeamMaster(CWnd* pParent)
@@ -140,7 +139,8 @@ BOOL CTeamMaster::OnInitDialog() {
   for (int column : {1, 2}) {
     auto* text = CGridColumnTraitXpFont::CreateInstance();
     text->alignment = 1;
-    m_Accounts.InsertColumnTrait(column, column == 1 ? u"ACCOUNT ID" : u"ACCOUNT NAME", LVCFMT_CENTER, 120, column, text);
+    m_Accounts.InsertColumnTrait(column, column == 1 ? u"ACCOUNT ID" : u"ACCOUNT NAME", LVCFMT_CENTER, 120, column,
+                                 text);
   }
   m_Accounts.InsertColumnTrait(3, u"ACCOUNT TYPE", LVCFMT_LEFT, 120, 3, nullptr);
   auto* sales_rep = CGridColumnTraitNotifyCombo::CreateInstance(this);
@@ -177,7 +177,8 @@ BOOL CTeamMaster::OnInitDialog() {
   admin::SetHeadingsFromText(m_Members, admin::LanguageText(kMembersHeadingsText), 3);
   admin::SetHeadingsFromText(m_Accounts, admin::LanguageText(kAccountsHeadingsText), 4);
   SetWindowText(admin::LanguageTextOr(kTitleText, u"TEAM MASTER - ") + TeamText(1));
-  if (CWnd* leader = GetDlgItem(kLeader)) leader->SetWindowText(admin::LanguageTextOr(kLeader, u"TEAM LEADER:") + u" " + TeamText(2));
+  if (CWnd* leader = GetDlgItem(kLeader))
+    leader->SetWindowText(admin::LanguageTextOr(kLeader, u"TEAM LEADER:") + u" " + TeamText(2));
   const int size = static_cast<int>(CConfigData::GetInstance()->GetFontSizeString());
   for (CColorHeadList* list : {&m_Members, &m_Accounts}) {
     list->CreateViewListFont(size);
@@ -186,9 +187,7 @@ BOOL CTeamMaster::OnInitDialog() {
   return TRUE;
 }
 
-void CTeamMaster::SetSwitchColours() {
-  ColourButton(m_Switch, m_bAllocatedView ? RGB(255, 104, 32) : RGB(153, 51, 0));
-}
+void CTeamMaster::SetSwitchColours() { ColourButton(m_Switch, m_bAllocatedView ? RGB(255, 104, 32) : RGB(153, 51, 0)); }
 
 // Pages -------------------------------------------------------------------------------------
 
@@ -233,12 +232,15 @@ void CTeamMaster::OnPageRsp(bool allocated, const Handle& handle, Closure* out) 
     table_total = reply->TableTotalItem;
     for (int index = 0; reply->Items != nullptr && index < reply->TotalItem; ++index) {
       const auto& item = reply->Items[index];
-      rows->push_back({admin::FieldText(item.AccountID), admin::FieldText(item.AccountName), CString(), item.AccountTypeFlag});
+      rows->push_back(
+          {admin::FieldText(item.AccountID), admin::FieldText(item.AccountName), CString(), item.AccountTypeFlag});
     }
   }
   if (out == nullptr) return;
-  if (allocated) *out = [this, table_total, rows] { ShowAllocatedPage(table_total, *rows); };
-  else *out = [this, table_total, rows] { ShowUnallocatedPage(table_total, *rows); };
+  if (allocated)
+    *out = [this, table_total, rows] { ShowAllocatedPage(table_total, *rows); };
+  else
+    *out = [this, table_total, rows] { ShowUnallocatedPage(table_total, *rows); };
 }
 
 void CTeamMaster::ShowPage(bool allocated, int table_total, const std::vector<ApiTeamAss>& rows) {
@@ -340,9 +342,10 @@ void CTeamMaster::OnMemberCommand(UINT id) {
   CString user_id;
   if (m_MemberMenu.GetMenuString(id, user_id, MF_BYCOMMAND) <= 0) return;
   CString question;
-  question.Format(admin::LanguageTextOr(kConfirmText, u"Confirm to assign all displayed clients to %s ?").GetString(), user_id.GetString());
-  if (TrvMessageBox(this, admin::LanguageTextOr(kConfirmTitleText, u"ASSIGNMENT CONFIRMATION").GetString(), question.GetString(), nullptr,
-                    CSize(0, 0), 2, 1) != IDOK) {
+  question.Format(admin::LanguageTextOr(kConfirmText, u"Confirm to assign all displayed clients to %s ?").GetString(),
+                  user_id.GetString());
+  if (TrvMessageBox(this, admin::LanguageTextOr(kConfirmTitleText, u"ASSIGNMENT CONFIRMATION").GetString(),
+                    question.GetString(), nullptr, CSize(0, 0), 2, 1) != IDOK) {
     return;
   }
   std::vector<CString> accounts;
@@ -370,7 +373,8 @@ void CTeamMaster::OnAssignResult(int request, bool success) {
     const auto [allocated, page] = bulk->second;
     m_PendingBulks.erase(bulk);
     CComboBox* pages = GetPages();
-    if (success && allocated == m_bAllocatedView.load() && pages != nullptr && pages->GetCurSel() == page) RequestPage(page);
+    if (success && allocated == m_bAllocatedView.load() && pages != nullptr && pages->GetCurSel() == page)
+      RequestPage(page);
     return;
   }
   if (single == m_PendingSingles.end()) return;
@@ -417,7 +421,9 @@ void CTeamMaster::Close(bool ok) {
 }
 
 LRESULT CTeamMaster::OnTeamMasterEnd(WPARAM wParam, LPARAM) {
-  if (wParam != 0) CDialog::OnOK();
-  else CDialog::OnCancel();
+  if (wParam != 0)
+    CDialog::OnOK();
+  else
+    CDialog::OnCancel();
   return 0;
 }

@@ -57,7 +57,6 @@ bool HasEditRights() {
   return data->HaveThisRight(admin::kUserMasterRight) && data->HaveThisRight(admin::kAdministrationRight);
 }
 
-
 // The delete image on every team, the add image on the empty last row.
 class CTeamButtonTrait : public CGridColumnTraitAddDelButton {
  public:
@@ -79,28 +78,28 @@ bool Contains(const CString& cell, const CString& text) {
 IMPLEMENT_SERIAL(CTeamsHierarchy, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
 
 BEGIN_MESSAGE_MAP(CTeamsHierarchy, CRCPaneDialog)
-  ON_WM_SIZE()
-  ON_WM_ERASEBKGND()
-  ON_WM_CTLCOLOR()
-  ON_MESSAGE(WM_INITDIALOG, &CTeamsHierarchy::OnInitDialog)
-  ON_BN_CLICKED(CTeamsHierarchy::kSwitch, &CTeamsHierarchy::OnSwitch)
-  ON_UPDATE_COMMAND_UI(CTeamsHierarchy::kSwitch, &CTeamsHierarchy::OnUpdateSwitch)
-  ON_CBN_SELCHANGE(CTeamsHierarchy::kPages, &CTeamsHierarchy::OnPageChanged)
-  ON_NOTIFY(NM_CLICK, CTeamsHierarchy::kTeamList, &CTeamsHierarchy::OnClickTeamList)
-  ON_NOTIFY(NM_DBLCLK, CTeamsHierarchy::kTeamList, &CTeamsHierarchy::OnDblClickTeamList)
-  ON_NOTIFY(NM_RCLICK, CTeamsHierarchy::kTeamList, &CTeamsHierarchy::OnRClickTeamList)
-  ON_NOTIFY(LVN_ITEMCHANGED, CTeamsHierarchy::kTeamList, &CTeamsHierarchy::OnTeamItemChanged)
-  ON_NOTIFY(NM_RCLICK, CTeamsHierarchy::kTree, &CTeamsHierarchy::OnRClickTree)
-  ON_NOTIFY(TVN_SELCHANGEDW, CTeamsHierarchy::kTree, &CTeamsHierarchy::OnTreeSelChanged)
-  ON_MESSAGE(WM_LIST_CELL_EDITED, &CTeamsHierarchy::OnCellEdited)
-  ON_MESSAGE(WM_TREE_DRAG_OVER_ITEM, &CTeamsHierarchy::OnDragOverNode)
-  ON_MESSAGE(WM_TREE_ITEM_DROPPED, &CTeamsHierarchy::OnDrop)
-  ON_MESSAGE(WM_LIST_HEADER_CLICKED, &CTeamsHierarchy::OnHeaderClicked)
-  ON_MESSAGE(CFilterDlg::kResultMessage, &CTeamsHierarchy::OnFilterDone)
-  ON_MESSAGE(admin::WM_DF_CONNECTED, &CTeamsHierarchy::OnDataFeedConnected)
-  ON_COMMAND(CTeamsHierarchy::kDeleteMember, &CTeamsHierarchy::OnDeleteMember)
-  ON_COMMAND(CTeamsHierarchy::kTeamDetails, &CTeamsHierarchy::OnTeamDetails)
-  ON_COMMAND(CTeamsHierarchy::kDuplicate, &CTeamsHierarchy::OnDuplicate)
+ON_WM_SIZE()
+ON_WM_ERASEBKGND()
+ON_WM_CTLCOLOR()
+ON_MESSAGE(WM_INITDIALOG, &CTeamsHierarchy::OnInitDialog)
+ON_BN_CLICKED(CTeamsHierarchy::kSwitch, &CTeamsHierarchy::OnSwitch)
+ON_UPDATE_COMMAND_UI(CTeamsHierarchy::kSwitch, &CTeamsHierarchy::OnUpdateSwitch)
+ON_CBN_SELCHANGE(CTeamsHierarchy::kPages, &CTeamsHierarchy::OnPageChanged)
+ON_NOTIFY(NM_CLICK, CTeamsHierarchy::kTeamList, &CTeamsHierarchy::OnClickTeamList)
+ON_NOTIFY(NM_DBLCLK, CTeamsHierarchy::kTeamList, &CTeamsHierarchy::OnDblClickTeamList)
+ON_NOTIFY(NM_RCLICK, CTeamsHierarchy::kTeamList, &CTeamsHierarchy::OnRClickTeamList)
+ON_NOTIFY(LVN_ITEMCHANGED, CTeamsHierarchy::kTeamList, &CTeamsHierarchy::OnTeamItemChanged)
+ON_NOTIFY(NM_RCLICK, CTeamsHierarchy::kTree, &CTeamsHierarchy::OnRClickTree)
+ON_NOTIFY(TVN_SELCHANGEDW, CTeamsHierarchy::kTree, &CTeamsHierarchy::OnTreeSelChanged)
+ON_MESSAGE(WM_LIST_CELL_EDITED, &CTeamsHierarchy::OnCellEdited)
+ON_MESSAGE(WM_TREE_DRAG_OVER_ITEM, &CTeamsHierarchy::OnDragOverNode)
+ON_MESSAGE(WM_TREE_ITEM_DROPPED, &CTeamsHierarchy::OnDrop)
+ON_MESSAGE(WM_LIST_HEADER_CLICKED, &CTeamsHierarchy::OnHeaderClicked)
+ON_MESSAGE(CFilterDlg::kResultMessage, &CTeamsHierarchy::OnFilterDone)
+ON_MESSAGE(admin::WM_DF_CONNECTED, &CTeamsHierarchy::OnDataFeedConnected)
+ON_COMMAND(CTeamsHierarchy::kDeleteMember, &CTeamsHierarchy::OnDeleteMember)
+ON_COMMAND(CTeamsHierarchy::kTeamDetails, &CTeamsHierarchy::OnTeamDetails)
+ON_COMMAND(CTeamsHierarchy::kDuplicate, &CTeamsHierarchy::OnDuplicate)
 END_MESSAGE_MAP()
 
 CTeamsHierarchy::CTeamsHierarchy() : m_Sender([](const Handle& handle) { handle->Request(); }) {}
@@ -395,8 +394,8 @@ HTREEITEM CTeamsHierarchy::AppendTeamNode(const CString& team_id, const CString&
   // The node's item data is the team-names map's own key, which lives until the next load
   // clears the tree first.
   auto key = m_TeamNames.emplace(team_id, name).first;
-  HTREEITEM node = m_Tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, name.GetString(), 0, 0, 0,
-                                     0, reinterpret_cast<LPARAM>(&key->first), TVI_ROOT, TVI_LAST);
+  HTREEITEM node = m_Tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, name.GetString(), 0, 0,
+                                     0, 0, reinterpret_cast<LPARAM>(&key->first), TVI_ROOT, TVI_LAST);
   m_TeamNodes[team_id] = node;
   return node;
 }
@@ -553,7 +552,9 @@ LRESULT CTeamsHierarchy::OnHeaderClicked(WPARAM, LPARAM lParam) {
 void CTeamsHierarchy::ListTeamRows(bool filtered) {
   for (const TeamRow& team : m_TeamRows) {
     if (filtered) {
-      const CString& cell = m_nTeamFilterColumn == 1 ? team.team_id : m_nTeamFilterColumn == 2 ? team.name : team.leader;
+      const CString& cell = m_nTeamFilterColumn == 1   ? team.team_id
+                            : m_nTeamFilterColumn == 2 ? team.name
+                                                       : team.leader;
       if (!Contains(cell, m_strTeamFilter)) continue;
     }
     const int row = m_TeamList.InsertItem(m_TeamList.GetItemCount(), team.team_id.GetString());
@@ -616,8 +617,10 @@ LRESULT CTeamsHierarchy::OnFilterDone(WPARAM wParam, LPARAM lParam) {
   } else {
     filter_column = -1;
     list.RemoveClick();
-    if (team) ListTeamRows(false);
-    else ShowUserList(false);
+    if (team)
+      ListTeamRows(false);
+    else
+      ShowUserList(false);
   }
   list.SetRedraw(TRUE);
   if (team) FinishTeamColumns();

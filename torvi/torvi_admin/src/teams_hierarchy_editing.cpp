@@ -45,8 +45,9 @@ constexpr int kLeaderFlag = 1;
 constexpr int kNameFlag = 2;
 constexpr int kDescriptionFlag = 4;
 
-
-int FlagOfColumn(int column) { return column == 2 ? kNameFlag : column == 3 ? kLeaderFlag : column == 4 ? kDescriptionFlag : 0; }
+int FlagOfColumn(int column) {
+  return column == 2 ? kNameFlag : column == 3 ? kLeaderFlag : column == 4 ? kDescriptionFlag : 0;
+}
 
 }  // namespace
 
@@ -121,11 +122,13 @@ void CTeamsHierarchy::AddTeamRow(const CString& team_id, const CString& name, co
 
 void CTeamsHierarchy::DeleteTeam(int row) {
   if (!m_bCanEdit || !IsTeamRow(row)) return;
-  if (!Confirm(admin::LanguageTextOr(kDeleteTitleText, u"DELETE THIS ITEM"), admin::LanguageTextOr(kDeleteQuestionText, u"Are you sure to delete this item ?"))) {
+  if (!Confirm(admin::LanguageTextOr(kDeleteTitleText, u"DELETE THIS ITEM"),
+               admin::LanguageTextOr(kDeleteQuestionText, u"Are you sure to delete this item ?"))) {
     return;
   }
   auto handle = CAPI_team_list_delete_field::CreateInstance();
-  if (!admin::CopyWholeText(handle->GetData().TeamID, sizeof(handle->GetData().TeamID), m_TeamList.GetItemText(row, 0))) {
+  if (!admin::CopyWholeText(handle->GetData().TeamID, sizeof(handle->GetData().TeamID),
+                            m_TeamList.GetItemText(row, 0))) {
     Notice(CString(u"The team ID is too long for its field."));
     return;
   }
@@ -490,8 +493,8 @@ void CTeamsHierarchy::OnDeleteMember() {
   const CString user_id = m_Tree.GetItemText(member);
   const CString team_id = *key;
   CString question;
-  question.Format(admin::LanguageTextOr(kRemoveQuestionText, u"Are you sure to remove %s from %s ?").GetString(), user_id.GetString(),
-                  m_Tree.GetItemText(team).GetString());
+  question.Format(admin::LanguageTextOr(kRemoveQuestionText, u"Are you sure to remove %s from %s ?").GetString(),
+                  user_id.GetString(), m_Tree.GetItemText(team).GetString());
   if (!Confirm(admin::LanguageTextOr(kRemoveTitleText, u"REMOVE FROM THE TEAM"), question)) return;
   auto handle = CAPI_team_members_delete_Field::CreateInstance();
   tagTEAM_MEMBERS_DELETE& record = handle->GetData();
@@ -533,8 +536,9 @@ void CTeamsHierarchy::FinishMemberDelete(int request, bool success) {
   }
   if (const auto user = m_Users.find(member.user_id); user != m_Users.end()) {
     auto& teams = user->second.teams;
-    teams.erase(std::remove_if(teams.begin(), teams.end(), [&](const auto& team) { return team.first == member.team_id; }),
-                teams.end());
+    teams.erase(
+        std::remove_if(teams.begin(), teams.end(), [&](const auto& team) { return team.first == member.team_id; }),
+        teams.end());
   }
   if (HTREEITEM node = GetTeamNode(member.team_id)) {
     for (HTREEITEM child = m_Tree.GetChildItem(node); child != nullptr; child = m_Tree.GetNextSiblingItem(child)) {

@@ -90,14 +90,14 @@ void ShowNotice(CWnd* owner, const CString& text) {
 IMPLEMENT_SERIAL(CTitleMaster, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
 
 BEGIN_MESSAGE_MAP(CTitleMaster, CRCPaneDialog)
-  ON_WM_SIZE()
-  ON_WM_ERASEBKGND()
-  ON_WM_CTLCOLOR()
-  ON_MESSAGE(WM_INITDIALOG, &CTitleMaster::OnInitDialog)
-  ON_NOTIFY(NM_CLICK, CTitleMaster::kTitleList, &CTitleMaster::OnClickTitleList)
-  ON_BN_CLICKED(CTitleMaster::kApply, &CTitleMaster::OnApply)
-  ON_UPDATE_COMMAND_UI(CTitleMaster::kApply, &CTitleMaster::OnUpdateApply)
-  ON_MESSAGE(admin::WM_DF_CONNECTED, &CTitleMaster::OnDataFeedConnected)
+ON_WM_SIZE()
+ON_WM_ERASEBKGND()
+ON_WM_CTLCOLOR()
+ON_MESSAGE(WM_INITDIALOG, &CTitleMaster::OnInitDialog)
+ON_NOTIFY(NM_CLICK, CTitleMaster::kTitleList, &CTitleMaster::OnClickTitleList)
+ON_BN_CLICKED(CTitleMaster::kApply, &CTitleMaster::OnApply)
+ON_UPDATE_COMMAND_UI(CTitleMaster::kApply, &CTitleMaster::OnUpdateApply)
+ON_MESSAGE(admin::WM_DF_CONNECTED, &CTitleMaster::OnDataFeedConnected)
 END_MESSAGE_MAP()
 
 CTitleMaster::CTitleMaster() : m_Sender([](const Handle& handle) { handle->Request(); }) {}
@@ -186,8 +186,9 @@ void CTitleMaster::SetLang(int) {
 }
 
 void CTitleMaster::SetFont(int size) {
-  for (CGridListCtrlEx* list : {static_cast<CGridListCtrlEx*>(&m_TitleList), static_cast<CGridListCtrlEx*>(&m_LeftRights),
-                                static_cast<CGridListCtrlEx*>(&m_RightRights)}) {
+  for (CGridListCtrlEx* list :
+       {static_cast<CGridListCtrlEx*>(&m_TitleList), static_cast<CGridListCtrlEx*>(&m_LeftRights),
+        static_cast<CGridListCtrlEx*>(&m_RightRights)}) {
     if (list->GetSafeHwnd() == nullptr) continue;
     list->CreateViewListFont(size);
     list->FitAllColumns(FALSE);
@@ -464,8 +465,9 @@ void CTitleMaster::OnInsertResult(const CString& title_id) {
 void CTitleMaster::DeleteTitle(int row) {
   if (!m_bCanEdit || row < 0 || row >= m_TitleList.GetItemCount() - 1) return;
   SelectRow(row);
-  const int answer = TrvMessageBox(this, admin::LanguageText(kBoxTitleText).GetString(),
-                                   admin::LanguageText(kTitleDeleteQuestionText).GetString(), nullptr, CSize(0, 0), 2, 1);
+  const int answer =
+      TrvMessageBox(this, admin::LanguageText(kBoxTitleText).GetString(),
+                    admin::LanguageText(kTitleDeleteQuestionText).GetString(), nullptr, CSize(0, 0), 2, 1);
   if (answer != 1) return;
   auto handle = CAPI_title_master_delete_Field::CreateInstance();
   tagTITLE_MASTER_DELETE& record = handle->GetData();
@@ -499,8 +501,10 @@ void CTitleMaster::OnDeleteResult(int request, bool success) {
   if (success) {
     const int row = m_TitleList.GetKeyIndex(found->second.GetString());
     if (row >= 0) {
-      if (row == m_nSelectedRow) m_nSelectedRow = -1;
-      else if (row < m_nSelectedRow) --m_nSelectedRow;
+      if (row == m_nSelectedRow)
+        m_nSelectedRow = -1;
+      else if (row < m_nSelectedRow)
+        --m_nSelectedRow;
       m_TitleList.DeleteItem(row);
     }
     RebuildTicks(CString());

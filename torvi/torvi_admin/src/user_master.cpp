@@ -17,9 +17,9 @@
 #include "torvi_core/taskmanage.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
-#include "torviapi/error_rsp.h"
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/context_api_delegate.h"
+#include "torviapi/error_rsp.h"
 #include "torviapi/trade_push_records.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
 #include "ui/grid/grid_row_trait_xp.h"
@@ -54,8 +54,7 @@ enum UserMasterColumn {
 };
 
 constexpr const char16_t* kHeadings[kColumnEnd - 1] = {
-    u"USER ID",    u"USER NAME", u"TITLE",     u"STATUS",
-    u"CREDIT LIMIT", u"CASH LIMIT", u"Lot LIMIT", u"Expiry Days",
+    u"USER ID", u"USER NAME", u"TITLE", u"STATUS", u"CREDIT LIMIT", u"CASH LIMIT", u"Lot LIMIT", u"Expiry Days",
 };
 
 bool HasUserMasterRight() { return CCommData::GetInstance()->HaveThisRight(admin::kUserMasterRight); }
@@ -65,14 +64,14 @@ bool HasUserMasterRight() { return CCommData::GetInstance()->HaveThisRight(admin
 IMPLEMENT_SERIAL(CUserMaster, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
 
 BEGIN_MESSAGE_MAP(CUserMaster, CRCPaneDialog)
-  ON_WM_CREATE()
-  ON_WM_SIZE()
-  ON_WM_CTLCOLOR()
-  ON_MESSAGE(WM_INITDIALOG, &CUserMaster::OnInitDialog)
-  ON_NOTIFY(NM_DBLCLK, admin::kUserMasterGrid, &CUserMaster::OnDblClkGrid)
-  ON_MESSAGE(admin::WM_DF_CONNECTED, &CUserMaster::OnDataFeedConnected)
-  ON_MESSAGE(admin::WM_HIDE_FLOATING_FRAME, &CUserMaster::OnHideFloatingFrame)
-  ON_MESSAGE(admin::WM_USER_MASTER_FIELD_CHANGED, &CUserMaster::OnFieldChanged)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_CTLCOLOR()
+ON_MESSAGE(WM_INITDIALOG, &CUserMaster::OnInitDialog)
+ON_NOTIFY(NM_DBLCLK, admin::kUserMasterGrid, &CUserMaster::OnDblClkGrid)
+ON_MESSAGE(admin::WM_DF_CONNECTED, &CUserMaster::OnDataFeedConnected)
+ON_MESSAGE(admin::WM_HIDE_FLOATING_FRAME, &CUserMaster::OnHideFloatingFrame)
+ON_MESSAGE(admin::WM_USER_MASTER_FIELD_CHANGED, &CUserMaster::OnFieldChanged)
 END_MESSAGE_MAP()
 
 CUserMaster::CUserMaster()
@@ -151,15 +150,32 @@ void CUserMaster::InitGrid() {
 void CUserMaster::GetCellText(const Row& row, int column, CString& text) const {
   if (!row) return;
   switch (column) {
-    case kUserIdColumn: text = row->user_id; break;
-    case kUserNameColumn: text = row->user_name; break;
-    case kTitleColumn: text = row->title_name; break;
-    case kStatusColumn: text = UserOnlineStateText(row->online_state); break;
-    case kCreditLimitColumn: text = row->credit_limit; break;
-    case kCashLimitColumn: text = row->cash_limit; break;
-    case kLotLimitColumn: text = row->lot_limit; break;
-    case kExpiryDaysColumn: text = row->expiry_days; break;
-    default: break;
+    case kUserIdColumn:
+      text = row->user_id;
+      break;
+    case kUserNameColumn:
+      text = row->user_name;
+      break;
+    case kTitleColumn:
+      text = row->title_name;
+      break;
+    case kStatusColumn:
+      text = UserOnlineStateText(row->online_state);
+      break;
+    case kCreditLimitColumn:
+      text = row->credit_limit;
+      break;
+    case kCashLimitColumn:
+      text = row->cash_limit;
+      break;
+    case kLotLimitColumn:
+      text = row->lot_limit;
+      break;
+    case kExpiryDaysColumn:
+      text = row->expiry_days;
+      break;
+    default:
+      break;
   }
 }
 

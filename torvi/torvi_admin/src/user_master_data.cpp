@@ -16,11 +16,16 @@ CString Amount(double value) { return CString(FormatDoubleToString(value, 2, tru
 
 CString UserOnlineStateText(int code) {
   switch (code) {
-    case kUserOffline: return CString(u"OFFLINE");
-    case kUserOnline: return CString(u"ONLINE");
-    case kUserInactive: return CString(u"INACTIVE");
-    case kUserActive: return CString(u"ACTIVE");
-    default: return CString();
+    case kUserOffline:
+      return CString(u"OFFLINE");
+    case kUserOnline:
+      return CString(u"ONLINE");
+    case kUserInactive:
+      return CString(u"INACTIVE");
+    case kUserActive:
+      return CString(u"ACTIVE");
+    default:
+      return CString();
   }
 }
 
@@ -45,20 +50,30 @@ std::vector<UserMasterData> UserMasterListFromReply(const tagUSER_MASTER_LIST_RS
   std::vector<UserMasterData> users;
   if (reply == nullptr || reply->Items == nullptr || reply->TotalItem <= 0) return users;
   users.reserve(static_cast<std::size_t>(reply->TotalItem));
-  for (int index = 0; index < reply->TotalItem; ++index) users.push_back(UserMasterData::FromReply(reply->Items[index]));
+  for (int index = 0; index < reply->TotalItem; ++index)
+    users.push_back(UserMasterData::FromReply(reply->Items[index]));
   return users;
 }
 
 bool ApplyUserMasterChange(UserMasterData& user, const UserMasterChange& change) {
   switch (change.kind) {
-    case 1: user.user_name = change.value; return true;
+    case 1:
+      user.user_name = change.value;
+      return true;
     case 2:
       user.title_id = change.value;
       user.title_name = change.title_name;
       return true;
-    case 8: user.credit_limit = change.value; return true;
-    case 16: user.cash_limit = change.value; return true;
-    case 32: user.lot_limit = change.value; return true;
-    default: return false;
+    case 8:
+      user.credit_limit = change.value;
+      return true;
+    case 16:
+      user.cash_limit = change.value;
+      return true;
+    case 32:
+      user.lot_limit = change.value;
+      return true;
+    default:
+      return false;
   }
 }

@@ -11,8 +11,8 @@ int g_bLabelEditEnabled = 0;
 // The editor ---------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CUserMasterStaticEdit, CEdit)
-  ON_WM_KILLFOCUS()
-  ON_WM_NCDESTROY()
+ON_WM_KILLFOCUS()
+ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
 BOOL CUserMasterStaticEdit::PreTranslateMessage(MSG* pMsg) {
@@ -20,10 +20,17 @@ BOOL CUserMasterStaticEdit::PreTranslateMessage(MSG* pMsg) {
     EndEdit(true);
   } else if (pMsg->message == WM_KEYDOWN) {
     switch (pMsg->wParam) {
-      case VK_TAB: EndEdit(true); break;
-      case VK_RETURN: EndEdit(true); return TRUE;
-      case VK_ESCAPE: EndEdit(false); return TRUE;
-      default: break;
+      case VK_TAB:
+        EndEdit(true);
+        break;
+      case VK_RETURN:
+        EndEdit(true);
+        return TRUE;
+      case VK_ESCAPE:
+        EndEdit(false);
+        return TRUE;
+      default:
+        break;
     }
   }
   return CEdit::PreTranslateMessage(pMsg);
@@ -63,8 +70,8 @@ void CUserMasterStaticEdit::OnNcDestroy() {
 IMPLEMENT_DYNCREATE(CUserMasterEditStatic, CStatic)
 
 BEGIN_MESSAGE_MAP(CUserMasterEditStatic, CStatic)
-  ON_WM_LBUTTONDOWN()
-  ON_NOTIFY_REFLECT(LVN_ENDLABELEDITW, &CUserMasterEditStatic::OnEndLabelEdit)
+ON_WM_LBUTTONDOWN()
+ON_NOTIFY_REFLECT(LVN_ENDLABELEDITW, &CUserMasterEditStatic::OnEndLabelEdit)
 END_MESSAGE_MAP()
 
 void CUserMasterEditStatic::OnLButtonDown(UINT nFlags, CPoint point) {

@@ -56,14 +56,16 @@ constexpr struct {
     {30304, RGB(204, 204, 204)}, {30306, RGB(77, 86, 98)},    {30308, RGB(184, 190, 199)},
 };
 constexpr UINT kValueFontControls[] = {30311, 30299, 30301, 30303};
-constexpr UINT kCaptionFontControls[] = {30292, 30293, 30297, 30298, 30300, 30302, 30304,
-                                         30306, 30307, 30308, 30310, 30309};
+constexpr UINT kCaptionFontControls[] = {30292, 30293, 30297, 30298, 30300, 30302,
+                                         30304, 30306, 30307, 30308, 30310, 30309};
 
 CString Text(UINT id) { return admin::LanguageText(id); }
 
 using admin::FieldText;
 
-CString WithoutPrefix(const CString& text, int length) { return text.GetLength() >= length ? text.Mid(length) : CString(); }
+CString WithoutPrefix(const CString& text, int length) {
+  return text.GetLength() >= length ? text.Mid(length) : CString();
+}
 
 CString Plain(CString text) {
   text.Remove(u',');
@@ -79,35 +81,34 @@ void ShowBox(CWnd* owner, const CString& title, const CString& text, int modal) 
 IMPLEMENT_SERIAL(CUserMasterMiles, CRCPaneDialog, VERSIONABLE_SCHEMA | 3)
 
 BEGIN_MESSAGE_MAP(CUserMasterMiles, CRCPaneDialog)
-  ON_WM_CREATE()
-  ON_WM_ERASEBKGND()
-  ON_WM_CTLCOLOR()
-  ON_WM_LBUTTONDOWN()
-  ON_WM_DESTROY()
-  ON_MESSAGE(WM_INITDIALOG, &CUserMasterMiles::OnInitDialog)
-  ON_BN_CLICKED(CUserMasterMiles::kSubmitPassword, &CUserMasterMiles::OnSubmitPassword)
-  ON_BN_CLICKED(CUserMasterMiles::kResetPassword, &CUserMasterMiles::OnResetPassword)
-  ON_BN_CLICKED(CUserMasterMiles::kActivate, &CUserMasterMiles::OnActivate)
-  ON_BN_CLICKED(CUserMasterMiles::kActivateType2, &CUserMasterMiles::OnActivateType2)
-  ON_BN_CLICKED(CUserMasterMiles::kInactivate, &CUserMasterMiles::OnInactivate)
-  ON_BN_CLICKED(CUserMasterMiles::kKickOff, &CUserMasterMiles::OnKickOff)
-  ON_UPDATE_COMMAND_UI(CUserMasterMiles::kSubmitPassword, &CUserMasterMiles::OnUpdateButtons)
-  ON_UPDATE_COMMAND_UI(CUserMasterMiles::kResetPassword, &CUserMasterMiles::OnUpdateButtons)
-  ON_UPDATE_COMMAND_UI(CUserMasterMiles::kActivate, &CUserMasterMiles::OnUpdateButtons)
-  ON_UPDATE_COMMAND_UI(CUserMasterMiles::kKickOff, &CUserMasterMiles::OnUpdateButtons)
-  ON_UPDATE_COMMAND_UI(CUserMasterMiles::kActivateType2, &CUserMasterMiles::OnUpdateButtons)
-  ON_UPDATE_COMMAND_UI(CUserMasterMiles::kInactivate, &CUserMasterMiles::OnUpdateButtons)
-  ON_MESSAGE(CUserMasterMiles::WM_REFRESH_USER_DETAIL, &CUserMasterMiles::OnRefreshUserDetail)
-  ON_MESSAGE(admin::WM_SET_USER_ONLINE_STATE, &CUserMasterMiles::OnSetUserOnlineState)
-  ON_MESSAGE(CUserMasterMiles::WM_USER_UPDATE_RESULT, &CUserMasterMiles::OnUpdateResultMessage)
-  ON_MESSAGE(admin::WM_SHOW_USER_DETAIL_DATA, &CUserMasterMiles::OnShowUserDetailData)
-  ON_MESSAGE(admin::WM_LABEL_EDIT_DONE, &CUserMasterMiles::OnLabelEditDone)
-  ON_MESSAGE(WM_NOHEAD_CELL_EDITED, &CUserMasterMiles::OnGridCellEdited)
+ON_WM_CREATE()
+ON_WM_ERASEBKGND()
+ON_WM_CTLCOLOR()
+ON_WM_LBUTTONDOWN()
+ON_WM_DESTROY()
+ON_MESSAGE(WM_INITDIALOG, &CUserMasterMiles::OnInitDialog)
+ON_BN_CLICKED(CUserMasterMiles::kSubmitPassword, &CUserMasterMiles::OnSubmitPassword)
+ON_BN_CLICKED(CUserMasterMiles::kResetPassword, &CUserMasterMiles::OnResetPassword)
+ON_BN_CLICKED(CUserMasterMiles::kActivate, &CUserMasterMiles::OnActivate)
+ON_BN_CLICKED(CUserMasterMiles::kActivateType2, &CUserMasterMiles::OnActivateType2)
+ON_BN_CLICKED(CUserMasterMiles::kInactivate, &CUserMasterMiles::OnInactivate)
+ON_BN_CLICKED(CUserMasterMiles::kKickOff, &CUserMasterMiles::OnKickOff)
+ON_UPDATE_COMMAND_UI(CUserMasterMiles::kSubmitPassword, &CUserMasterMiles::OnUpdateButtons)
+ON_UPDATE_COMMAND_UI(CUserMasterMiles::kResetPassword, &CUserMasterMiles::OnUpdateButtons)
+ON_UPDATE_COMMAND_UI(CUserMasterMiles::kActivate, &CUserMasterMiles::OnUpdateButtons)
+ON_UPDATE_COMMAND_UI(CUserMasterMiles::kKickOff, &CUserMasterMiles::OnUpdateButtons)
+ON_UPDATE_COMMAND_UI(CUserMasterMiles::kActivateType2, &CUserMasterMiles::OnUpdateButtons)
+ON_UPDATE_COMMAND_UI(CUserMasterMiles::kInactivate, &CUserMasterMiles::OnUpdateButtons)
+ON_MESSAGE(CUserMasterMiles::WM_REFRESH_USER_DETAIL, &CUserMasterMiles::OnRefreshUserDetail)
+ON_MESSAGE(admin::WM_SET_USER_ONLINE_STATE, &CUserMasterMiles::OnSetUserOnlineState)
+ON_MESSAGE(CUserMasterMiles::WM_USER_UPDATE_RESULT, &CUserMasterMiles::OnUpdateResultMessage)
+ON_MESSAGE(admin::WM_SHOW_USER_DETAIL_DATA, &CUserMasterMiles::OnShowUserDetailData)
+ON_MESSAGE(admin::WM_LABEL_EDIT_DONE, &CUserMasterMiles::OnLabelEditDone)
+ON_MESSAGE(WM_NOHEAD_CELL_EDITED, &CUserMasterMiles::OnGridCellEdited)
 END_MESSAGE_MAP()
 
 CUserMasterMiles::CUserMasterMiles()
-    : m_strDefaultPassword(admin::DefaultResetPassword()),
-      m_Sender([](const Handle& handle) { handle->Request(); }) {}
+    : m_strDefaultPassword(admin::DefaultResetPassword()), m_Sender([](const Handle& handle) { handle->Request(); }) {}
 
 CUserMasterMiles::~CUserMasterMiles() {
   if (g_hUserMasterDetailWnd != nullptr && g_hUserMasterDetailWnd == GetSafeHwnd()) g_hUserMasterDetailWnd = nullptr;
@@ -120,7 +121,8 @@ void CUserMasterMiles::SetPinnedUser(const CString& user_id) {
 
 void CUserMasterMiles::SetDefaultResetPassword(const CString& password) {
   m_strDefaultPassword = admin::IsDefaultResetPassword(password) ? password : CString();
-  if (GetSafeHwnd() != nullptr) EnableButton(kResetPassword, m_ButtonEnabled[kSubmitPassword] && !m_strDefaultPassword.IsEmpty());
+  if (GetSafeHwnd() != nullptr)
+    EnableButton(kResetPassword, m_ButtonEnabled[kSubmitPassword] && !m_strDefaultPassword.IsEmpty());
 }
 
 void CUserMasterMiles::DoDataExchange(CDataExchange* pDX) {
@@ -180,7 +182,8 @@ LRESULT CUserMasterMiles::OnInitDialog(WPARAM wParam, LPARAM lParam) {
     RequestOwnUser();
   }
   // Nothing changes before a user is shown.
-  for (UINT id : {kSubmitPassword, kResetPassword, kActivate, kKickOff, kActivateType2, kInactivate}) EnableButton(id, false);
+  for (UINT id : {kSubmitPassword, kResetPassword, kActivate, kKickOff, kActivateType2, kInactivate})
+    EnableButton(id, false);
   for (UINT id : {kNewPassword, kConfirm}) {
     if (CWnd* edit = GetDlgItem(id)) edit->EnableWindow(FALSE);
   }
@@ -189,7 +192,9 @@ LRESULT CUserMasterMiles::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   return TRUE;
 }
 
-int CUserMasterMiles::LimitRows() const { return static_cast<int>(AfxGetCompanyType()) == kCompanyTypeWithLots ? 3 : 2; }
+int CUserMasterMiles::LimitRows() const {
+  return static_cast<int>(AfxGetCompanyType()) == kCompanyTypeWithLots ? 3 : 2;
+}
 
 void CUserMasterMiles::SetupLimitList() {
   m_LimitList.SetCellMargin(1.2);
@@ -566,7 +571,8 @@ void CUserMasterMiles::OnUpdateResult(int request, bool success, int flags) {
   const PendingUserUpdate& pending = found->second;
   const bool shown = pending.user_id == m_strUserID;
   if (pending.bit == kPasswordBit) {
-    PostMessage(WM_USER_UPDATE_RESULT, static_cast<WPARAM>(request), success && flags != -1 && (flags & kPasswordBit) ? 1 : 0);
+    PostMessage(WM_USER_UPDATE_RESULT, static_cast<WPARAM>(request),
+                success && flags != -1 && (flags & kPasswordBit) ? 1 : 0);
     if (shown) {
       m_strNewPassword.Empty();
       m_strConfirm.Empty();
@@ -584,20 +590,29 @@ void CUserMasterMiles::OnUpdateResult(int request, bool success, int flags) {
     if (pending.bit == kTitleBit) change->title_name = TitleNameOf(pending.after);
     if (shown) {
       switch (pending.bit) {
-        case kNameBit: m_strUserName = CString(u"  ") + pending.after; break;
-        case kTitleBit: m_strTitle = CString(u"  ") + change->title_name; break;
-        case kCreditBit: m_strCredit = pending.after; break;
-        case kCashBit: m_strCash = pending.after; break;
+        case kNameBit:
+          m_strUserName = CString(u"  ") + pending.after;
+          break;
+        case kTitleBit:
+          m_strTitle = CString(u"  ") + change->title_name;
+          break;
+        case kCreditBit:
+          m_strCredit = pending.after;
+          break;
+        case kCashBit:
+          m_strCash = pending.after;
+          break;
         case kLotBit:
           m_strLot = pending.after;
           m_LimitList.SetItemText(2, 2, pending.after);
           break;
-        default: break;
+        default:
+          break;
       }
     }
     // A change whose post fails stays with the sender, which frees it.
-    if (g_hUserMasterWnd != nullptr &&
-        ::PostMessageW(g_hUserMasterWnd, admin::WM_USER_MASTER_FIELD_CHANGED, reinterpret_cast<WPARAM>(change.get()), 0)) {
+    if (g_hUserMasterWnd != nullptr && ::PostMessageW(g_hUserMasterWnd, admin::WM_USER_MASTER_FIELD_CHANGED,
+                                                      reinterpret_cast<WPARAM>(change.get()), 0)) {
       change.release();
     }
   } else if (shown) {
@@ -610,10 +625,17 @@ void CUserMasterMiles::OnUpdateResult(int request, bool success, int flags) {
         m_TitleLabel.SetWindowText(m_strTitle);
         m_TitleLabel.Invalidate();
         break;
-      case kCreditBit: m_LimitList.SetItemText(0, 2, m_strCredit); break;
-      case kCashBit: m_LimitList.SetItemText(1, 2, m_strCash); break;
-      case kLotBit: m_LimitList.SetItemText(2, 2, m_strLot); break;
-      default: break;
+      case kCreditBit:
+        m_LimitList.SetItemText(0, 2, m_strCredit);
+        break;
+      case kCashBit:
+        m_LimitList.SetItemText(1, 2, m_strCash);
+        break;
+      case kLotBit:
+        m_LimitList.SetItemText(2, 2, m_strLot);
+        break;
+      default:
+        break;
     }
   }
   m_Pending.erase(found);

@@ -144,8 +144,8 @@ TEST_F(FilterDlgTest, PicturesOfBothModesInEnglishAndSimplifiedChinese) {
     for (int mode : {1, 0}) {
       filter_.SetMode(mode);
       Show(mode == 0 ? u"AE01" : u"");
-      const std::string name = std::string("filter_popup_") + (mode == 1 ? "values_" : "text_") +
-                               (language == 0 ? "en" : "zh_CN");
+      const std::string name =
+          std::string("filter_popup_") + (mode == 1 ? "values_" : "text_") + (language == 0 ? "en" : "zh_CN");
       const std::string path = Picture(filter_.GetSafeHwnd(), name);
       const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(filter_.GetSafeHwnd());
       EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 50) << path;

@@ -29,10 +29,13 @@ TeamUserDirectory Directory(int count) {
   for (int i = 1; i <= count; ++i) {
     char id[16];
     std::snprintf(id, sizeof(id), "M%02d", i);
-    users[CString(id)] = {CString(id), CString(u"Name"), CString(u"Dealer"),
+    users[CString(id)] = {CString(id),
+                          CString(u"Name"),
+                          CString(u"Dealer"),
                           {{CString(u"TM01"), CString(u"Dealers")}, {CString(u"TM01"), CString(u"Dealers")}}};
   }
-  users[CString(u"M05x")] = {CString(u"M05x"), CString(u"Other"), CString(u"Clerk"), {{CString(u"TM02"), CString(u"Options")}}};
+  users[CString(u"M05x")] = {
+      CString(u"M05x"), CString(u"Other"), CString(u"Clerk"), {{CString(u"TM02"), CString(u"Options")}}};
   return users;
 }
 
@@ -55,13 +58,15 @@ class StaffSelTest : public MonitoringPaneTest {
   }
   std::vector<std::string> Shown(CStaffSel& dialog) {
     std::vector<std::string> ids;
-    for (int row = 0; row < dialog.GetList().GetItemCount(); ++row) ids.push_back(Utf8(dialog.GetList().GetItemText(row, 0)));
+    for (int row = 0; row < dialog.GetList().GetItemCount(); ++row)
+      ids.push_back(Utf8(dialog.GetList().GetItemText(row, 0)));
     return ids;
   }
 };
 
 TEST_F(StaffSelTest, MembersArePagedByTwelveInTheDirectorysOrderAndListedOnce) {
-  for (const auto& [count, pages, last_page_rows] : std::vector<std::tuple<int, int, int>>{{12, 1, 12}, {13, 2, 1}, {24, 2, 12}}) {
+  for (const auto& [count, pages, last_page_rows] :
+       std::vector<std::tuple<int, int, int>>{{12, 1, 12}, {13, 2, 1}, {24, 2, 12}}) {
     SCOPED_TRACE(count);
     const TeamUserDirectory users = Directory(count);
     CStaffSel dialog;
@@ -74,7 +79,8 @@ TEST_F(StaffSelTest, MembersArePagedByTwelveInTheDirectorysOrderAndListedOnce) {
       page_entries = selector->GetCount();
       first = Shown(dialog);
       selector->SetCurSel(page_entries - 1);
-      dialog.SendMessage(WM_COMMAND, MAKEWPARAM(CStaffSel::kPages, CBN_SELCHANGE), reinterpret_cast<LPARAM>(selector->m_hWnd));
+      dialog.SendMessage(WM_COMMAND, MAKEWPARAM(CStaffSel::kPages, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(selector->m_hWnd));
       last = Shown(dialog);
       return ModalReply::End(IDCANCEL);
     });
@@ -174,8 +180,8 @@ TEST_F(StaffSelTest, PicturesInEnglishAndSimplifiedChinese) {
       int ink = 0;
       ScopedModalResponder respond([&](const win32::ModalRequest&) {
         win32::PumpUntilIdleForTesting();
-        path = Picture(dialog.GetSafeHwnd(), std::string(which == 0 ? "staff_selection_" : "team_name_") +
-                                                 (language == 0 ? "en" : "zh_CN"));
+        path = Picture(dialog.GetSafeHwnd(),
+                       std::string(which == 0 ? "staff_selection_" : "team_name_") + (language == 0 ? "en" : "zh_CN"));
         const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(dialog.GetSafeHwnd());
         ink = testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height));
         return ModalReply::End(IDCANCEL);

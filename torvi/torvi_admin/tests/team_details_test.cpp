@@ -97,7 +97,8 @@ class TeamDetailsTest : public MonitoringPaneTest {
   }
   std::vector<std::string> Names(CTeamDetails& dialog) {
     std::vector<std::string> names;
-    for (int row = 0; row < dialog.GetList().GetItemCount(); ++row) names.push_back(Utf8(dialog.GetList().GetItemText(row, 1)));
+    for (int row = 0; row < dialog.GetList().GetItemCount(); ++row)
+      names.push_back(Utf8(dialog.GetList().GetItemText(row, 1)));
     return names;
   }
 
@@ -114,7 +115,8 @@ TEST_F(TeamDetailsTest, TheLinkLoadsTheUsersTeamsOnceAndAnotherUserLoadsAgain) {
   auto* load = dynamic_cast<CAPI_user_multiteam_list_filed*>(sent_[0].get());
   ASSERT_NE(load, nullptr);
   EXPECT_STREQ(load->GetData().UserID, "ae01");
-  Deliver(sent_[0], MultiTeamReply({{"T1", "Dealers", "ae01"}, {"T2", "Options", "trader01"}, {"T3", "Futures", "trader02"}}));
+  Deliver(sent_[0],
+          MultiTeamReply({{"T1", "Dealers", "ae01"}, {"T2", "Options", "trader01"}, {"T3", "Futures", "trader02"}}));
   EXPECT_EQ(Names(*dialog), (std::vector<std::string>{"Dealers", "Options", "Futures"}));
   EXPECT_EQ(Utf8(dialog->GetList().GetItemText(0, 4)), "DISMISS");
   EXPECT_EQ(Utf8(dialog->GetList().GetItemText(1, 3)), "Member");
@@ -145,7 +147,8 @@ TEST_F(TeamDetailsTest, DismissAndLeaveAskFirstAndEachReplySettlesItsOwnRow) {
   ShowUser(u"ae01");
   CTeamDetails* dialog = OpenTeams();
   ASSERT_NE(dialog, nullptr);
-  Deliver(sent_[0], MultiTeamReply({{"T1", "Dealers", "ae01"}, {"T2", "Options", "trader01"}, {"T3", "Futures", "trader02"}}));
+  Deliver(sent_[0],
+          MultiTeamReply({{"T1", "Dealers", "ae01"}, {"T2", "Options", "trader01"}, {"T3", "Futures", "trader02"}}));
   // Columns 1 to 3 and the space below the rows do nothing.
   ClickCell(*dialog, 0, 1);
   ClickCell(*dialog, 1, 3);
@@ -198,7 +201,8 @@ TEST_F(TeamDetailsTest, PicturesInEnglishAndSimplifiedChinese) {
   Deliver(sent_[0], MultiTeamReply({{"T1", "Dealers", "ae01"}, {"T2", "Options", "trader01"}}));
   for (int language : {0, 2}) {
     UseLanguage(language);
-    const std::string path = Picture(dialog->GetSafeHwnd(), std::string("team_details_") + (language == 0 ? "en" : "zh_CN"));
+    const std::string path =
+        Picture(dialog->GetSafeHwnd(), std::string("team_details_") + (language == 0 ? "en" : "zh_CN"));
     const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(dialog->GetSafeHwnd());
     EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 500) << path;
   }

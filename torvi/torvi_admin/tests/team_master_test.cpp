@@ -97,7 +97,8 @@ class TeamMasterTest : public MonitoringPaneTest {
   void ChoosePage(int page) {
     CComboBox* pages = dialog_->GetPages();
     pages->SetCurSel(page);
-    dialog_->SendMessage(WM_COMMAND, MAKEWPARAM(CTeamMaster::kPages, CBN_SELCHANGE), reinterpret_cast<LPARAM>(pages->m_hWnd));
+    dialog_->SendMessage(WM_COMMAND, MAKEWPARAM(CTeamMaster::kPages, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(pages->m_hWnd));
   }
   template <typename T>
   T* Sent(std::size_t index) {
@@ -252,7 +253,8 @@ TEST_F(TeamMasterTest, PicturesInEnglishAndSimplifiedChinese) {
     Run([&] {
       Deliver(sent_[0], Assigned(6, 20));
       win32::PumpUntilIdleForTesting();
-      const std::string path = Picture(dialog_->GetSafeHwnd(), std::string("team_master_") + (language == 0 ? "en" : "zh_CN"));
+      const std::string path =
+          Picture(dialog_->GetSafeHwnd(), std::string("team_master_") + (language == 0 ? "en" : "zh_CN"));
       const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(dialog_->GetSafeHwnd());
       EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 500) << path;
     });

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "admin/filter_dlg.h"
-#include "base/virtual_time_for_testing.h"
 #include "admin/teams_hierarchy.h"
+#include "base/virtual_time_for_testing.h"
 #include "mfc/controls.h"
 #include "monitoring_pane_fixture.h"
 #include "testsupport/ink_for_testing.h"
@@ -89,9 +89,13 @@ Reply* Result(int result) {
   return reply;
 }
 
-const std::vector<Team> kTeams = {{"TM01", "Dealers", "ae01", "Desk"}, {"TM02", "Options", "", ""}, {"TM03", "Futures", "", "F"}};
-const std::vector<Member> kMembers = {{"ae01", "Manager", "TM01"}, {"ae02", "Dealer", ""},     {"trader01", "Dealer", "TM01"},
-                                      {"trader01", "Dealer", "TM02"}, {"trader02", "Clerk", "TM09"}};
+const std::vector<Team> kTeams = {
+    {"TM01", "Dealers", "ae01", "Desk"}, {"TM02", "Options", "", ""}, {"TM03", "Futures", "", "F"}};
+const std::vector<Member> kMembers = {{"ae01", "Manager", "TM01"},
+                                      {"ae02", "Dealer", ""},
+                                      {"trader01", "Dealer", "TM01"},
+                                      {"trader01", "Dealer", "TM02"},
+                                      {"trader02", "Clerk", "TM09"}};
 
 class TeamsHierarchyTest : public MonitoringPaneTest {
  protected:
@@ -171,8 +175,10 @@ class TeamsHierarchyTest : public MonitoringPaneTest {
     CWnd* edit = pane_->GetFilterDlg()->GetDlgItem(CFilterDlg::kEdit);
     edit->SetFocus();
     edit->SendMessage(EM_SETSEL, 0, -1);
-    if (*text == u'\0') PressKey(VK_BACK);
-    else TypeText(text);
+    if (*text == u'\0')
+      PressKey(VK_BACK);
+    else
+      TypeText(text);
     LeaveFilter();
   }
   // Clicks those titles' boxes in the open title check list, then clicks elsewhere.
@@ -209,7 +215,8 @@ class TeamsHierarchyTest : public MonitoringPaneTest {
     {
       ScopedModalResponder respond([&](const win32::ModalRequest& request) {
         if (request.kind != win32::ModalKind::kDragDrop) return other ? other(request) : ModalReply::End(IDOK);
-        for (const CPoint& at : {over, over + CSize(2, 0), over + CSize(3, 0)}) win32::MouseMoveForTesting(users.m_hWnd, at);
+        for (const CPoint& at : {over, over + CSize(2, 0), over + CSize(3, 0)})
+          win32::MouseMoveForTesting(users.m_hWnd, at);
         win32::MouseUpForTesting(users.m_hWnd, over + CSize(3, 0));
         return ModalReply::Drive();
       });
@@ -298,9 +305,15 @@ TEST_F(TeamsHierarchyTest, TheDirectoryIsPagedByAHundredBehindTheAllRow) {
     EXPECT_EQ(pane_->GetUserList().GetItemCount(), 101);
   }
   CComboBox* pages = pane_->GetPages();
-  EXPECT_EQ(Utf8([&] { CString text; pages->GetLBText(2, text); return text; }()), "PAGE 3");
+  EXPECT_EQ(Utf8([&] {
+              CString text;
+              pages->GetLBText(2, text);
+              return text;
+            }()),
+            "PAGE 3");
   pages->SetCurSel(2);
-  pane_->SendMessage(WM_COMMAND, MAKEWPARAM(CTeamsHierarchy::kPages, CBN_SELCHANGE), reinterpret_cast<LPARAM>(pages->m_hWnd));
+  pane_->SendMessage(WM_COMMAND, MAKEWPARAM(CTeamsHierarchy::kPages, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(pages->m_hWnd));
   const std::vector<std::string> shown = Column(pane_->GetUserList(), 0);
   ASSERT_EQ(shown.size(), 51u);
   EXPECT_EQ(shown.front(), "ALL");
@@ -317,11 +330,21 @@ TEST_F(TeamsHierarchyTest, TheSwitchShowsTheAllocatedUsersAndBack) {
   win32::PumpUntilIdleForTesting();
   EXPECT_TRUE(pane_->IsAllocatedView());
   EXPECT_EQ(Column(pane_->GetUserList(), 0), (std::vector<std::string>{"ALL", "ae01", "trader01"}));
-  EXPECT_EQ(Utf8([&] { CString text; button->GetWindowText(text); return text; }()), "SHOW UNALLOCATED");
+  EXPECT_EQ(Utf8([&] {
+              CString text;
+              button->GetWindowText(text);
+              return text;
+            }()),
+            "SHOW UNALLOCATED");
   win32::ClickForTesting(button->GetSafeHwnd(), client.CenterPoint());
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(Column(pane_->GetUserList(), 0), (std::vector<std::string>{"ALL", "ae02", "trader02"}));
-  EXPECT_EQ(Utf8([&] { CString text; button->GetWindowText(text); return text; }()), "SHOW ALLOCATED");
+  EXPECT_EQ(Utf8([&] {
+              CString text;
+              button->GetWindowText(text);
+              return text;
+            }()),
+            "SHOW ALLOCATED");
 }
 
 TEST_F(TeamsHierarchyTest, HeadingsFilterBothListsWithoutReorderingTheTeams) {
@@ -539,7 +562,8 @@ TEST_F(TeamsHierarchyTest, ADuplicateTakesTheNameAndTheMembers) {
   new_name_ = "Dealers 2";
   ClickCell(pane_->GetTeamList(), 0, 2);
   {
-    ScopedModalResponder respond([](const win32::ModalRequest&) { return ModalReply::End(CTeamsHierarchy::kDuplicate); });
+    ScopedModalResponder respond(
+        [](const win32::ModalRequest&) { return ModalReply::End(CTeamsHierarchy::kDuplicate); });
     ClickCell(pane_->GetTeamList(), 0, 2, true);
   }
   auto* insert = Sent<CAPI_team_list_insert_field>(0);
@@ -591,7 +615,8 @@ TEST_F(TeamsHierarchyTest, PicturesInEnglishAndSimplifiedChinese) {
     UseLanguage(language);
     pane_->SetLang(language);
     win32::PumpUntilIdleForTesting();
-    const std::string path = Picture(pane_->GetSafeHwnd(), std::string("teams_hierarchy_") + (language == 0 ? "en" : "zh_CN"));
+    const std::string path =
+        Picture(pane_->GetSafeHwnd(), std::string("teams_hierarchy_") + (language == 0 ? "en" : "zh_CN"));
     const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(pane_->GetSafeHwnd());
     EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 500) << path;
   }

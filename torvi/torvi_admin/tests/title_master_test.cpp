@@ -59,7 +59,8 @@ tagTITLE_MASTER_LIST_RSP* Titles(const std::vector<Title>& titles) {
   for (std::size_t i = 0; i < titles.size(); ++i) {
     std::strcpy(reply->Items[i].TitleID, titles[i].id);
     std::strcpy(reply->Items[i].Name, titles[i].name);
-    for (std::size_t k = 0; k < titles[i].rights.size(); ++k) std::strcpy(reply->Items[i].Rights[k], titles[i].rights[k]);
+    for (std::size_t k = 0; k < titles[i].rights.size(); ++k)
+      std::strcpy(reply->Items[i].Rights[k], titles[i].rights[k]);
   }
   return reply;
 }
@@ -71,7 +72,8 @@ Reply* Answer(int result) {
   return reply;
 }
 
-const std::vector<Right> kFiveRights = {{"1", "Trade"}, {"2", "Cancel"}, {"3", "Users"}, {"6", "Admin"}, {"17", "Quotes"}};
+const std::vector<Right> kFiveRights = {
+    {"1", "Trade"}, {"2", "Cancel"}, {"3", "Users"}, {"6", "Admin"}, {"17", "Quotes"}};
 
 class TitleMasterTest : public MonitoringPaneTest {
  protected:
@@ -132,7 +134,8 @@ class TitleMasterTest : public MonitoringPaneTest {
   }
   std::vector<bool> Ticks(int side) {
     std::vector<bool> ticks;
-    for (int row = 0; row < pane_->GetRightsList(side).GetItemCount(); ++row) ticks.push_back(pane_->IsTicked(side, row));
+    for (int row = 0; row < pane_->GetRightsList(side).GetItemCount(); ++row)
+      ticks.push_back(pane_->IsTicked(side, row));
     return ticks;
   }
 
@@ -173,7 +176,8 @@ TEST_F(TitleMasterTest, TicksChangeTheRightsCellAndApplySendsTheTickedSetOnlyFor
   EXPECT_EQ(Ticks(0), (std::vector<bool>{false, false, false}));
   ClickTitle(0);
   ClickRight(0, 1);
-  EXPECT_EQ(Utf8(pane_->GetTitleList().GetItemText(0, 3)), "Cancel,Trade,Users") << "the rights as stored, then the new one";
+  EXPECT_EQ(Utf8(pane_->GetTitleList().GetItemText(0, 3)), "Cancel,Trade,Users")
+      << "the rights as stored, then the new one";
   EXPECT_TRUE(pane_->IsApplyEnabled());
   ClickRight(0, 1);
   EXPECT_EQ(Utf8(pane_->GetTitleList().GetItemText(0, 3)), "Cancel,Trade");
@@ -331,7 +335,8 @@ TEST_F(TitleMasterTest, RightIdsAreNormalisedToAnAscendingSetWithoutRepeats) {
   } cases[] = {
       {u"", ""}, {u"6,3,1", "1,3,6"}, {u"3,3,1", "1,3"}, {u"12,x,2", "0,2,12"}, {u"-4,7a,+5", "-4,5,7"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Utf8(CTitleMaster::NormaliseRightIds(CString(c.in))), c.out) << Utf8(CString(c.in));
+  for (const auto& c : cases)
+    EXPECT_EQ(Utf8(CTitleMaster::NormaliseRightIds(CString(c.in))), c.out) << Utf8(CString(c.in));
 }
 
 TEST_F(TitleMasterTest, ADataFeedReconnectLoadsTheRightsAndTitlesAgain) {
@@ -354,7 +359,8 @@ TEST_F(TitleMasterTest, PicturesInEnglishAndSimplifiedChinese) {
     UseLanguage(language);
     pane_->SetLang(language);
     win32::PumpUntilIdleForTesting();
-    const std::string path = Picture(pane_->GetSafeHwnd(), std::string("title_master_") + (language == 0 ? "en" : "zh_CN"));
+    const std::string path =
+        Picture(pane_->GetSafeHwnd(), std::string("title_master_") + (language == 0 ? "en" : "zh_CN"));
     const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(pane_->GetSafeHwnd());
     EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 500) << path;
   }

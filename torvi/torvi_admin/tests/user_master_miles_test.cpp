@@ -17,8 +17,8 @@
 #include "config_store/res_mgr.h"
 #include "mfc/string_conversion.h"
 #include "monitoring_pane_fixture.h"
-#include "testsupport/pump_for_testing.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/pump_for_testing.h"
 #include "testsupport/rights_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "torviapi/api_exception.h"
@@ -170,7 +170,8 @@ TEST_F(UserMasterMilesTest, AUserFromTheMasterPaneIsShownAndHisStatusReadAgain) 
   EXPECT_EQ(LimitText(0), "500,000.00");
   EXPECT_EQ(LimitText(1), "100,000.00");
   EXPECT_EQ(pane_->GetLimitList().GetItemCount(), 2) << "no Lot limit but for company type 2";
-  EXPECT_NE(TextOf(CUserMasterMiles::kLastLogon).find("2024"), std::string::npos) << TextOf(CUserMasterMiles::kLastLogon);
+  EXPECT_NE(TextOf(CUserMasterMiles::kLastLogon).find("2024"), std::string::npos)
+      << TextOf(CUserMasterMiles::kLastLogon);
   auto* state = dynamic_cast<CAPI_user_master_list_field*>(sent_.back().get());
   ASSERT_NE(state, nullptr) << "the user's status is read again";
   EXPECT_STREQ(state->GetData().UserID, "");
@@ -442,7 +443,8 @@ TEST_F(UserMasterMilesTest, ANameTooLongForItsFieldIsCutToWholeCharactersAndIden
   EXPECT_GT(back.GetLength(), 0);
   EXPECT_EQ(std::u16string(back.GetString()), name.substr(0, static_cast<std::size_t>(back.GetLength())))
       << "whole characters only";
-  const std::string one_more(CW2A(name.substr(0, static_cast<std::size_t>(back.GetLength()) + 1).c_str(), CP_THREAD_ACP));
+  const std::string one_more(
+      CW2A(name.substr(0, static_cast<std::size_t>(back.GetLength()) + 1).c_str(), CP_THREAD_ACP));
   EXPECT_GT(one_more.size(), 49u) << "as many as fit";
   char id[11];
   EXPECT_TRUE(admin::CopyWholeText(id, sizeof(id), CString(u"T0123456789").Left(10)));

@@ -314,7 +314,8 @@ TEST_F(UserMasterTest, ALanguageTextRenamesTheColumnsItNamesUpToItsFirstEmptyPar
 
 TEST_F(UserMasterTest, PicturesInEnglishAndSimplifiedChinese) {
   Open();
-  Reply(Answer({{"ae01", "Cheung Siu Fung", "Account Executive"}, {"trader01", "Chan Tai Man"},
+  Reply(Answer({{"ae01", "Cheung Siu Fung", "Account Executive"},
+                {"trader01", "Chan Tai Man"},
                 {"trader02", "Lee Siu Ming", "Viewer", 100000, 50}}));
   Push(StatusPush({{"ae01", 1}, {"trader02", 2}}));
   for (int language : {0, 2}) {
@@ -322,7 +323,8 @@ TEST_F(UserMasterTest, PicturesInEnglishAndSimplifiedChinese) {
     pane_->SetLang(language);
     SettleGrid();
     EXPECT_EQ(Utf8(Grid().GetColumnHeading(1)), language == 0 ? "USER ID" : "用户编号");
-    const std::string path = Picture(pane_->GetSafeHwnd(), std::string("user_master_") + (language == 0 ? "en" : "zh_CN"));
+    const std::string path =
+        Picture(pane_->GetSafeHwnd(), std::string("user_master_") + (language == 0 ? "en" : "zh_CN"));
     const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(Grid().GetSafeHwnd());
     EXPECT_GT(testsupport::InkInForTesting(image, CRect(0, 0, image.width, image.height)), 1000) << path;
   }

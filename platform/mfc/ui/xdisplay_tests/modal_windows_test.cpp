@@ -5,9 +5,9 @@
 #include <atomic>
 #include <thread>
 
+#include "kit_testing/x_display_for_testing.h"
 #include "mfc/afxwin.h"
 #include "mfc/dialog.h"
-#include "kit_testing/x_display_for_testing.h"
 #include "win32/message_box.h"
 #include "win32/message_queue.h"
 #include "win32/resource_table.h"
@@ -122,8 +122,7 @@ bool SeenOnScreen(XScreenForTesting& screen, HWND window, RECT* rect) {
         },
         &shown, std::chrono::milliseconds(0));
     if (!mapped) return false;
-    const kit_testing::XScreenImage image =
-        screen.Capture(shown.x, shown.y, shown.width, shown.height);
+    const kit_testing::XScreenImage image = screen.Capture(shown.x, shown.y, shown.width, shown.height);
     const std::uint32_t face = GetSysColor(COLOR_BTNFACE);
     const std::uint32_t face_rgb = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
     return image.Count(face_rgb) * 2 > shown.width * shown.height;

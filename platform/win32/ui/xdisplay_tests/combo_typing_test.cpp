@@ -7,12 +7,12 @@
 #include <string>
 
 #include "kit_testing/x_display_for_testing.h"
-#include "window_test_support.h"
 #include "win32/controls.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
+#include "window_test_support.h"
 
 namespace win32_xdisplay_test {
 namespace {

@@ -10,7 +10,6 @@
 #include <thread>
 
 #include "kit_testing/x_display_for_testing.h"
-#include "window_test_support.h"
 #include "win32/brush.h"
 #include "win32/dialog_box.h"
 #include "win32/dialog_message.h"
@@ -22,6 +21,7 @@
 #include "win32/window.h"
 #include "win32/window_paint.h"
 #include "win32/window_position.h"
+#include "window_test_support.h"
 
 namespace win32_xdisplay_test {
 namespace {

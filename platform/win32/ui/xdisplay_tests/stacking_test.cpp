@@ -6,7 +6,6 @@
 #include <map>
 
 #include "kit_testing/x_display_for_testing.h"
-#include "window_test_support.h"
 #include "win32/brush.h"
 #include "win32/dc.h"
 #include "win32/dc_draw.h"
@@ -16,6 +15,7 @@
 #include "win32/window.h"
 #include "win32/window_paint.h"
 #include "win32/window_position.h"
+#include "window_test_support.h"
 
 namespace win32_xdisplay_test {
 namespace {

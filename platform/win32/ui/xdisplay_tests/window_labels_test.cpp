@@ -9,7 +9,6 @@
 #include <string>
 
 #include "kit_testing/x_display_for_testing.h"
-#include "window_test_support.h"
 #include "win32/bitmap.h"
 #include "win32/brush.h"
 #include "win32/controls.h"
@@ -20,6 +19,7 @@
 #include "win32/message_queue.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
+#include "window_test_support.h"
 
 namespace win32_xdisplay_test {
 namespace {

@@ -17,7 +17,6 @@
 
 #include "kit_testing/window_manager_for_testing.h"
 #include "kit_testing/x_display_for_testing.h"
-#include "window_test_support.h"
 #include "win32/brush.h"
 #include "win32/dc.h"
 #include "win32/dc_draw.h"
@@ -29,6 +28,7 @@
 #include "win32/window.h"
 #include "win32/window_paint.h"
 #include "win32/window_position.h"
+#include "window_test_support.h"
 
 namespace win32_window_manager_test {
 namespace {

@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "adv_order_pane_ids.h"
+#include "kit_testing/x_display_for_testing.h"
 #include "mfc/afxcontrolbars.h"
 #include "pane_test_support.h"
-#include "kit_testing/x_display_for_testing.h"
 #include "win32/message_queue.h"
 #include "win32/system_metrics.h"
 

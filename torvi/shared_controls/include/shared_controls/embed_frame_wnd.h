@@ -7,9 +7,9 @@
 #ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_EMBED_FRAME_WND_H_
 #define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_EMBED_FRAME_WND_H_
 
-#include "shared_controls/sh_btn_splitter.h"
 #include "mfc/array.h"
 #include "mfc/frame_wnd.h"
+#include "shared_controls/sh_btn_splitter.h"
 
 class CEmbedFrameWnd : public CFrameWnd {
   DECLARE_DYNCREATE(CEmbedFrameWnd)

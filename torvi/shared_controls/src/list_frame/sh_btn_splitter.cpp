@@ -18,10 +18,10 @@ void ShowArrowCursor() { ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW)); }
 IMPLEMENT_DYNAMIC(CSHBtnSplitter, CSplitterWnd)
 
 BEGIN_MESSAGE_MAP(CSHBtnSplitter, CSplitterWnd)
-  ON_WM_LBUTTONDOWN()
-  ON_WM_MOUSEMOVE()
-  ON_WM_SETCURSOR()
-  ON_WM_SIZE()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_SETCURSOR()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CSHBtnSplitter::CSHBtnSplitter() = default;
@@ -58,10 +58,14 @@ void CSHBtnSplitter::ShowSecondRow(int height) {
 
 CRect CSHBtnSplitter::GetBarRect(int row) const {
   switch (row) {
-    case 0: return m_FirstBarRect;
-    case 1: return m_SecondBarRect;
-    case 2: return m_ThirdBarRect;
-    default: return CRect();
+    case 0:
+      return m_FirstBarRect;
+    case 1:
+      return m_SecondBarRect;
+    case 2:
+      return m_ThirdBarRect;
+    default:
+      return CRect();
   }
 }
 

@@ -17,7 +17,15 @@ class CStaffSel : public CDialog {
   DECLARE_DYNAMIC(CStaffSel)
 
  public:
-  enum : UINT { kTemplateId = 30153, kHeading = 30287, kPages = 30262, kList = 30231, kEdit = 30285, kOk = 30290, kCancel = 30291 };
+  enum : UINT {
+    kTemplateId = 30153,
+    kHeading = 30287,
+    kPages = 30262,
+    kList = 30231,
+    kEdit = 30285,
+    kOk = 30290,
+    kCancel = 30291
+  };
   static constexpr int kPerPage = 12;
 
   explicit CStaffSel(CWnd* pParent = nullptr);

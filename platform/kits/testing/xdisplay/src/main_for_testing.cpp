@@ -10,16 +10,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "test_main/test_temp_folder.h"
 #include "kit_testing/x_display_for_testing.h"
+#include "test_main/test_temp_folder.h"
 #include "win32/path_map.h"
 
 int main(int argc, char** argv) {
   test_main::TestTempFolder temp;
   kit_testing::XvfbForTesting server;
   if (server.display_name().empty()) {
-    std::fprintf(stderr, "FAILED: no X server for the tests of what a person sees: %s\n",
-                 server.error().c_str());
+    std::fprintf(stderr, "FAILED: no X server for the tests of what a person sees: %s\n", server.error().c_str());
     return 1;
   }
   kit_testing::SetTestDisplayName(server.display_name());

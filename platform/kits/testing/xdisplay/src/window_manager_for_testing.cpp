@@ -66,8 +66,8 @@ WindowManagerForTesting::WindowManagerForTesting(const std::string& display_name
     int status = 0;
     if (waitpid(child, &status, WNOHANG) == child) {
       installed_ = !(WIFEXITED(status) && WEXITSTATUS(status) == 127);
-      error_ = installed_ ? "openbox stopped as it started"
-                          : "openbox is not installed (scripts/install-deps installs it)";
+      error_ =
+          installed_ ? "openbox stopped as it started" : "openbox is not installed (scripts/install-deps installs it)";
       return true;
     }
     return Announced(display);

@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <thread>
 
 namespace kit_testing {
@@ -30,8 +30,8 @@ std::string ReadDisplayNumber(int fd, std::chrono::milliseconds limit) {
   const auto deadline = Clock::now() + limit;
   while (Clock::now() < deadline) {
     pollfd ready{fd, POLLIN, 0};
-    const int left = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
+    const int left =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
     const int polled = poll(&ready, 1, std::max(left, 1));
     if (polled < 0 && errno == EINTR) continue;
     if (polled <= 0) break;
@@ -82,8 +82,8 @@ XvfbForTesting::XvfbForTesting(int width, int height) {
       dup2(null_fd, STDOUT_FILENO);
       dup2(null_fd, STDERR_FILENO);
     }
-    execlp("Xvfb", "Xvfb", "-displayfd", fd_text.c_str(), "-screen", "0", screen.c_str(),
-           "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+    execlp("Xvfb", "Xvfb", "-displayfd", fd_text.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+           "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipe_fds[1]);
@@ -166,8 +166,7 @@ std::vector<XShownWindow> XScreenForTesting::MappedWindows() {
   return shown;
 }
 
-bool XScreenForTesting::WaitUntil(const std::function<bool()>& condition,
-                                  std::chrono::milliseconds limit) {
+bool XScreenForTesting::WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
   const auto deadline = Clock::now() + limit;
   for (;;) {
     if (condition()) return true;
@@ -176,8 +175,8 @@ bool XScreenForTesting::WaitUntil(const std::function<bool()>& condition,
   }
 }
 
-bool XScreenForTesting::WaitForWindow(const std::function<bool(const XShownWindow&)>& match,
-                                      XShownWindow* found, std::chrono::milliseconds limit) {
+bool XScreenForTesting::WaitForWindow(const std::function<bool(const XShownWindow&)>& match, XShownWindow* found,
+                                      std::chrono::milliseconds limit) {
   return WaitUntil(
       [&] {
         const std::vector<XShownWindow> windows = MappedWindows();
@@ -195,8 +194,8 @@ namespace {
 
 // The property's bytes (8-bit formats), numbers (32-bit formats, which Xlib hands over as
 // longs) or items, read whole; false when it is unset.
-bool ReadProperty(Display* display, Window window, const std::string& name, std::string* bytes,
-                  unsigned long* items, std::vector<long>* numbers = nullptr) {
+bool ReadProperty(Display* display, Window window, const std::string& name, std::string* bytes, unsigned long* items,
+                  std::vector<long>* numbers = nullptr) {
   const Atom atom = XInternAtom(display, name.c_str(), True);
   if (atom == None) return false;
   Atom type = None;
@@ -204,8 +203,8 @@ bool ReadProperty(Display* display, Window window, const std::string& name, std:
   unsigned long count = 0;
   unsigned long left = 0;
   unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, window, atom, 0, 1L << 24, False, AnyPropertyType, &type, &format, &count,
-                         &left, &data) != Success) {
+  if (XGetWindowProperty(display, window, atom, 0, 1L << 24, False, AnyPropertyType, &type, &format, &count, &left,
+                         &data) != Success) {
     return false;
   }
   const bool set = type != None;
@@ -293,8 +292,7 @@ void XScreenForTesting::RequestClose(unsigned long client) {
   event.xclient.format = 32;
   event.xclient.data.l[0] = CurrentTime;
   event.xclient.data.l[1] = 2;  // from a pager or task bar
-  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &event);
+  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
   Sync();
 }
 
@@ -371,8 +369,8 @@ void SendKeySym(Display* display, KeySym symbol) {
   const KeyCode code = XKeysymToKeycode(display, symbol);
   if (code == 0) return;
   // A symbol on the key's second level needs Shift.
-  const bool shifted = XkbKeycodeToKeysym(display, code, 0, 0) != symbol &&
-                       XkbKeycodeToKeysym(display, code, 0, 1) == symbol;
+  const bool shifted =
+      XkbKeycodeToKeysym(display, code, 0, 0) != symbol && XkbKeycodeToKeysym(display, code, 0, 1) == symbol;
   const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
   if (shifted) XTestFakeKeyEvent(display, shift, True, CurrentTime);
   XTestFakeKeyEvent(display, code, True, CurrentTime);

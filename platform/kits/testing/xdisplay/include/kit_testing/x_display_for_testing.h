@@ -52,9 +52,7 @@ struct XShownWindow {
   int y = 0;
   int width = 0;
   int height = 0;
-  bool Contains(int px, int py) const {
-    return px >= x && py >= y && px < x + width && py < y + height;
-  }
+  bool Contains(int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
 };
 
 // A rectangle of the screen, 0xRRGGBB per pixel, row by row.
@@ -88,8 +86,7 @@ class XScreenForTesting {
   bool WaitForWindow(const std::function<bool(const XShownWindow&)>& match, XShownWindow* found,
                      std::chrono::milliseconds limit = kScreenWaitLimit);
   // True once `condition` holds, asked again each few milliseconds; false after `limit`.
-  bool WaitUntil(const std::function<bool()>& condition,
-                 std::chrono::milliseconds limit = kScreenWaitLimit);
+  bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = kScreenWaitLimit);
 
   // The screen's pixels, as the server holds them.
   XScreenImage Capture(int x, int y, int width, int height);
