@@ -13,8 +13,8 @@
 #                 [SHARDS <n>])
 #   Builds <library>_tests from tests/*.cpp. A suite with its own main() (a file named
 #   tests/main.cpp) links gmock and calls test_main::RunTests or keeps a TestTempFolder
-#   (tools/test_main) itself; the others take test_main's main, which gives the program a
-#   temporary folder of its own around the tests. The program's tests run in
+#   (platform/kits/testing/test_main) itself; the others take test_main's main, which gives
+#   the program a temporary folder of its own around the tests. The program's tests run in
 #   <n> processes (1 by default), each a CTest test named <library>_tests:<i>/<n> that runs
 #   every n-th test (GoogleTest's sharding); give a program one shard for about each eight
 #   seconds it runs, so that a few long programs do not end a parallel run alone. With
@@ -24,8 +24,8 @@
 # torvi_add_xdisplay_tests(<library> [DIR <folder>] [LINKS <extra deps>...] [SHARDS <n>])
 #   Builds <library>_xdisplay_tests from xdisplay_tests/*.cpp: tests of what a person sees,
 #   on an X server of the program's own (Xvfb) with the xcb platform, input through the
-#   server and pixels read from its screen (testsupport/x_display_for_testing.h, whose
-#   library gives the program its main). One CTest test <library>_xdisplay_tests, or with
+#   server and pixels read from its screen (kit_testing/x_display_for_testing.h, whose
+#   library kit_xdisplay_testing gives the program its main). One CTest test <library>_xdisplay_tests, or with
 #   SHARDS <n> processes named as torvi_add_tests names them, each on an X server of its
 #   own; labelled xdisplay and with the program's name (ctest -L xdisplay).
 # Every CTest test requires the fixture build_tree (TORVI_BUILD_TREE_FIXTURE), so that the
@@ -284,7 +284,7 @@ function(torvi_add_xdisplay_tests lib)
     set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
   set(_exe ${lib}_xdisplay_tests)
-  _torvi_test_program(${_exe} ${lib} "${ARG_DIR}/xdisplay_tests" testsupport_xdisplay "${ARG_LINKS}" "")
+  _torvi_test_program(${_exe} ${lib} "${ARG_DIR}/xdisplay_tests" kit_xdisplay_testing "${ARG_LINKS}" "")
   if(NOT TARGET ${_exe})
     return()
   endif()

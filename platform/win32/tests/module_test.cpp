@@ -225,7 +225,7 @@ TEST_F(ModuleTest, RepeatedLookupsGiveTheSameAnswers) {
 
 TEST(ModuleFileNameTest, ProgramPathUsesBackslashes) {
   // The program as the path service names it: in a test program, its own installation's
-  // link to the file that runs (tools/test_main).
+  // link to the file that runs (platform/kits/testing/test_main).
   base::FilePath program;
   ASSERT_TRUE(base::PathService::Get(base::FILE_EXE, &program));
   const std::string linux_path = program.value();

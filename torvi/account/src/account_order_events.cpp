@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "account/account_document.h"
-#include "account/order_event_records.h"
 #include "account_record_text.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
-#include "module/account_strings.h"
 #include "mfc/wnd.h"
+#include "module/account_strings.h"
+#include "shared_controls/order_event_records.h"
 #include "torviapi/packed_fields.h"
 #include "win32/message_queue.h"
 #include "win32/owned_post.h"

@@ -7,17 +7,17 @@
 #include <boost/make_shared.hpp>
 
 #include "account/account_document.h"
-#include "account/order_event_records.h"
 #include "account_reply_helpers.h"
 #include "common_api/comm_data.h"
-#include "torviapi/api_handles.h"
-#include "torviapi/api_handles_built.h"
 #include "mfc/view.h"
 #include "mfc/wnd.h"
+#include "shared_controls/order_event_records.h"
+#include "torviapi/api_handles.h"
+#include "torviapi/api_handles_built.h"
 #include "torviapi/packed_fields.h"
+#include "torviapi/replies/order_detail_split_replies.h"
 #include "win32/message_queue.h"
 #include "win32/owned_post.h"
-#include "torviapi/replies/order_detail_split_replies.h"
 
 using account::IsHandle;
 using account::ReplyOf;

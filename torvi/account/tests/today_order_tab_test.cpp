@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "account/embed_frame_wnd.h"
 #include "account/event_information_dlg.h"
-#include "account/order_event_records.h"
-#include "common_api/comm_data.h"
-#include "mfc/settings_store.h"
 #include "account/today_orders/today_order_view.h"
 #include "account/unfilled/list_panel_up_view.h"
+#include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "document_fixture.h"
+#include "mfc/settings_store.h"
 #include "mfc/win_app.h"
+#include "shared_controls/embed_frame_wnd.h"
+#include "shared_controls/order_event_records.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "win32/hook.h"
 #include "win32/modal_responder.h"

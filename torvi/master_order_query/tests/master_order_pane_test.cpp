@@ -10,7 +10,6 @@
 #include <sstream>
 #include <string>
 
-#include "account/embed_frame_wnd.h"
 #include "base/virtual_time_for_testing.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
@@ -21,10 +20,11 @@
 #include "mfc/afxcontrolbars.h"
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
+#include "shared_controls/embed_frame_wnd.h"
 #include "shared_controls/order_details_seam.h"
-#include "ui/grid/filters/grid_type_filter.h"
 #include "testsupport/refused_export_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
+#include "ui/grid/filters/grid_type_filter.h"
 #include "win32/code_page.h"
 #include "win32/modal_responder.h"
 #include "win32/recording_dc.h"

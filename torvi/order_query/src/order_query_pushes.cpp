@@ -3,10 +3,10 @@
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
-#include "account/order_event_records.h"
 #include "config_store/config_data.h"
 #include "order_query/order_query_document.h"
 #include "order_query_text.h"
+#include "shared_controls/order_event_records.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/packed_fields.h"
 #include "win32/owned_post.h"

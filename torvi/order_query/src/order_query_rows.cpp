@@ -2,10 +2,10 @@
 // in the four lists through their grid modes, and the trigger and market-maker notices.
 #include <boost/bind/bind.hpp>
 
-#include "account/order_event_records.h"
 #include "config_store/config_data.h"
 #include "order_query/order_query_document.h"
 #include "order_query_text.h"
+#include "shared_controls/order_event_records.h"
 
 using boost::placeholders::_1;
 using boost::placeholders::_2;

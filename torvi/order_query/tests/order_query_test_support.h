@@ -18,10 +18,10 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "account/order_event_records.h"
 #include "mfc/frame_wnd.h"
 #include "mfc/view.h"
 #include "order_query/order_query_document.h"
+#include "shared_controls/order_event_records.h"
 #include "testsupport/quiet_spi_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"

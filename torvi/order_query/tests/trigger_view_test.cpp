@@ -12,11 +12,11 @@
 
 #include <boost/make_shared.hpp>
 
-#include "account/sh_btn_splitter.h"
 #include "mfc/menu.h"
 #include "order_query/order_query_trigger_view.h"
 #include "order_query_pane_fixture.h"
 #include "shared_controls/depth_pane_seam.h"
+#include "shared_controls/sh_btn_splitter.h"
 #include "torviapi/packed_fields.h"
 #include "win32/modal_responder.h"
 

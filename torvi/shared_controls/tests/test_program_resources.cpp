@@ -1,7 +1,9 @@
 // The test program's own resources, exported as the program's: the two icons a terminal's
-// program carries for the tab groups of its account frames (30160 and 412).
+// program carries for the tab groups of its account frames (30160 and 412), and the alpha
+// button tests' pictures.
 #include <iterator>
 
+#include "alpha_button_pictures.h"
 #include "shared_controls/mdi_frame_wnd_ex2.h"
 #include "win32/resource_table.h"
 
@@ -23,9 +25,14 @@ constexpr unsigned char kTeal[] = {
     128, 128, 0, 128, 128, 0, 0, 0,
 };
 
+#include "alpha_button_pictures.inc"
+
 constexpr TorviImageResource kImages[] = {
     {.type = IMAGE_ICON, .id = CMDIClientAreaWnd2::kGroupIcon, .data = kOrange, .size = sizeof(kOrange)},
     {.type = IMAGE_ICON, .id = CMDIClientAreaWnd2::kSecondGroupIcon, .data = kTeal, .size = sizeof(kTeal)},
+    {.type = IMAGE_BITMAP, .id = alpha_button_pictures::kBluePngId, .data = kBluePng, .size = sizeof(kBluePng)},
+    {.type = IMAGE_BITMAP, .id = alpha_button_pictures::kGreenPngId, .data = kGreenPng, .size = sizeof(kGreenPng)},
+    {.type = IMAGE_BITMAP, .id = alpha_button_pictures::kYellowBmpId, .data = kYellowBmp, .size = sizeof(kYellowBmp)},
 };
 
 }  // namespace

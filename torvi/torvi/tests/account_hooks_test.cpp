@@ -14,11 +14,11 @@
 #include "account/account_tab_pages.h"
 #include "account/account_view_roles.h"
 #include "account/accountdoc_pane.h"
-#include "account/order_event_records.h"
 #include "common_api/comm_data.h"
 #include "mfc/view.h"
-#include "torvi/mainfrm.h"
+#include "shared_controls/order_event_records.h"
 #include "testsupport/torvi_app_fixture.h"
+#include "torvi/mainfrm.h"
 #include "win32/ui_test_hooks.h"
 
 namespace torvi_test {

@@ -10,12 +10,12 @@
 #include "candle/kchart_panes.h"
 #include "depth_ladder/adv_price_depth_pane.h"
 #include "depth_ladder/long_price_depth_pane.h"
+#include "kit_testing/x_display_for_testing.h"
 #include "quoteboard/kchart_view.h"
 #include "quoteboard/tick_dock_pane.h"
 #include "quoteboard/tick_view.h"
 #include "quoteboard/ticker_info_dlg.h"
 #include "testbroker/price_walk.h"
-#include "testsupport/x_display_for_testing.h"
 #include "torvi/mainfrm.h"
 #include "torvi/pane_table.h"
 #include "ui/grid/grid_torvi_list.h"
@@ -25,8 +25,8 @@
 namespace torvi_xdisplay_test {
 namespace {
 
-using testsupport::XScreenImage;
-using testsupport::XShownWindow;
+using kit_testing::XScreenImage;
+using kit_testing::XShownWindow;
 
 // The ribbon's elements and the lines of its drop-downs.
 constexpr UINT kTickerButton = 30576;

@@ -41,7 +41,7 @@ std::u16string WindowText(HWND window) {
 }
 
 TEST_F(CoverCallTest, TheRibbonsCoverCallOpensTheCoveredCallEntry) {
-  ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+  ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
   ASSERT_TRUE(Start());
   win32::PumpUntilIdleForTesting();
   CMFCRibbonBar& ribbon = Frame()->GetRibbonBar();

@@ -29,20 +29,20 @@
 #include "account/unfilled/list_panel_up_view.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "kit_testing/x_display_for_testing.h"
 #include "order_ticket/adv_order_pane.h"
 #include "order_ticket/amend_confirm.h"
 #include "order_ticket/order_amendment_dlg.h"
 #include "order_ticket/order_confirm_dlg.h"
 #include "order_ticket/order_ticket.h"
-#include "testsupport/pump_for_testing.h"
-#include "testsupport/shown_window_for_testing.h"
-#include "testsupport/trade_client_for_testing.h"
-#include "testsupport/first_session_controls.h"
-#include "testsupport/torvi_app_fixture.h"
-#include "testsupport/x_display_for_testing.h"
-#include "torvi/mainfrm.h"
 #include "person_at_the_terminal.h"
 #include "screen_texts.h"
+#include "testsupport/first_session_controls.h"
+#include "testsupport/pump_for_testing.h"
+#include "testsupport/shown_window_for_testing.h"
+#include "testsupport/torvi_app_fixture.h"
+#include "testsupport/trade_client_for_testing.h"
+#include "torvi/mainfrm.h"
 #include "torviapi/requests/order_list_requests.h"
 #include "win32/code_page.h"
 #include "win32/timer.h"
@@ -54,10 +54,10 @@ namespace {
 
 using namespace testsupport::first_session;
 
+using kit_testing::XScreenForTesting;
+using kit_testing::XScreenImage;
+using kit_testing::XShownWindow;
 using std::chrono::minutes;
-using testsupport::XScreenForTesting;
-using testsupport::XScreenImage;
-using testsupport::XShownWindow;
 using torvi_test::TorviAppTest;
 
 // The advanced order pane's symbol edit.
@@ -492,7 +492,7 @@ TEST_F(FirstSessionOnScreenTest, ANewUserRegistersSignsOnAndOrdersAmendsTwiceAnd
   std::thread person([&] {
     screen_ = std::make_unique<XScreenForTesting>();
     if (!screen_->connected()) {
-      ADD_FAILURE() << "no connection to " << testsupport::TestDisplayName();
+      ADD_FAILURE() << "no connection to " << kit_testing::TestDisplayName();
     } else {
       [&] {
         SignOnAsANewUser();

@@ -129,8 +129,8 @@ class LayoutRoundTripTest : public TerminalOnScreenTest {
 
   // The caption bar of each of `panes` on the screen, the pane brought forward from the
   // Windows menu's command first, so that none covers another's.
-  std::map<UINT, testsupport::XScreenImage> CaptionBars(const std::map<UINT, ShownPane>& panes) {
-    std::map<UINT, testsupport::XScreenImage> bars;
+  std::map<UINT, kit_testing::XScreenImage> CaptionBars(const std::map<UINT, ShownPane>& panes) {
+    std::map<UINT, kit_testing::XScreenImage> bars;
     for (const auto& [id, pane] : panes) {
       ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, id, 0);
       Settle();
@@ -150,7 +150,7 @@ class LayoutRoundTripTest : public TerminalOnScreenTest {
 };
 
 TEST_F(LayoutRoundTripTest, ALayoutOfEveryRibbonPaneComesBackAsItWasSavedThroughTheMenuAndAtTheNextStart) {
-  ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+  ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
   ASSERT_TRUE(Start());
   win32::PumpUntilIdleForTesting();
   for (UINT command : kRibbonPanes) {
@@ -165,7 +165,7 @@ TEST_F(LayoutRoundTripTest, ALayoutOfEveryRibbonPaneComesBackAsItWasSavedThrough
   Frame()->GetWindowRect(&main_window);
   // The panes are shown, each with its caption, on the screen.
   for (const auto& [id, pane] : saved) EXPECT_FALSE(pane.caption.IsEmpty()) << id << ": " << pane;
-  const std::map<UINT, testsupport::XScreenImage> bars = CaptionBars(saved);
+  const std::map<UINT, kit_testing::XScreenImage> bars = CaptionBars(saved);
   const std::size_t windows = screen_.MappedWindows().size();
   SaveScreen("layout_saved");
 
@@ -187,7 +187,7 @@ TEST_F(LayoutRoundTripTest, ALayoutOfEveryRibbonPaneComesBackAsItWasSavedThrough
                                                 << "x" << after.Height() << " for " << main_window.Width() << "x"
                                                 << main_window.Height();
   // On the screen each pane's caption bar is where it was, as it was.
-  const std::map<UINT, testsupport::XScreenImage> loaded_bars = CaptionBars(saved);
+  const std::map<UINT, kit_testing::XScreenImage> loaded_bars = CaptionBars(saved);
   for (const auto& [id, bar] : bars) {
     ASSERT_EQ(loaded_bars.count(id), 1u) << id;
     EXPECT_EQ(DifferingPixels(bar, loaded_bars.at(id)), 0) << "the caption bar of " << saved.at(id);
@@ -217,7 +217,7 @@ TEST_F(LayoutRoundTripTest, ALayoutOfEveryRibbonPaneComesBackAsItWasSavedThrough
 }
 
 TEST_F(LayoutRoundTripTest, ALayoutFileThatCannotBeReadWhenItIsAppliedIsLeftAsItIsAndThePersonIsTold) {
-  ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+  ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
   ASSERT_TRUE(Start());
   win32::PumpUntilIdleForTesting();
   const std::string file = win32::UserDocumentsFolder() + "/mine.ws";
@@ -275,7 +275,7 @@ TEST_F(LayoutRoundTripTest, ALayoutFileThatCannotBeReadWhenItIsAppliedIsLeftAsIt
 }
 
 TEST_F(LayoutRoundTripTest, FloatingWindowsLeavesEachPaneWhereItStoodBelowTheRibbonStrip) {
-  ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+  ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
   CConfigData::GetInstance()->SetUIStyle(1);
   ASSERT_TRUE(Start());
   win32::PumpUntilIdleForTesting();
@@ -330,7 +330,7 @@ class MdiLayoutTest : public LayoutRoundTripTest, public testing::WithParamInter
 };
 
 TEST_P(MdiLayoutTest, MDIWindowsComeBackWhereTheyStoodAndStackedAsTheyWereAfterALoad) {
-  ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+  ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
   CConfigData::GetInstance()->SetUIStyle(1);
   ASSERT_TRUE(Start());
   win32::PumpUntilIdleForTesting();
@@ -375,7 +375,7 @@ TEST_P(MdiLayoutTest, MDIWindowsComeBackWhereTheyStoodAndStackedAsTheyWereAfterA
     captions.UnionRect(captions, CRect(pane.place.left, pane.place.top, pane.place.right,
                                        pane.place.top + ::GetSystemMetrics(SM_CYCAPTION) + 12));
   }
-  const testsupport::XScreenImage before = Shot(captions);
+  const kit_testing::XScreenImage before = Shot(captions);
   const std::string language = GetParam() == 0 ? "en" : "zh_CN";
   SaveScreen("mdi_layout_saved_" + language);
 
@@ -405,7 +405,7 @@ TEST_P(MdiLayoutTest, MDIWindowsComeBackWhereTheyStoodAndStackedAsTheyWereAfterA
 // A main window smaller than a K-line chart: each new K-line window, however many are open,
 // opens within the MDI client area, neither larger than it nor past its edges.
 TEST_P(MdiLayoutTest, ANewKLineWindowOpensInsideTheMDIClientArea) {
-  ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+  ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
   CConfigData::GetInstance()->SetUIStyle(1);
   ASSERT_TRUE(Start());
   win32::PumpUntilIdleForTesting();
@@ -463,7 +463,7 @@ class Ae01LayoutTest : public LayoutRoundTripTest, public testing::WithParamInte
 };
 
 TEST_P(Ae01LayoutTest, TheShippedLayoutLoadedAsAe01OpensEveryPaneItNames) {
-  ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+  ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
   ASSERT_TRUE(Start());
   win32::PumpUntilIdleForTesting();
   signed_on_ = true;

@@ -48,7 +48,7 @@ class OrderHistoryOnScreenTest : public TerminalOnScreenTest {
 };
 
 TEST_F(OrderHistoryOnScreenTest, TheDemoUsersOrderOfTheLastDaysShowsAndAnOlderOneDoesNot) {
-  ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+  ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
   ASSERT_TRUE(Start());
   win32::PumpUntilIdleForTesting();
   CMFCRibbonBar& ribbon = Frame()->GetRibbonBar();
@@ -79,7 +79,7 @@ TEST_F(OrderHistoryOnScreenTest, TheDemoUsersOrderOfTheLastDaysShowsAndAnOlderOn
   CRect row;
   ASSERT_TRUE(view->GetList().GetCellRect(0, 1, LVIR_BOUNDS, row));
   view->GetList().ClientToScreen(&row);
-  const testsupport::XScreenImage cell = Shot(row);
+  const kit_testing::XScreenImage cell = Shot(row);
   EXPECT_GT(static_cast<int>(cell.pixels.size()) - cell.Count(cell.At(0, 0)), 0) << "the order number is drawn";
   CRect shown;
   view->GetWindowRect(&shown);

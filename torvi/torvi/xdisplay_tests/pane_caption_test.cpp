@@ -40,7 +40,7 @@ std::set<std::string> ShownWindows() {
 }
 
 TEST_F(PaneCaptionTest, ADoubleClickOnANeverDockedPanesCaptionMovesNothing) {
-  ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+  ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
   ASSERT_TRUE(Start());
   win32::PumpUntilIdleForTesting();
   ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, kAdvancedOrderCommand, 0);

@@ -34,7 +34,7 @@ constexpr UINT kQuoteMenuAdvancedOrder = 50000;
 using PaneOverQuoteBoardTest = TerminalOnScreenTest;
 
 TEST_F(PaneOverQuoteBoardTest, ThePanesPixelsStayWhileTheBoardsPricesArrive) {
-  ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+  ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
   ASSERT_TRUE(Start());
   win32::PumpUntilIdleForTesting();
   auto* board = dynamic_cast<CQuoteBoardDockPane*>(Frame()->FindPaneByID(kDefaultQuotePane));
@@ -132,8 +132,8 @@ TEST_F(PaneOverQuoteBoardTest, ThePanesPixelsStayWhileTheBoardsPricesArrive) {
   ASSERT_NE(pane->GetDlgItem(kResetButton), nullptr);
   pane->GetDlgItem(kResetButton)->SetFocus();
   Settle();
-  const testsupport::XScreenImage pane_before = Shot(over);
-  const testsupport::XScreenImage row_before = Shot(beside);
+  const kit_testing::XScreenImage pane_before = Shot(over);
+  const kit_testing::XScreenImage row_before = Shot(beside);
   bool row_repainted = false;
   testbroker::PriceWalk walk(broker_.seed(), testbroker::BrokerOptions().random_seed);
   for (int step = 0; step < 8; ++step) {
@@ -150,7 +150,7 @@ TEST_F(PaneOverQuoteBoardTest, ThePanesPixelsStayWhileTheBoardsPricesArrive) {
     ASSERT_TRUE(testsupport::PumpUntil([&] { return grid.GetItemText(0, quote_columns::kLast) != last; }))
         << "a price push reaches the first row";
     Settle();
-    const testsupport::XScreenImage pane_now = Shot(over);
+    const kit_testing::XScreenImage pane_now = Shot(over);
     row_repainted = row_repainted || DifferingPixels(row_before, Shot(beside)) > 0;
     const int differing = DifferingPixels(pane_before, pane_now);
     EXPECT_EQ(differing, 0) << "the board drew over the pane";

@@ -24,9 +24,9 @@
 
 namespace torvi_xdisplay_test {
 
-using testsupport::XScreenForTesting;
-using testsupport::XScreenImage;
-using testsupport::XShownWindow;
+using kit_testing::XScreenForTesting;
+using kit_testing::XScreenImage;
+using kit_testing::XShownWindow;
 
 namespace {
 
@@ -107,7 +107,7 @@ void PersonAtTheTerminalTest::RunSession(const std::function<void()>& session) {
   std::thread person([&] {
     screen_ = std::make_unique<XScreenForTesting>();
     if (!screen_->connected()) {
-      ADD_FAILURE() << "no connection to " << testsupport::TestDisplayName();
+      ADD_FAILURE() << "no connection to " << kit_testing::TestDisplayName();
     } else {
       session();
       if (::testing::Test::HasFailure()) {

@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "kit_testing/x_display_for_testing.h"
 #include "mfc/c_string.h"
 #include "mfc/docking/dockable_pane.h"
 #include "screen_texts.h"
 #include "testbroker/price_walk.h"
 #include "testsupport/torvi_app_fixture.h"
-#include "testsupport/x_display_for_testing.h"
 #include "torvi/mainfrm.h"
 #include "ui_calls.h"
 #include "win32/window.h"
@@ -36,7 +36,7 @@ std::string Grouped(double price);
 std::string LanguageName(int language);
 
 // A ribbon element clicked as a person does: the tab of its category, then the element.
-void ClickRibbonElement(UiCalls& ui, testsupport::XScreenForTesting& screen, CMainFrame& frame, UINT id);
+void ClickRibbonElement(UiCalls& ui, kit_testing::XScreenForTesting& screen, CMainFrame& frame, UINT id);
 
 class PersonAtTheTerminalTest : public torvi_test::TorviAppTest {
  protected:
@@ -93,12 +93,12 @@ class PersonAtTheTerminalTest : public torvi_test::TorviAppTest {
   }
 
   // --- What the person sees and does, on their own thread.
-  testsupport::XScreenForTesting& screen() { return *screen_; }
+  kit_testing::XScreenForTesting& screen() { return *screen_; }
   // Whether the screen has a top-level window where `window` is.
   bool Mapped(HWND window);
   // That `window` is whole on the screen, its caption buttons within reach.
   void ExpectWholeOnTheScreen(HWND window, const std::string& what);
-  testsupport::XScreenImage Shot(const RECT& rect);
+  kit_testing::XScreenImage Shot(const RECT& rect);
   void SavePicture(const RECT& rect, const std::string& what);
   void SavePicture(HWND window, const std::string& what);
   void ClickAt(POINT at, unsigned button = 1);
@@ -149,7 +149,7 @@ class PersonAtTheTerminalTest : public torvi_test::TorviAppTest {
   const int language_;
   const std::string picture_prefix_;
   std::unique_ptr<UiCalls> ui_;
-  std::unique_ptr<testsupport::XScreenForTesting> screen_;
+  std::unique_ptr<kit_testing::XScreenForTesting> screen_;
   std::unique_ptr<testbroker::PriceWalk> walk_;
   // The menus and windows of the loops after the sign-on, on the UI thread; and how many of
   // them the person has dealt with.

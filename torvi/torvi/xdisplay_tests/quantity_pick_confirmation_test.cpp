@@ -17,6 +17,7 @@
 #include "account/today_orders/today_order_view.h"
 #include "account/unfilled/list_panel_up_view.h"
 #include "config_store/config_data.h"
+#include "kit_testing/window_manager_for_testing.h"
 #include "mfc/property_sheet.h"
 #include "order_ticket/adv_order_pane.h"
 #include "order_ticket/amend_confirm.h"
@@ -28,7 +29,6 @@
 #include "testbroker/broker_server.h"
 #include "testsupport/first_session_controls.h"
 #include "testsupport/trade_client_for_testing.h"
-#include "testsupport/window_manager_for_testing.h"
 #include "torvi/options/option_property_sheet.h"
 #include "torviapi/requests/order_list_requests.h"
 #include "ui/grid/traits/grid_column_trait_qty_cell.h"
@@ -194,7 +194,7 @@ class QuantityPickConfirmationTest : public PersonAtTheTerminalTest, public ::te
 
   std::string order_;
   // The person's desktop frames and activates the windows, as the one the pick was made on.
-  testsupport::WindowManagerForTesting desktop_;
+  kit_testing::WindowManagerForTesting desktop_;
 };
 
 TEST_P(QuantityPickConfirmationTest, APickedQuantityIsAmendedOnceConfirmed) {

@@ -24,8 +24,9 @@
 #include <string>
 #include <vector>
 
-#include "charts_from_the_ribbon.h"
 #include "candle/kchart_panes.h"
+#include "charts_from_the_ribbon.h"
+#include "kit_testing/x_display_for_testing.h"
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/list_ctrl.h"
 #include "mfc/ribbon/ribbon_bar.h"
@@ -39,7 +40,6 @@
 #include "testbroker/price_walk.h"
 #include "testbroker/reply_document.h"
 #include "testsupport/broker_for_testing.h"
-#include "testsupport/x_display_for_testing.h"
 #include "torvi/ext_time_dlg.h"
 #include "torvi/layout_presets.h"
 #include "torvi/mainfrm.h"
@@ -56,8 +56,8 @@
 namespace torvi_xdisplay_test {
 namespace {
 
-using testsupport::XScreenImage;
-using testsupport::XShownWindow;
+using kit_testing::XScreenImage;
+using kit_testing::XShownWindow;
 
 // The panes' controls a person uses: the instrument transfer's, its history's REQUEST, the
 // order panes' symbol edits (the ladder's inside its symbol box), the quote board's and the

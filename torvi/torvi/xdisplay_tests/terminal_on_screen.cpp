@@ -25,7 +25,7 @@ std::uint32_t ScreenColourOf(COLORREF colour) {
   return (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
 }
 
-int DifferingPixels(const testsupport::XScreenImage& a, const testsupport::XScreenImage& b) {
+int DifferingPixels(const kit_testing::XScreenImage& a, const kit_testing::XScreenImage& b) {
   if (a.pixels.size() != b.pixels.size()) return static_cast<int>(std::max(a.pixels.size(), b.pixels.size()));
   int differing = 0;
   for (size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
@@ -55,7 +55,7 @@ void TerminalOnScreenTest::Settle() {
   });
 }
 
-testsupport::XScreenImage TerminalOnScreenTest::Shot(const CRect& rect) {
+kit_testing::XScreenImage TerminalOnScreenTest::Shot(const CRect& rect) {
   return screen_.Capture(rect.left, rect.top, rect.Width(), rect.Height());
 }
 

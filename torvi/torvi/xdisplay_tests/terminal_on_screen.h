@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "testsupport/x_display_for_testing.h"
+#include "kit_testing/x_display_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
 
 namespace torvi_test {
@@ -22,7 +22,7 @@ inline constexpr UINT kQtyEdit = 2043;
 inline constexpr COLORREF kPaneFace = RGB(195, 193, 193);
 
 std::uint32_t ScreenColourOf(COLORREF colour);
-int DifferingPixels(const testsupport::XScreenImage& a, const testsupport::XScreenImage& b);
+int DifferingPixels(const kit_testing::XScreenImage& a, const kit_testing::XScreenImage& b);
 
 class TerminalOnScreenTest : public TorviAppTest {
  protected:
@@ -30,9 +30,9 @@ class TerminalOnScreenTest : public TorviAppTest {
 
   // Pumps the UI thread a good while, so that what was posted or refreshed is painted.
   void Settle();
-  testsupport::XScreenImage Shot(const CRect& rect);
+  kit_testing::XScreenImage Shot(const CRect& rect);
 
-  testsupport::XScreenForTesting screen_;
+  kit_testing::XScreenForTesting screen_;
 };
 
 }  // namespace torvi_test

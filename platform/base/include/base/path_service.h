@@ -8,8 +8,8 @@
 // (unless it is overridden itself), the default log file and, in the win32 layer, the
 // program's module file name, its program folder and the libraries it loads by name from
 // there all follow it. Every test program's main moves its program so into a folder of
-// its own (tools/test_main), so that what the system writes beside its program folder is
-// the test program's own.
+// its own (platform/kits/testing/test_main), so that what the system writes beside its
+// program folder is the test program's own.
 
 #ifndef PLATFORM_BASE_INCLUDE_BASE_PATH_SERVICE_H_
 #define PLATFORM_BASE_INCLUDE_BASE_PATH_SERVICE_H_

@@ -37,8 +37,9 @@ TEST_F(GdiResourcesTest, BitmapsLoadFromTheResourceChainByIdOrName) {
 }
 
 TEST_F(GdiResourcesTest, PictureFilesAreReadFromTheProgramFolder) {
-  // The program folder is this test program's own (tools/test_main); a link there to a
-  // folder an older run left in the build's program folder is dropped, not written through.
+  // The program folder is this test program's own (platform/kits/testing/test_main); a link
+  // there to a folder an older run left in the build's program folder is dropped, not
+  // written through.
   const std::filesystem::path folder =
       std::filesystem::path(win32::GetProgramFolder()) / "mfc_ui_test_pictures";
   std::filesystem::remove_all(folder);

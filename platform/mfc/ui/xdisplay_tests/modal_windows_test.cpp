@@ -5,9 +5,9 @@
 #include <atomic>
 #include <thread>
 
+#include "kit_testing/x_display_for_testing.h"
 #include "mfc/afxwin.h"
 #include "mfc/dialog.h"
-#include "testsupport/x_display_for_testing.h"
 #include "win32/message_box.h"
 #include "win32/message_queue.h"
 #include "win32/resource_table.h"
@@ -18,8 +18,8 @@
 namespace mfc_xdisplay_test {
 namespace {
 
-using testsupport::XScreenForTesting;
-using testsupport::XShownWindow;
+using kit_testing::XScreenForTesting;
+using kit_testing::XShownWindow;
 
 constexpr UINT kAmountEdit = 1001;
 constexpr DWORD kOwnerColour = RGB(32, 64, 192);
@@ -74,7 +74,7 @@ class ModalWindowsTest : public testing::Test {
       return RegisterClassExW(&wc);
     }();
     ASSERT_NE(atom, 0);
-    ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+    ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
     owner_ = CreateWindowExW(0, kOwnerClass, u"Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
                              900, 700, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(owner_, nullptr);
@@ -93,7 +93,7 @@ class ModalWindowsTest : public testing::Test {
 
   // Waits, pumping the UI thread, until the owner's colour is on the screen.
   bool OwnerSeen() {
-    const auto deadline = std::chrono::steady_clock::now() + testsupport::kScreenWaitLimit;
+    const auto deadline = std::chrono::steady_clock::now() + kit_testing::kScreenWaitLimit;
     while (std::chrono::steady_clock::now() < deadline) {
       MSG msg;
       while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
@@ -122,8 +122,7 @@ bool SeenOnScreen(XScreenForTesting& screen, HWND window, RECT* rect) {
         },
         &shown, std::chrono::milliseconds(0));
     if (!mapped) return false;
-    const testsupport::XScreenImage image =
-        screen.Capture(shown.x, shown.y, shown.width, shown.height);
+    const kit_testing::XScreenImage image = screen.Capture(shown.x, shown.y, shown.width, shown.height);
     const std::uint32_t face = GetSysColor(COLOR_BTNFACE);
     const std::uint32_t face_rgb = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
     return image.Count(face_rgb) * 2 > shown.width * shown.height;

@@ -6,18 +6,18 @@
 #include <chrono>
 #include <string>
 
-#include "testsupport/x_display_for_testing.h"
-#include "window_test_support.h"
+#include "kit_testing/x_display_for_testing.h"
 #include "win32/controls.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
+#include "window_test_support.h"
 
 namespace win32_xdisplay_test {
 namespace {
 
-using testsupport::XScreenForTesting;
+using kit_testing::XScreenForTesting;
 
 constexpr char16_t kHostClass[] = u"ComboTypingHostForXDisplay";
 constexpr int kComboId = 301;
@@ -39,7 +39,7 @@ class ComboTypingTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(RegisterTestWindowClass({.name = kHostClass, .proc = &HostProc}));
-    ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+    ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
     host_ = CreateWindowExW(0, kHostClass, u"", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr, nullptr,
                             nullptr, nullptr);
     ASSERT_NE(host_, nullptr);
@@ -111,7 +111,7 @@ void ComboTypingTest::TypeWhileTheListDrops() {
     COMBOBOXINFO info{};
     info.cbSize = sizeof(info);
     if (!Dropped() || !GetComboBoxInfo(combo_, &info) || !GetWindowRect(info.hwndList, &list)) return false;
-    for (const testsupport::XShownWindow& shown : screen_.MappedWindows()) {
+    for (const kit_testing::XShownWindow& shown : screen_.MappedWindows()) {
       if (shown.x == list.left && shown.y == list.top) return true;
     }
     return false;

@@ -5,8 +5,7 @@
 
 #include <map>
 
-#include "testsupport/x_display_for_testing.h"
-#include "window_test_support.h"
+#include "kit_testing/x_display_for_testing.h"
 #include "win32/brush.h"
 #include "win32/dc.h"
 #include "win32/dc_draw.h"
@@ -15,12 +14,13 @@
 #include "win32/window.h"
 #include "win32/window_paint.h"
 #include "win32/window_position.h"
+#include "window_test_support.h"
 
 namespace win32_xdisplay_test {
 namespace {
 
-using testsupport::XScreenForTesting;
-using testsupport::XShownWindow;
+using kit_testing::XScreenForTesting;
+using kit_testing::XShownWindow;
 
 constexpr char16_t kGeometryClass[] = u"SizedForXDisplay";
 constexpr COLORREF kFace = RGB(20, 150, 120);
@@ -49,7 +49,7 @@ class GeometryTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(RegisterTestWindowClass({.name = kGeometryClass, .proc = &FaceProc}));
-    ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+    ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
   }
 
   void TearDown() override {

@@ -9,8 +9,7 @@
 #include <set>
 #include <thread>
 
-#include "testsupport/x_display_for_testing.h"
-#include "window_test_support.h"
+#include "kit_testing/x_display_for_testing.h"
 #include "win32/brush.h"
 #include "win32/dialog_box.h"
 #include "win32/dialog_message.h"
@@ -22,12 +21,13 @@
 #include "win32/window.h"
 #include "win32/window_paint.h"
 #include "win32/window_position.h"
+#include "window_test_support.h"
 
 namespace win32_xdisplay_test {
 namespace {
 
-using testsupport::XScreenForTesting;
-using testsupport::XShownWindow;
+using kit_testing::XScreenForTesting;
+using kit_testing::XShownWindow;
 
 constexpr char16_t kOwnerClass[] = u"PlacementOwnerForXDisplay";
 
@@ -44,7 +44,7 @@ class PlacementTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(RegisterTestWindowClass({.name = kOwnerClass, .background = RGB(20, 20, 90)}));
-    ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+    ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
     // The window system's own screen, which offscreen runs have, is 1920 by 1080.
     ASSERT_LT(screen_.height(), 1080) << "the display must be smaller than the window system's screen";
   }
@@ -88,7 +88,7 @@ TEST_F(PlacementTest, AMenuOpenedAtTheScreensCornerShowsWholeOnTheDisplayAndIsCh
       const bool seen = screen.WaitForWindow(
           [&](const XShownWindow& w) {
             if (before.count(w.id)) return false;
-            const testsupport::XScreenImage image = screen.Capture(w.x, w.y, w.width, w.height);
+            const kit_testing::XScreenImage image = screen.Capture(w.x, w.y, w.width, w.height);
             return image.Count(ScreenColour(GetSysColor(COLOR_MENU))) * 3 > w.width * w.height;
           },
           &shown);
@@ -160,7 +160,7 @@ TEST_F(PlacementTest, ADialogThatWouldStartOffTheDisplayShowsWholeWithItsCaption
     // Its caption and its face are on the display: the face colour under the caption.
     const std::uint32_t face = ScreenColour(GetSysColor(COLOR_BTNFACE));
     EXPECT_TRUE(PumpUntil(screen_, [&] {
-      const testsupport::XScreenImage image = screen_.Capture(shown.x, shown.y, shown.width, shown.height);
+      const kit_testing::XScreenImage image = screen_.Capture(shown.x, shown.y, shown.width, shown.height);
       const int caption = GetSystemMetrics(SM_CYCAPTION);
       int face_below = 0;
       int face_in_caption = 0;

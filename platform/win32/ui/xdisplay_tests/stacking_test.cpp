@@ -5,8 +5,7 @@
 
 #include <map>
 
-#include "testsupport/x_display_for_testing.h"
-#include "window_test_support.h"
+#include "kit_testing/x_display_for_testing.h"
 #include "win32/brush.h"
 #include "win32/dc.h"
 #include "win32/dc_draw.h"
@@ -16,11 +15,12 @@
 #include "win32/window.h"
 #include "win32/window_paint.h"
 #include "win32/window_position.h"
+#include "window_test_support.h"
 
 namespace win32_xdisplay_test {
 namespace {
 
-using testsupport::XScreenForTesting;
+using kit_testing::XScreenForTesting;
 
 constexpr char16_t kPlainClass[] = u"StackedForXDisplay";
 constexpr COLORREF kBoard = RGB(200, 40, 40);
@@ -59,7 +59,7 @@ class StackingTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(RegisterTestWindowClass({.name = kPlainClass, .proc = &FillProc}));
-    ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+    ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
   }
 
   void TearDown() override {

@@ -8,8 +8,7 @@
 
 #include <string>
 
-#include "testsupport/x_display_for_testing.h"
-#include "window_test_support.h"
+#include "kit_testing/x_display_for_testing.h"
 #include "win32/bitmap.h"
 #include "win32/brush.h"
 #include "win32/controls.h"
@@ -20,12 +19,13 @@
 #include "win32/message_queue.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
+#include "window_test_support.h"
 
 namespace win32_xdisplay_test {
 namespace {
 
-using testsupport::XScreenForTesting;
-using testsupport::XShownWindow;
+using kit_testing::XScreenForTesting;
+using kit_testing::XShownWindow;
 
 constexpr char16_t kIconClass[] = u"LabelsWithIconForXDisplay";
 constexpr char16_t kLabelsPlainClass[] = u"LabelsPlainForXDisplay";
@@ -57,7 +57,7 @@ class WindowLabelsTest : public testing::Test {
         RegisterTestWindowClass({.name = kIconClass, .background = kLabelsFace, .icon = SolidIcon(32, RGB(200, 40, 40))}) &&
         RegisterTestWindowClass({.name = kLabelsPlainClass, .background = kLabelsFace});
     ASSERT_TRUE(registered);
-    ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+    ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
   }
 
   void TearDown() override {

@@ -15,9 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "testsupport/window_manager_for_testing.h"
-#include "testsupport/x_display_for_testing.h"
-#include "window_test_support.h"
+#include "kit_testing/window_manager_for_testing.h"
+#include "kit_testing/x_display_for_testing.h"
 #include "win32/brush.h"
 #include "win32/dc.h"
 #include "win32/dc_draw.h"
@@ -29,13 +28,14 @@
 #include "win32/window.h"
 #include "win32/window_paint.h"
 #include "win32/window_position.h"
+#include "window_test_support.h"
 
 namespace win32_window_manager_test {
 namespace {
 
-using testsupport::WindowManagerForTesting;
-using testsupport::XScreenForTesting;
-using testsupport::XShownWindow;
+using kit_testing::WindowManagerForTesting;
+using kit_testing::XScreenForTesting;
+using kit_testing::XShownWindow;
 using testing::Contains;
 using testing::ElementsAre;
 using win32_xdisplay_test::Pump;
@@ -93,7 +93,7 @@ class WindowManagerTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(RegisterTestWindowClass({.name = kClass, .proc = &Proc, .background = RGB(40, 70, 120)}));
     ASSERT_TRUE(RegisterTestWindowClass({.name = kFaceClass, .proc = &FaceProc, .background = RGB(40, 70, 120)}));
-    ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+    ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
     g_own_drag_steps = 0;
     g_presses.clear();
   }

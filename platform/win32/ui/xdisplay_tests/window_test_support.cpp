@@ -25,14 +25,14 @@ bool RegisterTestWindowClass(const TestWindowClass& wanted) {
   return RegisterClassExW(&wc) != 0;
 }
 
-bool PumpUntil(testsupport::XScreenForTesting& screen, const std::function<bool()>& done) {
+bool PumpUntil(kit_testing::XScreenForTesting& screen, const std::function<bool()>& done) {
   return screen.WaitUntil([&] {
     Pump();
     return done();
   });
 }
 
-void PumpUntilQuiet(testsupport::XScreenForTesting& screen, int rounds) {
+void PumpUntilQuiet(kit_testing::XScreenForTesting& screen, int rounds) {
   int round = 0;
   screen.WaitUntil([&] {
     Pump();
@@ -41,11 +41,11 @@ void PumpUntilQuiet(testsupport::XScreenForTesting& screen, int rounds) {
   });
 }
 
-bool PumpUntilShown(testsupport::XScreenForTesting& screen,
-                    const std::function<bool(const testsupport::XShownWindow&)>& matches,
-                    testsupport::XShownWindow* found) {
+bool PumpUntilShown(kit_testing::XScreenForTesting& screen,
+                    const std::function<bool(const kit_testing::XShownWindow&)>& matches,
+                    kit_testing::XShownWindow* found) {
   return screen.WaitForWindow(
-      [&](const testsupport::XShownWindow& window) {
+      [&](const kit_testing::XShownWindow& window) {
         Pump();
         return matches(window);
       },

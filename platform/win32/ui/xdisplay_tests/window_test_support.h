@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "testsupport/x_display_for_testing.h"
+#include "kit_testing/x_display_for_testing.h"
 #include "win32/window.h"
 
 namespace win32_xdisplay_test {
@@ -30,17 +30,17 @@ bool RegisterTestWindowClass(const TestWindowClass& wanted);
 
 // True once `done` holds, dispatching the UI thread's messages before each ask; false when
 // the screen's wait gives up.
-bool PumpUntil(testsupport::XScreenForTesting& screen, const std::function<bool()>& done);
+bool PumpUntil(kit_testing::XScreenForTesting& screen, const std::function<bool()>& done);
 
 // Dispatches and syncs with the display for `rounds` of the screen's waits, so that every
 // late report of the display, or a paint that would come over a window, has come.
-void PumpUntilQuiet(testsupport::XScreenForTesting& screen, int rounds);
+void PumpUntilQuiet(kit_testing::XScreenForTesting& screen, int rounds);
 
 // The topmost X window that `matches` accepts, dispatching the UI thread's messages before
 // each ask; false when none did before the screen's wait gave up.
-bool PumpUntilShown(testsupport::XScreenForTesting& screen,
-                    const std::function<bool(const testsupport::XShownWindow&)>& matches,
-                    testsupport::XShownWindow* found);
+bool PumpUntilShown(kit_testing::XScreenForTesting& screen,
+                    const std::function<bool(const kit_testing::XShownWindow&)>& matches,
+                    kit_testing::XShownWindow* found);
 
 // The top-level windows a test made: those still there are destroyed, and their last
 // messages dispatched, by DestroyAll or when the list goes.

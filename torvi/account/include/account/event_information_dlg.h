@@ -16,11 +16,11 @@
 #include <deque>
 #include <memory>
 
-#include "account/order_event_records.h"
 #include "buttonst/button_st.h"
 #include "mfc/c_string.h"
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
+#include "shared_controls/order_event_records.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 
 class CEventInformationDlg : public CDialog {

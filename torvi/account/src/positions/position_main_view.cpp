@@ -5,7 +5,6 @@
 
 #include "account/account_document.h"
 #include "account/account_tab_pages.h"
-#include "account/embed_frame_wnd.h"
 #include "account/positions/account_balance_dock_pane.h"
 #include "account/positions/open_position_view.h"
 #include "account/positions/position_summary_view.h"
@@ -17,6 +16,7 @@
 #include "mfc/settings_store.h"
 #include "module/account_module.h"
 #include "module/account_strings.h"
+#include "shared_controls/embed_frame_wnd.h"
 #include "win32/system_metrics.h"
 
 namespace {

@@ -1,6 +1,5 @@
 // The today-order tab's action bar: the buttons' state by the lists' selection, the single
 // actions on the active list, the hot keys, and the three "All" actions.
-#include "account/embed_frame_wnd.h"
 #include "account/today_orders/today_order_view.h"
 #include "account/unfilled/list_panel_up_view.h"
 #include "account_record_text.h"
@@ -10,6 +9,7 @@
 #include "module/account_strings.h"
 #include "order_ticket/order_operator.h"
 #include "order_ticket/order_ticket_exports.h"
+#include "shared_controls/embed_frame_wnd.h"
 #include "torviapi/requests/market_making_requests.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/requests/trigger_split_requests.h"

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "account/event_information_dlg.h"
-#include "account/order_event_records.h"
 #include "account/today_orders/today_order_view.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "mfc/settings_store.h"
 #include "mfc/win_app.h"
+#include "shared_controls/order_event_records.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
 

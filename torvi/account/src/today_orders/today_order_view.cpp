@@ -4,7 +4,6 @@
 #include <boost/make_shared.hpp>
 
 #include "account/account_tab_pages.h"
-#include "account/embed_frame_wnd.h"
 #include "account/event_information_dlg.h"
 #include "account/unfilled/list_panel_up_view.h"
 #include "account_record_text.h"
@@ -15,6 +14,7 @@
 #include "mfc/settings_store.h"
 #include "mfc/win_app.h"
 #include "module/account_strings.h"
+#include "shared_controls/embed_frame_wnd.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/broadcast_manage.h"
 #include "win32/cursor.h"

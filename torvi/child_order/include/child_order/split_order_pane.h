@@ -11,10 +11,10 @@
 #include <boost/shared_ptr.hpp>
 
 #include "child_order/split_order_mode.h"
-#include "credit_signoff/alpha_button.h"
 #include "mfc/controls.h"
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
+#include "shared_controls/alpha_button.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 
 // The headings of columns 1, 2, ... from a "|"-separated text; the loop stops after the

@@ -10,10 +10,10 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "credit_signoff/alpha_button.h"
 #include "mfc/controls.h"
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
+#include "shared_controls/alpha_button.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 #include "ui/grid/traits/grid_column_trait_fractional.h"
 

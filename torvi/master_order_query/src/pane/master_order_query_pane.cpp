@@ -2,7 +2,6 @@
 
 #include <cwchar>
 
-#include "account/embed_frame_wnd.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "master_order_query/master_order_views.h"
@@ -11,6 +10,7 @@
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
 #include "module/master_order_query_module.h"
+#include "shared_controls/embed_frame_wnd.h"
 #include "ui/grid/list_status.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/panes/popup_frames.h"

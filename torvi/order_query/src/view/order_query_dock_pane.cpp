@@ -1,6 +1,5 @@
 #include "order_query/order_query_dock_pane.h"
 
-#include "account/embed_frame_wnd.h"
 #include "config_store/config_data.h"
 #include "mfc/settings_store.h"
 #include "mfc/view.h"
@@ -9,6 +8,7 @@
 #include "order_query/order_query_exports.h"
 #include "order_query/order_query_unfilled_view.h"
 #include "order_query/order_query_view.h"
+#include "shared_controls/embed_frame_wnd.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/panes/popup_frames.h"
 #include "view/document_views.h"

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "account/embed_frame_wnd.h"
 #include "account/event_information_dlg.h"
-#include "account/sh_btn_splitter.h"
 #include "config_store/config_data.h"
 #include "mfc/data_exchange.h"
 #include "mfc/settings_store.h"
@@ -15,6 +13,8 @@
 #include "order_query/order_query_mm_order_view.h"
 #include "order_query/order_query_trigger_view.h"
 #include "order_query/order_query_unfilled_view.h"
+#include "shared_controls/embed_frame_wnd.h"
+#include "shared_controls/sh_btn_splitter.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "account/event_information_dlg.h"
-#include "account/order_event_records.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "mfc/settings_store.h"
 #include "mfc/win_app.h"
 #include "order_query/order_query_view.h"
+#include "shared_controls/order_event_records.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
 

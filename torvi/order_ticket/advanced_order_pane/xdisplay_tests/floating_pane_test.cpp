@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "adv_order_pane_ids.h"
+#include "kit_testing/x_display_for_testing.h"
 #include "mfc/afxcontrolbars.h"
 #include "pane_test_support.h"
-#include "testsupport/x_display_for_testing.h"
 #include "win32/message_queue.h"
 #include "win32/system_metrics.h"
 
@@ -14,7 +14,7 @@ namespace pane_test {
 namespace {
 
 using namespace adv_order_ids;
-using testsupport::XScreenForTesting;
+using kit_testing::XScreenForTesting;
 
 // The pane's floating style, as the terminal creates its pane dialogs.
 constexpr UINT kFloatingPaneStyle = 0x46004141;
@@ -41,7 +41,7 @@ class FloatingPaneTest : public PaneTest {
  protected:
   void SetUp() override {
     PaneTest::SetUp();
-    ASSERT_TRUE(screen_.connected()) << "no connection to " << testsupport::TestDisplayName();
+    ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
     host_.ShowWindow(SW_HIDE);
     frame_ = new DockingFrame;
     app_.m_pMainWnd = frame_;

@@ -17,10 +17,10 @@
 #include <boost/shared_ptr.hpp>
 
 #include "account/cash_voucher/cash_voucher_item.h"
-#include "credit_signoff/alpha_button.h"
 #include "mfc/c_string.h"
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
+#include "shared_controls/alpha_button.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 #include "ui/grid/traits/grid_column_trait_fractional.h"
 
