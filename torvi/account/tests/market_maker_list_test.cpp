@@ -23,11 +23,7 @@ using win32::ModalRequest;
 using win32::testing::ScopedModalResponder;
 
 Record QuoteOf(const char* order_no, int status, int strategy = 0) {
-  Record record = MarketMaking(OrderRecord(order_no, status), 0);
-  record.StrategyID = strategy;
-  record.BidPrice = 99;
-  record.AskPrice = 101;
-  return record;
+  return testsupport::QuoteOfStrategy(OrderRecord(order_no, status), strategy);
 }
 
 class MarketMakerListTest : public DocumentTest {

@@ -24,9 +24,7 @@ using win32::ModalRequest;
 using win32::testing::ScopedModalResponder;
 
 Record TriggerOf(const char* order_no, int status, int trigger_type = 3) {
-  Record record = Trigger(OrderRecord(order_no, status));
-  record.TriggerType = trigger_type;
-  return record;
+  return testsupport::TriggerOfType(OrderRecord(order_no, status), trigger_type);
 }
 
 struct MenuChoice {

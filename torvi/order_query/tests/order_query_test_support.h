@@ -22,6 +22,7 @@
 #include "mfc/frame_wnd.h"
 #include "mfc/view.h"
 #include "order_query/order_query_document.h"
+#include "testsupport/order_records_for_testing.h"
 #include "testsupport/quiet_spi_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"
@@ -106,8 +107,8 @@ class SentRequests : public testsupport::QuietSpiForTesting {
 // through channel `from`, handled by `handling_ae`.
 Record OrderRecord(const char* order_no, int status, const char* request_by = kUser, int from = 0,
                    const char* handling_ae = kUser, const char* symbol = kFuture, const char* exchange = "HKF");
-Record Trigger(Record record);
-Record MarketMaking(Record record, int bid_filled);
+using testsupport::MarketMaking;
+using testsupport::Trigger;
 Record Filled(Record record, int qty, double price);
 tagAE_ORDER_PUSH_RSP Push(const char* order_no, int fill_type, int status, const char* symbol = kFuture,
                           const char* exchange = "HKF");
