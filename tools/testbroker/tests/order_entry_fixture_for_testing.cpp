@@ -16,12 +16,6 @@ void OrderEntryFixture::SetUp() {
 
 void OrderEntryFixture::TearDown() { broadcast_.UnregisterVistorBroadcast(&visitor_); }
 
-ReplyView OrderEntryFixture::Wait(long reference) {
-  ReplyView reply;
-  EXPECT_TRUE(client_->WaitForReply(reference, &reply));
-  return reply;
-}
-
 boost::shared_ptr<tagCLIENT_ORDER_PUSH_RSP> OrderEntryFixture::NextOrderPush() {
   return pushes_.Next<tagCLIENT_ORDER_PUSH_RSP>(BT_CLIENT_ORDER_PUSH);
 }

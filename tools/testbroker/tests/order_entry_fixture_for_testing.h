@@ -6,7 +6,6 @@
 #ifndef TOOLS_TESTBROKER_TESTS_ORDER_ENTRY_FIXTURE_FOR_TESTING_H_
 #define TOOLS_TESTBROKER_TESTS_ORDER_ENTRY_FIXTURE_FOR_TESTING_H_
 
-#include <memory>
 #include <string>
 
 #include <boost/shared_ptr.hpp>
@@ -20,18 +19,15 @@
 
 namespace testbroker_test {
 
-class OrderEntryFixture : public BrokerTest {
+class OrderEntryFixture : public ClientTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // The reply to the request `reference`; a failure when none comes.
-  ReplyView Wait(long reference);
   // The next order push of A1; null, and a failure where the caller asserts it, when none
   // comes.
   boost::shared_ptr<tagCLIENT_ORDER_PUSH_RSP> NextOrderPush();
 
-  std::unique_ptr<TradeClientForTesting> client_;
   int visitor_ = 0;
   testsupport::PushLogForTesting pushes_;
 };
