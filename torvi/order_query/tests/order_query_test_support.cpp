@@ -49,26 +49,6 @@ LRESULT MainWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return CWnd::WindowProc(message, wParam, lParam);
 }
 
-std::vector<std::string> SentRequests::Texts() {
-  std::lock_guard hold(lock_);
-  return texts_;
-}
-
-int SentRequests::Count(const std::vector<std::string>& parts) {
-  int count = 0;
-  for (const std::string& text : Texts()) {
-    bool all = true;
-    for (const std::string& part : parts) all = all && text.find(part) != std::string::npos;
-    count += all ? 1 : 0;
-  }
-  return count;
-}
-
-void SentRequests::SendXml(const std::string& xml) {
-  std::lock_guard hold(lock_);
-  texts_.push_back(xml);
-}
-
 Record OrderRecord(const char* order_no, int status, const char* request_by, int from, const char* handling_ae,
                    const char* symbol, const char* exchange) {
   Record record = testsupport::BuyOrderItem(order_no, status, symbol, exchange, request_by);

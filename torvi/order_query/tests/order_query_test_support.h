@@ -23,8 +23,8 @@
 #include "mfc/view.h"
 #include "order_query/order_query_document.h"
 #include "testsupport/order_records_for_testing.h"
-#include "testsupport/quiet_spi_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
+#include "testsupport/sent_requests_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "torvi_core/torvi_process_thread.h"
@@ -91,17 +91,7 @@ class MainWindow : public CWnd {
 };
 
 // The trade API's transport: the requests' texts.
-class SentRequests : public testsupport::QuietSpiForTesting {
- public:
-  std::vector<std::string> Texts();
-  // How many texts hold every one of `parts`.
-  int Count(const std::vector<std::string>& parts);
-  void SendXml(const std::string& xml) override;
-
- private:
-  std::mutex lock_;
-  std::vector<std::string> texts_;
-};
+using SentRequests = testsupport::SentRequestsForTesting;
 
 // An order of the book: account A1, the symbol and exchange given, entered by `request_by`
 // through channel `from`, handled by `handling_ae`.
