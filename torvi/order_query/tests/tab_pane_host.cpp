@@ -8,6 +8,7 @@
 #include <boost/make_shared.hpp>
 
 #include "mfc/message_map.h"
+#include "testsupport/handle_delivery_for_testing.h"
 #include "torvi_core/taskmanage.h"
 #include "torviapi/api_exception.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
@@ -37,16 +38,7 @@ bool DockTabPane(CFrameWndEx& frame, CDockablePane& pane, const CRect& place, UI
 }
 
 bool DeliverReply(const boost::shared_ptr<CAPITrait>& handle) {
-  boost::function<void()> closure;
-  bool thrown = false;
-  try {
-    handle->m_fnCallback(handle, &closure);
-  } catch (CAPIException* error) {
-    thrown = true;
-    error->Delete();
-  }
-  if (closure) closure();
-  return thrown;
+  return testsupport::DeliverForTesting(handle).has_value();
 }
 
 void SettleGrid() {

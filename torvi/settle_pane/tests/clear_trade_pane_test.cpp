@@ -24,6 +24,7 @@
 #include "mfc/string_conversion.h"
 #include "settle_pane/ae_clear_trade_feed.h"
 #include "settle_pane/ae_clear_trade_pane.h"
+#include "testsupport/handle_delivery_for_testing.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
@@ -190,15 +191,7 @@ class ClearTradePaneTest : public kit_testing::UiTest {
 
   // Answers the last list request as the API thread does; whether it threw an API error.
   bool Deliver(const boost::shared_ptr<CAPITrait>& handle) {
-    boost::function<void()> closure;
-    bool thrown = false;
-    try {
-      handle->m_fnCallback(handle, &closure);
-    } catch (CAPIException* error) {
-      thrown = true;
-      error->Delete();
-    }
-    if (closure) closure();
+    const bool thrown = testsupport::DeliverForTesting(handle).has_value();
     Settle();
     return thrown;
   }
