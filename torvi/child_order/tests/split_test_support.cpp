@@ -10,6 +10,7 @@
 
 #include "common_api/comm_data.h"
 #include "mfc/wnd.h"
+#include "testsupport/grid_settle_for_testing.h"
 #include "testsupport/handle_delivery_for_testing.h"
 #include "torvi_core/taskmanage.h"
 #include "torviapi/api_exception.h"
@@ -40,18 +41,7 @@ bool AnswerError(const boost::shared_ptr<CAPITrait>& handle, int errNo) {
   return testsupport::RefuseForTesting(handle, errNo).has_value();
 }
 
-void SettleGrid() {
-  bool done = false;
-  auto marker = boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&done] {
-    WidgetModule::SendFuncToMainThread([&done] { done = true; });
-  });
-  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
-  for (;;) {
-    win32::PumpUntilIdleForTesting();
-    if (done) return;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-  }
-}
+void SettleGrid() { testsupport::SettleGridForTesting(); }
 
 void WritePicture(HWND window, const std::string& name) {
   const std::string file = "split_" + name + "_" + std::to_string(getpid()) + ".png";

@@ -11,6 +11,7 @@
 #include "config_store/res_mgr.h"
 #include "mfc/list_ctrl.h"
 #include "mfc/string_conversion.h"
+#include "testsupport/grid_settle_for_testing.h"
 #include "testsupport/handle_delivery_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "torvi_core/taskmanage.h"
@@ -75,15 +76,7 @@ void MonitoringPaneTest::TearDown() {
 }
 
 void MonitoringPaneTest::SettleGrid() {
-  bool done = false;
-  auto marker = boost::make_shared<CHPGridListBaseWorkTask>(
-      nullptr, [&done] { WidgetModule::SendFuncToMainThread([&done] { done = true; }); });
-  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
-  for (;;) {
-    win32::PumpUntilIdleForTesting();
-    if (done) break;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-  }
+  testsupport::SettleGridForTesting();
   win32::PumpUntilIdleForTesting();
 }
 
