@@ -8,9 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "broker_fixture_for_testing.h"
-#include "testbroker/broker_model.h"
-#include "testsupport/push_log_for_testing.h"
+#include "order_entry_fixture_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/envelope_request_records.h"
@@ -25,40 +23,16 @@
 namespace testbroker_test {
 namespace {
 
-using OrderPush = tagCLIENT_ORDER_PUSH_RSP;
-
 // The seed's phone-in passwords (stored as their MD5 digests).
 constexpr char kA1PhoneInPin[] = "8642";
 constexpr char kA3PhoneInPin[] = "1357";
 
-class AmendmentRequestsTest : public BrokerTest {
+class AmendmentRequestsTest : public OrderEntryFixture {
  protected:
-  void SetUp() override {
-    client_ = LogOnTrader();
-    ASSERT_TRUE(client_);
-    broadcast_.RegClientOrderPush("A1", &visitor_, pushes_.Recorder());
-    ReplyView confirmation;
-    ASSERT_TRUE(client_->WaitForDocument("DFReqReply", "CLIENT_ORDER_PUSH", &confirmation));
-  }
-
-  void TearDown() override { broadcast_.UnregisterVistorBroadcast(&visitor_); }
-
-  ReplyView Wait(long reference) {
-    ReplyView reply;
-    EXPECT_TRUE(client_->WaitForReply(reference, &reply));
-    return reply;
-  }
-
   std::string CreateOrder(const std::string& symbol, int qty, const std::string& price) {
-    tagCLIENT_ORDER_REQUESTCREATE order;
-    testsupport::PutText(order.AccountID, "A1");
-    order.BuySell = testbroker::SIDE_BUY;
-    order.Status = 1;
-    order.Qty = qty;
-    testsupport::PutText(order.Symbol, symbol);
-    testsupport::PutText(order.Price, price);
+    auto order = BuyRequest("A1", symbol, qty, price);
     const ReplyView created = Wait(client_->api()->Req_client_order_requestcreate(&order));
-    EXPECT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
+    EXPECT_TRUE(NextOrderPush());
     return created.answer.Get("OrderNo");
   }
 
@@ -93,10 +67,6 @@ class AmendmentRequestsTest : public BrokerTest {
     testsupport::PutText(request.Pin, password);
     return Wait(client_->api()->UserPinVerify(&request));
   }
-
-  std::unique_ptr<TradeClientForTesting> client_;
-  int visitor_ = 0;
-  testsupport::PushLogForTesting pushes_;
 };
 
 TEST_F(AmendmentRequestsTest, TheMarginOfAnAmendmentChangesByTheClassMarginOfTheLotsAddedOrTakenAway) {
@@ -154,38 +124,26 @@ TEST_F(AmendmentRequestsTest, TheDealerCheckPassesTheUserOfTheAccountWithItsOwnP
 }
 
 TEST_F(AmendmentRequestsTest, ATriggerAmendmentKeepsAndPushesTheFieldsOfItsType) {
-  tagTRIGGER_ORDER_REQUESTCREATE order;
-  testsupport::PutText(order.AccountID, "A1");
-  order.TriggerType = 3;
+  auto order = TriggerBuyRequest("A1", "HSIF4", 3, 2, "18000");
   testsupport::PutText(order.TriggerPrice, "17100");
   testsupport::PutText(order.TriggerTolerPrice, "16900");
   testsupport::PutText(order.TriggerToler, "5");
-  order.BuySell = testbroker::SIDE_BUY;
-  order.Status = 1;
-  order.Qty = 2;
-  testsupport::PutText(order.Symbol, "HSIF4");
-  testsupport::PutText(order.Price, "18000");
   const ReplyView created = Wait(client_->api()->Req_trigger_order_requestcreate(&order));
   const std::string order_no = created.answer.Get("OrderNo");
-  auto added = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  auto added = NextOrderPush();
   ASSERT_TRUE(added) << created.xml;
   EXPECT_EQ(3, Value(added->TriggerType));
   EXPECT_EQ(1, Value(added->TriggerOrder));
   EXPECT_EQ(16900, Value(added->TriggerTolerPrice));
   EXPECT_EQ(5, Value(added->TriggerToler));
 
-  tagTRIGGER_ORDER_REQUESTAMEND amend;
-  testsupport::PutText(amend.AccountID, "A1");
-  testsupport::PutText(amend.OrderNo, order_no);
-  amend.TriggerType = 3;
-  amend.Action = 7;
-  testsupport::PutText(amend.Price, "18000");
+  auto amend = TriggerAmendRequest("A1", order_no, 3, "18000");
   testsupport::PutText(amend.TriggerTolerPrice, "16800.5");
   testsupport::PutText(amend.TriggerToler, "7");
   // Fields of other types go unheeded.
   amend.TriggerAskSpread = 9;
   ASSERT_EQ("1", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("RetStatus"));
-  auto changed = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  auto changed = NextOrderPush();
   ASSERT_TRUE(changed);
   EXPECT_EQ(16800.5, Value(changed->TriggerTolerPrice));
   EXPECT_EQ(7, Value(changed->TriggerToler));
@@ -195,26 +153,14 @@ TEST_F(AmendmentRequestsTest, ATriggerAmendmentKeepsAndPushesTheFieldsOfItsType)
 }
 
 TEST_F(AmendmentRequestsTest, ATimeToSendAndAPingPong2AmendmentPushTheirOwnFields) {
-  tagTRIGGER_ORDER_REQUESTCREATE order;
-  testsupport::PutText(order.AccountID, "A1");
-  order.TriggerType = 1;
+  auto order = TriggerBuyRequest("A1", "HSIF4", 1, 1, "18000");
   testsupport::PutText(order.TriggerTime, "20240315093000000");
-  order.BuySell = testbroker::SIDE_BUY;
-  order.Status = 1;
-  order.Qty = 1;
-  testsupport::PutText(order.Symbol, "HSIF4");
-  testsupport::PutText(order.Price, "18000");
   const std::string timed = Wait(client_->api()->Req_trigger_order_requestcreate(&order)).answer.Get("OrderNo");
-  ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
-  tagTRIGGER_ORDER_REQUESTAMEND amend;
-  testsupport::PutText(amend.AccountID, "A1");
-  testsupport::PutText(amend.OrderNo, timed);
-  amend.TriggerType = 1;
-  amend.Action = 7;
-  testsupport::PutText(amend.Price, "18000");
+  ASSERT_TRUE(NextOrderPush());
+  auto amend = TriggerAmendRequest("A1", timed, 1, "18000");
   testsupport::PutText(amend.TriggerTime, "20240315101500000");
   ASSERT_EQ("1", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("RetStatus"));
-  auto changed = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  auto changed = NextOrderPush();
   ASSERT_TRUE(changed);
   EXPECT_STREQ("20240315101500000", changed->TriggerTime);
 
@@ -224,18 +170,13 @@ TEST_F(AmendmentRequestsTest, ATimeToSendAndAPingPong2AmendmentPushTheirOwnField
   ping.TriggerBidSpread = 3;
   ping.TriggerAutoRegen = 4;
   const std::string pong = Wait(client_->api()->Req_trigger_order_requestcreate(&ping)).answer.Get("OrderNo");
-  ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
-  tagTRIGGER_ORDER_REQUESTAMEND spreads;
-  testsupport::PutText(spreads.AccountID, "A1");
-  testsupport::PutText(spreads.OrderNo, pong);
-  spreads.TriggerType = 16;
-  spreads.Action = 7;
-  testsupport::PutText(spreads.Price, "18000");
+  ASSERT_TRUE(NextOrderPush());
+  auto spreads = TriggerAmendRequest("A1", pong, 16, "18000");
   spreads.TriggerAskSpread = 2;
   spreads.TriggerBidSpread = 6;
   spreads.TriggerAutoRegen = 4;
   ASSERT_EQ("1", Wait(client_->api()->Req_trigger_order_requestamend(&spreads)).answer.Get("RetStatus"));
-  auto respread = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  auto respread = NextOrderPush();
   ASSERT_TRUE(respread);
   EXPECT_EQ(2, Value(respread->TriggerAskSpread));
   EXPECT_EQ(6, Value(respread->TriggerBidSpread));
@@ -243,15 +184,9 @@ TEST_F(AmendmentRequestsTest, ATimeToSendAndAPingPong2AmendmentPushTheirOwnField
 }
 
 TEST_F(AmendmentRequestsTest, AMarketMakingAmendmentPushesItsBidAndAsk) {
-  tagMARKET_MAKING_REQUESTCREATE_FIELD order;
-  testsupport::PutText(order.AccountID, "A1");
-  testsupport::PutText(order.Symbol, "HSIF4");
-  testsupport::PutText(order.BidPrice, "16990");
-  order.BidQty = 3;
-  testsupport::PutText(order.AskPrice, "17010");
-  order.AskQty = 3;
+  auto order = QuoteRequest("A1", "HSIF4", "16990", "17010", 3);
   const std::string order_no = Wait(client_->api()->Req_market_making_requestcreate(&order)).answer.Get("OrderNo");
-  auto added = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  auto added = NextOrderPush();
   ASSERT_TRUE(added);
   EXPECT_EQ(16990, Value(added->BidPrice));
   EXPECT_EQ(17010, Value(added->AskPrice));
@@ -263,7 +198,7 @@ TEST_F(AmendmentRequestsTest, AMarketMakingAmendmentPushesItsBidAndAsk) {
   testsupport::PutText(amend.AskPrice, "17015");
   amend.AskQty = 6;
   ASSERT_EQ("ANSWER", Wait(client_->api()->Req_market_making_requestamend(&amend)).answer.tag());
-  auto changed = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  auto changed = NextOrderPush();
   ASSERT_TRUE(changed);
   EXPECT_EQ(16985, Value(changed->BidPrice));
   EXPECT_EQ(4, Value(changed->BidQty));

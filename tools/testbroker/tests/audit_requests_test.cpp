@@ -8,6 +8,7 @@
 
 #include "broker_fixture_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
+#include "testsupport/seed_orders_for_testing.h"
 #include "torviapi/requests/ae_cash_voucher_requests.h"
 #include "torviapi/requests/order_entry_requests.h"
 
@@ -34,22 +35,14 @@ class AuditRequestsTest : public BrokerTest {
     options.price_rate = 0;
     trader_ = LogOnTrader(options);
     ASSERT_TRUE(trader_);
-    for (const testbroker::SeedSymbol& symbol : seed().symbols) {
-      const testbroker::SeedClass* symbol_class = seed().FindClass(symbol.symbol_class);
-      if (symbol_class && symbol_class->type == 1 && !symbol.spread && !symbol.inactive) {
-        symbol_ = symbol.code;
-        close_ = static_cast<int>(symbol.close);
-        break;
-      }
-    }
-    ASSERT_FALSE(symbol_.empty());
+    // A futures contract of the seed that trades on its own.
+    const testbroker::SeedSymbol* future = testsupport::FirstPlainFuture(seed());
+    ASSERT_TRUE(future);
+    symbol_ = future->code;
+    close_ = static_cast<int>(future->close);
   }
 
-  ReplyView Wait(int reference) {
-    ReplyView reply;
-    EXPECT_TRUE(trader_->WaitForReply(reference, &reply));
-    return reply;
-  }
+  ReplyView Wait(int reference) { return ReplyTo(*trader_, reference); }
 
   ReplyView Trail(const char* user, const char* account, const std::string& order, const std::string& day,
                   const char* action) {

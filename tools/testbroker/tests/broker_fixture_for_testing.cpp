@@ -38,6 +38,12 @@ std::unique_ptr<DataFeedClientForTesting> BrokerTest::ConnectFeed(TradeClientFor
   return feed;
 }
 
+ReplyView ReplyTo(TradeClientForTesting& client, long reference) {
+  ReplyView reply;
+  EXPECT_TRUE(client.WaitForReply(reference, &reply));
+  return reply;
+}
+
 std::string ListedValues(const ReplyView& reply, const char* column) {
   if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
   std::string values;

@@ -90,6 +90,18 @@ class BrokerTest : public ::testing::Test {
   testsupport::ContextDelegateForTesting delegate_;
 };
 
+// The reply to `client`'s request `reference`; a failure when none comes.
+ReplyView ReplyTo(TradeClientForTesting& client, long reference);
+
+// A broker test whose requests go through one client, client_, which its SetUp signs on.
+class ClientTest : public BrokerTest {
+ protected:
+  // The reply to client_'s request `reference`; a failure when none comes.
+  ReplyView Wait(long reference) { return ReplyTo(*client_, reference); }
+
+  std::unique_ptr<TradeClientForTesting> client_;
+};
+
 // The answer's values of `column` in its rows, separated by blanks; "error N" for an error.
 std::string ListedValues(const ReplyView& reply, const char* column);
 // "result R" of the answer's Result, or "error N" for an error.

@@ -17,7 +17,7 @@ namespace {
 
 using testsupport::PutText;
 
-class CashBalancesTest : public BrokerTest {
+class CashBalancesTest : public ClientTest {
  protected:
   void SetUp() override {
     client_ = LogOnTrader();
@@ -27,12 +27,6 @@ class CashBalancesTest : public BrokerTest {
     for (const char* line : {"create-voucher A1 FIO 1 500", "create-voucher A1 FIO 2 300", "create-voucher A1 EO 11 50"}) {
       ASSERT_EQ(server().RunControlLine(line).rfind("create-voucher: CV", 0), 0u) << line;
     }
-  }
-
-  ReplyView Wait(int reference) {
-    ReplyView reply;
-    EXPECT_TRUE(client_->WaitForReply(reference, &reply));
-    return reply;
   }
 
   // "currency unsettled/unpresented" of each row.
@@ -61,7 +55,6 @@ class CashBalancesTest : public BrokerTest {
     return Wait(client_->api()->Req_client_voucher_requesthandle(&request));
   }
 
-  std::unique_ptr<TradeClientForTesting> client_;
   int visitor_ = 0;
 };
 

@@ -15,17 +15,11 @@
 namespace testbroker_test {
 namespace {
 
-class CashVouchersTest : public BrokerTest {
+class CashVouchersTest : public ClientTest {
  protected:
   void SetUp() override {
     client_ = LogOn(kAeUser, kAePassword, "AB01");
     ASSERT_TRUE(client_);
-  }
-
-  ReplyView Wait(int reference) {
-    ReplyView reply;
-    EXPECT_TRUE(client_->WaitForReply(reference, &reply));
-    return reply;
   }
 
   ReplyView List(const std::string& account = "", const std::string& from = "", const std::string& to = "") {
@@ -52,8 +46,6 @@ class CashVouchersTest : public BrokerTest {
     }
     return "none";
   }
-
-  std::unique_ptr<TradeClientForTesting> client_;
 };
 
 TEST_F(CashVouchersTest, TheListsHoldTheUsersOwnVouchers) {

@@ -17,16 +17,11 @@
 namespace testbroker_test {
 namespace {
 
-class ClientInfoChannelsTest : public BrokerTest {
+class ClientInfoChannelsTest : public ClientTest {
  protected:
   void SetUp() override {
     client_ = LogOn(kAeUser, kAePassword, "A1");
     ASSERT_TRUE(client_);
-  }
-  ReplyView Wait(int reference) {
-    ReplyView reply;
-    EXPECT_TRUE(client_->WaitForReply(reference, &reply));
-    return reply;
   }
   ReplyView Add(const char* account, int type) {
     tagACCOUNT_LOGIN_CHANNEL_ADD record;
@@ -71,8 +66,6 @@ class ClientInfoChannelsTest : public BrokerTest {
     return push.answer.Get("AccountID") + " " + push.answer.Get("EServiceType") + " " + push.answer.Get("Action");
   }
   std::string Command(const std::string& line) { return server().RunControlLine(line); }
-
-  std::unique_ptr<TradeClientForTesting> client_;
 };
 
 TEST_F(ClientInfoChannelsTest, ChannelsAreAddedAndTakenAwayAndPushed) {

@@ -19,17 +19,11 @@
 namespace testbroker_test {
 namespace {
 
-class ClientInfoListsTest : public BrokerTest {
+class ClientInfoListsTest : public ClientTest {
  protected:
   void SetUp() override {
     client_ = LogOn(kAeUser, kAePassword, "A1");
     ASSERT_TRUE(client_);
-  }
-
-  ReplyView Wait(int reference) {
-    ReplyView reply;
-    EXPECT_TRUE(client_->WaitForReply(reference, &reply));
-    return reply;
   }
 
   template <class Record>
@@ -57,8 +51,6 @@ class ClientInfoListsTest : public BrokerTest {
     testsupport::PutText(request.AccountType, type);
     return Wait(client_->api()->Req_account_information_list(&request));
   }
-
-  std::unique_ptr<TradeClientForTesting> client_;
 };
 
 TEST_F(ClientInfoListsTest, AnAccountsListsAreMadeFromTheAccount) {

@@ -13,16 +13,11 @@
 namespace testbroker_test {
 namespace {
 
-class ClientInfoRowsTest : public BrokerTest {
+class ClientInfoRowsTest : public ClientTest {
  protected:
   void SetUp() override {
     client_ = LogOn(kAeUser, kAePassword, "A1");
     ASSERT_TRUE(client_);
-  }
-  ReplyView Wait(int reference) {
-    ReplyView reply;
-    EXPECT_TRUE(client_->WaitForReply(reference, &reply));
-    return reply;
   }
   template <class Record>
   Record Bank(const std::string& bank, const std::string& number, const std::string& currency) {
@@ -57,8 +52,6 @@ class ClientInfoRowsTest : public BrokerTest {
     return ListedValues(Wait(client_->api()->Req_account_bank_list(&record)), column);
   }
   std::string Command(const std::string& line) { return server().RunControlLine(line); }
-
-  std::unique_ptr<TradeClientForTesting> client_;
 };
 
 TEST_F(ClientInfoRowsTest, BankAccountsAreAddedChangedAndTakenAway) {

@@ -22,19 +22,13 @@ namespace {
 
 using testsupport::PutText;
 
-class CoverCallsTest : public BrokerTest {
+class CoverCallsTest : public ClientTest {
  protected:
   void SetUp() override {
     client_ = LogOn(kTrader, kTraderPassword, "S1");
     ASSERT_TRUE(client_);
   }
   void TearDown() override { broadcast_.UnregisterVistorBroadcast(&visitor_); }
-
-  ReplyView Wait(int reference) {
-    ReplyView reply;
-    EXPECT_TRUE(client_->WaitForReply(reference, &reply));
-    return reply;
-  }
 
   // "order qty/cover" of each listed call.
   std::string Calls(const std::string& account = "S1") {
@@ -84,7 +78,6 @@ class CoverCallsTest : public BrokerTest {
     return ResultOrError(Wait(client_->api()->Req_client_covercall_requestcreate(&request)));
   }
 
-  std::unique_ptr<TradeClientForTesting> client_;
   int visitor_ = 0;
   testsupport::PushLogForTesting pushes_;
 };

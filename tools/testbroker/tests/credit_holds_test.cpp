@@ -18,13 +18,6 @@
 namespace testbroker_test {
 namespace {
 
-std::string Column(const ReplyView& reply, const char* column) {
-  if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
-  std::string values;
-  for (const auto& row : reply.answer.children()) values += (values.empty() ? "" : " ") + row.Get(column);
-  return values;
-}
-
 class CreditHoldsTest : public BrokerTest {
  protected:
   void SetUp() override {
@@ -39,11 +32,7 @@ class CreditHoldsTest : public BrokerTest {
     ASSERT_TRUE(ae_->WaitForLogonRecord(&record));
   }
 
-  ReplyView Wait(TradeClientForTesting& client, int reference) {
-    ReplyView reply;
-    EXPECT_TRUE(client.WaitForReply(reference, &reply));
-    return reply;
-  }
+  ReplyView Wait(TradeClientForTesting& client, int reference) { return ReplyTo(client, reference); }
 
   // A buy of A1's at a price far below the market: it would work, never fill.
   ReplyView Order(int qty, const char* price = "10000") {
@@ -110,12 +99,12 @@ TEST_F(CreditHoldsTest, AHeldOrderWaitsForItsAeWhoDecidesItOnce) {
   EXPECT_EQ("1000000", push.answer.Get("CreditAmount")) << "10000 a point, 2 lots of 50";
   EXPECT_EQ("Chan Tai Man", push.answer.Get("AccountName"));
 
-  EXPECT_EQ(order_no, Column(Pending(*ae_), "OrderNo"));
-  EXPECT_EQ("", Column(Pending(*ae_, "A2"), "OrderNo")) << "another account's";
-  EXPECT_EQ("", Column(Pending(*trader_), "OrderNo")) << "a client handles none";
-  EXPECT_EQ("1", Column(Pending(*ae_), "CreditSeqNo"));
+  EXPECT_EQ(order_no, ListedValues(Pending(*ae_), "OrderNo"));
+  EXPECT_EQ("", ListedValues(Pending(*ae_, "A2"), "OrderNo")) << "another account's";
+  EXPECT_EQ("", ListedValues(Pending(*trader_), "OrderNo")) << "a client handles none";
+  EXPECT_EQ("1", ListedValues(Pending(*ae_), "CreditSeqNo"));
 
-  EXPECT_EQ("error 8103", Column(Decide(order_no, 2, 1), "x")) << "another sequence number";
+  EXPECT_EQ("error 8103", ListedValues(Decide(order_no, 2, 1), "x")) << "another sequence number";
   const ReplyView approved = Decide(order_no, 1, 1);
   EXPECT_EQ("1", approved.answer.Get("RetStatus")) << approved.xml;
   EXPECT_EQ("4", approved.answer.Get("OrderStatus"));
@@ -123,8 +112,8 @@ TEST_F(CreditHoldsTest, AHeldOrderWaitsForItsAeWhoDecidesItOnce) {
   EXPECT_EQ("4", push.answer.Get("Status"));
   EXPECT_EQ("11", push.answer.Get("ActionType"));
   EXPECT_EQ(kAeId, push.answer.Get("AppRejBy"));
-  EXPECT_EQ("error 8104", Column(Decide(order_no, 1, 2), "x")) << "decided already";
-  EXPECT_EQ("", Column(Pending(*ae_), "OrderNo"));
+  EXPECT_EQ("error 8104", ListedValues(Decide(order_no, 1, 2), "x")) << "decided already";
+  EXPECT_EQ("", ListedValues(Pending(*ae_), "OrderNo"));
   EXPECT_EQ("4", StatusOf(order_no)) << "working";
 
   const std::string second = Order(3).answer.Get("OrderNo");
@@ -137,15 +126,15 @@ TEST_F(CreditHoldsTest, AHeldOrderWaitsForItsAeWhoDecidesItOnce) {
   testsupport::PutText(history.OrderDateFrom, day);
   testsupport::PutText(history.OrderDateTo, day);
   const ReplyView decided = Wait(*ae_, ae_->api()->Req_credit_orders_history_list(&history));
-  EXPECT_EQ(order_no + " " + second, Column(decided, "OrderNo")) << decided.xml;
-  EXPECT_EQ("1 2", Column(decided, "CreditStatus"));
-  EXPECT_EQ("checked checked", Column(decided, "AppRejComment"));
+  EXPECT_EQ(order_no + " " + second, ListedValues(decided, "OrderNo")) << decided.xml;
+  EXPECT_EQ("1 2", ListedValues(decided, "CreditStatus"));
+  EXPECT_EQ("checked checked", ListedValues(decided, "AppRejComment"));
   testsupport::PutText(history.RequestBy, "SOMEONE");
-  EXPECT_EQ("", Column(Wait(*ae_, ae_->api()->Req_credit_orders_history_list(&history)), "OrderNo"));
+  EXPECT_EQ("", ListedValues(Wait(*ae_, ae_->api()->Req_credit_orders_history_list(&history)), "OrderNo"));
   testsupport::PutText(history.RequestBy, "");
   testsupport::PutText(history.OrderDateFrom, "2000-01-01");
   testsupport::PutText(history.OrderDateTo, "2000-01-02");
-  EXPECT_EQ("", Column(Wait(*ae_, ae_->api()->Req_credit_orders_history_list(&history)), "OrderNo"));
+  EXPECT_EQ("", ListedValues(Wait(*ae_, ae_->api()->Req_credit_orders_history_list(&history)), "OrderNo"));
 
   EXPECT_EQ("credit-check: orders of A1 pass the credit check", server().RunControlLine("credit-check A1 off"));
   EXPECT_EQ("4", Order(5).answer.Get("OrderStatus"));
@@ -156,9 +145,9 @@ TEST_F(CreditHoldsTest, TheRefusalSwitchLeavesTheHoldWaiting) {
   const std::string order_no = Order(1).answer.Get("OrderNo");
   EXPECT_EQ("fail-next-answer: the next CREDIT_ORDER_REQUESTHANDLE is answered with error 8302",
             server().RunControlLine("fail-next-answer CREDIT_ORDER_REQUESTHANDLE 8302"));
-  EXPECT_EQ("error 8302", Column(Decide(order_no, 1, 1), "x"));
-  EXPECT_EQ(order_no, Column(Pending(*ae_), "OrderNo")) << "still waiting";
-  EXPECT_EQ("error 8104", Column(Decide(order_no, 1, 3), "x")) << "neither approval nor rejection";
+  EXPECT_EQ("error 8302", ListedValues(Decide(order_no, 1, 1), "x"));
+  EXPECT_EQ(order_no, ListedValues(Pending(*ae_), "OrderNo")) << "still waiting";
+  EXPECT_EQ("error 8104", ListedValues(Decide(order_no, 1, 3), "x")) << "neither approval nor rejection";
   EXPECT_EQ("1", Decide(order_no, 1, 1).answer.Get("RetStatus"));
 }
 
@@ -173,23 +162,26 @@ TEST_F(CreditHoldsTest, AnOrdersCreditRecordsCarryTheHoldsReasonAndItsDecision) 
     return Wait(*trader_, trader_->api()->Req_credit_orderdetails_list(&request));
   };
   ReplyView held = records();
-  EXPECT_EQ("1", Column(held, "CreditSeqNo")) << held.xml;
-  EXPECT_EQ("CID:5", Column(held, "CreditReason"));
-  EXPECT_EQ("0", Column(held, "Status")) << "waiting for its AE";
-  EXPECT_EQ("", Column(held, "AppRejBy"));
+  EXPECT_EQ("1", ListedValues(held, "CreditSeqNo")) << held.xml;
+  EXPECT_EQ("CID:5", ListedValues(held, "CreditReason"));
+  EXPECT_EQ("0", ListedValues(held, "Status")) << "waiting for its AE";
+  EXPECT_EQ("", ListedValues(held, "AppRejBy"));
 
   ASSERT_EQ("1", Decide(order_no, 1, 2).answer.Get("RetStatus"));
   const ReplyView decided = records();
-  EXPECT_EQ("CID:5", Column(decided, "CreditReason")) << decided.xml;
-  EXPECT_EQ("2", Column(decided, "Status")) << "rejected";
-  EXPECT_EQ(kAeId, Column(decided, "AppRejBy"));
-  EXPECT_EQ("checked", Column(decided, "AppRejComment"));
-  EXPECT_EQ("2", Column(decided, "OrderQty"));
-  EXPECT_EQ("error 8103", Column(Wait(*trader_, [this] {
-              tagCREDIT_ORDERDETAILS_LIST request;
-              testsupport::PutText(request.OrderNo, "TB99999999");
-              return trader_->api()->Req_credit_orderdetails_list(&request);
-            }()), "CreditSeqNo")) << "an unknown order";
+  EXPECT_EQ("CID:5", ListedValues(decided, "CreditReason")) << decided.xml;
+  EXPECT_EQ("2", ListedValues(decided, "Status")) << "rejected";
+  EXPECT_EQ(kAeId, ListedValues(decided, "AppRejBy"));
+  EXPECT_EQ("checked", ListedValues(decided, "AppRejComment"));
+  EXPECT_EQ("2", ListedValues(decided, "OrderQty"));
+  EXPECT_EQ("error 8103", ListedValues(Wait(*trader_,
+                                            [this] {
+                                              tagCREDIT_ORDERDETAILS_LIST request;
+                                              testsupport::PutText(request.OrderNo, "TB99999999");
+                                              return trader_->api()->Req_credit_orderdetails_list(&request);
+                                            }()),
+                                       "CreditSeqNo"))
+      << "an unknown order";
 }
 
 }  // namespace

@@ -19,18 +19,13 @@
 namespace testbroker_test {
 namespace {
 
-class FundTransfersTest : public BrokerTest {
+class FundTransfersTest : public ClientTest {
  protected:
   void SetUp() override {
     client_ = LogOn(kSecondTrader, kSecondTraderPassword, "B1");
     ASSERT_TRUE(client_);
   }
 
-  ReplyView Wait(int reference) {
-    ReplyView reply;
-    EXPECT_TRUE(client_->WaitForReply(reference, &reply));
-    return reply;
-  }
   static std::string Refusal(const ReplyView& reply) {
     return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : std::string();
   }
@@ -86,8 +81,6 @@ class FundTransfersTest : public BrokerTest {
     request.Language = 3;
     return Wait(client_->api()->Req_client_instrument_internal_transfer(&request));
   }
-
-  std::unique_ptr<TradeClientForTesting> client_;
 };
 
 TEST_F(FundTransfersTest, NewVouchersArePendingOnTheClientsOwnAccount) {

@@ -14,17 +14,11 @@
 namespace testbroker_test {
 namespace {
 
-class InstrumentVouchersTest : public BrokerTest {
+class InstrumentVouchersTest : public ClientTest {
  protected:
   void SetUp() override {
     client_ = LogOn(kAeUser, kAePassword, "AB01");
     ASSERT_TRUE(client_);
-  }
-
-  ReplyView Wait(int reference) {
-    ReplyView reply;
-    EXPECT_TRUE(client_->WaitForReply(reference, &reply));
-    return reply;
   }
 
   ReplyView Create(const std::string& account, int type, const std::string& symbol, int share) {
@@ -66,8 +60,6 @@ class InstrumentVouchersTest : public BrokerTest {
     testsupport::PutText(request.DateTo, to);
     return Wait(client_->api()->Req_instrumentvoucher_history_list(&request));
   }
-
-  std::unique_ptr<TradeClientForTesting> client_;
 };
 
 TEST_F(InstrumentVouchersTest, CreatedVouchersAreListedWithTheWiresTypes) {

@@ -14,17 +14,11 @@
 namespace testbroker_test {
 namespace {
 
-class MarginPreviewRequestsTest : public BrokerTest {
+class MarginPreviewRequestsTest : public ClientTest {
  protected:
   void SetUp() override {
     client_ = LogOnTrader();
     ASSERT_TRUE(client_);
-  }
-
-  ReplyView Wait(int reference) {
-    ReplyView reply;
-    EXPECT_TRUE(client_->WaitForReply(reference, &reply));
-    return reply;
   }
 
   // "symbol office/side/qty@price date" of each position, or the error.
@@ -63,8 +57,6 @@ class MarginPreviewRequestsTest : public BrokerTest {
     return reply.answer.Get("MarginAccountType") + ": " + reply.answer.Get("ClientMargin") + "/" +
            reply.answer.Get("EqtHKD_MaxMargin") + "/" + reply.answer.Get("TransactionAmount");
   }
-
-  std::unique_ptr<TradeClientForTesting> client_;
 };
 
 TEST_F(MarginPreviewRequestsTest, PositionsOfOneMarginTypeListTheCarriedOverLotsInOneSection) {

@@ -7,9 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "broker_fixture_for_testing.h"
+#include "order_entry_fixture_for_testing.h"
 #include "testbroker/broker_model.h"
-#include "testsupport/push_log_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/packed_fields_for_testing.h"
@@ -22,26 +21,8 @@
 namespace testbroker_test {
 namespace {
 
-using OrderPush = tagCLIENT_ORDER_PUSH_RSP;
-
-class OrderEntryTest : public BrokerTest {
+class OrderEntryTest : public OrderEntryFixture {
  protected:
-  void SetUp() override {
-    client_ = LogOnTrader();
-    ASSERT_TRUE(client_);
-    broadcast_.RegClientOrderPush("A1", &visitor_, pushes_.Recorder());
-    ReplyView confirmation;
-    ASSERT_TRUE(client_->WaitForDocument("DFReqReply", "CLIENT_ORDER_PUSH", &confirmation));
-  }
-
-  void TearDown() override { broadcast_.UnregisterVistorBroadcast(&visitor_); }
-
-  ReplyView Wait(long reference) {
-    ReplyView reply;
-    EXPECT_TRUE(client_->WaitForReply(reference, &reply));
-    return reply;
-  }
-
   ReplyView Preview(const std::string& symbol, int qty, double price, const std::string& account = "A1") {
     tagCLIENT_ORDER_PREVIEWCREATE preview;
     testsupport::PutText(preview.AccountID, account);
@@ -53,14 +34,8 @@ class OrderEntryTest : public BrokerTest {
   }
 
   ReplyView Create(const std::string& account, int qty, int warning = 0) {
-    tagCLIENT_ORDER_REQUESTCREATE order;
-    testsupport::PutText(order.AccountID, account);
-    order.BuySell = testbroker::SIDE_BUY;
-    order.Status = 1;
-    order.Qty = qty;
-    testsupport::PutText(order.Symbol, "HSIF4");
+    auto order = BuyRequest(account, "HSIF4", qty, "17000");
     testsupport::PutText(order.Exchange, "HKF");
-    testsupport::PutText(order.Price, "17000");
     order.Warning = warning;
     return Wait(client_->api()->Req_client_order_requestcreate(&order));
   }
@@ -68,23 +43,12 @@ class OrderEntryTest : public BrokerTest {
   // A buy of HSIF4 waiting for `trigger`, an OCO order unless `type` says otherwise.
   ReplyView CreateTrigger(int qty, const std::string& price, int warning = 0, const std::string& account = "A1",
                           int type = 3, const std::string& trigger = "17100") {
-    tagTRIGGER_ORDER_REQUESTCREATE order;
-    testsupport::PutText(order.AccountID, account);
-    order.TriggerType = type;
+    auto order = TriggerBuyRequest(account, "HSIF4", type, qty, price);
     testsupport::PutText(order.TriggerPrice, trigger);
-    order.BuySell = testbroker::SIDE_BUY;
-    order.Status = 1;
-    order.Qty = qty;
-    testsupport::PutText(order.Symbol, "HSIF4");
     testsupport::PutText(order.Exchange, "HKF");
-    testsupport::PutText(order.Price, price);
     order.Warning = warning;
     return Wait(client_->api()->Req_trigger_order_requestcreate(&order));
   }
-
-  std::unique_ptr<TradeClientForTesting> client_;
-  int visitor_ = 0;
-  testsupport::PushLogForTesting pushes_;
 };
 
 TEST_F(OrderEntryTest, APreviewAnswersTheTransactionAmountAndTheClassMargin) {
@@ -160,12 +124,7 @@ TEST_F(OrderEntryTest, AQuantityAmendmentPassesTheCreditCheckToo) {
 TEST_F(OrderEntryTest, ATriggerAmendmentPassesTheCreditCheckWithTheUsersRemark) {
   const std::string order_no = CreateTrigger(2, "18000", 0, "A2").answer.Get("OrderNo");
   ASSERT_FALSE(order_no.empty());
-  tagTRIGGER_ORDER_REQUESTAMEND amend;
-  testsupport::PutText(amend.AccountID, "A2");
-  testsupport::PutText(amend.OrderNo, order_no);
-  amend.TriggerType = 3;
-  amend.Action = 7;
-  testsupport::PutText(amend.Price, "18000");
+  auto amend = TriggerAmendRequest("A2", order_no, 3, "18000");
   amend.FromQty = 2;
   amend.ToQty = 60;
   amend.Warning = 3;
@@ -181,21 +140,16 @@ TEST_F(OrderEntryTest, ATriggerOrderWaitsIsAmendedInactivatedReleasedAndCancelle
   ASSERT_EQ("ANSWER", created.answer.tag()) << created.xml;
   const std::string order_no = created.answer.Get("OrderNo");
   EXPECT_EQ("20", created.answer.Get("OrderStatus")) << "Pending";
-  auto added = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  auto added = NextOrderPush();
   ASSERT_TRUE(added);
   EXPECT_EQ(20, Value(added->Status));
 
-  tagTRIGGER_ORDER_REQUESTAMEND amend;
-  testsupport::PutText(amend.AccountID, "A1");
-  testsupport::PutText(amend.OrderNo, order_no);
-  amend.TriggerType = 3;
-  amend.Action = 7;
-  testsupport::PutText(amend.Price, "18100");
+  auto amend = TriggerAmendRequest("A1", order_no, 3, "18100");
   amend.FromQty = 2;
   amend.ToQty = 4;
   const ReplyView amended = Wait(client_->api()->Req_trigger_order_requestamend(&amend));
   EXPECT_EQ("1", amended.answer.Get("RetStatus")) << amended.xml;
-  auto changed = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  auto changed = NextOrderPush();
   ASSERT_TRUE(changed);
   EXPECT_EQ(4, Value(changed->Qty));
   EXPECT_EQ(18100, Value(changed->Price));
@@ -208,13 +162,13 @@ TEST_F(OrderEntryTest, ATriggerOrderWaitsIsAmendedInactivatedReleasedAndCancelle
       << "a plain order's inactive status is no trigger order's";
   amend.ToStatus = 27;
   EXPECT_EQ("27", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("OrderStatus"));
-  auto inactive = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  auto inactive = NextOrderPush();
   ASSERT_TRUE(inactive);
   EXPECT_EQ(27, Value(inactive->Status));
   amend.FromStatus = 27;
   amend.ToStatus = 20;
   EXPECT_EQ("20", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("OrderStatus"));
-  auto released = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  auto released = NextOrderPush();
   ASSERT_TRUE(released);
   EXPECT_EQ(20, Value(released->Status));
 
@@ -235,7 +189,7 @@ TEST_F(OrderEntryTest, ATriggerOrdersAmendmentIsPushedAsATriggerAmendmentUnlessO
   const ReplyView created = CreateTrigger(1, "34500", 0, "A1", 11, "34500");
   const std::string order_no = created.answer.Get("OrderNo");
   ASSERT_FALSE(order_no.empty()) << created.xml;
-  ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
+  ASSERT_TRUE(NextOrderPush());
 
   const struct {
     const char* name;
@@ -252,19 +206,14 @@ TEST_F(OrderEntryTest, ATriggerOrdersAmendmentIsPushedAsATriggerAmendmentUnlessO
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    tagTRIGGER_ORDER_REQUESTAMEND amend;
-    testsupport::PutText(amend.AccountID, "A1");
-    testsupport::PutText(amend.OrderNo, order_no);
+    auto amend = TriggerAmendRequest("A1", order_no, 11, c.price);
     testsupport::PutText(amend.Exchange, "HKF");
-    amend.TriggerType = 11;
-    amend.Action = 7;
-    testsupport::PutText(amend.Price, c.price);
     testsupport::PutText(amend.TriggerPrice, c.trigger);
     amend.FromQty = c.from_qty;
     amend.ToQty = c.to_qty;
     const ReplyView amended = Wait(client_->api()->Req_trigger_order_requestamend(&amend));
     EXPECT_EQ("1", amended.answer.Get("RetStatus")) << amended.xml;
-    auto changed = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+    auto changed = NextOrderPush();
     ASSERT_TRUE(changed);
     EXPECT_EQ(2, Value(changed->FillType)) << "an amendment's result";
     EXPECT_EQ(1, Value(changed->AmendRetStatus));
@@ -279,17 +228,10 @@ TEST_F(OrderEntryTest, ATriggerOrdersAmendmentIsPushedAsATriggerAmendmentUnlessO
 // A trigger order's pushes echo what its request said of it besides the trigger (validity,
 // T+1, FIFO, channel, reference), after its amendments too.
 TEST_F(OrderEntryTest, ATriggerOrdersPushesEchoItsEntryFieldsAndReference) {
-  tagTRIGGER_ORDER_REQUESTCREATE order;
-  testsupport::PutText(order.AccountID, "A1");
-  order.TriggerType = 3;
+  auto order = TriggerBuyRequest("A1", "HSIF4", 3, 2, "17000");
   testsupport::PutText(order.TriggerPrice, "17100");
   testsupport::PutText(order.TriggerReference, "HSIF4 > 17100");
-  order.BuySell = testbroker::SIDE_BUY;
-  order.Status = 1;
-  order.Qty = 2;
-  testsupport::PutText(order.Symbol, "HSIF4");
   testsupport::PutText(order.Exchange, "HKF");
-  testsupport::PutText(order.Price, "17000");
   order.OV = 5;
   order.FIFO = 1;
   order.From = 5;
@@ -297,18 +239,13 @@ TEST_F(OrderEntryTest, ATriggerOrdersPushesEchoItsEntryFieldsAndReference) {
   const ReplyView created = Wait(client_->api()->Req_trigger_order_requestcreate(&order));
   const std::string order_no = created.answer.Get("OrderNo");
   ASSERT_FALSE(order_no.empty()) << created.xml;
-  auto added = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  auto added = NextOrderPush();
 
-  tagTRIGGER_ORDER_REQUESTAMEND amend;
-  testsupport::PutText(amend.AccountID, "A1");
-  testsupport::PutText(amend.OrderNo, order_no);
-  amend.TriggerType = 3;
-  amend.Action = 7;
-  testsupport::PutText(amend.Price, "17010");
+  auto amend = TriggerAmendRequest("A1", order_no, 3, "17010");
   amend.FromQty = 2;
   amend.ToQty = 2;
   ASSERT_EQ("1", Wait(client_->api()->Req_trigger_order_requestamend(&amend)).answer.Get("RetStatus"));
-  auto changed = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  auto changed = NextOrderPush();
   for (const auto& push : {added, changed}) {
     ASSERT_TRUE(push);
     EXPECT_STREQ(order_no.c_str(), push->OrderNo);
@@ -323,24 +260,18 @@ TEST_F(OrderEntryTest, ATriggerOrdersPushesEchoItsEntryFieldsAndReference) {
 }
 
 TEST_F(OrderEntryTest, AMarketMakingOrderIsAmendedAndCancelledByItsNumberAlone) {
-  tagMARKET_MAKING_REQUESTCREATE_FIELD order;
-  testsupport::PutText(order.AccountID, "A1");
-  testsupport::PutText(order.Symbol, "HSIF4");
-  testsupport::PutText(order.BidPrice, "16990");
-  order.BidQty = 3;
-  testsupport::PutText(order.AskPrice, "17010");
-  order.AskQty = 3;
+  auto order = QuoteRequest("A1", "HSIF4", "16990", "17010", 3);
   const ReplyView created = Wait(client_->api()->Req_market_making_requestcreate(&order));
   const std::string order_no = created.answer.Get("OrderNo");
   ASSERT_FALSE(order_no.empty()) << created.xml;
-  ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
+  ASSERT_TRUE(NextOrderPush());
 
   tagMARKET_MAKING_REQUESTAMEND_FIELD amend;
   testsupport::PutText(amend.OrderNo, order_no);
   testsupport::PutText(amend.BidPrice, "16980");
   amend.BidQty = 5;
   EXPECT_EQ("ANSWER", Wait(client_->api()->Req_market_making_requestamend(&amend)).answer.tag());
-  auto changed = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  auto changed = NextOrderPush();
   ASSERT_TRUE(changed);
   EXPECT_EQ(5, Value(changed->Qty));
   EXPECT_EQ(16980, Value(changed->Price));
@@ -362,8 +293,8 @@ TEST_F(OrderEntryTest, ATradeIsBookedFilledWholeAtItsOwnPrice) {
   const ReplyView booked = Wait(client_->api()->Req_client_trade_requestcreate(&trade));
   EXPECT_EQ("8", booked.answer.Get("OrderStatus")) << booked.xml;
   EXPECT_EQ("1", booked.answer.Get("RetStatus"));
-  ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
-  auto filled = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  ASSERT_TRUE(NextOrderPush());
+  auto filled = NextOrderPush();
   ASSERT_TRUE(filled);
   EXPECT_EQ(8, Value(filled->Status));
   EXPECT_EQ(12345, Value(filled->Price));
@@ -394,8 +325,8 @@ TEST_F(OrderEntryTest, ALateTradesFillCarriesItsTradeNumberChannelAndDates) {
     const ReplyView booked = Wait(client_->api()->Req_client_trade_requestcreate(&trade));
     const std::string order_no = booked.answer.Get("OrderNo");
     ASSERT_FALSE(order_no.empty()) << booked.xml;
-    ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
-    auto filled = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+    ASSERT_TRUE(NextOrderPush());
+    auto filled = NextOrderPush();
     ASSERT_TRUE(filled);
     const std::string pushed_trade_no = filled->TradeNo;
     const std::string fill_time = filled->FillExchangeTime;
@@ -422,7 +353,7 @@ TEST_F(OrderEntryTest, ALateTradesFillCarriesItsTradeNumberChannelAndDates) {
 TEST_F(OrderEntryTest, AWithdrawnAmendmentLeavesTheOrderAsItWas) {
   server().RunControlLine("hold-amendments on");
   const std::string order_no = Create("A1", 2).answer.Get("OrderNo");
-  ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
+  ASSERT_TRUE(NextOrderPush());
   ClientOrderRequestAmendField amend;
   testsupport::PutText(amend.OrderNo, order_no);
   testsupport::PutText(amend.AccountID, "A1");
@@ -430,7 +361,7 @@ TEST_F(OrderEntryTest, AWithdrawnAmendmentLeavesTheOrderAsItWas) {
   amend.FromQty = 2;
   amend.ToQty = 4;
   EXPECT_EQ("14", Wait(client_->api()->Req_client_order_requestamend(&amend)).answer.Get("OrderStatus"));
-  ASSERT_TRUE(pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH));
+  ASSERT_TRUE(NextOrderPush());
 
   ClientOrderAbortAmendField abort;
   testsupport::PutText(abort.AccountID, "A1");
@@ -439,7 +370,7 @@ TEST_F(OrderEntryTest, AWithdrawnAmendmentLeavesTheOrderAsItWas) {
   const ReplyView withdrawn = Wait(client_->api()->Req_client_order_abortamend(&abort));
   EXPECT_EQ("4", withdrawn.answer.Get("OrderStatus")) << withdrawn.xml;
   EXPECT_EQ("1", withdrawn.answer.Get("AmendSeqNo"));
-  auto restored = pushes_.Next<OrderPush>(BT_CLIENT_ORDER_PUSH);
+  auto restored = NextOrderPush();
   ASSERT_TRUE(restored);
   EXPECT_EQ(2, Value(restored->Qty));
   EXPECT_EQ(4, Value(restored->Status));

@@ -14,31 +14,24 @@
 #include "broker_fixture_for_testing.h"
 #include "date_time_texts_for_testing.h"
 #include "testbroker/broker_model.h"
-#include "torviapi/requests/trigger_split_requests.h"
-#include "torviapi/requests/voucher_credit_requests.h"
 #include "testbroker/trade_pushes.h"
 #include "testsupport/push_log_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
+#include "testsupport/seed_orders_for_testing.h"
 #include "torviapi/broadcast_type_ids.h"
 #include "torviapi/packed_fields_for_testing.h"
 #include "torviapi/requests/account_maintenance_requests.h"
 #include "torviapi/requests/margin_notice_requests.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/requests/order_list_requests.h"
+#include "torviapi/requests/trigger_split_requests.h"
+#include "torviapi/requests/voucher_credit_requests.h"
 #include "torviapi/trade_push_records.h"
 
 namespace testbroker_test {
 namespace {
 
 using OrderPush = tagCLIENT_ORDER_PUSH_RSP;
-
-// The answer's tag and, for an error, its number; else the rows' values of `column`.
-std::string Outcome(const ReplyView& reply, const char* column) {
-  if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
-  std::string values;
-  for (const auto& row : reply.answer.children()) values += (values.empty() ? "" : " ") + row.Get(column);
-  return values;
-}
 
 class OrderListsTest : public BrokerTest {
  protected:
@@ -51,15 +44,10 @@ class OrderListsTest : public BrokerTest {
     client_ = LogOnTrader(options);
     ASSERT_TRUE(client_);
     // A futures contract of the seed that trades on its own.
-    for (const testbroker::SeedSymbol& symbol : seed().symbols) {
-      const testbroker::SeedClass* symbol_class = seed().FindClass(symbol.symbol_class);
-      if (symbol_class && symbol_class->type == 1 && !symbol.spread && !symbol.inactive) {
-        symbol_ = symbol.code;
-        close_ = symbol.close;
-        break;
-      }
-    }
-    ASSERT_FALSE(symbol_.empty());
+    const testbroker::SeedSymbol* future = testsupport::FirstPlainFuture(seed());
+    ASSERT_TRUE(future);
+    symbol_ = future->code;
+    close_ = future->close;
     broadcast_.RegClientOrderPush("A1", &visitor_, pushes_.Recorder());
     ReplyView confirmation;
     ASSERT_TRUE(client_->WaitForDocument("DFReqReply", "CLIENT_ORDER_PUSH", &confirmation));
@@ -163,27 +151,27 @@ TEST_F(OrderListsTest, TheWorkingAndFilledListsHoldTheAccountsOrdersOnTheExchang
   ASSERT_FALSE(other_account.empty());
 
   const ReplyView working = Working("A1");
-  EXPECT_EQ(resting_buy + " " + resting_sell, Outcome(working, "OrderNo")) << working.xml;
+  EXPECT_EQ(resting_buy + " " + resting_sell, ListedValues(working, "OrderNo")) << working.xml;
   EXPECT_EQ("2", working.answer.Get("TotalItem"));
-  EXPECT_EQ("4 4", Outcome(working, "Status"));
-  EXPECT_EQ("1 2", Outcome(working, "Side"));
-  EXPECT_EQ("2 1", Outcome(working, "LeavesQty"));
-  EXPECT_EQ(symbol_ + " " + symbol_, Outcome(working, "Symbol"));
+  EXPECT_EQ("4 4", ListedValues(working, "Status"));
+  EXPECT_EQ("1 2", ListedValues(working, "Side"));
+  EXPECT_EQ("2 1", ListedValues(working, "LeavesQty"));
+  EXPECT_EQ(symbol_ + " " + symbol_, ListedValues(working, "Symbol"));
   EXPECT_EQ("", working.answer.children().front().Get("StrategyID")) << "no strategy";
-  EXPECT_EQ(resting_buy + " " + resting_sell, Outcome(Working("A1", "HKF"), "OrderNo"));
-  EXPECT_EQ("", Outcome(Working("A1", "NHK"), "OrderNo")) << "nothing on another exchange";
-  EXPECT_EQ(other_account, Outcome(Working("A2"), "OrderNo"));
+  EXPECT_EQ(resting_buy + " " + resting_sell, ListedValues(Working("A1", "HKF"), "OrderNo"));
+  EXPECT_EQ("", ListedValues(Working("A1", "NHK"), "OrderNo")) << "nothing on another exchange";
+  EXPECT_EQ(other_account, ListedValues(Working("A2"), "OrderNo"));
 
   const ReplyView filled = Filled("A1");
-  EXPECT_EQ(crossing, Outcome(filled, "OrderNo")) << filled.xml;
-  EXPECT_EQ("8", Outcome(filled, "Status"));
-  EXPECT_EQ("3", Outcome(filled, "FillQty"));
-  EXPECT_EQ("0", Outcome(filled, "LeavesQty"));
+  EXPECT_EQ(crossing, ListedValues(filled, "OrderNo")) << filled.xml;
+  EXPECT_EQ("8", ListedValues(filled, "Status"));
+  EXPECT_EQ("3", ListedValues(filled, "FillQty"));
+  EXPECT_EQ("0", ListedValues(filled, "LeavesQty"));
   EXPECT_FALSE(filled.answer.children().front().Get("ExeDateTime").empty());
-  EXPECT_EQ("", Outcome(Filled("A2"), "OrderNo"));
+  EXPECT_EQ("", ListedValues(Filled("A2"), "OrderNo"));
 
-  EXPECT_EQ("error 8003", Outcome(Working("B1"), "OrderNo")) << "another user's account";
-  EXPECT_EQ("error 8003", Outcome(Filled("B1"), "OrderNo"));
+  EXPECT_EQ("error 8003", ListedValues(Working("B1"), "OrderNo")) << "another user's account";
+  EXPECT_EQ("error 8003", ListedValues(Filled("B1"), "OrderNo"));
 }
 
 TEST_F(OrderListsTest, OrdersOfAnotherBrokersUserCarryOthersOrderAndTheirBrokerId) {
@@ -203,7 +191,7 @@ TEST_F(OrderListsTest, OrdersOfAnotherBrokersUserCarryOthersOrderAndTheirBrokerI
   EXPECT_EQ(1, push->OthersOrder);
 
   const ReplyView working = Working("A1");
-  ASSERT_EQ(own + " " + partners, Outcome(working, "OrderNo")) << working.xml;
+  ASSERT_EQ(own + " " + partners, ListedValues(working, "OrderNo")) << working.xml;
   const auto& rows = working.answer.children();
   EXPECT_EQ("", rows.front().Get("OthersOrder")) << "the broker's own user";
   EXPECT_EQ("", rows.front().Get("BrokerID"));
@@ -246,21 +234,21 @@ TEST_F(OrderListsTest, TheTriggerListHoldsTheWaitingTriggerOrdersWithTheirFields
   const ReplyView own = triggers("A1");
   EXPECT_EQ("ANSWERS", own.answer.tag()) << own.xml;
   EXPECT_EQ("1", own.answer.Get("TotalItem")) << "neither the plain order nor the cancelled trigger";
-  EXPECT_EQ(stop, Outcome(own, "OrderNo"));
-  EXPECT_EQ("8", Outcome(own, "TriggerType"));
-  EXPECT_EQ("18000.0", Outcome(own, "TriggerTolerPrice"));
-  EXPECT_EQ("5.0", Outcome(own, "TriggerToler"));
-  EXPECT_EQ("1", Outcome(own, "TrailingStop"));
-  EXPECT_EQ("2", Outcome(own, "TriggerStepValue"));
-  EXPECT_EQ("3", Outcome(own, "CoverQty"));
-  EXPECT_EQ("1", Outcome(own, "Qty")) << "the quantity the terminal reads from this list";
-  EXPECT_EQ("error 8003", Outcome(triggers("B1"), "OrderNo"));
+  EXPECT_EQ(stop, ListedValues(own, "OrderNo"));
+  EXPECT_EQ("8", ListedValues(own, "TriggerType"));
+  EXPECT_EQ("18000.0", ListedValues(own, "TriggerTolerPrice"));
+  EXPECT_EQ("5.0", ListedValues(own, "TriggerToler"));
+  EXPECT_EQ("1", ListedValues(own, "TrailingStop"));
+  EXPECT_EQ("2", ListedValues(own, "TriggerStepValue"));
+  EXPECT_EQ("3", ListedValues(own, "CoverQty"));
+  EXPECT_EQ("1", ListedValues(own, "Qty")) << "the quantity the terminal reads from this list";
+  EXPECT_EQ("error 8003", ListedValues(triggers("B1"), "OrderNo"));
 }
 
 TEST_F(OrderListsTest, AnOrdersDetailIsFoundOnlyForTheUsersOwnOrders) {
   const std::string order_no = Create("A1", testbroker::SIDE_SELL, 4, close_ + 200);
   const ReplyView detail = Detail(order_no);
-  ASSERT_EQ(order_no, Outcome(detail, "OrderNo")) << detail.xml;
+  ASSERT_EQ(order_no, ListedValues(detail, "OrderNo")) << detail.xml;
   const auto& row = detail.answer.children().front();
   EXPECT_EQ("A1", row.Get("AccountID"));
   EXPECT_EQ("HKF", row.Get("Exchange"));
@@ -270,7 +258,7 @@ TEST_F(OrderListsTest, AnOrdersDetailIsFoundOnlyForTheUsersOwnOrders) {
   EXPECT_EQ("4", row.Get("Status"));
   EXPECT_EQ(kTrader, row.Get("RequestBy"));
   EXPECT_EQ("1", row.Get("FuturesOptions"));
-  EXPECT_EQ("error 8103", Outcome(Detail("TB99999999"), "OrderNo"));
+  EXPECT_EQ("error 8103", ListedValues(Detail("TB99999999"), "OrderNo"));
 
   // Beside the fixture's client, whose API the push registrations use.
   std::unique_ptr<TradeClientForTesting> second = broker_.Connect(kSecondTrader, kSecondTraderPassword);
@@ -279,7 +267,7 @@ TEST_F(OrderListsTest, AnOrdersDetailIsFoundOnlyForTheUsersOwnOrders) {
   testsupport::PutText(request.OrderNo, order_no);
   ReplyView refused;
   ASSERT_TRUE(second->WaitForReply(second->api()->Req_simple_order_detail_list(&request), &refused));
-  EXPECT_EQ("error 8103", Outcome(refused, "OrderNo")) << "another user's order is unknown to them";
+  EXPECT_EQ("error 8103", ListedValues(refused, "OrderNo")) << "another user's order is unknown to them";
 }
 
 TEST_F(OrderListsTest, CancelledRejectedAndPartFilledOrdersAreListedWithTheirFills) {
@@ -297,23 +285,23 @@ TEST_F(OrderListsTest, CancelledRejectedAndPartFilledOrdersAreListedWithTheirFil
   EXPECT_EQ("8", status) << "the part size was for one order only";
 
   const ReplyView working = Working("A1");
-  EXPECT_EQ(cancelled + " " + rejected + " " + part_filled, Outcome(working, "OrderNo")) << working.xml;
-  EXPECT_EQ("5 6 4", Outcome(working, "Status"));
-  EXPECT_EQ("2 1 3", Outcome(working, "LeavesQty"));
-  EXPECT_EQ("0 0 2", Outcome(working, "FillQty"));
-  EXPECT_EQ("Price out of range ", Outcome(working, "RejectDesc")) << "the rejected one's only";
+  EXPECT_EQ(cancelled + " " + rejected + " " + part_filled, ListedValues(working, "OrderNo")) << working.xml;
+  EXPECT_EQ("5 6 4", ListedValues(working, "Status"));
+  EXPECT_EQ("2 1 3", ListedValues(working, "LeavesQty"));
+  EXPECT_EQ("0 0 2", ListedValues(working, "FillQty"));
+  EXPECT_EQ("Price out of range ", ListedValues(working, "RejectDesc")) << "the rejected one's only";
   const ReplyView fills = Filled("A1");
-  EXPECT_EQ(part_filled + " " + filled, Outcome(fills, "OrderNo"));
-  EXPECT_EQ("1 1", Outcome(fills, "FillCount"));
-  EXPECT_EQ("2 3", Outcome(fills, "FillQty"));
+  EXPECT_EQ(part_filled + " " + filled, ListedValues(fills, "OrderNo"));
+  EXPECT_EQ("1 1", ListedValues(fills, "FillCount"));
+  EXPECT_EQ("2 3", ListedValues(fills, "FillQty"));
 
   server().StepPrices();
   server().StepPrices();
   const ReplyView after = Filled("A1");
-  EXPECT_EQ("3 1", Outcome(after, "FillCount")) << "2, 2 and the last 1 at the next two steps";
-  EXPECT_EQ("5 3", Outcome(after, "FillQty"));
-  EXPECT_EQ("8 8", Outcome(after, "Status"));
-  EXPECT_EQ(cancelled + " " + rejected, Outcome(Working("A1"), "OrderNo"));
+  EXPECT_EQ("3 1", ListedValues(after, "FillCount")) << "2, 2 and the last 1 at the next two steps";
+  EXPECT_EQ("5 3", ListedValues(after, "FillQty"));
+  EXPECT_EQ("8 8", ListedValues(after, "Status"));
+  EXPECT_EQ(cancelled + " " + rejected, ListedValues(Working("A1"), "OrderNo"));
 }
 
 // Orders of one side and price that share their entry time, as the command books them: each
@@ -323,16 +311,16 @@ TEST_F(OrderListsTest, BookedOrdersShareOneEntryTimeAndAreListedAndPushed) {
   const std::string answer = Command("book-orders A1 " + symbol_ + " sell " + price + " 1 2");
   ASSERT_EQ(0u, answer.rfind("book-orders: TB00000001 TB00000002 booked at ", 0)) << answer;
   const ReplyView working = Working("A1");
-  EXPECT_EQ("TB00000001 TB00000002", Outcome(working, "OrderNo")) << working.xml;
-  EXPECT_EQ("4 4", Outcome(working, "Status"));
-  EXPECT_EQ("2 2", Outcome(working, "BuySell"));
-  EXPECT_EQ(price + " " + price, Outcome(working, "Price"));
+  EXPECT_EQ("TB00000001 TB00000002", ListedValues(working, "OrderNo")) << working.xml;
+  EXPECT_EQ("4 4", ListedValues(working, "Status"));
+  EXPECT_EQ("2 2", ListedValues(working, "BuySell"));
+  EXPECT_EQ(price + " " + price, ListedValues(working, "Price"));
   ASSERT_EQ(2u, working.answer.children().size());
   const std::string time = working.answer.children()[0].Get("InputDateTime");
   EXPECT_EQ(answer.substr(answer.size() - 14), time);
   EXPECT_EQ(time, working.answer.children()[1].Get("InputDateTime"));
-  EXPECT_EQ(std::string(kTrader) + " " + kTrader, Outcome(working, "RequestBy"));
-  EXPECT_EQ("", Outcome(working, "OthersOrder"));
+  EXPECT_EQ(std::string(kTrader) + " " + kTrader, ListedValues(working, "RequestBy"));
+  EXPECT_EQ("", ListedValues(working, "OthersOrder"));
   for (const char* order_no : {"TB00000001", "TB00000002"}) {
     auto push = NextPush();
     ASSERT_TRUE(push) << order_no;
@@ -367,9 +355,9 @@ TEST_F(OrderListsTest, OnlyAnOwnOrderThatEndedUnfilledIsAcknowledged) {
   std::unique_ptr<TradeClientForTesting> second = broker_.Connect(kSecondTrader, kSecondTraderPassword);
   ASSERT_TRUE(second->LogOn("B1"));
   EXPECT_EQ("error 8103", ack(*second, "A1", cancelled)) << "another user's account";
-  EXPECT_EQ("0 0", Outcome(Working("A1"), "AckStatus"));
+  EXPECT_EQ("0 0", ListedValues(Working("A1"), "AckStatus"));
   EXPECT_EQ("1", ack(*client_, "A1", cancelled));
-  EXPECT_EQ("2 0", Outcome(Working("A1"), "AckStatus"));
+  EXPECT_EQ("2 0", ListedValues(Working("A1"), "AckStatus"));
 }
 
 TEST_F(OrderListsTest, AFilledOrderIsAcknowledgedWithEachStateAndPushedWithIt) {
@@ -420,10 +408,10 @@ TEST_F(OrderListsTest, HeldListsAreAnsweredOnReleaseAsTheBookStoodWhenAsked) {
   EXPECT_EQ("hold-order-lists: the held order list answers sent", Command("hold-order-lists off"));
   ReplyView held;
   ASSERT_TRUE(client_->WaitForReply(working_id, &held));
-  EXPECT_EQ(before, Outcome(held, "OrderNo")) << "the order entered later is not in it";
+  EXPECT_EQ(before, ListedValues(held, "OrderNo")) << "the order entered later is not in it";
   ASSERT_TRUE(client_->WaitForReply(triggers_id, &held));
   EXPECT_EQ("0", held.answer.Get("TotalItem"));
-  EXPECT_EQ(before + " " + after, Outcome(Working("A1"), "OrderNo")) << "answered at once again";
+  EXPECT_EQ(before + " " + after, ListedValues(Working("A1"), "OrderNo")) << "answered at once again";
 }
 
 TEST_F(OrderListsTest, HeldAnswersOfTheNamedStepsErrorsTooAreSentOnReleaseInTheOrderAsked) {
@@ -446,12 +434,13 @@ TEST_F(OrderListsTest, HeldAnswersOfTheNamedStepsErrorsTooAreSentOnReleaseInTheO
   ASSERT_TRUE(client_->WaitForReply(notices_id, &held));
   EXPECT_EQ("ANSWER", held.answer.tag());
   ASSERT_TRUE(client_->WaitForReply(foreign_id, &held));
-  EXPECT_EQ("error " + std::to_string(testbroker::ORDER_ERR_NOT_ALLOWED), Outcome(held, "AccountID")) << "another user's account";
+  EXPECT_EQ("error " + std::to_string(testbroker::ORDER_ERR_NOT_ALLOWED), ListedValues(held, "AccountID"))
+      << "another user's account";
   EXPECT_LT(log_.Text().find(kNoticeAnswer), log_.Text().find(kDetailsAnswer));
   tagACCOUNT_DETAILS_LIST own{};
   testsupport::PutText(own.AccountID, "A1");
   ASSERT_TRUE(client_->WaitForReply(client_->api()->Req_account_details_list(&own), &held));
-  EXPECT_EQ("A1", Outcome(held, "AccountID")) << "answered at once again";
+  EXPECT_EQ("A1", ListedValues(held, "AccountID")) << "answered at once again";
 }
 
 // The seed's orders of earlier days, by the broker clock's day.
@@ -496,12 +485,12 @@ class OrderHistoryListTest : public BrokerTest {
 
 TEST_F(OrderHistoryListTest, TheHistoryListsTheUsersPastOrdersOfTheDaysExchangeAndAccountNamed) {
   const ReplyView week = History("2026-12-10", "2026-12-17");
-  EXPECT_EQ("H0000001 H0000002 H0000003 H0000005 H0000006 H0000007", Outcome(week, "OrderNo")) << week.xml;
-  EXPECT_EQ("FIO FIO FIO GFIO FIO FIO", Outcome(week, "AccountType"));
+  EXPECT_EQ("H0000001 H0000002 H0000003 H0000005 H0000006 H0000007", ListedValues(week, "OrderNo")) << week.xml;
+  EXPECT_EQ("FIO FIO FIO GFIO FIO FIO", ListedValues(week, "AccountType"));
   EXPECT_EQ("20261216093005 20261215101500 20261214111111 20261213220000 20261216100000 20261212100000",
-            Outcome(week, "InputDateTime"));
-  EXPECT_EQ("0 4 0 0 0 0", Outcome(week, "LeavesQty"));
-  EXPECT_EQ("0 0 1 0 0 0", Outcome(week, "MutlFillDifPri"));
+            ListedValues(week, "InputDateTime"));
+  EXPECT_EQ("0 4 0 0 0 0", ListedValues(week, "LeavesQty"));
+  EXPECT_EQ("0 0 1 0 0 0", ListedValues(week, "MutlFillDifPri"));
   const auto& rows = week.answer.children();
   ASSERT_EQ(6u, rows.size());
   EXPECT_EQ("1500", rows[4].Get("BidQty"));
@@ -509,12 +498,12 @@ TEST_F(OrderHistoryListTest, TheHistoryListsTheUsersPastOrdersOfTheDaysExchangeA
   EXPECT_EQ("", rows[4].Get("AskAveFillPrice")) << "the seed leaves it out";
   EXPECT_EQ("17110", rows[5].Get("AskAveFillPrice"));
 
-  EXPECT_EQ("H0000001 H0000006", Outcome(History("2026-12-16", "2026-12-16"), "OrderNo"));
-  EXPECT_EQ("H0000005", Outcome(History("2026-12-10", "2026-12-17", "NHK"), "OrderNo"));
-  EXPECT_EQ("", Outcome(History("2026-12-10", "2026-12-17", "", "A2"), "OrderNo"));
-  EXPECT_EQ("H0000008", Outcome(History("2026-12-08", "2026-12-08"), "OrderNo")) << "nine days back";
+  EXPECT_EQ("H0000001 H0000006", ListedValues(History("2026-12-16", "2026-12-16"), "OrderNo"));
+  EXPECT_EQ("H0000005", ListedValues(History("2026-12-10", "2026-12-17", "NHK"), "OrderNo"));
+  EXPECT_EQ("", ListedValues(History("2026-12-10", "2026-12-17", "", "A2"), "OrderNo"));
+  EXPECT_EQ("H0000008", ListedValues(History("2026-12-08", "2026-12-08"), "OrderNo")) << "nine days back";
   Command("fail-next-answer CLIENT_ORDER_LISTHISTORY 8003");
-  EXPECT_EQ("error 8003", Outcome(History("2026-12-10", "2026-12-17"), "OrderNo"));
+  EXPECT_EQ("error 8003", ListedValues(History("2026-12-10", "2026-12-17"), "OrderNo"));
 }
 
 // The order history's detail asks with HistoryOrdersFlag 1: a past order of the user's
@@ -530,7 +519,7 @@ TEST_F(OrderHistoryListTest, APastOrdersDetailIsAnsweredForTheHistory) {
     return reply;
   };
   const ReplyView past = detail("H0000002", 1);
-  ASSERT_EQ("H0000002", Outcome(past, "OrderNo")) << past.xml;
+  ASSERT_EQ("H0000002", ListedValues(past, "OrderNo")) << past.xml;
   const auto& row = past.answer.children().at(0);
   EXPECT_EQ("A1", row.Get("AccountID"));
   EXPECT_EQ("HSIF4", row.Get("Symbol"));
@@ -542,9 +531,9 @@ TEST_F(OrderHistoryListTest, APastOrdersDetailIsAnsweredForTheHistory) {
   EXPECT_EQ("20261215101500", row.Get("InputDateTime")) << "two days before the broker's clock";
   EXPECT_EQ("HKD", row.Get("Currency"));
   const std::string unknown = "error " + std::to_string(testbroker::ORDER_ERR_UNKNOWN_ORDER);
-  EXPECT_EQ(unknown, Outcome(detail("H0000002", 0), "OrderNo")) << "not an order of the day";
-  EXPECT_EQ(unknown, Outcome(detail("H0000004", 1), "OrderNo")) << "B1 is another user's account";
-  EXPECT_EQ(unknown, Outcome(detail("H9999999", 1), "OrderNo"));
+  EXPECT_EQ(unknown, ListedValues(detail("H0000002", 0), "OrderNo")) << "not an order of the day";
+  EXPECT_EQ(unknown, ListedValues(detail("H0000004", 1), "OrderNo")) << "B1 is another user's account";
+  EXPECT_EQ(unknown, ListedValues(detail("H9999999", 1), "OrderNo"));
 }
 
 // The order details of a past order ask for its records with HistoryOrdersFlag 1: its fills
@@ -565,34 +554,37 @@ TEST_F(OrderHistoryListTest, APastOrdersRecordsAreAnsweredForTheHistory) {
   };
   for (const Case& c : cases) {
     const ReplyView fills = PastRecords(*client_, &CTorviApi::Req_client_order_listexecutions, c.order_no);
-    EXPECT_EQ(c.quantities, Outcome(fills, "FillQty")) << c.order_no << fills.xml;
-    EXPECT_EQ(c.prices, Outcome(fills, "FillPrice")) << c.order_no;
-    EXPECT_EQ(c.sides, Outcome(fills, "BuySell")) << c.order_no;
-    EXPECT_NE("", Outcome(fills, "TradeNo")) << c.order_no;
-    EXPECT_EQ("", Outcome(PastRecords(*client_, &CTorviApi::Req_client_order_listamendment, c.order_no), "SeqNo"))
+    EXPECT_EQ(c.quantities, ListedValues(fills, "FillQty")) << c.order_no << fills.xml;
+    EXPECT_EQ(c.prices, ListedValues(fills, "FillPrice")) << c.order_no;
+    EXPECT_EQ(c.sides, ListedValues(fills, "BuySell")) << c.order_no;
+    EXPECT_NE("", ListedValues(fills, "TradeNo")) << c.order_no;
+    EXPECT_EQ("", ListedValues(PastRecords(*client_, &CTorviApi::Req_client_order_listamendment, c.order_no), "SeqNo"))
         << c.order_no;
-    EXPECT_EQ("", Outcome(PastRecords(*client_, &CTorviApi::Req_credit_orderdetails_list, c.order_no), "CreditSeqNo"))
+    EXPECT_EQ("",
+              ListedValues(PastRecords(*client_, &CTorviApi::Req_credit_orderdetails_list, c.order_no), "CreditSeqNo"))
         << c.order_no;
-    EXPECT_EQ("", Outcome(PastRecords(*client_, &CTorviApi::Req_client_order_listmm, c.order_no), "Symbol"))
+    EXPECT_EQ("", ListedValues(PastRecords(*client_, &CTorviApi::Req_client_order_listmm, c.order_no), "Symbol"))
         << c.order_no;
   }
   const ReplyView fill = PastRecords(*client_, &CTorviApi::Req_client_order_listexecutions, "H0000003");
-  EXPECT_EQ("20261214111111", Outcome(fill, "FillDateTime")) << "the order's own day and time";
-  EXPECT_EQ("20261214", Outcome(fill, "ClearDate"));
-  EXPECT_EQ("H0000003", Outcome(fill, "OrderNo"));
+  EXPECT_EQ("20261214111111", ListedValues(fill, "FillDateTime")) << "the order's own day and time";
+  EXPECT_EQ("20261214", ListedValues(fill, "ClearDate"));
+  EXPECT_EQ("H0000003", ListedValues(fill, "OrderNo"));
 
   const std::string unknown = "error " + std::to_string(testbroker::ORDER_ERR_UNKNOWN_ORDER);
   for (const auto& [order_no, history, why] : {std::tuple<const char*, int, const char*>{"H0000003", 0, "not of the day"},
                                                {"H0000004", 1, "B1 is another user's account"},
                                                {"H9999999", 1, "no such order"}}) {
-    EXPECT_EQ(unknown, Outcome(PastRecords(*client_, &CTorviApi::Req_client_order_listexecutions, order_no, history),
-                               "SeqNo"))
+    EXPECT_EQ(
+        unknown,
+        ListedValues(PastRecords(*client_, &CTorviApi::Req_client_order_listexecutions, order_no, history), "SeqNo"))
         << why;
-    EXPECT_EQ(unknown, Outcome(PastRecords(*client_, &CTorviApi::Req_client_order_listamendment, order_no, history),
-                               "SeqNo"))
+    EXPECT_EQ(
+        unknown,
+        ListedValues(PastRecords(*client_, &CTorviApi::Req_client_order_listamendment, order_no, history), "SeqNo"))
         << why;
-    EXPECT_EQ(unknown, Outcome(PastRecords(*client_, &CTorviApi::Req_credit_orderdetails_list, order_no, history),
-                               "CreditSeqNo"))
+    EXPECT_EQ(unknown, ListedValues(PastRecords(*client_, &CTorviApi::Req_credit_orderdetails_list, order_no, history),
+                                    "CreditSeqNo"))
         << why;
   }
 }
@@ -603,16 +595,16 @@ TEST_F(OrderHistoryListTest, TheHandlingExecutiveIsAnsweredThePastRecordsOfItsCl
   ASSERT_TRUE(ae);
   ASSERT_TRUE(ae->LogOn("AB01"));
   const ReplyView fills = PastRecords(*ae, &CTorviApi::Req_client_order_listexecutions, "H0000004");
-  EXPECT_EQ("4", Outcome(fills, "FillQty")) << fills.xml;
-  EXPECT_EQ("6.2", Outcome(fills, "FillPrice"));
-  EXPECT_EQ("", Outcome(PastRecords(*ae, &CTorviApi::Req_client_order_listamendment, "H0000004"), "SeqNo"));
-  EXPECT_EQ("", Outcome(PastRecords(*ae, &CTorviApi::Req_credit_orderdetails_list, "H0000004"), "CreditSeqNo"));
+  EXPECT_EQ("4", ListedValues(fills, "FillQty")) << fills.xml;
+  EXPECT_EQ("6.2", ListedValues(fills, "FillPrice"));
+  EXPECT_EQ("", ListedValues(PastRecords(*ae, &CTorviApi::Req_client_order_listamendment, "H0000004"), "SeqNo"));
+  EXPECT_EQ("", ListedValues(PastRecords(*ae, &CTorviApi::Req_credit_orderdetails_list, "H0000004"), "CreditSeqNo"));
 }
 
 TEST_F(OrderListsTest, TheFilledListFailsWithTheErrorSwitchedOn) {
   Create("A1", testbroker::SIDE_BUY, 1, close_ * 2);
   EXPECT_EQ("fill-list-error: CLIENT_ORDERS_LISTFILL is answered with error 8003", Command("fill-list-error 8003"));
-  EXPECT_EQ("error 8003", Outcome(Filled("A1"), "OrderNo"));
+  EXPECT_EQ("error 8003", ListedValues(Filled("A1"), "OrderNo"));
   EXPECT_EQ("ANSWERS", Working("A1").answer.tag()) << "the other lists are answered";
   EXPECT_EQ("fill-list-error: CLIENT_ORDERS_LISTFILL is answered", Command("fill-list-error off"));
   EXPECT_EQ("1", Filled("A1").answer.Get("TotalItem"));
@@ -634,7 +626,7 @@ TEST_F(OrderListsTest, ARejectedOrderIsPushedAddedThenRejectedWithItsReason) {
   EXPECT_EQ(14u, std::strlen(push->ReponseTime)) << push->ReponseTime;
   const std::string next = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
   ASSERT_TRUE(NextPush());
-  EXPECT_EQ("4", Outcome(Detail(next), "Status")) << "one order only";
+  EXPECT_EQ("4", ListedValues(Detail(next), "Status")) << "one order only";
 }
 
 TEST_F(OrderListsTest, AFailingAmendmentIsAnsweredThenPushedWithItsErrorAndChangesNothing) {
@@ -653,10 +645,10 @@ TEST_F(OrderListsTest, AFailingAmendmentIsAnsweredThenPushedWithItsErrorAndChang
   EXPECT_EQ(2, Value(failed->FromQty));
   EXPECT_EQ(4, Value(failed->ToQty));
   EXPECT_EQ(4, Value(failed->Status));
-  EXPECT_EQ("2", Outcome(Detail(order_no), "OrderQty")) << "unchanged";
+  EXPECT_EQ("2", ListedValues(Detail(order_no), "OrderQty")) << "unchanged";
 
   EXPECT_EQ("1", Amend(order_no, 4, close_ - 50).answer.Get("AmendSeqNo")) << "the next one goes through";
-  EXPECT_EQ("4", Outcome(Detail(order_no), "OrderQty"));
+  EXPECT_EQ("4", ListedValues(Detail(order_no), "OrderQty"));
 }
 
 TEST_F(OrderListsTest, AnAcceptedAmendmentIsPushedAsAnAmendmentResultWithWhatChanged) {
@@ -864,31 +856,31 @@ TEST_F(OrderListsTest, AnOrdersFillsAmendmentsQuoteAndCreditRecordsAreListed) {
   EXPECT_EQ("4", status);
   server().StepPrices();
   ReplyView fills = Records(&CTorviApi::Req_client_order_listexecutions, filled);
-  EXPECT_EQ("1 2", Outcome(fills, "SeqNo")) << fills.xml;
-  EXPECT_EQ("1 1", Outcome(fills, "FillQty"));
-  EXPECT_EQ(filled + " " + filled, Outcome(fills, "OrderNo"));
-  EXPECT_EQ(symbol_ + " " + symbol_, Outcome(fills, "FillSymbol"));
-  EXPECT_EQ("1 1", Outcome(fills, "BuySell"));
-  EXPECT_EQ("", Outcome(Records(&CTorviApi::Req_client_order_listamendment, filled), "SeqNo")) << "never amended";
-  EXPECT_EQ("", Outcome(Records(&CTorviApi::Req_client_order_listmm, filled), "Symbol")) << "no quote";
-  EXPECT_EQ("", Outcome(Records(&CTorviApi::Req_credit_orderdetails_list, filled), "CreditSeqNo")) << "never held";
+  EXPECT_EQ("1 2", ListedValues(fills, "SeqNo")) << fills.xml;
+  EXPECT_EQ("1 1", ListedValues(fills, "FillQty"));
+  EXPECT_EQ(filled + " " + filled, ListedValues(fills, "OrderNo"));
+  EXPECT_EQ(symbol_ + " " + symbol_, ListedValues(fills, "FillSymbol"));
+  EXPECT_EQ("1 1", ListedValues(fills, "BuySell"));
+  EXPECT_EQ("", ListedValues(Records(&CTorviApi::Req_client_order_listamendment, filled), "SeqNo")) << "never amended";
+  EXPECT_EQ("", ListedValues(Records(&CTorviApi::Req_client_order_listmm, filled), "Symbol")) << "no quote";
+  EXPECT_EQ("", ListedValues(Records(&CTorviApi::Req_credit_orderdetails_list, filled), "CreditSeqNo")) << "never held";
 
   const std::string resting = Create("A1", testbroker::SIDE_BUY, 5, close_ - 200);
   Amend(resting, 6, close_ - 210);
   Amend(resting, 7, close_ - 210);
   const ReplyView amendments = Records(&CTorviApi::Req_client_order_listamendment, resting);
-  EXPECT_EQ("1 2", Outcome(amendments, "SeqNo")) << amendments.xml;
-  EXPECT_EQ("3 1", Outcome(amendments, "Status")) << "both, then the quantity alone";
-  EXPECT_EQ("5 6", Outcome(amendments, "OldQty"));
-  EXPECT_EQ("6 7", Outcome(amendments, "Qty"));
-  EXPECT_EQ("00000100 00000100", Outcome(amendments, "StatusFlag")) << "approved";
+  EXPECT_EQ("1 2", ListedValues(amendments, "SeqNo")) << amendments.xml;
+  EXPECT_EQ("3 1", ListedValues(amendments, "Status")) << "both, then the quantity alone";
+  EXPECT_EQ("5 6", ListedValues(amendments, "OldQty"));
+  EXPECT_EQ("6 7", ListedValues(amendments, "Qty"));
+  EXPECT_EQ("00000100 00000100", ListedValues(amendments, "StatusFlag")) << "approved";
 
   EXPECT_EQ("fail-next-answer: the next CLIENT_ORDER_LISTEXECUTIONS is answered with error 8103",
             Command("fail-next-answer CLIENT_ORDER_LISTEXECUTIONS 8103"));
-  EXPECT_EQ("error 8103", Outcome(Records(&CTorviApi::Req_client_order_listexecutions, filled), "SeqNo"));
+  EXPECT_EQ("error 8103", ListedValues(Records(&CTorviApi::Req_client_order_listexecutions, filled), "SeqNo"));
   fills = Records(&CTorviApi::Req_client_order_listexecutions, filled);
-  EXPECT_EQ("1 2", Outcome(fills, "SeqNo")) << "one answer only";
-  EXPECT_EQ("error 8103", Outcome(Records(&CTorviApi::Req_client_order_listexecutions, "TB99999999"), "SeqNo"));
+  EXPECT_EQ("1 2", ListedValues(fills, "SeqNo")) << "one answer only";
+  EXPECT_EQ("error 8103", ListedValues(Records(&CTorviApi::Req_client_order_listexecutions, "TB99999999"), "SeqNo"));
 }
 
 }  // namespace

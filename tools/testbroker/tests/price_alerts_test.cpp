@@ -15,17 +15,11 @@ namespace {
 using testsupport::kSecondTrader;
 using testsupport::PutText;
 
-class PriceAlertsTest : public BrokerTest {
+class PriceAlertsTest : public ClientTest {
  protected:
   void SetUp() override {
     client_ = LogOn(kSecondTrader, kSecondTraderPassword, "B1");
     ASSERT_TRUE(client_);
-  }
-
-  ReplyView Wait(int reference) {
-    ReplyView reply;
-    EXPECT_TRUE(client_->WaitForReply(reference, &reply));
-    return reply;
   }
 
   // Each listed alert as "ID:Status", or the error.
@@ -74,8 +68,6 @@ class PriceAlertsTest : public BrokerTest {
   }
 
   std::string Command(const std::string& line) { return server().RunControlLine(line); }
-
-  std::unique_ptr<TradeClientForTesting> client_;
 };
 
 constexpr char kSeedList[] = "501:0 502:0 503:2 504:3 505:4 506:7 507:2 508:2";

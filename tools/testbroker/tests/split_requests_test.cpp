@@ -10,6 +10,7 @@
 #include "broker_fixture_for_testing.h"
 #include "testbroker/broker_model.h"
 #include "testsupport/record_text_for_testing.h"
+#include "testsupport/seed_orders_for_testing.h"
 #include "torviapi/requests/ae_cash_voucher_requests.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/requests/order_list_requests.h"
@@ -17,13 +18,6 @@
 
 namespace testbroker_test {
 namespace {
-
-std::string Column(const ReplyView& reply, const char* column) {
-  if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
-  std::string values;
-  for (const auto& row : reply.answer.children()) values += (values.empty() ? "" : " ") + row.Get(column);
-  return values;
-}
 
 class SplitRequestsTest : public BrokerTest {
  protected:
@@ -33,22 +27,14 @@ class SplitRequestsTest : public BrokerTest {
     options.price_rate = 0;
     trader_ = LogOnTrader(options);
     ASSERT_TRUE(trader_);
-    for (const testbroker::SeedSymbol& symbol : seed().symbols) {
-      const testbroker::SeedClass* symbol_class = seed().FindClass(symbol.symbol_class);
-      if (symbol_class && symbol_class->type == 1 && !symbol.spread && !symbol.inactive) {
-        symbol_ = symbol.code;
-        close_ = symbol.close;
-        break;
-      }
-    }
-    ASSERT_FALSE(symbol_.empty());
+    // A futures contract of the seed that trades on its own.
+    const testbroker::SeedSymbol* future = testsupport::FirstPlainFuture(seed());
+    ASSERT_TRUE(future);
+    symbol_ = future->code;
+    close_ = future->close;
   }
 
-  ReplyView Wait(TradeClientForTesting& client, int reference) {
-    ReplyView reply;
-    EXPECT_TRUE(client.WaitForReply(reference, &reply));
-    return reply;
-  }
+  ReplyView Wait(TradeClientForTesting& client, int reference) { return ReplyTo(client, reference); }
 
   // An order of A1 for 5 that fills 3, then 2.
   std::string FilledInParts() {
@@ -107,24 +93,24 @@ class SplitRequestsTest : public BrokerTest {
 TEST_F(SplitRequestsTest, AFillIsSplitWaitingForItsAeWhoApprovesOrRejectsEachSplitOnce) {
   const std::string order_no = FilledInParts();
   const ReplyView fills = Fills(order_no);
-  ASSERT_EQ("3 2", Column(fills, "FillQty")) << fills.xml;
-  EXPECT_EQ("0 0", Column(fills, "SplitQty"));
+  ASSERT_EQ("3 2", ListedValues(fills, "FillQty")) << fills.xml;
+  EXPECT_EQ("0 0", ListedValues(fills, "SplitQty"));
   const std::string first = fills.answer.children()[0].Get("TradeNo");
-  EXPECT_EQ("", Column(Splits(order_no, first), "SeqNo"));
+  EXPECT_EQ("", ListedValues(Splits(order_no, first), "SeqNo"));
 
   std::unique_ptr<TradeClientForTesting> ae = Connect(kAeUser, kAePassword);
   ASSERT_TRUE(ae->LogOn("AB01"));
   SessionEvent record;
   ASSERT_TRUE(ae->WaitForLogonRecord(&record));
 
-  EXPECT_EQ("error 8102", Column(Split(order_no, first, {{"NOSUCH", 1}}), "SeqNo")) << "an unknown account";
-  EXPECT_EQ("error 8102", Column(Split(order_no, first, {{"A2", 2}, {"A3", 2}}), "SeqNo")) << "4 of a fill of 3";
+  EXPECT_EQ("error 8102", ListedValues(Split(order_no, first, {{"NOSUCH", 1}}), "SeqNo")) << "an unknown account";
+  EXPECT_EQ("error 8102", ListedValues(Split(order_no, first, {{"A2", 2}, {"A3", 2}}), "SeqNo")) << "4 of a fill of 3";
   const ReplyView split = Split(order_no, first, {{"A2", 2}, {"A3", 1}});
   EXPECT_EQ("1", split.answer.Get("RetStatus")) << split.xml;
-  EXPECT_EQ("1 2", Column(Splits(order_no, first), "SeqNo"));
-  EXPECT_EQ("3 3", Column(Splits(order_no, first), "SplitStatus"));
-  EXPECT_EQ("3 0", Column(Fills(order_no), "SplitQty"));
-  EXPECT_EQ("error 8102", Column(Split(order_no, first, {{"A2", 1}}), "SeqNo")) << "nothing of the fill is left";
+  EXPECT_EQ("1 2", ListedValues(Splits(order_no, first), "SeqNo"));
+  EXPECT_EQ("3 3", ListedValues(Splits(order_no, first), "SplitStatus"));
+  EXPECT_EQ("3 0", ListedValues(Fills(order_no), "SplitQty"));
+  EXPECT_EQ("error 8102", ListedValues(Split(order_no, first, {{"A2", 1}}), "SeqNo")) << "nothing of the fill is left";
 
   ReplyView push;
   ASSERT_TRUE(ae->WaitForDocument("DFReqReply", "CREDIT_ORDER_PUSH", &push));
@@ -134,8 +120,8 @@ TEST_F(SplitRequestsTest, AFillIsSplitWaitingForItsAeWhoApprovesOrRejectsEachSpl
   tagAE_ORDERFILL_SPLIT_LIST waiting;
   waiting.SplitStatus = 3;
   const ReplyView listed = Wait(*ae, ae->api()->Req_ae_orderfill_split_list(&waiting));
-  EXPECT_EQ("A2 A3", Column(listed, "ToAccountID")) << listed.xml;
-  EXPECT_EQ("2 1", Column(listed, "SplitQty"));
+  EXPECT_EQ("A2 A3", ListedValues(listed, "ToAccountID")) << listed.xml;
+  EXPECT_EQ("2 1", ListedValues(listed, "SplitQty"));
 
   auto handle = [&](int seq, int status) {
     tagSPLIT_ORDER_REQUESTHANDLE request;
@@ -148,10 +134,10 @@ TEST_F(SplitRequestsTest, AFillIsSplitWaitingForItsAeWhoApprovesOrRejectsEachSpl
   };
   EXPECT_EQ("1", handle(1, 1).answer.Get("RetStatus"));
   EXPECT_EQ("1", handle(2, 2).answer.Get("RetStatus"));
-  EXPECT_EQ("error 8104", Column(handle(2, 1), "x")) << "handled already";
-  EXPECT_EQ("1 2", Column(Splits(order_no, first), "SplitStatus"));
-  EXPECT_EQ("2 0", Column(Fills(order_no), "SplitQty")) << "the rejected split gives its quantity back";
-  EXPECT_EQ("", Column(Wait(*ae, ae->api()->Req_ae_orderfill_split_list(&waiting)), "ToAccountID"));
+  EXPECT_EQ("error 8104", ListedValues(handle(2, 1), "x")) << "handled already";
+  EXPECT_EQ("1 2", ListedValues(Splits(order_no, first), "SplitStatus"));
+  EXPECT_EQ("2 0", ListedValues(Fills(order_no), "SplitQty")) << "the rejected split gives its quantity back";
+  EXPECT_EQ("", ListedValues(Wait(*ae, ae->api()->Req_ae_orderfill_split_list(&waiting)), "ToAccountID"));
 
   // The history: the handled splits by the day they were handled and who asked for them.
   auto history = [&](const std::string& from, const std::string& to, const char* by) {
@@ -162,9 +148,9 @@ TEST_F(SplitRequestsTest, AFillIsSplitWaitingForItsAeWhoApprovesOrRejectsEachSpl
     return Wait(*ae, ae->api()->Req_split_order_history_list(&request));
   };
   const ReplyView handled = history("", "", "");
-  EXPECT_EQ("1 2", Column(handled, "SplitStatus")) << handled.xml;
-  EXPECT_EQ("A2 A3", Column(handled, "ToAccountID"));
-  EXPECT_EQ(std::string(kAeId) + " " + kAeId, Column(handled, "AppRejBy"));
+  EXPECT_EQ("1 2", ListedValues(handled, "SplitStatus")) << handled.xml;
+  EXPECT_EQ("A2 A3", ListedValues(handled, "ToAccountID"));
+  EXPECT_EQ(std::string(kAeId) + " " + kAeId, ListedValues(handled, "AppRejBy"));
   ASSERT_EQ(handled.answer.children().size(), 2u);
   // The days the two were handled on, as the request names days.
   auto day_of = [&](int row) {
@@ -173,21 +159,27 @@ TEST_F(SplitRequestsTest, AFillIsSplitWaitingForItsAeWhoApprovesOrRejectsEachSpl
   };
   const std::string day = day_of(0);
   const std::string last_day = day_of(1);
-  EXPECT_EQ("1 2", Column(history(day, last_day, ""), "SplitStatus"));
-  EXPECT_EQ("1 2", Column(history(day, last_day, kTrader), "SplitStatus"));
-  EXPECT_EQ("", Column(history(day, last_day, "NOBODY"), "SplitStatus"));
-  EXPECT_EQ("", Column(history("2001-01-01", "2001-01-31", ""), "SplitStatus")) << "handled on another day";
-  EXPECT_EQ("", Column(Wait(*trader_, [&] {
-    tagSPLIT_ORDER_HISTORY_LIST request;
-    return trader_->api()->Req_split_order_history_list(&request);
-  }()), "SplitStatus")) << "a client handles no splits";
-  EXPECT_EQ("error 8103", Column(Wait(*trader_, [&] {
-    tagSPLIT_ORDER_REQUESTHANDLE request;
-    testsupport::PutText(request.OrderNo, order_no);
-    request.SplitSeqNo = 1;
-    request.SplitStatus = 1;
-    return trader_->api()->Req_split_order_requesthandle(&request);
-  }()), "x")) << "a client is not the handling AE";
+  EXPECT_EQ("1 2", ListedValues(history(day, last_day, ""), "SplitStatus"));
+  EXPECT_EQ("1 2", ListedValues(history(day, last_day, kTrader), "SplitStatus"));
+  EXPECT_EQ("", ListedValues(history(day, last_day, "NOBODY"), "SplitStatus"));
+  EXPECT_EQ("", ListedValues(history("2001-01-01", "2001-01-31", ""), "SplitStatus")) << "handled on another day";
+  EXPECT_EQ("", ListedValues(Wait(*trader_,
+                                  [&] {
+                                    tagSPLIT_ORDER_HISTORY_LIST request;
+                                    return trader_->api()->Req_split_order_history_list(&request);
+                                  }()),
+                             "SplitStatus"))
+      << "a client handles no splits";
+  EXPECT_EQ("error 8103", ListedValues(Wait(*trader_,
+                                            [&] {
+                                              tagSPLIT_ORDER_REQUESTHANDLE request;
+                                              testsupport::PutText(request.OrderNo, order_no);
+                                              request.SplitSeqNo = 1;
+                                              request.SplitStatus = 1;
+                                              return trader_->api()->Req_split_order_requesthandle(&request);
+                                            }()),
+                                       "x"))
+      << "a client is not the handling AE";
 }
 
 TEST_F(SplitRequestsTest, TheNextAnswerOfANamedStepFailsOnceAndChangesNothing) {
@@ -195,8 +187,8 @@ TEST_F(SplitRequestsTest, TheNextAnswerOfANamedStepFailsOnceAndChangesNothing) {
   const std::string first = Fills(order_no).answer.children()[0].Get("TradeNo");
   EXPECT_EQ("fail-next-answer: the next CLIENT_ORDERFILL_REQUESTSPLIT is answered with error 8888",
             server().RunControlLine("fail-next-answer CLIENT_ORDERFILL_REQUESTSPLIT 8888"));
-  EXPECT_EQ("error 8888", Column(Split(order_no, first, {{"A2", 1}}), "SeqNo"));
-  EXPECT_EQ("", Column(Splits(order_no, first), "SeqNo")) << "nothing kept";
+  EXPECT_EQ("error 8888", ListedValues(Split(order_no, first, {{"A2", 1}}), "SeqNo"));
+  EXPECT_EQ("", ListedValues(Splits(order_no, first), "SeqNo")) << "nothing kept";
   EXPECT_EQ("1", Split(order_no, first, {{"A2", 1}}).answer.Get("RetStatus")) << "once";
   for (const char* line : {"fail-next-answer", "fail-next-answer STEP", "fail-next-answer STEP x"}) {
     EXPECT_EQ(std::string("error: fail-next-answer: expected a step name and an error number"),

@@ -14,17 +14,11 @@
 namespace testbroker_test {
 namespace {
 
-class StockHoldingsTest : public BrokerTest {
+class StockHoldingsTest : public ClientTest {
  protected:
   void SetUp() override {
     client_ = LogOn(kSecondTrader, kSecondTraderPassword, "B1");
     ASSERT_TRUE(client_);
-  }
-
-  ReplyView Wait(int reference) {
-    ReplyView reply;
-    EXPECT_TRUE(client_->WaitForReply(reference, &reply));
-    return reply;
   }
 
   // "class hold/cover" for each row of the holding query.
@@ -58,8 +52,6 @@ class StockHoldingsTest : public BrokerTest {
     request.CoverQty = quantity;
     return ResultOrError(Wait(client_->api()->Req_client_covercall_requestcreate(&request)));
   }
-
-  std::unique_ptr<TradeClientForTesting> client_;
 };
 
 TEST_F(StockHoldingsTest, TheQueryListsTheSeededHoldingsOfTheUsersOwnAccountOnly) {

@@ -17,7 +17,7 @@ namespace {
 
 using testsupport::PutText;
 
-class StrategyPositionsTest : public BrokerTest {
+class StrategyPositionsTest : public ClientTest {
  protected:
   void LogOnB1(bool strategy_account) {
     if (strategy_account) {
@@ -27,11 +27,6 @@ class StrategyPositionsTest : public BrokerTest {
     }
     client_ = LogOn(kSecondTrader, kSecondTraderPassword, "B1");
     ASSERT_TRUE(client_);
-  }
-  ReplyView Wait(int reference) {
-    ReplyView reply;
-    EXPECT_TRUE(client_->WaitForReply(reference, &reply));
-    return reply;
   }
   // "SKey qty/strategy" of each position.
   std::string Positions(const std::string& account = "B1") {
@@ -65,8 +60,6 @@ class StrategyPositionsTest : public BrokerTest {
     request.Strategy = strategy;
     return ResultOrError(Wait(client_->api()->Req_client_strategy_requestupdate(&request)));
   }
-
-  std::unique_ptr<TradeClientForTesting> client_;
 };
 
 TEST_F(StrategyPositionsTest, AnAccountWithoutStrategyTypeOneListsNone) {

@@ -29,14 +29,6 @@ ReplyView ListUsers(TradeClientForTesting& client, const char* user_id) {
   return reply;
 }
 
-// The rows' values of `column`, or the error's number.
-std::string Column(const ReplyView& reply, const char* column) {
-  if (reply.answer.tag() == "ERROR") return "error " + reply.answer.Get("ErrNo");
-  std::string values;
-  for (const auto& row : reply.answer.children()) values += (values.empty() ? "" : " ") + row.Get(column);
-  return values;
-}
-
 ReplyView Update(TradeClientForTesting& client, const tagUSER_MASTER_UPDATE& request) {
   tagUSER_MASTER_UPDATE copy = request;
   ReplyView reply;
@@ -62,19 +54,19 @@ class UserMasterTest : public BrokerTest {
 TEST_F(UserMasterTest, RightThreeListsEveryOwnUserOrTheOneNamedWithoutItOnlyTheUsersOwn) {
   std::unique_ptr<TradeClientForTesting> trader = LogOnTrader();
   ASSERT_TRUE(trader);
-  const std::string all = Column(ListUsers(*trader, ""), "UserID");
+  const std::string all = ListedValues(ListUsers(*trader, ""), "UserID");
   EXPECT_NE(all.find("trader01"), std::string::npos) << all;
   EXPECT_NE(all.find("ae01"), std::string::npos) << all;
   EXPECT_EQ(all.find("partner02"), std::string::npos) << "another broker's user: " << all;
-  EXPECT_EQ("Lee Siu Ming", Column(ListUsers(*trader, "TRADER02"), "UserName")) << "in any letter case";
-  EXPECT_EQ("Viewer", Column(ListUsers(*trader, "trader02"), "TitleName"));
-  EXPECT_EQ("1", Column(ListUsers(*trader, "trader02"), "Status"));
-  EXPECT_EQ("", Column(ListUsers(*trader, "nobody"), "UserID"));
+  EXPECT_EQ("Lee Siu Ming", ListedValues(ListUsers(*trader, "TRADER02"), "UserName")) << "in any letter case";
+  EXPECT_EQ("Viewer", ListedValues(ListUsers(*trader, "trader02"), "TitleName"));
+  EXPECT_EQ("1", ListedValues(ListUsers(*trader, "trader02"), "Status"));
+  EXPECT_EQ("", ListedValues(ListUsers(*trader, "nobody"), "UserID"));
 
   std::unique_ptr<TradeClientForTesting> viewer = LogOn(kSecondTrader, kSecondTraderPassword, "B1");
   ASSERT_TRUE(viewer);
-  EXPECT_EQ("trader02", Column(ListUsers(*viewer, ""), "UserID"));
-  EXPECT_EQ("error 8003", Column(ListUsers(*viewer, "trader01"), "UserID"));
+  EXPECT_EQ("trader02", ListedValues(ListUsers(*viewer, ""), "UserID"));
+  EXPECT_EQ("error 8003", ListedValues(ListUsers(*viewer, "trader01"), "UserID"));
 }
 
 TEST_F(UserMasterTest, AnAdministratorChangesAUserAndTheAnswerEchoesTheFlags) {
@@ -94,13 +86,13 @@ TEST_F(UserMasterTest, AnAdministratorChangesAUserAndTheAnswerEchoesTheFlags) {
   EXPECT_EQ("trader02", reply.answer.Get("UserID"));
   EXPECT_EQ(std::to_string(1 | 2 | 8 | 16 | 32 | 64), reply.answer.Get("UpdateFlag"));
   const ReplyView listed = ListUsers(*trader, "trader02");
-  EXPECT_EQ("Lee Siu Ming Junior", Column(listed, "UserName"));
-  EXPECT_EQ("T01", Column(listed, "Title"));
-  EXPECT_EQ("Dealer", Column(listed, "TitleName"));
-  EXPECT_EQ("75", Column(listed, "LotLimit"));
-  EXPECT_EQ("0", Column(listed, "Status"));
-  EXPECT_EQ(250000.0, std::stod(Column(listed, "CreditLimit")));
-  EXPECT_EQ(12.5, std::stod(Column(listed, "CashLimit")));
+  EXPECT_EQ("Lee Siu Ming Junior", ListedValues(listed, "UserName"));
+  EXPECT_EQ("T01", ListedValues(listed, "Title"));
+  EXPECT_EQ("Dealer", ListedValues(listed, "TitleName"));
+  EXPECT_EQ("75", ListedValues(listed, "LotLimit"));
+  EXPECT_EQ("0", ListedValues(listed, "Status"));
+  EXPECT_EQ(250000.0, std::stod(ListedValues(listed, "CreditLimit")));
+  EXPECT_EQ(12.5, std::stod(ListedValues(listed, "CashLimit")));
 
   // A value that does not read refuses the whole change.
   struct Case {
@@ -121,9 +113,9 @@ TEST_F(UserMasterTest, AnAdministratorChangesAUserAndTheAnswerEchoesTheFlags) {
     bad.UpdateFlag = c.flags;
     PutText(bad.UserName, "Changed");
     PutText(bad.TitleID, c.title);
-    EXPECT_EQ("error " + c.error, Column(Update(*trader, bad), "UserID")) << c.name;
+    EXPECT_EQ("error " + c.error, ListedValues(Update(*trader, bad), "UserID")) << c.name;
   }
-  EXPECT_EQ("Lee Siu Ming Junior", Column(ListUsers(*trader, "trader02"), "UserName"));
+  EXPECT_EQ("Lee Siu Ming Junior", ListedValues(ListUsers(*trader, "trader02"), "UserName"));
 }
 
 TEST_F(UserMasterTest, WithoutRightsThreeAndSixAUserChangesOnlyTheirOwnPassword) {
@@ -133,12 +125,12 @@ TEST_F(UserMasterTest, WithoutRightsThreeAndSixAUserChangesOnlyTheirOwnPassword)
   PutText(other.UserID, "trader01");
   other.UpdateFlag = 4;
   PutText(other.NewPassword, "Other#2025");
-  EXPECT_EQ("error 8003", Column(Update(*viewer, other), "UserID"));
+  EXPECT_EQ("error 8003", ListedValues(Update(*viewer, other), "UserID"));
   tagUSER_MASTER_UPDATE name;
   PutText(name.UserID, "trader02");
   name.UpdateFlag = 1;
   PutText(name.UserName, "Self Made");
-  EXPECT_EQ("error 8003", Column(Update(*viewer, name), "UserID")) << "not even their own name";
+  EXPECT_EQ("error 8003", ListedValues(Update(*viewer, name), "UserID")) << "not even their own name";
   RenewOwnPassword(viewer, kSecondTrader);
 }
 
@@ -148,9 +140,9 @@ TEST_F(UserMasterTest, RightSixWithoutRightThreeChangesOnlyTheUsersOwnPassword) 
   std::unique_ptr<TradeClientForTesting> admin = LogOn(kAdministrationUser, kAdministrationPassword, "B1");
   ASSERT_TRUE(admin);
   const ReplyView own = ListUsers(*admin, "");
-  EXPECT_EQ("admin01", Column(own, "UserID"));
-  EXPECT_EQ("Administrator", Column(own, "TitleName"));
-  EXPECT_EQ("error 8003", Column(ListUsers(*admin, "trader01"), "UserID"));
+  EXPECT_EQ("admin01", ListedValues(own, "UserID"));
+  EXPECT_EQ("Administrator", ListedValues(own, "TitleName"));
+  EXPECT_EQ("error 8003", ListedValues(ListUsers(*admin, "trader01"), "UserID"));
 
   struct Case {
     const char* name;
@@ -174,12 +166,12 @@ TEST_F(UserMasterTest, RightSixWithoutRightThreeChangesOnlyTheUsersOwnPassword) 
     PutText(request.NewPassword, "Other#2025");
     request.CreditLimit = 1;
     request.Status = 0;
-    EXPECT_EQ("error 8003", Column(Update(*admin, request), "UserID")) << c.name;
+    EXPECT_EQ("error 8003", ListedValues(Update(*admin, request), "UserID")) << c.name;
   }
   const ReplyView after = ListUsers(*admin, "admin01");
-  EXPECT_EQ("Ho Ka Yan", Column(after, "UserName"));
-  EXPECT_EQ("T04", Column(after, "Title"));
-  EXPECT_EQ(100000.0, std::stod(Column(after, "CreditLimit")));
+  EXPECT_EQ("Ho Ka Yan", ListedValues(after, "UserName"));
+  EXPECT_EQ("T04", ListedValues(after, "Title"));
+  EXPECT_EQ(100000.0, std::stod(ListedValues(after, "CreditLimit")));
 
   tagTITLE_MASTER_INSERT title;
   PutText(title.Name, "Clerk");

@@ -229,32 +229,7 @@ void DocumentHost::Pump() {
 // Records ----------------------------------------------------------------------------------
 
 Record OrderRecord(const char* order_no, int status, const char* symbol, const char* exchange) {
-  Record record;
-  testsupport::PutText(record.OrderNo, order_no);
-  testsupport::PutText(record.AccountID, "A1");
-  testsupport::PutText(record.Symbol, symbol);
-  testsupport::PutText(record.Exchange, exchange);
-  testsupport::PutText(record.RequestBy, "trader01");
-  record.Status = status;
-  record.Qty = 10;
-  record.LeavesQty = 10;
-  record.Price = 100;
-  record.BuySell = 1;
-  return record;
-}
-
-Record Trigger(Record record) {
-  record.TriggerOrder = 1;
-  return record;
-}
-
-Record MarketMaking(Record record, int bid_filled) {
-  record.MMOrder = 1;
-  record.BidQty = 5;
-  record.BidLeavesQty = 5 - bid_filled;
-  record.AskQty = 5;
-  record.AskLeavesQty = 5;
-  return record;
+  return testsupport::BuyOrderItem(order_no, status, symbol, exchange, "trader01");
 }
 
 OrderRow Row(const Record& record) { return boost::make_shared<COrderItem>(record, true); }

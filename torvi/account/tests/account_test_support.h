@@ -19,6 +19,7 @@
 #include "mfc/frame_wnd.h"
 #include "mfc/view.h"
 #include "shared_controls/order_event_records.h"
+#include "testsupport/order_records_for_testing.h"
 #include "torviapi/error_rsp.h"
 #include "ui/grid/grid_header_ctrl_trait.h"
 #include "ui/panes/base_reg_and_req.h"
@@ -264,10 +265,8 @@ inline constexpr char kGlobalFuture[] = "GLF1";
 // An order record of the account "A1": `status` and the symbol's exchange; the quantities
 // 10 with all left.
 Record OrderRecord(const char* order_no, int status, const char* symbol = kFuture, const char* exchange = "HKF");
-// The record as a trigger order.
-Record Trigger(Record record);
-// The record as a market-making order of 5 lots a side, `bid_filled` of the bid filled.
-Record MarketMaking(Record record, int bid_filled = 0);
+using testsupport::MarketMaking;
+using testsupport::Trigger;
 // A row of the record, with its symbol's details.
 OrderRow Row(const Record& record);
 // A client order push of the account "A1" for the order, requested by the signed-on user

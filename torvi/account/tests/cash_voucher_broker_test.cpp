@@ -44,12 +44,7 @@ Strings SortedNumbers(const CCashVoucherContain& vouchers) {
 class CashVoucherBrokerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    broker_.RegisterDevice(testsupport::kAeUser);
-    testbroker::BrokerOptions options;
-    options.price_rate = 0;
-    broker_.Start(options);
-    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01"));
+    ASSERT_TRUE(testsupport::StartStillMarketAndSignOnExecutive(broker_, &module_));
     grid_mode_ = std::make_unique<CCashVoucherGridMode>(new CGridTaskSynProcessStrategy);
     cmd_ = std::make_unique<CCashVoucherCmd>();
     cmd_->SetGridMode(grid_mode_.get());

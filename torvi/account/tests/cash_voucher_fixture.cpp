@@ -13,15 +13,16 @@
 
 #include "common_api/comm_data.h"
 #include "mfc/message_map.h"
+#include "mfc/string_conversion.h"
+#include "testsupport/grid_settle_for_testing.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
 #include "win32/input.h"
-#include "win32/registry.h"
 #include "win32/message_queue.h"
+#include "win32/registry.h"
 #include "win32/thread.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
-#include "mfc/string_conversion.h"
 
 namespace account_testing {
 
@@ -116,17 +117,7 @@ boost::shared_ptr<CCashVoucherItem> VoucherOf(const CashVoucherItem& item) {
   return voucher;
 }
 
-void SettleCashVoucherGrid() {
-  bool done = false;
-  auto marker = boost::make_shared<CHPGridListBaseWorkTask>(
-      nullptr, [&done] { WidgetModule::SendFuncToMainThread([&done] { done = true; }); });
-  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
-  for (;;) {
-    win32::PumpUntilIdleForTesting();
-    if (done) return;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-  }
-}
+void SettleCashVoucherGrid() { testsupport::SettleGridForTesting(); }
 
 void DestroyThreadWindows() {
   std::vector<HWND> windows;

@@ -40,12 +40,7 @@ using win32::testing::ScopedModalResponder;
 class CashVoucherPaneBrokerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    broker_.RegisterDevice(testsupport::kAeUser);
-    testbroker::BrokerOptions options;
-    options.price_rate = 0;
-    broker_.Start(options);
-    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01"));
+    ASSERT_TRUE(testsupport::StartStillMarketAndSignOnExecutive(broker_, &module_));
     WidgetModule::SetMainHWND(module_->main_window().GetSafeHwnd());
     WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
     grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);

@@ -8,26 +8,6 @@
 
 namespace account_testing {
 
-std::vector<std::string> SentRequests::Texts() {
-  std::lock_guard hold(lock_);
-  return texts_;
-}
-
-int SentRequests::Count(const std::vector<std::string>& parts) {
-  int count = 0;
-  for (const std::string& text : Texts()) {
-    bool all = true;
-    for (const std::string& part : parts) all = all && text.find(part) != std::string::npos;
-    count += all ? 1 : 0;
-  }
-  return count;
-}
-
-void SentRequests::SendXml(const std::string& xml) {
-  std::lock_guard hold(lock_);
-  texts_.push_back(xml);
-}
-
 DocumentTest::DocumentTest()
     : api_(CTorviApi::CreateTorviApi()), delegate_(std::make_unique<testsupport::RecordingDelegateForTesting>()) {
   // Two months of a future, a stock option and a future of another exchange beside the

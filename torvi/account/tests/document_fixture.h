@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "account_test_support.h"
-#include "testsupport/quiet_spi_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
+#include "testsupport/sent_requests_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "torviapi/torvi_api.h"
@@ -24,18 +24,7 @@
 namespace account_testing {
 
 // The trade API's transport: the requests' texts.
-class SentRequests : public testsupport::QuietSpiForTesting {
- public:
-  std::vector<std::string> Texts();
-  // How many texts hold every one of `parts`.
-  int Count(const std::vector<std::string>& parts);
-
-  void SendXml(const std::string& xml) override;
-
- private:
-  std::mutex lock_;
-  std::vector<std::string> texts_;
-};
+using SentRequests = testsupport::SentRequestsForTesting;
 
 class DocumentTest : public ::testing::Test {
  protected:

@@ -19,23 +19,23 @@
 #include "account/account_exports.h"
 #include "account/filled/list_panel_down_view.h"
 #include "account/split_order_seam.h"
-#include "shared_controls/order_details_seam.h"
 #include "account/today_orders/today_order_list.h"
 #include "config_store/config_data.h"
-#include "document_fixture.h"
+#include "module/account_strings.h"
+#include "order_list_fixture.h"
 #include "shared_controls/order_cell_messages.h"
+#include "shared_controls/order_details_seam.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
-#include "win32/menu.h"
-#include "win32/modal_responder.h"
-#include "win32/ui_test_hooks.h"
-#include "module/account_strings.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
 #include "ui/grid/grid_column_trait.h"
 #include "ui/resource_ids.h"
 #include "ui/widget_module.h"
+#include "win32/menu.h"
+#include "win32/modal_responder.h"
+#include "win32/ui_test_hooks.h"
 
 namespace account_testing {
 namespace {
@@ -45,34 +45,15 @@ using win32::ModalReply;
 using win32::ModalRequest;
 using win32::testing::ScopedModalResponder;
 
-class FilledListTest : public DocumentTest {
+class FilledListTest : public OrderListTest<CListPanelDownView> {
  protected:
   FilledListTest() {
     // The real list takes the stand-in's place.
-    host_.filled->DestroyWindow();
-    host_.filled = nullptr;
-    UseLanguage(0);
-    view_ = host_.Add(new CListPanelDownView);
-    host_.frame().MoveWindow(0, 0, 1100, 320);
-    host_.frame().ShowWindow(SW_SHOW);
-    view_->MoveWindow(0, 0, 1080, 280);
-    view_->ShowWindow(SW_SHOW);
-    DocumentHost::Pump();
+    ReplaceStandIn(host_.filled);
   }
 
   void Load(const std::vector<Record>& filled) {
     LoadLists({}, filled);
-    DocumentHost::Pump();
-  }
-  int RowOf(const char* order_no) {
-    for (int row = 0; row < view_->GetGrid().GetItemCount(); ++row) {
-      if (std::string(view_->GetOrderItem(row)->GetRecord().OrderNo) == order_no) return row;
-    }
-    ADD_FAILURE() << order_no << " is not listed";
-    return -1;
-  }
-  void Select(const std::vector<int>& rows) {
-    view_->GetGrid().SetGridItemSelection(rows);
     DocumentHost::Pump();
   }
   int Acks(const char* order_no, int ack_status) {
@@ -85,8 +66,6 @@ class FilledListTest : public DocumentTest {
     view_->SendMessage(WM_ORDER_CELL_CHOICE, static_cast<WPARAM>(choice), MAKELPARAM(row, column));
     DocumentHost::Pump();
   }
-
-  CListPanelDownView* view_ = nullptr;
 };
 
 Record Filled(const char* order_no, int status, int fill_count, int fill_qty, int ack = 1) {

@@ -12,20 +12,16 @@
 #include "account_test_support.h"
 #include "base/virtual_time_for_testing.h"
 #include "fund_transfer_fixture.h"
+#include "testsupport/list_menus_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/refused_export_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "win32/listview.h"
-#include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
 
 namespace account_testing {
 namespace {
 
-using win32::ModalKind;
-using win32::ModalReply;
-using win32::ModalRequest;
-using win32::testing::ScopedModalResponder;
 using Closure = CInstrumentTransferHistoryPane::Closure;
 
 struct Transfer {
@@ -171,19 +167,7 @@ TEST_F(InstrumentTransferHistoryPaneTest, RequestSendsTheDaysAndRestsTenSeconds)
 
 TEST_F(InstrumentTransferHistoryPaneTest, NoMenuOffTheRowsAndAnErrorKeepsTheRows) {
   Answer({{"TCH", "7", "1", 4}});
-  int menus = 0;
-  {
-    ScopedModalResponder responder([&](const ModalRequest& request) {
-      if (request.kind == ModalKind::kPopupMenu) ++menus;
-      return ModalReply::End(0);
-    });
-    CRect client;
-    list().GetClientRect(&client);
-    win32::ClickForTesting(list().GetSafeHwnd(), CPoint(client.right - 5, client.bottom - 5),
-                           win32::MouseButtonForTesting::kRight);
-    win32::PumpUntilIdleForTesting();
-  }
-  EXPECT_EQ(0, menus);
+  EXPECT_EQ(0, testsupport::MenusBesideTheRows(list().GetSafeHwnd()));
   Closure closure;
   EXPECT_EQ(8003, ThrownError([&] {
               pane_->RequestHistory_RSP(Failed<CAPI_client_instrument_transfer_history_list_field>(8003), &closure);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "account/market_maker/market_maker_list_view.h"
-#include "document_fixture.h"
+#include "order_list_fixture.h"
 #include "shared_controls/order_cell_messages.h"
 #include "ui/widgets/list_popup.h"
 #include "win32/menu.h"
@@ -23,54 +23,21 @@ using win32::ModalRequest;
 using win32::testing::ScopedModalResponder;
 
 Record QuoteOf(const char* order_no, int status, int strategy = 0) {
-  Record record = MarketMaking(OrderRecord(order_no, status), 0);
-  record.StrategyID = strategy;
-  record.BidPrice = 99;
-  record.AskPrice = 101;
-  return record;
+  return testsupport::QuoteOfStrategy(OrderRecord(order_no, status), strategy);
 }
 
-class MarketMakerListTest : public DocumentTest {
+class MarketMakerListTest : public OrderListTest<CMarketMakerListView> {
  protected:
-  MarketMakerListTest() {
-    host_.market_maker->DestroyWindow();
-    host_.market_maker = nullptr;
-    UseLanguage(0);
-    view_ = host_.Add(new CMarketMakerListView);
-    host_.frame().MoveWindow(0, 0, 1100, 320);
-    host_.frame().ShowWindow(SW_SHOW);
-    view_->MoveWindow(0, 0, 1080, 280);
-    view_->ShowWindow(SW_SHOW);
-    DocumentHost::Pump();
-  }
+  MarketMakerListTest() { ReplaceStandIn(host_.market_maker); }
 
   void Load(const std::vector<Record>& working) {
     LoadLists(working);
-    DocumentHost::Pump();
-  }
-  int RowOf(const char* order_no) {
-    for (int row = 0; row < view_->GetGrid().GetItemCount(); ++row) {
-      if (std::string(view_->GetOrderItem(row)->GetRecord().OrderNo) == order_no) return row;
-    }
-    ADD_FAILURE() << order_no << " is not listed";
-    return -1;
-  }
-  void Select(const std::vector<int>& rows) {
-    view_->GetGrid().SetGridItemSelection(rows);
-    DocumentHost::Pump();
-  }
-  void RightClick(int row) {
-    CRect cell;
-    view_->GetGrid().GetCellRect(row, CMarketMakerListView::kSymbolColumn, LVIR_BOUNDS, cell);
-    win32::ClickForTesting(view_->GetGrid().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
     DocumentHost::Pump();
   }
   int StatusChanges(const char* order_no, int to_status) {
     return Sent({"<MARKET_MAKING_REQUESTAMEND ", std::string("OrderNo=\"") + order_no + "\"", "Status=\"4\"",
                  "ToStatus=\"" + std::to_string(to_status) + "\""});
   }
-
-  CMarketMakerListView* view_ = nullptr;
 };
 
 TEST_F(MarketMakerListTest, TheMenuFollowsTheStatusAndTheStrategy) {

@@ -9,7 +9,7 @@
 #include "account/account_exports.h"
 #include "account/trigger/trigger_list_view.h"
 #include "common_api/comm_data.h"
-#include "document_fixture.h"
+#include "order_list_fixture.h"
 #include "shared_controls/order_details_seam.h"
 #include "win32/menu.h"
 #include "win32/modal_responder.h"
@@ -24,9 +24,7 @@ using win32::ModalRequest;
 using win32::testing::ScopedModalResponder;
 
 Record TriggerOf(const char* order_no, int status, int trigger_type = 3) {
-  Record record = Trigger(OrderRecord(order_no, status));
-  record.TriggerType = trigger_type;
-  return record;
+  return testsupport::TriggerOfType(OrderRecord(order_no, status), trigger_type);
 }
 
 struct MenuChoice {
@@ -44,39 +42,12 @@ std::vector<MenuChoice> ChoicesOf(HMENU menu) {
   return items;
 }
 
-class TriggerListTest : public DocumentTest {
+class TriggerListTest : public OrderListTest<CTriggerListView> {
  protected:
-  TriggerListTest() {
-    host_.trigger->DestroyWindow();
-    host_.trigger = nullptr;
-    UseLanguage(0);
-    view_ = host_.Add(new CTriggerListView);
-    host_.frame().MoveWindow(0, 0, 1100, 320);
-    host_.frame().ShowWindow(SW_SHOW);
-    view_->MoveWindow(0, 0, 1080, 280);
-    view_->ShowWindow(SW_SHOW);
-    DocumentHost::Pump();
-  }
+  TriggerListTest() { ReplaceStandIn(host_.trigger); }
 
   void Load(const std::vector<Record>& triggers) {
     LoadLists({}, {}, triggers);
-    DocumentHost::Pump();
-  }
-  int RowOf(const char* order_no) {
-    for (int row = 0; row < view_->GetGrid().GetItemCount(); ++row) {
-      if (std::string(view_->GetOrderItem(row)->GetRecord().OrderNo) == order_no) return row;
-    }
-    ADD_FAILURE() << order_no << " is not listed";
-    return -1;
-  }
-  void Select(const std::vector<int>& rows) {
-    view_->GetGrid().SetGridItemSelection(rows);
-    DocumentHost::Pump();
-  }
-  void RightClick(int row) {
-    CRect cell;
-    view_->GetGrid().GetCellRect(row, CTriggerListView::kSymbolColumn, LVIR_BOUNDS, cell);
-    win32::ClickForTesting(view_->GetGrid().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
     DocumentHost::Pump();
   }
   int StatusChanges(const char* order_no, int to_status) {
@@ -86,8 +57,6 @@ class TriggerListTest : public DocumentTest {
   int Cancels(const char* order_no) {
     return Sent({"<TRIGGER_ORDER_REQUESTCANCEL ", std::string("OrderNo=\"") + order_no + "\""});
   }
-
-  CTriggerListView* view_ = nullptr;
 };
 
 TEST_F(TriggerListTest, CellsAndTheActionsASelectionAllows) {

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "shared_controls/depth_pane_seam.h"
 #include "account/account_exports.h"
 #include "account/unfilled/list_panel_up_view.h"
-#include "shared_controls/order_details_seam.h"
 #include "account_windows_test_support.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
-#include "document_fixture.h"
+#include "order_list_fixture.h"
+#include "shared_controls/depth_pane_seam.h"
 #include "shared_controls/order_cell_messages.h"
+#include "shared_controls/order_details_seam.h"
 #include "testsupport/refused_export_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "ui/grid/filters/grid_type_filter.h"
@@ -51,21 +51,13 @@ void GrantRights(const std::vector<const char*>& rights) {
   data->UpdateRight();
 }
 
-class UnfilledListTest : public DocumentTest {
+class UnfilledListTest : public OrderListTest<CListPanelUpView> {
  protected:
   UnfilledListTest() {
-    // The real list takes the stand-in's place.
-    host_.working->DestroyWindow();
-    host_.working = nullptr;
     GrantRights({"1"});
-    UseLanguage(0);
     CConfigData::GetInstance()->SetCheckConfirm(false);
-    view_ = host_.Add(new CListPanelUpView);
-    host_.frame().MoveWindow(0, 0, 1100, 320);
-    host_.frame().ShowWindow(SW_SHOW);
-    view_->MoveWindow(0, 0, 1080, 280);
-    view_->ShowWindow(SW_SHOW);
-    DocumentHost::Pump();
+    // The real list takes the stand-in's place.
+    ReplaceStandIn(host_.working);
   }
 
   void Load(const std::vector<Record>& working) {
@@ -82,18 +74,6 @@ class UnfilledListTest : public DocumentTest {
     win32::ClickForTesting(Grid(), Cell(row, column), button);
     DocumentHost::Pump();
   }
-  void Select(const std::vector<int>& rows) {
-    view_->GetGrid().SetGridItemSelection(rows);
-    DocumentHost::Pump();
-  }
-  // The grid row of the order.
-  int RowOf(const char* order_no) {
-    for (int row = 0; row < view_->GetGrid().GetItemCount(); ++row) {
-      if (std::strcmp(view_->GetOrderItem(row)->GetRecord().OrderNo, order_no) == 0) return row;
-    }
-    ADD_FAILURE() << order_no << " is not listed";
-    return -1;
-  }
   int Amendments(const std::vector<std::string>& parts) {
     std::vector<std::string> all{"<CLIENT_ORDER_REQUESTAMEND "};
     all.insert(all.end(), parts.begin(), parts.end());
@@ -102,8 +82,6 @@ class UnfilledListTest : public DocumentTest {
   int Cancels(const char* order_no) {
     return Sent({"<CLIENT_ORDER_REQUESTCANCEL ", std::string("OrderNo=\"") + order_no + "\""});
   }
-
-  CListPanelUpView* view_ = nullptr;
 };
 
 // What a right-click menu offered: each command's text and whether it can be chosen.

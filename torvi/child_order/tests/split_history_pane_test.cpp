@@ -30,6 +30,7 @@
 // The push records first: the recording broadcasts delete them.
 #include "torviapi/trade_push_records.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/list_menus_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
 #include "testsupport/refused_export_for_testing.h"
@@ -48,7 +49,6 @@
 namespace {
 
 using split_test::Put;
-using win32::ModalKind;
 using win32::ModalReply;
 using win32::ModalRequest;
 using win32::testing::ScopedModalResponder;
@@ -237,29 +237,10 @@ class SplitTabPaneTest : public kit_testing::UiTest {
 
   // Exports through the rows' menu into the test's file; answers the file's bytes.
   std::string ExportCsv() {
-    const std::string path = folder_ + ".csv";
-    int menus = 0;
-    {
-      ScopedModalResponder responder([&](const ModalRequest& request) {
-        if (request.kind == ModalKind::kSaveFile) {
-          EXPECT_EQ(request.file, u"SplitOrderHistory");
-          return ModalReply::File(std::u16string(path.begin(), path.end()));
-        }
-        // The file dialog's question whether to replace the file.
-        if (request.kind == ModalKind::kMessageBox) return ModalReply::End(IDYES);
-        if (request.kind == ModalKind::kPopupMenu) ++menus;
-        return ModalReply::End(static_cast<INT_PTR>(11244));
-      });
-      CRect cell;
-      EXPECT_TRUE(list().GetCellRect(0, 2, LVIR_BOUNDS, cell));
-      win32::ClickForTesting(list().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
-      win32::PumpUntilIdleForTesting();
-    }
-    EXPECT_EQ(menus, 1);
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    CRect cell;
+    EXPECT_TRUE(list().GetCellRect(0, 2, LVIR_BOUNDS, cell));
+    return testsupport::ExportThroughMenu(list().GetSafeHwnd(), cell.CenterPoint(), 11244, u"SplitOrderHistory",
+                                          folder_ + ".csv");
   }
 
   std::string folder_;
@@ -426,37 +407,21 @@ TEST_F(SplitTabPaneTest, AFileThatCannotBeCreatedIsToldAndThePaneStays) {
 }
 
 TEST_F(SplitTabPaneTest, NoMenuBesideTheRowsAndShortHeadingStrings) {
-  int menus = 0;
-  {
-    ScopedModalResponder responder([&](const ModalRequest& request) {
-      if (request.kind == ModalKind::kPopupMenu) ++menus;
-      return ModalReply::End(0);
-    });
-    CRect client;
-    list().GetClientRect(&client);
-    win32::ClickForTesting(list().GetSafeHwnd(), CPoint(client.right - 5, client.bottom - 5),
-                           win32::MouseButtonForTesting::kRight);
-    win32::PumpUntilIdleForTesting();
-  }
-  EXPECT_EQ(menus, 0) << "no menu on an empty list";
+  EXPECT_EQ(testsupport::MenusBesideTheRows(list().GetSafeHwnd()), 0) << "no menu on an empty list";
 
-  struct Case {
-    const char16_t* text;
-    std::vector<const char16_t*> headings;  // columns 1 to 5
-  };
-  const Case cases[] = {
-      {u"S|FO||FT", {u"S", u"FO", u"FT", u"", u"From Account Name"}},
-      {u"A", {u"A", u"", u"From Trade No", u"From Account ID", u"From Account Name"}},
-      {u"", {u"Status", u"From Order No", u"From Trade No", u"From Account ID", u"From Account Name"}},
-  };
-  for (const Case& test : cases) {
-    history().ApplyHeadings(u"Status|From Order No|From Trade No|From Account ID|From Account Name|To Account ID");
-    history().ApplyHeadings(test.text);
-    for (int column = 1; column <= 5; ++column) {
-      EXPECT_EQ(list().GetColumnHeading(column), CString(test.headings[column - 1]))
-          << std::string(split_test::Utf8(test.text)) << " column " << column;
-    }
-  }
+  testsupport::ExpectHeadingsOfTexts(
+      list(),
+      {
+          {u"S|FO||FT", {u"S", u"FO", u"FT", u"", u"From Account Name"}},
+          {u"A", {u"A", u"", u"From Trade No", u"From Account ID", u"From Account Name"}},
+          {u"", {u"Status", u"From Order No", u"From Trade No", u"From Account ID", u"From Account Name"}},
+      },
+      [&](const char16_t* text) {
+        const char16_t* const defaults =
+            u"Status|From Order No|From Trade No|From Account ID|From Account Name|To Account ID";
+        history().ApplyHeadings(defaults);
+        history().ApplyHeadings(text);
+      });
 }
 
 TEST_F(SplitTabPaneTest, PicturesOfBothTabs) {

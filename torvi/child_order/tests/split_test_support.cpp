@@ -10,13 +10,15 @@
 
 #include "common_api/comm_data.h"
 #include "mfc/wnd.h"
+#include "testsupport/grid_settle_for_testing.h"
+#include "testsupport/handle_delivery_for_testing.h"
 #include "torvi_core/taskmanage.h"
 #include "torviapi/api_exception.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
+#include "win32/code_page.h"
 #include "win32/message_queue.h"
 #include "win32/ui_test_hooks.h"
-#include "win32/code_page.h"
 #include "win32/window.h"
 
 namespace split_test {
@@ -31,47 +33,15 @@ ScopedSymbol::ScopedSymbol(const std::string& symbol, const char* exchange, int 
 
 ScopedSymbol::~ScopedSymbol() { CCommData::GetInstance()->UpdateSymbolDetailCache(symbol_.c_str()); }
 
-namespace {
-
-bool Deliver(const boost::shared_ptr<CAPITrait>& handle) {
-  boost::function<void()> closure;
-  bool thrown = false;
-  try {
-    handle->m_fnCallback(handle, &closure);
-  } catch (CAPIException* error) {
-    thrown = true;
-    error->Delete();
-  }
-  if (closure) closure();
-  return thrown;
-}
-
-}  // namespace
-
 bool Answer(const boost::shared_ptr<CAPITrait>& handle, _ReferenceNoType* reply) {
-  handle->SetAPIStructPtr(reply);
-  return Deliver(handle);
+  return testsupport::AnswerForTesting(handle, reply).has_value();
 }
 
 bool AnswerError(const boost::shared_ptr<CAPITrait>& handle, int errNo) {
-  auto* error = new error_rsp;
-  error->ErrNo = errNo;
-  handle->SetRspErrorPtr(error);
-  return Deliver(handle);
+  return testsupport::RefuseForTesting(handle, errNo).has_value();
 }
 
-void SettleGrid() {
-  bool done = false;
-  auto marker = boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&done] {
-    WidgetModule::SendFuncToMainThread([&done] { done = true; });
-  });
-  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
-  for (;;) {
-    win32::PumpUntilIdleForTesting();
-    if (done) return;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-  }
-}
+void SettleGrid() { testsupport::SettleGridForTesting(); }
 
 void WritePicture(HWND window, const std::string& name) {
   const std::string file = "split_" + name + "_" + std::to_string(getpid()) + ".png";

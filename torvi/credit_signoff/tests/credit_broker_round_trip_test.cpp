@@ -37,12 +37,7 @@ class CreditBrokerRoundTripTest : public kit_testing::UiTest {
  protected:
   void SetUp() override {
     broker_.RegisterDevice(testsupport::kSecondTrader);
-    broker_.RegisterDevice(testsupport::kAeUser);
-    testbroker::BrokerOptions options;
-    options.price_rate = 0;
-    broker_.Start(options);
-    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01"));
+    ASSERT_TRUE(testsupport::StartStillMarketAndSignOnExecutive(broker_, &module_));
     mode_ = std::make_unique<CCreditSignoffMode>();
     mode_->SetCreditOrderListHandler([this](const boost::shared_ptr<CAECreditOrderList>& list) { lists_.push_back(list); });
     mode_->SetCreditOrderPushHandler([this](const Row& row) { pushed_.push_back(row); });

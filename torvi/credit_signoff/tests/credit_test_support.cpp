@@ -1,6 +1,7 @@
 #include "credit_test_support.h"
 
 #include "common_api/comm_data.h"
+#include "testsupport/handle_delivery_for_testing.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_trait_manage.h"
 #include "torviapi/context/symbol_detail.h"
@@ -58,36 +59,17 @@ tagCLIENT_CREDIT_ORDERS_LIST_RSP* ListReply(const std::vector<ListItem>& items) 
   return reply;
 }
 
-namespace {
-
-bool Deliver(const boost::shared_ptr<CAPITrait>& handle) {
-  boost::function<void()> closure;
-  bool thrown = false;
-  try {
-    handle->m_fnCallback(handle, &closure);
-  } catch (CAPIException* error) {
-    thrown = true;
-    error->Delete();
-  }
-  if (closure) closure();
-  return thrown;
-}
-
-}  // namespace
-
 bool Answer(const boost::shared_ptr<CAPITrait>& handle, _ReferenceNoType* reply) {
-  handle->SetAPIStructPtr(reply);
-  return Deliver(handle);
+  return testsupport::AnswerForTesting(handle, reply).has_value();
 }
 
 bool AnswerError(const boost::shared_ptr<CAPITrait>& handle, int errNo) {
-  auto* error = new error_rsp;
-  error->ErrNo = errNo;
-  handle->SetRspErrorPtr(error);
-  return Deliver(handle);
+  return testsupport::RefuseForTesting(handle, errNo).has_value();
 }
 
-bool AnswerNotSent(const boost::shared_ptr<CAPITrait>& handle) { return Deliver(handle); }
+bool AnswerNotSent(const boost::shared_ptr<CAPITrait>& handle) {
+  return testsupport::DeliverForTesting(handle).has_value();
+}
 
 WireForTesting::WireForTesting() : api_(CTorviApi::CreateTorviApi()) { api_->RegisterTorviSpi(this); }
 

@@ -12,6 +12,7 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "mfc/message_map.h"
+#include "testsupport/grid_settle_for_testing.h"
 #include "testsupport/ink_for_testing.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
@@ -73,18 +74,7 @@ void PaneTestHost::CloseFrame() {
   frame_ = nullptr;
 }
 
-void PaneTestHost::Settle() {
-  bool done = false;
-  auto marker = boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&done] {
-    WidgetModule::SendFuncToMainThread([&done] { done = true; });
-  });
-  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
-  for (;;) {
-    win32::PumpUntilIdleForTesting();
-    if (done) return;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-  }
-}
+void PaneTestHost::Settle() { testsupport::SettleGridForTesting(); }
 
 void PaneTestHost::SwitchLanguage(int language) {
   CConfigData::GetInstance()->SetLangue(language);

@@ -24,26 +24,6 @@
 
 namespace ladder_testing {
 
-std::vector<std::string> SentRequests::Texts() {
-  std::lock_guard hold(lock_);
-  return texts_;
-}
-
-std::vector<std::string> SentRequests::Matching(const std::vector<std::string>& parts) {
-  std::vector<std::string> found;
-  for (const std::string& text : Texts()) {
-    bool all = true;
-    for (const std::string& part : parts) all = all && text.find(part) != std::string::npos;
-    if (all) found.push_back(text);
-  }
-  return found;
-}
-
-void SentRequests::SendXml(const std::string& xml) {
-  std::lock_guard hold(lock_);
-  texts_.push_back(xml);
-}
-
 LadderEnvironment::LadderEnvironment()
     : api_(CTorviApi::CreateTorviApi()), delegate_(std::make_unique<testsupport::RecordingDelegateForTesting>()) {
   api_->RegisterTorviSpi(&sent_);

@@ -14,9 +14,9 @@
 
 #include "kit_testing/ui_test_host.h"
 #include "mfc/controls.h"
-#include "testsupport/quiet_spi_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
 #include "testsupport/recording_master_for_testing.h"
+#include "testsupport/sent_requests_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "torviapi/torvi_api.h"
@@ -27,17 +27,7 @@ class CLadderOrderDockPane;
 namespace ladder_testing {
 
 // The trade API's transport: the requests' texts.
-class SentRequests : public testsupport::QuietSpiForTesting {
- public:
-  std::vector<std::string> Texts();
-  // The texts that hold every one of `parts`.
-  std::vector<std::string> Matching(const std::vector<std::string>& parts);
-  void SendXml(const std::string& xml) override;
-
- private:
-  std::mutex lock_;
-  std::vector<std::string> texts_;
-};
+using SentRequests = testsupport::SentRequestsForTesting;
 
 class LadderEnvironment {
  public:

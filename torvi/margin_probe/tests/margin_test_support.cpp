@@ -4,6 +4,7 @@
 
 #include "mfc/message_map.h"
 #include "testbroker/seed_data.h"
+#include "testsupport/handle_delivery_for_testing.h"
 #include "torviapi/api_exception.h"
 
 namespace margin_test {
@@ -31,23 +32,11 @@ std::unique_ptr<testsupport::SymbolDatabaseForTesting> MakeSymbols() {
 
 int Answer(const boost::shared_ptr<CAPITrait>& handle, _ReferenceNoType* reply) {
   if (reply != nullptr) handle->SetAPIStructPtr(reply);
-  boost::function<void()> closure;
-  int thrown = 0;
-  try {
-    handle->m_fnCallback(handle, &closure);
-  } catch (CAPIException* error) {
-    thrown = error->GetErrorNo();
-    error->Delete();
-  }
-  if (closure) closure();
-  return thrown;
+  return testsupport::DeliverForTesting(handle).value_or(0);
 }
 
 int AnswerError(const boost::shared_ptr<CAPITrait>& handle, int error_number) {
-  auto* error = new error_rsp;
-  error->ErrNo = error_number;
-  handle->SetRspErrorPtr(error);
-  return Answer(handle, nullptr);
+  return testsupport::RefuseForTesting(handle, error_number).value_or(0);
 }
 
 client_position_queryvalue_rsp* PositionReply(const std::vector<Lot>& lots) {

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -29,7 +28,7 @@
 #include "mfc/afxcontrolbars.h"
 #include "mfc/message_map.h"
 #include "testsupport/main_window_for_testing.h"
-#include "testsupport/quiet_spi_for_testing.h"
+#include "testsupport/sent_requests_for_testing.h"
 #include "torvi_core/torvi_process_thread.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/df_records.h"
@@ -54,23 +53,7 @@ constexpr int kMarginResult = 17016;
 constexpr int kOptionsResult = 17029;
 constexpr int kTotalValue = 17017;
 
-class SentRequests : public testsupport::QuietSpiForTesting {
- public:
-  void SendXml(const std::string& xml) override {
-    std::lock_guard<std::mutex> hold(lock_);
-    texts_.push_back(xml);
-  }
-  int Count(const std::string& part) {
-    std::lock_guard<std::mutex> hold(lock_);
-    int count = 0;
-    for (const std::string& text : texts_) count += text.find(part) != std::string::npos ? 1 : 0;
-    return count;
-  }
-
- private:
-  std::mutex lock_;
-  std::vector<std::string> texts_;
-};
+using SentRequests = testsupport::SentRequestsForTesting;
 
 class PreviewMarginPaneTest : public kit_testing::UiTest {
  protected:
@@ -207,7 +190,7 @@ TEST_F(PreviewMarginPaneTest, TheSignedOnAccountIsFixedAndTheFuturesPageChosenWi
   EXPECT_TRUE(Enabled(17030));
   EXPECT_EQ(pane_->GetDlgTemplateID(), 17000u);
   delegate_->FlushRoad();
-  EXPECT_GE(requests_.Count("CLIENT_MARGINVALUES_LIST"), 1) << "the balances are asked for";
+  EXPECT_GE(requests_.Count({"CLIENT_MARGINVALUES_LIST"}), 1) << "the balances are asked for";
   std::vector<void*> visitors;
   pane_->GetVistors(visitors);
   ASSERT_FALSE(visitors.empty());
@@ -504,7 +487,7 @@ TEST_F(NoMarketPaneTest, AnAccountOfNeitherMarketHidesBothRadiosAndAcceptsNoSymb
   EXPECT_FALSE(pane_->GetDlgItem(17018)->IsWindowVisible());
   EXPECT_FALSE(pane_->GetDlgItem(17019)->IsWindowVisible());
   delegate_->FlushRoad();
-  EXPECT_EQ(requests_.Count("CLIENT_MARGINVALUES_LIST"), 0) << "no balance without a market";
+  EXPECT_EQ(requests_.Count({"CLIENT_MARGINVALUES_LIST"}), 0) << "no balance without a market";
   Type(0, u"HSIH4");
   EXPECT_FALSE(pane_->GetPreviewMarginOrder(0)->IsValidSymbol()) << "no symbol is accepted without a market";
   pane_->ClickPreviewMarginListAddButton(0);
@@ -526,8 +509,8 @@ TEST_F(AccountExecutivePaneTest, TheClientAccountOfTheSignOnIsFixed) {
   EXPECT_EQ(pane_->GetAccountEditForTesting().GetAccountId(), CString(u"A1"));
   EXPECT_FALSE(pane_->GetAccountEditForTesting().IsWindowEnabled());
   delegate_->FlushRoad();
-  EXPECT_GE(requests_.Count("AccountID=\"A1\""), 1);
-  EXPECT_EQ(requests_.Count("AE01"), 0) << "nothing asked for the executive's own ID";
+  EXPECT_GE(requests_.Count({"AccountID=\"A1\""}), 1);
+  EXPECT_EQ(requests_.Count({"AE01"}), 0) << "nothing asked for the executive's own ID";
 }
 
 }  // namespace

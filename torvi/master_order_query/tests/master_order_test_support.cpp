@@ -5,9 +5,10 @@
 #include <boost/function.hpp>
 
 #include "mfc/c_string.h"
+#include "testsupport/handle_delivery_for_testing.h"
+#include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/error_rsp.h"
-#include "torviapi/api_exception.h"
 #include "win32/ui_test_hooks.h"
 
 namespace master_order_testing {
@@ -56,33 +57,12 @@ int KindOf(const Handle& handle) {
   return -1;
 }
 
-namespace {
-
-int Deliver(const Handle& handle) {
-  boost::function<void()> closure;
-  int thrown = 0;
-  try {
-    handle->m_fnCallback(handle, &closure);
-  } catch (CAPIException* error) {
-    thrown = error->GetErrorNo();
-    error->Delete();
-  }
-  if (closure) closure();
-  return thrown;
-}
-
-}  // namespace
-
 int Answer(const Handle& handle, tagCLIENT_ORDER_LISTHISTORY_RSP* reply) {
-  handle->SetAPIStructPtr(reply);
-  return Deliver(handle);
+  return testsupport::AnswerForTesting(handle, reply).value_or(0);
 }
 
 int AnswerError(const Handle& handle, int error_no) {
-  auto* error = new error_rsp;
-  error->ErrNo = error_no;
-  handle->SetRspErrorPtr(error);
-  return Deliver(handle);
+  return testsupport::RefuseForTesting(handle, error_no).value_or(0);
 }
 
 void PressRequest(CMasterOrderQueryPane& pane) {

@@ -34,12 +34,7 @@ namespace {
 class BrokerMMStatsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    broker_.RegisterDevice(testsupport::kAeUser);
-    testbroker::BrokerOptions options;
-    options.price_rate = 0;
-    broker_.Start(options);
-    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01"));
+    ASSERT_TRUE(testsupport::StartStillMarketAndSignOnExecutive(broker_, &module_));
     // The history's rows are filtered and sorted on the GRID thread, which hands them back
     // through the main window.
     WidgetModule::SetMainHWND(module_->main_window().GetSafeHwnd());

@@ -23,11 +23,7 @@ namespace {
 using ::testing::ElementsAre;
 
 Record Quote(const char* order_no, int status, int strategy = 0) {
-  Record record = MarketMaking(OrderRecord(order_no, status), 0);
-  record.StrategyID = strategy;
-  record.BidPrice = 99;
-  record.AskPrice = 101;
-  return record;
+  return testsupport::QuoteOfStrategy(OrderRecord(order_no, status), strategy);
 }
 
 class MMOrderListTest : public PaneTest {

@@ -29,6 +29,7 @@
 #include "order_query/mm_stats_tab_dock_pane.h"
 #include "tab_pane_host.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/list_menus_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
@@ -196,28 +197,10 @@ class MMStatsTabPaneTest : public kit_testing::UiTest {
 
   // Exports through the rows' menu into the test's file; answers the file's bytes.
   std::string ExportCsv() {
-    const std::string path = folder_ + ".csv";
-    int menus = 0;
-    {
-      ScopedModalResponder responder([&](const ModalRequest& request) {
-        if (request.kind == ModalKind::kSaveFile) {
-          EXPECT_EQ(request.file, u"MMStatsHistory");
-          return ModalReply::File(std::u16string(path.begin(), path.end()));
-        }
-        if (request.kind == ModalKind::kMessageBox) return ModalReply::End(IDYES);
-        if (request.kind == ModalKind::kPopupMenu) ++menus;
-        return ModalReply::End(static_cast<INT_PTR>(CMMStatsHistoryPane::kExportCommand));
-      });
-      CRect cell;
-      EXPECT_TRUE(list().GetCellRect(0, 1, LVIR_BOUNDS, cell));
-      win32::ClickForTesting(list().GetSafeHwnd(), cell.CenterPoint(), win32::MouseButtonForTesting::kRight);
-      win32::PumpUntilIdleForTesting();
-    }
-    EXPECT_EQ(menus, 1);
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    CRect cell;
+    EXPECT_TRUE(list().GetCellRect(0, 1, LVIR_BOUNDS, cell));
+    return testsupport::ExportThroughMenu(list().GetSafeHwnd(), cell.CenterPoint(), CMMStatsHistoryPane::kExportCommand,
+                                          u"MMStatsHistory", folder_ + ".csv");
   }
 
   std::string folder_;
@@ -391,40 +374,23 @@ TEST_F(MMStatsTabPaneTest, TheCsvDropsTheCellsCommasKeepsTheHeadingsAndReplacesA
 }
 
 TEST_F(MMStatsTabPaneTest, NoMenuBesideTheRowsAndShortHeadingStrings) {
-  int menus = 0;
-  {
-    ScopedModalResponder responder([&](const ModalRequest& request) {
-      if (request.kind == ModalKind::kPopupMenu) ++menus;
-      return ModalReply::End(0);
-    });
-    CRect client;
-    list().GetClientRect(&client);
-    win32::ClickForTesting(list().GetSafeHwnd(), CPoint(client.right - 5, client.bottom - 5),
-                           win32::MouseButtonForTesting::kRight);
-    win32::PumpUntilIdleForTesting();
-  }
-  EXPECT_EQ(menus, 0) << "no menu beside the rows";
+  EXPECT_EQ(testsupport::MenusBesideTheRows(list().GetSafeHwnd()), 0) << "no menu beside the rows";
 
   // The headings' text of the language library, as a table: what each column shows.
-  struct Case {
-    const char16_t* text;
-    std::vector<const char16_t*> headings;
-  };
-  const Case cases[] = {
-      {u"A|D||S", {u"A", u"D", u"S", u"", u"Total Second"}},
-      {u"A", {u"A", u"", u"Session", u"Symbol", u"Total Second"}},
-      {u"", {u"Account ID", u"Order Date", u"Session", u"Symbol", u"Total Second"}},
-  };
-  for (const Case& test : cases) {
-    for (int column = 1; column <= 5; ++column) {
-      const char16_t* defaults[] = {u"Account ID", u"Order Date", u"Session", u"Symbol", u"Total Second"};
-      list().SetColumnHeading(column, defaults[column - 1]);
-    }
-    order_query::ApplyHeadingText(list(), test.text, 5);
-    for (int column = 1; column <= 5; ++column) {
-      EXPECT_EQ(list().GetColumnHeading(column), CString(test.headings[column - 1])) << column;
-    }
-  }
+  testsupport::ExpectHeadingsOfTexts(
+      list(),
+      {
+          {u"A|D||S", {u"A", u"D", u"S", u"", u"Total Second"}},
+          {u"A", {u"A", u"", u"Session", u"Symbol", u"Total Second"}},
+          {u"", {u"Account ID", u"Order Date", u"Session", u"Symbol", u"Total Second"}},
+      },
+      [&](const char16_t* text) {
+        const char16_t* defaults[] = {u"Account ID", u"Order Date", u"Session", u"Symbol", u"Total Second"};
+        for (int column = 1; column <= 5; ++column) {
+          list().SetColumnHeading(column, defaults[column - 1]);
+        }
+        order_query::ApplyHeadingText(list(), text, 5);
+      });
 }
 
 TEST_F(MMStatsTabPaneTest, UndatedRowsPassTheDateFilterAndSortFirst) {

@@ -49,55 +49,11 @@ LRESULT MainWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return CWnd::WindowProc(message, wParam, lParam);
 }
 
-std::vector<std::string> SentRequests::Texts() {
-  std::lock_guard hold(lock_);
-  return texts_;
-}
-
-int SentRequests::Count(const std::vector<std::string>& parts) {
-  int count = 0;
-  for (const std::string& text : Texts()) {
-    bool all = true;
-    for (const std::string& part : parts) all = all && text.find(part) != std::string::npos;
-    count += all ? 1 : 0;
-  }
-  return count;
-}
-
-void SentRequests::SendXml(const std::string& xml) {
-  std::lock_guard hold(lock_);
-  texts_.push_back(xml);
-}
-
 Record OrderRecord(const char* order_no, int status, const char* request_by, int from, const char* handling_ae,
                    const char* symbol, const char* exchange) {
-  Record record;
-  testsupport::PutText(record.OrderNo, order_no);
-  testsupport::PutText(record.AccountID, "A1");
-  testsupport::PutText(record.Symbol, symbol);
-  testsupport::PutText(record.Exchange, exchange);
-  testsupport::PutText(record.RequestBy, request_by);
+  Record record = testsupport::BuyOrderItem(order_no, status, symbol, exchange, request_by);
   testsupport::PutText(record.HandlingAE, handling_ae);
   record.From = from;
-  record.Status = status;
-  record.Qty = 10;
-  record.LeavesQty = 10;
-  record.Price = 100;
-  record.BuySell = 1;
-  return record;
-}
-
-Record Trigger(Record record) {
-  record.TriggerOrder = 1;
-  return record;
-}
-
-Record MarketMaking(Record record, int bid_filled) {
-  record.MMOrder = 1;
-  record.BidQty = 5;
-  record.BidLeavesQty = 5 - bid_filled;
-  record.AskQty = 5;
-  record.AskLeavesQty = 5;
   return record;
 }
 

@@ -22,8 +22,10 @@
 #include "mfc/view.h"
 #include "order_query/order_query_document.h"
 #include "shared_controls/order_event_records.h"
+#include "testsupport/order_records_for_testing.h"
 #include "testsupport/quiet_spi_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
+#include "testsupport/sent_requests_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "torvi_core/torvi_process_thread.h"
@@ -90,24 +92,14 @@ class MainWindow : public CWnd {
 };
 
 // The trade API's transport: the requests' texts.
-class SentRequests : public testsupport::QuietSpiForTesting {
- public:
-  std::vector<std::string> Texts();
-  // How many texts hold every one of `parts`.
-  int Count(const std::vector<std::string>& parts);
-  void SendXml(const std::string& xml) override;
-
- private:
-  std::mutex lock_;
-  std::vector<std::string> texts_;
-};
+using SentRequests = testsupport::SentRequestsForTesting;
 
 // An order of the book: account A1, the symbol and exchange given, entered by `request_by`
 // through channel `from`, handled by `handling_ae`.
 Record OrderRecord(const char* order_no, int status, const char* request_by = kUser, int from = 0,
                    const char* handling_ae = kUser, const char* symbol = kFuture, const char* exchange = "HKF");
-Record Trigger(Record record);
-Record MarketMaking(Record record, int bid_filled);
+using testsupport::MarketMaking;
+using testsupport::Trigger;
 Record Filled(Record record, int qty, double price);
 tagAE_ORDER_PUSH_RSP Push(const char* order_no, int fill_type, int status, const char* symbol = kFuture,
                           const char* exchange = "HKF");

@@ -8,6 +8,8 @@
 #include <boost/make_shared.hpp>
 
 #include "mfc/message_map.h"
+#include "testsupport/grid_settle_for_testing.h"
+#include "testsupport/handle_delivery_for_testing.h"
 #include "torvi_core/taskmanage.h"
 #include "torviapi/api_exception.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
@@ -37,30 +39,10 @@ bool DockTabPane(CFrameWndEx& frame, CDockablePane& pane, const CRect& place, UI
 }
 
 bool DeliverReply(const boost::shared_ptr<CAPITrait>& handle) {
-  boost::function<void()> closure;
-  bool thrown = false;
-  try {
-    handle->m_fnCallback(handle, &closure);
-  } catch (CAPIException* error) {
-    thrown = true;
-    error->Delete();
-  }
-  if (closure) closure();
-  return thrown;
+  return testsupport::DeliverForTesting(handle).has_value();
 }
 
-void SettleGrid() {
-  bool done = false;
-  auto marker = boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&done] {
-    WidgetModule::SendFuncToMainThread([&done] { done = true; });
-  });
-  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
-  for (;;) {
-    win32::PumpUntilIdleForTesting();
-    if (done) return;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-  }
-}
+void SettleGrid() { testsupport::SettleGridForTesting(); }
 
 void WritePicture(HWND window, const std::string& name) {
   const std::string file = "order_query_" + name + "_" + std::to_string(getpid()) + ".png";

@@ -26,10 +26,7 @@ namespace {
 using ::testing::ElementsAre;
 
 Record TriggerOrder(const char* order_no, int status, int type = 3, int trailing = 0) {
-  Record record = Trigger(OrderRecord(order_no, status));
-  record.TriggerType = type;
-  record.TrailingStop = trailing;
-  return record;
+  return testsupport::TriggerOfType(OrderRecord(order_no, status), type, trailing);
 }
 
 class TriggerListTest : public PaneTest {

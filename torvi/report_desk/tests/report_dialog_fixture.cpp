@@ -6,10 +6,11 @@
 #include <cstdlib>
 
 #include "common_api/comm_data.h"
-#include "mfc/common_controls.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "mfc/common_controls.h"
 #include "module/report_request_sender.h"
+#include "testsupport/handle_delivery_for_testing.h"
 #include "testsupport/ink_for_testing.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
@@ -68,15 +69,7 @@ void SetPickerForTesting(HWND picker, int year, int month, int day, int hour, in
 }
 
 bool DeliverReply(const boost::shared_ptr<CAPITrait>& handle) {
-  boost::function<void()> closure;
-  bool thrown = false;
-  try {
-    handle->m_fnCallback(handle, &closure);
-  } catch (CAPIException* error) {
-    thrown = true;
-    error->Delete();
-  }
-  if (closure) closure();
+  const bool thrown = testsupport::DeliverForTesting(handle).has_value();
   win32::PumpUntilIdleForTesting();
   return thrown;
 }

@@ -45,12 +45,7 @@ END_MESSAGE_MAP()
 class ClearTradeBrokerTest : public kit_testing::UiTest {
  protected:
   void SetUp() override {
-    broker_.RegisterDevice(testsupport::kAeUser);
-    testbroker::BrokerOptions options;
-    options.price_rate = 0;
-    broker_.Start(options);
-    module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
-    ASSERT_TRUE(module_->SignOnAndLoad(broker_, testsupport::kAeUser, testsupport::kAePassword, "AB01"));
+    ASSERT_TRUE(testsupport::StartStillMarketAndSignOnExecutive(broker_, &module_));
     WidgetModule::SetMainHWND(module_->main_window().GetSafeHwnd());
     // The buy and sell texts come from the English language library.
     CResMgr::GetInstance()->SwitchLang(0);

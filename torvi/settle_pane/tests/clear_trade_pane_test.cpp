@@ -24,6 +24,8 @@
 #include "mfc/string_conversion.h"
 #include "settle_pane/ae_clear_trade_feed.h"
 #include "settle_pane/ae_clear_trade_pane.h"
+#include "testsupport/grid_settle_for_testing.h"
+#include "testsupport/handle_delivery_for_testing.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/main_window_for_testing.h"
 #include "testsupport/recording_broadcasts_for_testing.h"
@@ -175,30 +177,11 @@ class ClearTradePaneTest : public kit_testing::UiTest {
   CMultipurposeGridListCtrl& list() { return pane_->GetListForTesting(); }
 
   // Until the GRID queue ran what was queued and the window took its rows.
-  void Settle() {
-    bool done = false;
-    auto marker = boost::make_shared<CHPGridListBaseWorkTask>(nullptr, [&done] {
-      WidgetModule::SendFuncToMainThread([&done] { done = true; });
-    });
-    WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
-    for (;;) {
-      win32::PumpUntilIdleForTesting();
-      if (done) return;
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-    }
-  }
+  void Settle() { testsupport::SettleGridForTesting(); }
 
   // Answers the last list request as the API thread does; whether it threw an API error.
   bool Deliver(const boost::shared_ptr<CAPITrait>& handle) {
-    boost::function<void()> closure;
-    bool thrown = false;
-    try {
-      handle->m_fnCallback(handle, &closure);
-    } catch (CAPIException* error) {
-      thrown = true;
-      error->Delete();
-    }
-    if (closure) closure();
+    const bool thrown = testsupport::DeliverForTesting(handle).has_value();
     Settle();
     return thrown;
   }

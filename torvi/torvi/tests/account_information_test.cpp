@@ -62,12 +62,7 @@ class AccountInformationTest : public TorviAppTest {
     return ::testing::AssertionSuccess();
   }
 
-  void Close() {
-    g_bExitWithoutAsking = TRUE;
-    CloseAndRun();
-    EndApplication();
-    g_bExitWithoutAsking = FALSE;
-  }
+  void Close() { EndWithoutAsking(); }
 };
 
 TEST_F(AccountInformationTest, RowsSwitchOrderTypesOnAndNeverOff) {

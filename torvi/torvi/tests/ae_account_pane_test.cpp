@@ -104,12 +104,7 @@ class AeAccountPaneTest : public TorviAppTest {
     return DYNAMIC_DOWNCAST(CAccountdocPane, Frame()->GetDockingManager()->FindPaneByID(41011, TRUE));
   }
 
-  void Close() {
-    g_bExitWithoutAsking = TRUE;
-    EXPECT_EQ(0, CloseAndRun());
-    EndApplication();
-    g_bExitWithoutAsking = FALSE;
-  }
+  void Close() { EXPECT_EQ(0, EndWithoutAsking()); }
 
   int shown_language_ = 0;
   std::u16string pick_;

@@ -63,17 +63,7 @@ Bucket BucketOf(const CString& text) {
 class DepthPaneClientEndToEndTest : public TorviAppTest {
  protected:
   DepthPaneClientEndToEndTest() : TorviAppTest(Device::kRegistered, User::kAccountLogin) {
-    UseProgramFrameHooks();
-    const TorviModuleHooks program = ProgramModuleHooks();
-    hooks_.bind_master_to_modules = program.bind_master_to_modules;
-    hooks_.set_master_depth = program.set_master_depth;
-    hooks_.make_order_reflector = program.make_order_reflector;
-    hooks_.create_pane_by_class = program.create_pane_by_class;
-    hooks_.show_api_error = program.show_api_error;
-    hooks_.panes.price_depth = program.panes.price_depth;
-    hooks_.panes.long_price_depth = program.panes.long_price_depth;
-    scoped_hooks_.reset();
-    scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
+    UseProgramTradingPaneHooks({&TorviPaneClasses::price_depth, &TorviPaneClasses::long_price_depth});
     // The market moves when a test steps it, so that a price read stays the price ordered at.
     testbroker::BrokerOptions options;
     options.price_rate = 0;

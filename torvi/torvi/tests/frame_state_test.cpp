@@ -28,10 +28,7 @@ TEST_F(FrameStateTest, EachLookCommandIsTheProfilesAndTheNextStartsLook) {
     EXPECT_EQ(Frame()->GetApplicationLook(), look);
   }
   Command(30071);
-  g_bExitWithoutAsking = TRUE;
-  CloseAndRun();
-  EndApplication();
-  g_bExitWithoutAsking = FALSE;
+  EndWithoutAsking();
 
   ASSERT_TRUE(StartAndSettle());
   EXPECT_EQ(Frame()->GetApplicationLook(), 30071u);

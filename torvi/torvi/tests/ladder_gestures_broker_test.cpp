@@ -73,16 +73,7 @@ class DialogGuard {
 class LadderGesturesBrokerTest : public TorviAppTest {
  protected:
   LadderGesturesBrokerTest() {
-    UseProgramFrameHooks();
-    const TorviModuleHooks program = ProgramModuleHooks();
-    hooks_.bind_master_to_modules = program.bind_master_to_modules;
-    hooks_.set_master_depth = program.set_master_depth;
-    hooks_.make_order_reflector = program.make_order_reflector;
-    hooks_.create_pane_by_class = program.create_pane_by_class;
-    hooks_.show_api_error = program.show_api_error;
-    hooks_.panes.ladder_order = program.panes.ladder_order;
-    scoped_hooks_.reset();
-    scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
+    UseProgramTradingPaneHooks({&TorviPaneClasses::ladder_order});
     CConfigData::GetInstance()->SetUIStyle(0);
   }
   // The ladders' one position model follows the first account it was given for the process:

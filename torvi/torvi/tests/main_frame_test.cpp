@@ -224,10 +224,7 @@ TEST_F(MainFrameTest, TheSignOnDataPostsTheDefaultLayoutTheServersTextAndTheLogo
       EXPECT_EQ(boxes_[1], std::u16string(warning));
       EXPECT_FALSE(boxes_[1].empty());
     }
-    g_bExitWithoutAsking = TRUE;
-    CloseAndRun();
-    EndApplication();
-    g_bExitWithoutAsking = FALSE;
+    EndWithoutAsking();
   }
 }
 
@@ -428,10 +425,7 @@ TEST_F(MainFrameTest, APanesRequestForTheAccountShowsTheAccountPaneOnlyWithItsRi
     ::SendMessageW(frame(), WM_PANES_CHANGED, 0, 0);
     EXPECT_EQ(menu_updates, 2);
     EXPECT_EQ(::SendMessageW(frame(), WM_PANE_NOTIFY, 1, 0), 0);
-    g_bExitWithoutAsking = TRUE;
-    CloseAndRun();
-    EndApplication();
-    g_bExitWithoutAsking = FALSE;
+    EndWithoutAsking();
   }
 }
 

@@ -11,6 +11,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "margin_call_monitor_mode.h"
+#include "testsupport/handle_delivery_for_testing.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
@@ -25,18 +26,7 @@ using Handle = MarginCallMonitorMode::Handle;
 
 // Runs a handle's reply callback as the API thread does, then the closure it returns as
 // the UI thread does; answers whether the handler threw.
-bool Deliver(const Handle& handle) {
-  boost::function<void()> closure;
-  bool thrown = false;
-  try {
-    handle->m_fnCallback(handle, &closure);
-  } catch (CAPIException* error) {
-    thrown = true;
-    error->Delete();
-  }
-  if (closure) closure();
-  return thrown;
-}
+bool Deliver(const Handle& handle) { return testsupport::DeliverForTesting(handle).has_value(); }
 
 tagACCOUNT_CURRENCY_LIST_RSP* CurrencyList(const std::vector<const char*>& codes) {
   auto* reply = new tagACCOUNT_CURRENCY_LIST_RSP;

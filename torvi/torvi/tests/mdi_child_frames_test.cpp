@@ -308,10 +308,7 @@ TEST_F(AccountPaneMdiTest, TheAccountPaneComesBackToItsPlaceInMdiModeAtTheNextSt
   // Minimised when the program ends.
   child->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
   win32::PumpUntilIdleForTesting();
-  g_bExitWithoutAsking = TRUE;
-  CloseAndRun();
-  EndApplication();
-  g_bExitWithoutAsking = FALSE;
+  EndWithoutAsking();
 
   ASSERT_TRUE(StartAndSettle());
   ASSERT_TRUE(Frame()->IsMDIMode());

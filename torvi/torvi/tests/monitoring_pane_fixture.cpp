@@ -11,11 +11,13 @@
 #include "config_store/res_mgr.h"
 #include "mfc/list_ctrl.h"
 #include "mfc/string_conversion.h"
+#include "testsupport/grid_settle_for_testing.h"
+#include "testsupport/handle_delivery_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "torvi_core/taskmanage.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_trait.h"
 #include "torviapi/error_rsp.h"
-#include "torvi_core/taskmanage.h"
 #include "ui/grid/tasks/grid_base_work_task.h"
 #include "ui/widget_module.h"
 #include "win32/listview.h"
@@ -74,15 +76,7 @@ void MonitoringPaneTest::TearDown() {
 }
 
 void MonitoringPaneTest::SettleGrid() {
-  bool done = false;
-  auto marker = boost::make_shared<CHPGridListBaseWorkTask>(
-      nullptr, [&done] { WidgetModule::SendFuncToMainThread([&done] { done = true; }); });
-  WidgetModule::GetGridListTaskManageInstance()->AddTaskInPack(marker);
-  for (;;) {
-    win32::PumpUntilIdleForTesting();
-    if (done) break;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-  }
+  testsupport::SettleGridForTesting();
   win32::PumpUntilIdleForTesting();
 }
 
@@ -95,18 +89,7 @@ void MonitoringPaneTest::Deliver(const boost::shared_ptr<CAPITrait>& handle, _Re
 }
 
 int MonitoringPaneTest::Refuse(const boost::shared_ptr<CAPITrait>& handle, int number) {
-  auto* error = new error_rsp;
-  error->ErrNo = number;
-  handle->SetRspErrorPtr(error);
-  boost::function<void()> closure;
-  int thrown = 0;
-  try {
-    handle->m_fnCallback(handle, &closure);
-  } catch (CAPIException* exception) {
-    thrown = exception->GetErrorNo();
-    exception->Delete();
-  }
-  if (closure) closure();
+  const int thrown = testsupport::RefuseForTesting(handle, number).value_or(0);
   win32::PumpUntilIdleForTesting();
   return thrown;
 }

@@ -77,10 +77,7 @@ class MonitoringEndToEndTest : public TorviAppTest {
       ASSERT_NE(Frame()->CreatePaneByClass(pane_class, id, id, 129, 0), nullptr) << pane_class->m_lpszClassName;
     }
     ASSERT_TRUE(CWorkspaceState(Frame(), Frame()->GetDockingManager()).SavePaneList());
-    g_bExitWithoutAsking = TRUE;
-    CloseAndRun();
-    EndApplication();
-    g_bExitWithoutAsking = FALSE;
+    EndWithoutAsking();
     dialogs_.clear();
     ASSERT_TRUE(Start());
     win32::PumpUntilIdleForTesting();
@@ -214,10 +211,7 @@ TEST_F(MonitoringEndToEndTest, TheAccountExecutiveUsesBothPanesBroughtBackFromTh
   win32::PumpUntilIdleForTesting();
   EXPECT_TRUE(account_pane->IsVisible());
 
-  g_bExitWithoutAsking = TRUE;
-  CloseAndRun();
-  EndApplication();
-  g_bExitWithoutAsking = FALSE;
+  EndWithoutAsking();
 }
 
 // The tree's node of that text under `parent`; null when there is none.
@@ -290,10 +284,7 @@ TEST_F(MonitoringEndToEndTest, TheCompanyPositionBroughtBackFromTheStoredPaneLis
   EXPECT_NE(at({"HKF", "INDEX FUTURES"})->GetState(TLIS_EXPANDED), 0u) << "still open after F5";
   EXPECT_EQ(numbers(at({"HKF", "INDEX FUTURES", "HSI"})), "15 12 3 35 15 50 27 23");
 
-  g_bExitWithoutAsking = TRUE;
-  CloseAndRun();
-  EndApplication();
-  g_bExitWithoutAsking = FALSE;
+  EndWithoutAsking();
 }
 
 TEST_F(MonitoringEndToEndTest, TheAuditTrailListsTheSecondTradersOrderCreatedAmendedAndCancelled) {
@@ -375,10 +366,7 @@ TEST_F(MonitoringEndToEndTest, TheAuditTrailListsTheSecondTradersOrderCreatedAme
   EXPECT_EQ(entries, (std::vector<std::string>{"Create Order trader02 B1", "Amend Order trader02 B1",
                                                "Cancel Order trader02 B1"}));
 
-  g_bExitWithoutAsking = TRUE;
-  CloseAndRun();
-  EndApplication();
-  g_bExitWithoutAsking = FALSE;
+  EndWithoutAsking();
 }
 
 }  // namespace

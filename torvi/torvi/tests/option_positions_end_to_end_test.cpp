@@ -63,10 +63,7 @@ TEST_F(OptionPositionsEndToEndTest, TheExecutiveListsTheAccountsAtFifteenPercent
   win32::PumpUntilIdleForTesting();
   ASSERT_NE(Pane(), nullptr) << "the pane of command 32916";
   ASSERT_TRUE(CWorkspaceState(Frame(), Frame()->GetDockingManager()).SavePaneList());
-  g_bExitWithoutAsking = TRUE;
-  CloseAndRun();
-  EndApplication();
-  g_bExitWithoutAsking = FALSE;
+  EndWithoutAsking();
   dialogs_.clear();
   ASSERT_TRUE(Start());
   win32::PumpUntilIdleForTesting();
@@ -130,10 +127,7 @@ TEST_F(OptionPositionsEndToEndTest, TheExecutiveListsTheAccountsAtFifteenPercent
   EXPECT_EQ(trades, (std::set<std::string>{"HSI16400CF OT000101 Sell 2 1030.00", "HSI17400PF OT000102 Sell 1 330.00",
                                            "HSI16600CF OT000103 Buy 1 830.00"}));
 
-  g_bExitWithoutAsking = TRUE;
-  CloseAndRun();
-  EndApplication();
-  g_bExitWithoutAsking = FALSE;
+  EndWithoutAsking();
 }
 
 }  // namespace

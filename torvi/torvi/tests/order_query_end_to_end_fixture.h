@@ -118,10 +118,7 @@ class OrderQueryEndToEndTest : public TorviAppTest {
     ASSERT_NE(Frame(), nullptr);
     ASSERT_NE(Frame()->CreatePaneByClass(RUNTIME_CLASS(COrderQueryDockPane), kPaneId, kPaneId, 129, 0), nullptr);
     ASSERT_TRUE(CWorkspaceState(Frame(), Frame()->GetDockingManager()).SavePaneList());
-    g_bExitWithoutAsking = TRUE;
-    CloseAndRun();
-    EndApplication();
-    g_bExitWithoutAsking = FALSE;
+    EndWithoutAsking();
     dialogs_.clear();
     boxes_.clear();
     ASSERT_TRUE(Start(SignOnAnswer::kSignOn, {"--enable-logging=stderr"}));
@@ -146,12 +143,7 @@ class OrderQueryEndToEndTest : public TorviAppTest {
   }
 
   // The program ends without its closing question.
-  void CloseProgram() {
-    g_bExitWithoutAsking = TRUE;
-    CloseAndRun();
-    EndApplication();
-    g_bExitWithoutAsking = FALSE;
-  }
+  void CloseProgram() { EndWithoutAsking(); }
 
   // A click on "By My Clients", once the book let it be clicked.
   void TickMyClients() {

@@ -87,10 +87,7 @@ class UserMasterEndToEndTest : public TorviAppTest {
                                          CTeamsHierarchy::kTemplateId, CTeamsHierarchy::kTemplateId, 18),
               nullptr);
     ASSERT_TRUE(CWorkspaceState(Frame(), Frame()->GetDockingManager()).SavePaneList());
-    g_bExitWithoutAsking = TRUE;
-    CloseAndRun();
-    EndApplication();
-    g_bExitWithoutAsking = FALSE;
+    EndWithoutAsking();
     dialogs_.clear();
     ASSERT_TRUE(Start());
     win32::PumpUntilIdleForTesting();

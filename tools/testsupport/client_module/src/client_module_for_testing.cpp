@@ -176,4 +176,14 @@ std::string ClientModuleForTesting::CurrentAccount() {
   return failure;
 }
 
+::testing::AssertionResult StartStillMarketAndSignOnExecutive(BrokerForTesting& broker,
+                                                              std::unique_ptr<ClientModuleForTesting>* module) {
+  broker.RegisterDevice(kAeUser);
+  testbroker::BrokerOptions options;
+  options.price_rate = 0;
+  broker.Start(options);
+  *module = std::make_unique<ClientModuleForTesting>(/*cache_main_window=*/true);
+  return (*module)->SignOnAndLoad(broker, kAeUser, kAePassword, "AB01");
+}
+
 }  // namespace testsupport

@@ -242,6 +242,14 @@ int TorviAppTest::CloseAndRun() {
   return result;
 }
 
+int TorviAppTest::EndWithoutAsking() {
+  g_bExitWithoutAsking = TRUE;
+  const int result = CloseAndRun();
+  EndApplication();
+  g_bExitWithoutAsking = FALSE;
+  return result;
+}
+
 void TorviAppTest::EndApplication() {
   // A frame that closed while the test pumped the loop ended no run: the program's end
   // comes as the run's would, and stops the module's threads before the module goes.
@@ -331,6 +339,19 @@ void TorviAppTest::UseProgramFrameHooks() {
   hooks_.apply_ribbon_language = program.apply_ribbon_language;
   hooks_.update_windows_menu = program.update_windows_menu;
   hooks_.save_workspace_state = program.save_workspace_state;
+}
+
+void TorviAppTest::UseProgramTradingPaneHooks(std::initializer_list<PaneClassHooks TorviPaneClasses::*> panes) {
+  UseProgramFrameHooks();
+  const TorviModuleHooks program = ProgramModuleHooks();
+  hooks_.bind_master_to_modules = program.bind_master_to_modules;
+  hooks_.set_master_depth = program.set_master_depth;
+  hooks_.make_order_reflector = program.make_order_reflector;
+  hooks_.create_pane_by_class = program.create_pane_by_class;
+  hooks_.show_api_error = program.show_api_error;
+  for (PaneClassHooks TorviPaneClasses::*pane : panes) hooks_.panes.*pane = program.panes.*pane;
+  scoped_hooks_.reset();
+  scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
 }
 
 void TorviAppTest::UseProgramAccountHooks() {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "base/message_loop.h"
@@ -76,6 +77,12 @@ class ClientModuleForTesting {
   MainWindowForTesting main_window_;
   LoginEventRecorderForTesting login_event_;
 };
+
+// Starts `broker` with a market that moves only when a test steps it, ae01's device
+// registered, and makes `*module` a client module (its main window the data cache's) signed
+// on as ae01 to AB01 with what the sign-on loads loaded; SignOnAndLoad's result.
+::testing::AssertionResult StartStillMarketAndSignOnExecutive(BrokerForTesting& broker,
+                                                              std::unique_ptr<ClientModuleForTesting>* module);
 
 }  // namespace testsupport
 

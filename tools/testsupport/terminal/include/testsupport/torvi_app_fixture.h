@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,12 +82,20 @@ class TorviAppTest : public ::testing::Test {
   // Ends the program as its run would, when no run ended it, and destroys the application:
   // its destructor ends "the process" (process_end_code_).
   void EndApplication();
+  // Closes the program without its question whether to exit, runs it to its end and
+  // destroys the application (CloseAndRun, then EndApplication); the run's result.
+  int EndWithoutAsking();
   // A request of the terminal's own (the client notice list) answered: what the terminal
   // sent before it has reached the broker and been answered too.
   void SettleTerminalRequests();
 
   // Gives the frame the program's own hooks for its look, ribbon, menus and stored state.
   void UseProgramFrameHooks();
+  // Gives the frame the program's own hooks (UseProgramFrameHooks), those the trading panes
+  // go through (the master's binding and depth, the order module's host, panes made by
+  // their run-time class, the API error box) and the program's kinds of `panes`; they take
+  // effect at once.
+  void UseProgramTradingPaneHooks(std::initializer_list<PaneClassHooks TorviPaneClasses::*> panes);
   // Gives the frame the account library's client account pane, its document templates and
   // the pane's state and placement, as the program does.
   void UseProgramAccountHooks();
