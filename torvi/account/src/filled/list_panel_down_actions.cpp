@@ -39,7 +39,7 @@ bool IsFilled(const COrderItem& item) { return item.GetRecord().Status == 8; }
 
 std::vector<CListPanelDownView::OrderRow> CListPanelDownView::SelectedOrders() const {
   std::vector<OrderRow> orders;
-  for (int row : account::today_orders::SelectedRows(m_Grid)) {
+  for (int row : SelectedRows()) {
     if (OrderRow item = GetOrderItem(row)) orders.push_back(item);
   }
   return orders;
@@ -56,28 +56,13 @@ void CListPanelDownView::GetSelectionActions(int&, int&, int&, int&, int& ack) {
   if (HasAckableSelection()) ack = 1;
 }
 
-void CListPanelDownView::ClearSelection() { account::today_orders::ClearGridSelection(m_Grid); }
-
-void CListPanelDownView::PostToTab(WPARAM list, LPARAM detail) {
-  account::today_orders::PostToTodayTab(*this, static_cast<unsigned>(list), static_cast<long>(detail));
-}
-
-void CListPanelDownView::PostSelectionNotice() {
-  if (::IsWindow(m_Grid.GetSafeHwnd()) && m_Grid.GetSelectedCount() > 0) PostToTab(kFilledList, 0);
-}
-
 // Clicks -------------------------------------------------------------------------------------
-
-void CListPanelDownView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  if (account::today_orders::SelectsRow(*reinterpret_cast<const NMLISTVIEW*>(header))) PostToTab(kFilledList, 0);
-  *result = 0;
-}
 
 void CListPanelDownView::OnClickList(NMHDR* header, LRESULT* result) {
   *result = 0;
   const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
   if (click->iItem < 0) {
-    PostToTab(0, 0);
+    PostToOwner(0, 0);
     return;
   }
   const OrderRow item = GetOrderItem(click->iItem);
@@ -116,13 +101,13 @@ void CListPanelDownView::OnRClickList(NMHDR* header, LRESULT* result) {
   const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
   const OrderRow item = GetOrderItem(click->iItem);
   if (!item) {
-    PostToTab(0, 2);
+    PostToOwner(0, 2);
     return;
   }
   m_strCurrentOrderNo = item->GetRecord().OrderNo;
   RebuildExportOrders();
   const int ack = IsFilled(*item) ? item->GetRecord().AckStatus : kAckDone;
-  PostToTab(0, MAKELPARAM(2, ack));
+  PostToOwner(0, MAKELPARAM(2, ack));
 
   CMenu menu;
   menu.CreatePopupMenu();

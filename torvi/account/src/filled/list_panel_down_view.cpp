@@ -62,11 +62,10 @@ static_assert(sizeof(kColumns) / sizeof(kColumns[0]) == CListPanelDownView::kLas
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CListPanelDownView, CBaseView)
+IMPLEMENT_DYNCREATE(CListPanelDownView, COrderListView)
 
-BEGIN_MESSAGE_MAP(CListPanelDownView, CBaseView)
+BEGIN_MESSAGE_MAP(CListPanelDownView, COrderListView)
   ON_WM_CREATE()
-  ON_WM_SIZE()
   ON_NOTIFY(LVN_ITEMCHANGED, CListPanelDownView::kGridId, &CListPanelDownView::OnItemChanged)
   ON_NOTIFY(NM_CLICK, CListPanelDownView::kGridId, &CListPanelDownView::OnClickList)
   ON_NOTIFY(NM_DBLCLK, CListPanelDownView::kGridId, &CListPanelDownView::OnDblClickList)
@@ -77,7 +76,7 @@ BEGIN_MESSAGE_MAP(CListPanelDownView, CBaseView)
   ON_MESSAGE(WM_ORDER_CELL_CHOICE, &CListPanelDownView::OnAckChoice)
 END_MESSAGE_MAP()
 
-CListPanelDownView::CListPanelDownView() = default;
+CListPanelDownView::CListPanelDownView() : COrderListView(kGridId, kFilledList, ClearedRows::kSelected) {}
 CListPanelDownView::~CListPanelDownView() = default;
 
 CAccountDocument* CListPanelDownView::Document() const { return dynamic_cast<CAccountDocument*>(m_pDocument); }
@@ -95,17 +94,11 @@ CListPanelDownView::OrderRow CListPanelDownView::GetOrderItem(int row) const {
 // Creation and layout ----------------------------------------------------------------------
 
 int CListPanelDownView::OnCreate(LPCREATESTRUCT create) {
-  if (CBaseView::OnCreate(create) == -1) return -1;
-  if (!m_Grid.Create(WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT, CRect(), this, kGridId)) return -1;
+  if (CreateGrid(create, WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT) == -1) return -1;
   InitColumns();
   SetLang(CConfigData::GetInstance()->GetLangue());
   SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
   return 0;
-}
-
-void CListPanelDownView::OnSize(UINT type, int cx, int cy) {
-  CBaseView::OnSize(type, cx, cy);
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy);
 }
 
 void CListPanelDownView::InitColumns() {
@@ -210,11 +203,6 @@ void CListPanelDownView::SetLang(int language) {
   CBaseView::SetLang(language);
   LoadColumnHeadings();
   m_Grid.OnLangChange();
-}
-
-void CListPanelDownView::SetFont(int size) {
-  m_Grid.CreateViewListFont(size);
-  m_Grid.FitAllColumns(FALSE);
 }
 
 void CListPanelDownView::ResetFillTimeFilter() {

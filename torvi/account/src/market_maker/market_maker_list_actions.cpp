@@ -52,7 +52,7 @@ bool CMarketMakerListView::IsInactivatable(const COrderItem& item) {
 
 std::vector<CMarketMakerListView::OrderRow> CMarketMakerListView::SelectedOrders() const {
   std::vector<OrderRow> orders;
-  for (int row : account::today_orders::SelectedRows(m_Grid)) {
+  for (int row : SelectedRows()) {
     if (OrderRow item = GetOrderItem(row)) orders.push_back(item);
   }
   return orders;
@@ -87,28 +87,13 @@ void CMarketMakerListView::GetSelectionActions(int& cancel, int& amend, int& ina
   if (CanReleaseSelection()) release = 1;
 }
 
-void CMarketMakerListView::ClearSelection() { account::today_orders::ClearGridSelection(m_Grid); }
-
 // Notices and clicks -------------------------------------------------------------------------
-
-void CMarketMakerListView::PostToTab(WPARAM list, LPARAM detail) {
-  account::today_orders::PostToTodayTab(*this, static_cast<unsigned>(list), static_cast<long>(detail));
-}
-
-void CMarketMakerListView::PostSelectionNotice() {
-  if (::IsWindow(m_Grid.GetSafeHwnd()) && m_Grid.GetSelectedCount() > 0) PostToTab(kMarketMakerList, 0);
-}
-
-void CMarketMakerListView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  if (account::today_orders::SelectsRow(*reinterpret_cast<const NMLISTVIEW*>(header))) PostToTab(kMarketMakerList, 0);
-  *result = 0;
-}
 
 void CMarketMakerListView::OnClickList(NMHDR* header, LRESULT* result) {
   *result = 0;
   const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
   if (click->iItem < 0) {
-    PostToTab(0, 0);
+    PostToOwner(0, 0);
     return;
   }
   const OrderRow item = GetOrderItem(click->iItem);
@@ -196,10 +181,6 @@ CMarketMakerListView::OrderRow CMarketMakerListView::CurrentOrder() const {
 bool CMarketMakerListView::Confirm(UINT title, UINT text) {
   return TrvMessageBox(this, quote_rules::Text(title).GetString(), quote_rules::Text(text).GetString(), nullptr, CSize(0, 0),
                        kTrvMessageBoxConfirm, 1) == 1;
-}
-
-void CMarketMakerListView::FocusGrid() {
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.SetFocus();
 }
 
 void CMarketMakerListView::SendStatusChange(const OrderRow& item, int to_status) {

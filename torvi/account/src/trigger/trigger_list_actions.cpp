@@ -47,7 +47,7 @@ bool CTriggerListView::IsReleasable(const COrderItem& item) { return item.GetRec
 
 std::vector<CTriggerListView::OrderRow> CTriggerListView::SelectedOrders() const {
   std::vector<OrderRow> orders;
-  for (int row : account::today_orders::SelectedRows(m_Grid)) {
+  for (int row : SelectedRows()) {
     if (OrderRow item = GetOrderItem(row)) orders.push_back(item);
   }
   return orders;
@@ -82,28 +82,13 @@ void CTriggerListView::GetSelectionActions(int& cancel, int& amend, int& inactiv
   if (CanReleaseSelection()) release = 1;
 }
 
-void CTriggerListView::ClearSelection() { account::today_orders::ClearGridSelection(m_Grid); }
-
 // Notices and clicks -------------------------------------------------------------------------
-
-void CTriggerListView::PostToTab(WPARAM list, LPARAM detail) {
-  account::today_orders::PostToTodayTab(*this, static_cast<unsigned>(list), static_cast<long>(detail));
-}
-
-void CTriggerListView::PostSelectionNotice() {
-  if (::IsWindow(m_Grid.GetSafeHwnd()) && m_Grid.GetSelectedCount() > 0) PostToTab(kTriggerList, 0);
-}
-
-void CTriggerListView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  if (account::today_orders::SelectsRow(*reinterpret_cast<const NMLISTVIEW*>(header))) PostToTab(kTriggerList, 0);
-  *result = 0;
-}
 
 void CTriggerListView::OnClickList(NMHDR* header, LRESULT* result) {
   *result = 0;
   const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
   if (click->iItem < 0) {
-    PostToTab(0, 0);
+    PostToOwner(0, 0);
     return;
   }
   const OrderRow item = GetOrderItem(click->iItem);
@@ -179,10 +164,6 @@ CTriggerListView::OrderRow CTriggerListView::CurrentOrder() const {
 bool CTriggerListView::Confirm(UINT title, UINT text) {
   return TrvMessageBox(this, trigger_rules::Text(title).GetString(), trigger_rules::Text(text).GetString(), nullptr, CSize(0, 0),
                        kTrvMessageBoxConfirm, 1) == 1;
-}
-
-void CTriggerListView::FocusGrid() {
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.SetFocus();
 }
 
 void CTriggerListView::CancelOrders(bool current) {

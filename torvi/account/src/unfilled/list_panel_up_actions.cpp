@@ -65,7 +65,7 @@ bool QualifiesForInactivate(const COrderItem& item) { return StatusIn(item.GetRe
 
 std::vector<CListPanelUpView::OrderRow> CListPanelUpView::SelectedOrders() const {
   std::vector<OrderRow> orders;
-  for (int row : account::today_orders::SelectedRows(m_Grid)) {
+  for (int row : SelectedRows()) {
     if (OrderRow item = GetOrderItem(row)) orders.push_back(item);
   }
   return orders;
@@ -82,8 +82,6 @@ void CListPanelUpView::GetSelectionActions(int& cancel, int& amend, int& inactiv
   }
 }
 
-void CListPanelUpView::ClearSelection() { account::today_orders::ClearGridSelection(m_Grid); }
-
 void CListPanelUpView::SetShowSwitch(int show) {
   if (m_pShowHideFilter) m_pShowHideFilter->SetCheck(0, show);
 }
@@ -92,31 +90,13 @@ void CListPanelUpView::SetHiddenSwitch(int hidden) {
   if (m_pShowHideFilter) m_pShowHideFilter->SetCheck(1, hidden);
 }
 
-void CListPanelUpView::PostToTab(WPARAM list) {
-  // View, splitter, frame, tab.
-  CWnd* tab = this;
-  for (int level = 0; level < 3 && tab != nullptr; ++level) tab = tab->GetParent();
-  if (tab != nullptr) tab->PostMessage(kSelectionNotice, list, 0);
-}
-
-void CListPanelUpView::PostSelectionNotice() {
-  if (::IsWindow(m_Grid.GetSafeHwnd()) && m_Grid.GetSelectedCount() > 0) PostToTab(kWorkingList);
-}
-
 // Clicks -------------------------------------------------------------------------------------
-
-void CListPanelUpView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
-  const UINT state = change->uNewState & (LVIS_SELECTED | LVIS_FOCUSED);
-  if (state == LVIS_SELECTED || state == (LVIS_SELECTED | LVIS_FOCUSED)) PostToTab(kWorkingList);
-  *result = 0;
-}
 
 void CListPanelUpView::OnClickList(NMHDR* header, LRESULT* result) {
   *result = 0;
   const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
   if (click->iItem < 0) {
-    PostToTab(0);
+    PostToOwner(0, 0);
     return;
   }
   const OrderRow item = GetOrderItem(click->iItem);
@@ -247,10 +227,6 @@ CListPanelUpView::OrderRow CListPanelUpView::CurrentOrder() const {
 
 bool CListPanelUpView::Confirm(UINT title, UINT text) {
   return TrvMessageBox(this, Text(title), Text(text), nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) == 1;
-}
-
-void CListPanelUpView::FocusGrid() {
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.SetFocus();
 }
 
 void CListPanelUpView::SendStatusChange(const OrderRow& item, int to_status) {

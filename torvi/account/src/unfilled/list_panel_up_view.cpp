@@ -79,11 +79,10 @@ constexpr ColumnDef kColumns[] = {
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CListPanelUpView, CBaseView)
+IMPLEMENT_DYNCREATE(CListPanelUpView, COrderListView)
 
-BEGIN_MESSAGE_MAP(CListPanelUpView, CBaseView)
+BEGIN_MESSAGE_MAP(CListPanelUpView, COrderListView)
   ON_WM_CREATE()
-  ON_WM_SIZE()
   ON_NOTIFY(LVN_ITEMCHANGED, CListPanelUpView::kGridId, &CListPanelUpView::OnItemChanged)
   ON_NOTIFY(NM_CLICK, CListPanelUpView::kGridId, &CListPanelUpView::OnClickList)
   ON_NOTIFY(NM_DBLCLK, CListPanelUpView::kGridId, &CListPanelUpView::OnDblClickList)
@@ -94,7 +93,7 @@ BEGIN_MESSAGE_MAP(CListPanelUpView, CBaseView)
   ON_MESSAGE(WM_LIST_POPUP_PICKED, &CListPanelUpView::OnCellValuePicked)
 END_MESSAGE_MAP()
 
-CListPanelUpView::CListPanelUpView() = default;
+CListPanelUpView::CListPanelUpView() : COrderListView(kGridId, kWorkingList, ClearedRows::kSelected) {}
 CListPanelUpView::~CListPanelUpView() = default;
 
 CAccountDocument* CListPanelUpView::Document() const { return dynamic_cast<CAccountDocument*>(m_pDocument); }
@@ -112,17 +111,11 @@ CListPanelUpView::OrderRow CListPanelUpView::GetOrderItem(int row) const {
 // Creation and layout ----------------------------------------------------------------------
 
 int CListPanelUpView::OnCreate(LPCREATESTRUCT create) {
-  if (CBaseView::OnCreate(create) == -1) return -1;
-  if (!m_Grid.Create(WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT, CRect(), this, kGridId)) return -1;
+  if (CreateGrid(create, WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT) == -1) return -1;
   InitColumns();
   SetLang(CConfigData::GetInstance()->GetLangue());
   SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
   return 0;
-}
-
-void CListPanelUpView::OnSize(UINT type, int cx, int cy) {
-  CBaseView::OnSize(type, cx, cy);
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy);
 }
 
 void CListPanelUpView::InitColumns() {
@@ -237,11 +230,6 @@ void CListPanelUpView::SetLang(int language) {
   CBaseView::SetLang(language);
   LoadColumnHeadings();
   m_Grid.OnLangChange();
-}
-
-void CListPanelUpView::SetFont(int size) {
-  m_Grid.CreateViewListFont(size);
-  m_Grid.FitAllColumns(FALSE);
 }
 
 // Cell texts and trait values ---------------------------------------------------------------

@@ -23,19 +23,17 @@
 #include "mfc/gdi_objects.h"
 #include "order_query/order_query_document.h"
 #include "order_query/order_query_view_roles.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
-#include "ui/panes/base_views.h"
+#include "shared_controls/order_list_view.h"
 
 class CGridHeaderCtrlTraitNoneUIFilter;
 
-class COrderQueryFilledView : public CBaseView, public IOrderQueryListView {
+class COrderQueryFilledView : public COrderListView, public IOrderQueryListView {
   DECLARE_DYNCREATE(COrderQueryFilledView)
 
  public:
   using OrderRow = COrderQueryDocument::OrderRow;
 
   static constexpr UINT kGridId = 7058;
-  static constexpr UINT kSelectionNotice = 3035;
   enum MenuCommand : UINT { kAckCommand = 20000, kDetailsCommand, kSplitCommand };
   enum Column : int {
     kOrderNoColumn = 1,
@@ -53,17 +51,14 @@ class COrderQueryFilledView : public CBaseView, public IOrderQueryListView {
 
   // IOrderQueryListView.
   Kind GetOrderListKind() const override { return kFilledList; }
-  void PostSelectionNotice() override;
+  void PostSelectionNotice() override { PostSelection(); }
   CMultipurposeGridListCtrl* GetGridList() override { return &m_Grid; }
 
   void SetLang(int language) override;
-  void SetFont(int size) override;
-  void OnCustomerSettingChange() override;
 
   // The shown row (the document's own), or empty outside the rows.
   OrderRow GetRowOrder(int row) const;
   const OrderRow& GetCurrentOrder() const { return m_pCurrentOrder; }
-  CMultipurposeGridListCtrl& GetGrid() { return m_Grid; }
 
   // Acknowledges every selected filled order not yet done (AckStatus 2).
   void AckOrders();
@@ -71,8 +66,6 @@ class COrderQueryFilledView : public CBaseView, public IOrderQueryListView {
   bool HasAckableSelection() const;
   // Entry 0 ("Show") with a non-zero `show`, else entry 1 ("Hidden").
   void SetShowHideFilterCheck(int show, int value);
-  // Every row loses its selected and focused states.
-  void ClearSelection();
   // The context menu of the current order, built as it is shown; the caller destroys it.
   void BuildContextMenu(CMenu& menu);
   // The acknowledgement request of `order` with `ack_status`, answered to the document.
@@ -92,8 +85,6 @@ class COrderQueryFilledView : public CBaseView, public IOrderQueryListView {
 
  protected:
   int OnCreate(LPCREATESTRUCT create);
-  void OnSize(UINT type, int cx, int cy);
-  void OnItemChanged(NMHDR* header, LRESULT* result);
   void OnClickList(NMHDR* header, LRESULT* result);
   void OnRClickList(NMHDR* header, LRESULT* result);
   void OnAck();
@@ -109,10 +100,8 @@ class COrderQueryFilledView : public CBaseView, public IOrderQueryListView {
   COrderQueryDocument::OrderGridMode* Mode() const;
   void InitColumns();
   void SetColumnHeadings();
-  void PostToForm(WPARAM list, LPARAM detail);
   void MakeMenuPictures();
 
-  CMultipurposeGridListCtrl m_Grid;
   CGridHeaderCtrlTraitNoneUIFilter* m_pShowHideFilter = nullptr;
   OrderRow m_pCurrentOrder;
   // Ack, Order Details, Split Order.

@@ -26,20 +26,18 @@
 #include "mfc/gdi_objects.h"
 #include "order_query/order_query_document.h"
 #include "order_query/order_query_view_roles.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
-#include "ui/panes/base_views.h"
+#include "shared_controls/order_list_view.h"
 
 class CAPITrait;
 struct tagTRIGGER_ORDER_REQUESTAMEND;
 
-class COrderQueryTriggerView : public CBaseView, public IOrderQueryListView {
+class COrderQueryTriggerView : public COrderListView, public IOrderQueryListView {
   DECLARE_DYNCREATE(COrderQueryTriggerView)
 
  public:
   using OrderRow = COrderQueryDocument::OrderRow;
 
   static constexpr UINT kGridId = 7057;
-  static constexpr UINT kSelectionNotice = 3035;
   enum MenuCommand : UINT {
     kAmendCommand = 20000,
     kCancelCommand,
@@ -56,17 +54,14 @@ class COrderQueryTriggerView : public CBaseView, public IOrderQueryListView {
   // IOrderQueryListView. The selection notice names the list (3) with lParam 0, so that
   // the buttons follow the selected row's new status after a refresh.
   Kind GetOrderListKind() const override { return kTriggerList; }
-  void PostSelectionNotice() override;
+  void PostSelectionNotice() override { PostSelection(); }
   CMultipurposeGridListCtrl* GetGridList() override { return &m_Grid; }
   void* GetRequestOwner() override { return this; }
 
   void SetLang(int language) override;
-  void SetFont(int size) override;
-  void OnCustomerSettingChange() override;
 
   // A copy of the shown row, or empty outside the rows.
   OrderRow GetItem(int row) const;
-  CMultipurposeGridListCtrl& GetGrid() { return m_Grid; }
   const OrderRow& GetMenuRow() const { return m_pMenuRow; }
   void SetMenuRow(OrderRow row) { m_pMenuRow = std::move(row); }
 
@@ -85,7 +80,6 @@ class COrderQueryTriggerView : public CBaseView, public IOrderQueryListView {
   void AmendSelected();
   void CancelOrders(bool menu_row);
   void ShowDetails(int row);
-  void ClearSelection();
   // The context menu of the menu row, built as it is shown; the caller destroys it.
   void BuildContextMenu(CMenu& menu);
   void OnAmendRsp(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
@@ -100,8 +94,6 @@ class COrderQueryTriggerView : public CBaseView, public IOrderQueryListView {
 
  protected:
   int OnCreate(LPCREATESTRUCT create);
-  void OnSize(UINT type, int cx, int cy);
-  void OnItemChanged(NMHDR* header, LRESULT* result);
   void OnClickList(NMHDR* header, LRESULT* result);
   void OnDblClickList(NMHDR* header, LRESULT* result);
   void OnRClickList(NMHDR* header, LRESULT* result);
@@ -114,12 +106,10 @@ class COrderQueryTriggerView : public CBaseView, public IOrderQueryListView {
   void InitColumns();
   void SetColumnHeadings();
   std::vector<OrderRow> SelectedItems() const;
-  void PostToForm(WPARAM list, LPARAM detail);
   bool Confirm(UINT title, UINT text);
   void SendAmendment(const tagTRIGGER_ORDER_REQUESTAMEND& request);
   void MakeMenuPictures();
 
-  CMultipurposeGridListCtrl m_Grid;
   OrderRow m_pMenuRow;
   // Amend, Cancel, Inactive, Release, Order Details.
   std::array<CBitmap, 5> m_MenuPictures;

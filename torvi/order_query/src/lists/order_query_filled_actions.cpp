@@ -50,14 +50,6 @@ void COrderQueryFilledView::MakeMenuPictures() {
   }
 }
 
-void COrderQueryFilledView::PostToForm(WPARAM list, LPARAM detail) {
-  order_query::PostToFormView(this, kSelectionNotice, list, detail);
-}
-
-void COrderQueryFilledView::PostSelectionNotice() {
-  if (::IsWindow(m_Grid.GetSafeHwnd()) && m_Grid.GetSelectedCount() > 0) PostToForm(kFilledList, 0);
-}
-
 bool COrderQueryFilledView::HasAckableSelection() const {
   if (!::IsWindow(m_Grid.GetSafeHwnd())) return false;
   for (int pos = m_Grid.GetNextItem(-1, LVNI_SELECTED); pos >= 0; pos = m_Grid.GetNextItem(pos, LVNI_SELECTED)) {
@@ -97,16 +89,11 @@ void COrderQueryFilledView::SendAck(const OrderRow& order, int ack_status) {
 
 // Clicks ---------------------------------------------------------------------------------------
 
-void COrderQueryFilledView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  if (order_query::BecameSelected(header)) PostToForm(kFilledList, 0);
-  *result = 0;
-}
-
 void COrderQueryFilledView::OnClickList(NMHDR* header, LRESULT* result) {
   *result = 0;
   const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
   if (click->iItem < 0) {
-    PostToForm(0, 0);
+    PostToOwner(0, 0);
     return;
   }
   if (click->iSubItem == kOrderNoColumn) {
@@ -168,7 +155,7 @@ void COrderQueryFilledView::OnRClickList(NMHDR* header, LRESULT* result) {
   *result = 0;
   const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
   if (click->iItem < 0) {
-    PostToForm(0, 2);
+    PostToOwner(0, 2);
     return;
   }
   const OrderRow item = GetRowOrder(click->iItem);
@@ -177,7 +164,7 @@ void COrderQueryFilledView::OnRClickList(NMHDR* header, LRESULT* result) {
   BuildContextMenu(menu);
   if (m_pCurrentOrder) {
     const COrderItem::Record& record = m_pCurrentOrder->GetRecord();
-    PostToForm(0, record.Status == 8 ? static_cast<LPARAM>((record.AckStatus << 16) + 2) : 0x20002);
+    PostToOwner(0, record.Status == 8 ? static_cast<LPARAM>((record.AckStatus << 16) + 2) : 0x20002);
     CPoint cursor;
     ::GetCursorPos(&cursor);
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);

@@ -54,30 +54,17 @@ bool CancelGreyed(int status) { return StatusIn(status, {0, 5, 6, 7, 8, 14, 15})
 
 void COrderQueryMMOrderView::MakeMenuPictures() { order_query::DrawActionMenuPictures(m_MenuPictures); }
 
-void COrderQueryMMOrderView::PostToForm(WPARAM list, LPARAM detail) {
-  order_query::PostToFormView(this, kSelectionNotice, list, detail);
-}
-
-void COrderQueryMMOrderView::PostSelectionNotice() {
-  if (GetSelectedCount() > 0) PostToForm(kMarketMakerList, 0);
-}
-
 bool COrderQueryMMOrderView::Confirm(UINT title, UINT text) {
   return TrvMessageBox(this, LoadMarketMakerText(title), LoadMarketMakerText(text), nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) == 1;
 }
 
 // Clicks ---------------------------------------------------------------------------------------
 
-void COrderQueryMMOrderView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  if (order_query::BecameSelected(header)) PostToForm(kMarketMakerList, 0);
-  *result = 0;
-}
-
 void COrderQueryMMOrderView::OnClickList(NMHDR* header, LRESULT* result) {
   *result = 0;
   const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
   if (click->iItem < 0) {
-    PostToForm(0, 0);
+    PostToOwner(0, 0);
     return;
   }
   if (click->iSubItem == kOrderNoColumn) {

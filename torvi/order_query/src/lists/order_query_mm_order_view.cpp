@@ -32,11 +32,10 @@ using order_query::HeadingToken;
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(COrderQueryMMOrderView, CBaseView)
+IMPLEMENT_DYNCREATE(COrderQueryMMOrderView, COrderListView)
 
-BEGIN_MESSAGE_MAP(COrderQueryMMOrderView, CBaseView)
+BEGIN_MESSAGE_MAP(COrderQueryMMOrderView, COrderListView)
   ON_WM_CREATE()
-  ON_WM_SIZE()
   ON_NOTIFY(LVN_ITEMCHANGED, COrderQueryMMOrderView::kGridId, &COrderQueryMMOrderView::OnItemChanged)
   ON_NOTIFY(NM_CLICK, COrderQueryMMOrderView::kGridId, &COrderQueryMMOrderView::OnClickList)
   ON_NOTIFY(NM_DBLCLK, COrderQueryMMOrderView::kGridId, &COrderQueryMMOrderView::OnDblClickList)
@@ -49,7 +48,7 @@ BEGIN_MESSAGE_MAP(COrderQueryMMOrderView, CBaseView)
   ON_PANE_FONT_MESSAGE()
 END_MESSAGE_MAP()
 
-COrderQueryMMOrderView::COrderQueryMMOrderView() = default;
+COrderQueryMMOrderView::COrderQueryMMOrderView() : COrderListView(kGridId, kMarketMakerList, ClearedRows::kEvery) {}
 COrderQueryMMOrderView::~COrderQueryMMOrderView() = default;
 
 COrderQueryDocument* COrderQueryMMOrderView::Document() const { return dynamic_cast<COrderQueryDocument*>(m_pDocument); }
@@ -87,16 +86,11 @@ std::vector<COrderQueryMMOrderView::OrderRow> COrderQueryMMOrderView::SelectedOr
   return orders;
 }
 
-void COrderQueryMMOrderView::ClearSelection() { order_query::ClearGridSelection(m_Grid); }
-
 // Creation and columns ---------------------------------------------------------------------
 
 int COrderQueryMMOrderView::OnCreate(LPCREATESTRUCT create) {
-  if (CBaseView::OnCreate(create) == -1) return -1;
-  if (!m_Grid.Create(WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_ALIGNLEFT | LVS_SINGLESEL | LVS_REPORT, CRect(), this,
-                     kGridId)) {
-    return -1;
-  }
+  constexpr DWORD kGridStyle = WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_ALIGNLEFT | LVS_SINGLESEL | LVS_REPORT;
+  if (CreateGrid(create, kGridStyle) == -1) return -1;
   {
     order_query::ScopedOrderQueryResources resources;
     InitColumns();
@@ -104,11 +98,6 @@ int COrderQueryMMOrderView::OnCreate(LPCREATESTRUCT create) {
   MakeMenuPictures();
   SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
   return 0;
-}
-
-void COrderQueryMMOrderView::OnSize(UINT type, int cx, int cy) {
-  CBaseView::OnSize(type, cx, cy);
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy);
 }
 
 void COrderQueryMMOrderView::InitColumns() {
@@ -185,15 +174,6 @@ void COrderQueryMMOrderView::SetLang(int language) {
   CBaseView::SetLang(language);
   SetColumnHeadings();
   m_Grid.OnLangChange();
-}
-
-void COrderQueryMMOrderView::SetFont(int size) {
-  m_Grid.CreateViewListFont(size);
-  m_Grid.FitAllColumns(FALSE);
-}
-
-void COrderQueryMMOrderView::OnCustomerSettingChange() {
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.OnCustomSettingChange();
 }
 
 // Texts, cell values and tests ------------------------------------------------------------------

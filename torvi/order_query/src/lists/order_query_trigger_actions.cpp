@@ -54,30 +54,17 @@ bool Cancellable(const COrderItem& item) {
 
 void COrderQueryTriggerView::MakeMenuPictures() { order_query::DrawActionMenuPictures(m_MenuPictures); }
 
-void COrderQueryTriggerView::PostToForm(WPARAM list, LPARAM detail) {
-  order_query::PostToFormView(this, kSelectionNotice, list, detail);
-}
-
-void COrderQueryTriggerView::PostSelectionNotice() {
-  if (::IsWindow(m_Grid.GetSafeHwnd()) && m_Grid.GetSelectedCount() > 0) PostToForm(kTriggerList, 0);
-}
-
 bool COrderQueryTriggerView::Confirm(UINT title, UINT text) {
   return TrvMessageBox(this, LoadTriggerText(title), LoadTriggerText(text), nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) == 1;
 }
 
 // Clicks ---------------------------------------------------------------------------------------
 
-void COrderQueryTriggerView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  if (order_query::BecameSelected(header)) PostToForm(kTriggerList, 0);
-  *result = 0;
-}
-
 void COrderQueryTriggerView::OnClickList(NMHDR* header, LRESULT* result) {
   *result = 0;
   const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
   if (click->iItem < 0) {
-    PostToForm(0, 0);
+    PostToOwner(0, 0);
     return;
   }
   if (click->iSubItem == kOrderNoColumn) {

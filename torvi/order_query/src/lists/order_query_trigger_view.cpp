@@ -34,11 +34,10 @@ korvane_common::BuySellType SideOf(const COrderItem& item) {
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(COrderQueryTriggerView, CBaseView)
+IMPLEMENT_DYNCREATE(COrderQueryTriggerView, COrderListView)
 
-BEGIN_MESSAGE_MAP(COrderQueryTriggerView, CBaseView)
+BEGIN_MESSAGE_MAP(COrderQueryTriggerView, COrderListView)
   ON_WM_CREATE()
-  ON_WM_SIZE()
   ON_NOTIFY(LVN_ITEMCHANGED, COrderQueryTriggerView::kGridId, &COrderQueryTriggerView::OnItemChanged)
   ON_NOTIFY(NM_CLICK, COrderQueryTriggerView::kGridId, &COrderQueryTriggerView::OnClickList)
   ON_NOTIFY(NM_DBLCLK, COrderQueryTriggerView::kGridId, &COrderQueryTriggerView::OnDblClickList)
@@ -49,7 +48,7 @@ BEGIN_MESSAGE_MAP(COrderQueryTriggerView, CBaseView)
   ON_PANE_FONT_MESSAGE()
 END_MESSAGE_MAP()
 
-COrderQueryTriggerView::COrderQueryTriggerView() = default;
+COrderQueryTriggerView::COrderQueryTriggerView() : COrderListView(kGridId, kTriggerList, ClearedRows::kEvery) {}
 COrderQueryTriggerView::~COrderQueryTriggerView() = default;
 
 COrderQueryDocument::OrderGridMode* COrderQueryTriggerView::Mode() const {
@@ -72,16 +71,11 @@ std::vector<COrderQueryTriggerView::OrderRow> COrderQueryTriggerView::SelectedIt
   return items;
 }
 
-void COrderQueryTriggerView::ClearSelection() { order_query::ClearGridSelection(m_Grid); }
-
 // Creation and columns ---------------------------------------------------------------------
 
 int COrderQueryTriggerView::OnCreate(LPCREATESTRUCT create) {
-  if (CBaseView::OnCreate(create) == -1) return -1;
-  if (!m_Grid.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_ALIGNLEFT | LVS_OWNERDATA, CRect(), this,
-                     kGridId)) {
-    return -1;
-  }
+  constexpr DWORD kGridStyle = WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_ALIGNLEFT | LVS_OWNERDATA;
+  if (CreateGrid(create, kGridStyle) == -1) return -1;
   {
     order_query::ScopedOrderQueryResources resources;
     InitColumns();
@@ -89,11 +83,6 @@ int COrderQueryTriggerView::OnCreate(LPCREATESTRUCT create) {
   MakeMenuPictures();
   SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
   return 0;
-}
-
-void COrderQueryTriggerView::OnSize(UINT type, int cx, int cy) {
-  CBaseView::OnSize(type, cx, cy);
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy);
 }
 
 void COrderQueryTriggerView::InitColumns() {
@@ -183,15 +172,6 @@ void COrderQueryTriggerView::SetLang(int language) {
   CBaseView::SetLang(language);
   SetColumnHeadings();
   m_Grid.OnLangChange();
-}
-
-void COrderQueryTriggerView::SetFont(int size) {
-  m_Grid.CreateViewListFont(size);
-  m_Grid.FitAllColumns(FALSE);
-}
-
-void COrderQueryTriggerView::OnCustomerSettingChange() {
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.OnCustomSettingChange();
 }
 
 // Texts, cell values and tests ------------------------------------------------------------------

@@ -115,15 +115,6 @@ void COrderQueryUnFilledView::MakeMenuPictures() {
   }
 }
 
-void COrderQueryUnFilledView::PostToForm(WPARAM list) {
-  // View, splitter, frame, form.
-  order_query::PostToFormView(this, kSelectionNotice, list, 0);
-}
-
-void COrderQueryUnFilledView::PostSelectionNotice() {
-  if (::IsWindow(m_Grid.GetSafeHwnd()) && m_Grid.GetSelectedCount() > 0) PostToForm(kWorkingList);
-}
-
 void COrderQueryUnFilledView::GetSelectedOrderActions(int& cancel, int& amend, int& inactive, int& release, int& ack) {
   cancel = amend = inactive = release = ack = 0;
   for (const OrderRow& item : SelectedItems()) {
@@ -139,16 +130,11 @@ void COrderQueryUnFilledView::GetSelectedOrderActions(int& cancel, int& amend, i
 
 // Clicks ---------------------------------------------------------------------------------------
 
-void COrderQueryUnFilledView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  if (order_query::BecameSelected(header)) PostToForm(kWorkingList);
-  *result = 0;
-}
-
 void COrderQueryUnFilledView::OnClickList(NMHDR* header, LRESULT* result) {
   *result = 0;
   const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
   if (click->iItem < 0) {
-    PostToForm(0);
+    PostToOwner(0, 0);
     return;
   }
   if (click->iSubItem == kOrderNoColumn) {
@@ -280,10 +266,6 @@ void COrderQueryUnFilledView::OnMenuCommand(UINT command) {
 
 bool COrderQueryUnFilledView::Confirm(UINT title, UINT text) {
   return TrvMessageBox(this, Load(title), Load(text), nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) == 1;
-}
-
-void COrderQueryUnFilledView::FocusGrid() {
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.SetFocus();
 }
 
 void COrderQueryUnFilledView::SendStatusChange(const OrderRow& order, int to_status) {

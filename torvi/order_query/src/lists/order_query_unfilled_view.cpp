@@ -66,11 +66,10 @@ CString Heading(const CString& headings, int column) {
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(COrderQueryUnFilledView, CBaseView)
+IMPLEMENT_DYNCREATE(COrderQueryUnFilledView, COrderListView)
 
-BEGIN_MESSAGE_MAP(COrderQueryUnFilledView, CBaseView)
+BEGIN_MESSAGE_MAP(COrderQueryUnFilledView, COrderListView)
   ON_WM_CREATE()
-  ON_WM_SIZE()
   ON_NOTIFY(LVN_ITEMCHANGED, COrderQueryUnFilledView::kGridId, &COrderQueryUnFilledView::OnItemChanged)
   ON_NOTIFY(NM_CLICK, COrderQueryUnFilledView::kGridId, &COrderQueryUnFilledView::OnClickList)
   ON_NOTIFY(NM_DBLCLK, COrderQueryUnFilledView::kGridId, &COrderQueryUnFilledView::OnDblClickList)
@@ -84,7 +83,7 @@ BEGIN_MESSAGE_MAP(COrderQueryUnFilledView, CBaseView)
   ON_PANE_FONT_MESSAGE()
 END_MESSAGE_MAP()
 
-COrderQueryUnFilledView::COrderQueryUnFilledView() = default;
+COrderQueryUnFilledView::COrderQueryUnFilledView() : COrderListView(kGridId, kWorkingList, ClearedRows::kEvery) {}
 COrderQueryUnFilledView::~COrderQueryUnFilledView() = default;
 
 COrderQueryDocument* COrderQueryUnFilledView::Document() const {
@@ -122,13 +121,10 @@ bool COrderQueryUnFilledView::HasSelection() const {
   return ::IsWindow(m_Grid.GetSafeHwnd()) && m_Grid.GetSelectedCount() > 0;
 }
 
-void COrderQueryUnFilledView::ClearSelection() { order_query::ClearGridSelection(m_Grid); }
-
 // Creation and columns ---------------------------------------------------------------------
 
 int COrderQueryUnFilledView::OnCreate(LPCREATESTRUCT create) {
-  if (CBaseView::OnCreate(create) == -1) return -1;
-  if (!m_Grid.Create(WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT, CRect(), this, kGridId)) return -1;
+  if (CreateGrid(create, WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT) == -1) return -1;
   {
     order_query::ScopedOrderQueryResources resources;
     InitColumns();
@@ -137,11 +133,6 @@ int COrderQueryUnFilledView::OnCreate(LPCREATESTRUCT create) {
   SetLang(CConfigData::GetInstance()->GetLangue());
   SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
   return 0;
-}
-
-void COrderQueryUnFilledView::OnSize(UINT type, int cx, int cy) {
-  CBaseView::OnSize(type, cx, cy);
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy);
 }
 
 void COrderQueryUnFilledView::InitColumns() {
@@ -248,15 +239,6 @@ void COrderQueryUnFilledView::SetLang(int language) {
   CBaseView::SetLang(language);
   SetHeadings();
   m_Grid.OnLangChange();
-}
-
-void COrderQueryUnFilledView::SetFont(int size) {
-  m_Grid.CreateViewListFont(size);
-  m_Grid.FitAllColumns(FALSE);
-}
-
-void COrderQueryUnFilledView::OnCustomerSettingChange() {
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.OnCustomSettingChange();
 }
 
 void COrderQueryUnFilledView::SetShowHideCheck(int show_entry, int check) {

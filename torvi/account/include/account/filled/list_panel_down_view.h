@@ -34,17 +34,15 @@
 #include "account/account_document.h"
 #include "account/account_view_roles.h"
 #include "account/today_orders/today_order_list.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
-#include "ui/panes/base_views.h"
+#include "shared_controls/order_list_view.h"
 
-class CListPanelDownView : public CBaseView, public IOrderListView, public ITodayOrderList {
+class CListPanelDownView : public COrderListView, public IOrderListView, public ITodayOrderList {
   DECLARE_DYNCREATE(CListPanelDownView)
 
  public:
   using OrderRow = CAccountDocument::OrderRow;
 
   static constexpr UINT kGridId = 1292;
-  static constexpr UINT kSelectionNotice = 3035;
   // The grid's columns (0 is the hidden label column).
   enum Column : int {
     kOrderNoColumn = 1,
@@ -88,17 +86,15 @@ class CListPanelDownView : public CBaseView, public IOrderListView, public IToda
   // IOrderListView.
   Kind GetOrderListKind() const override { return kFilledList; }
   // Posts 3035 (2, 0) to the tab while a row is selected.
-  void PostSelectionNotice() override;
+  void PostSelectionNotice() override { PostSelection(); }
   CGridHeaderCtrlTrait* GetFilterHeaderTrait() override { return m_pFillTimeFilter; }
 
   // CBaseRegAndReq.
   void ClearData() override;
   void SetLang(int language) override;
-  void SetFont(int size) override;
 
   // The row's order, or null for a row outside the list.
   OrderRow GetOrderItem(int row) const;
-  CMultipurposeGridListCtrl& GetGrid() { return m_Grid; }
   // The order the last right-click or Ack cell opening named; empty before.
   const std::string& GetCurrentOrderNo() const { return m_strCurrentOrderNo; }
 
@@ -109,7 +105,7 @@ class CListPanelDownView : public CBaseView, public IOrderListView, public IToda
   void ReleaseSelection() override {}
   void InactivateSelection() override {}
   void AckSelection() override { AckFilledOrders(false); }
-  void ClearSelection() override;
+  void ClearSelection() override { COrderListView::ClearSelection(); }
 
   // 1 when a selected row is a Filled order not yet "Done".
   int HasAckableSelection() const;
@@ -147,8 +143,6 @@ class CListPanelDownView : public CBaseView, public IOrderListView, public IToda
 
  protected:
   int OnCreate(LPCREATESTRUCT create);
-  void OnSize(UINT type, int cx, int cy);
-  void OnItemChanged(NMHDR* header, LRESULT* result);
   void OnClickList(NMHDR* header, LRESULT* result);
   void OnDblClickList(NMHDR* header, LRESULT* result);
   void OnRClickList(NMHDR* header, LRESULT* result);
@@ -166,7 +160,6 @@ class CListPanelDownView : public CBaseView, public IOrderListView, public IToda
   // The current order in the document's filled-order map, or null.
   OrderRow CurrentFilledOrder() const;
   std::vector<OrderRow> SelectedOrders() const;
-  void PostToTab(WPARAM list, LPARAM detail);
   void OpenOrderPane(const OrderRow& item);
   void SendAck(const COrderItem& item, int ack_status);
   void RefreshAfterChoice();
@@ -176,7 +169,6 @@ class CListPanelDownView : public CBaseView, public IOrderListView, public IToda
   FillExportOrder* FindExportOrder(const CString& order_no);
   void CountFillExportAnswer(const CString& order_no, bool has_fills);
 
-  CMultipurposeGridListCtrl m_Grid;
   CGridHeaderCtrlTrait* m_pFillTimeFilter = nullptr;
   std::string m_strCurrentOrderNo;
   // The list's orders at the last right-click, by order number, in the list's order.

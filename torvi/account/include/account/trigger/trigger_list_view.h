@@ -23,17 +23,15 @@
 #include "account/account_document.h"
 #include "account/account_view_roles.h"
 #include "account/today_orders/today_order_list.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
-#include "ui/panes/base_views.h"
+#include "shared_controls/order_list_view.h"
 
-class CTriggerListView : public CBaseView, public IOrderListView, public ITodayOrderList {
+class CTriggerListView : public COrderListView, public IOrderListView, public ITodayOrderList {
   DECLARE_DYNCREATE(CTriggerListView)
 
  public:
   using OrderRow = CAccountDocument::OrderRow;
 
   static constexpr UINT kGridId = 1291;
-  static constexpr UINT kSelectionNotice = 3035;
   enum Column : int {
     kOrderNoColumn = 1,
     kStatusColumn = 2,
@@ -62,13 +60,12 @@ class CTriggerListView : public CBaseView, public IOrderListView, public ITodayO
 
   // IOrderListView.
   Kind GetOrderListKind() const override { return kTriggerList; }
-  void PostSelectionNotice() override;
+  void PostSelectionNotice() override { PostSelection(); }
   CGridHeaderCtrlTrait* GetFilterHeaderTrait() override { return nullptr; }
 
   // CBaseRegAndReq.
   void ClearData() override;
   void SetLang(int language) override;
-  void SetFont(int size) override;
 
   // ITodayOrderList.
   void GetSelectionActions(int& cancel, int& amend, int& inactivate, int& release, int& ack) override;
@@ -77,7 +74,7 @@ class CTriggerListView : public CBaseView, public IOrderListView, public ITodayO
   void ReleaseSelection() override { ChangeOrdersStatus(true); }
   void InactivateSelection() override { ChangeOrdersStatus(false); }
   void AckSelection() override {}
-  void ClearSelection() override;
+  void ClearSelection() override { COrderListView::ClearSelection(); }
 
   // The actions: the current (right-clicked) order or the selected ones.
   void CancelOrders(bool current);
@@ -94,7 +91,6 @@ class CTriggerListView : public CBaseView, public IOrderListView, public ITodayO
   bool IsReleasable(const COrderItem& item) override;
 
   OrderRow GetOrderItem(int row) const;
-  CMultipurposeGridListCtrl& GetGrid() { return m_Grid; }
   const std::string& GetCurrentOrderNo() const { return m_strCurrentOrderNo; }
   CString GetCellText(OrderRow item, int column);
 
@@ -108,8 +104,6 @@ class CTriggerListView : public CBaseView, public IOrderListView, public ITodayO
 
  protected:
   int OnCreate(LPCREATESTRUCT create);
-  void OnSize(UINT type, int cx, int cy);
-  void OnItemChanged(NMHDR* header, LRESULT* result);
   void OnClickList(NMHDR* header, LRESULT* result);
   void OnDblClickList(NMHDR* header, LRESULT* result);
   void OnRClickList(NMHDR* header, LRESULT* result);
@@ -124,12 +118,9 @@ class CTriggerListView : public CBaseView, public IOrderListView, public ITodayO
   void LoadColumnHeadings();
   OrderRow CurrentOrder() const;
   std::vector<OrderRow> SelectedOrders() const;
-  void PostToTab(WPARAM list, LPARAM detail);
   void AmendOrder(const OrderRow& item);
   bool Confirm(UINT title, UINT text);
-  void FocusGrid();
 
-  CMultipurposeGridListCtrl m_Grid;
   std::string m_strCurrentOrderNo;
 };
 

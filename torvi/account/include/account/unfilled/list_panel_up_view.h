@@ -32,21 +32,18 @@
 #include "account/account_document.h"
 #include "account/account_view_roles.h"
 #include "account/today_orders/today_order_list.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
-#include "ui/panes/base_views.h"
+#include "shared_controls/order_list_view.h"
 
 class CAPITrait;
 class CGridHeaderCtrlTraitNoneUIFilter;
 
-class CListPanelUpView : public CBaseView, public IOrderListView, public ITodayOrderList {
+class CListPanelUpView : public COrderListView, public IOrderListView, public ITodayOrderList {
   DECLARE_DYNCREATE(CListPanelUpView)
 
  public:
   using OrderRow = CAccountDocument::OrderRow;
 
   static constexpr UINT kGridId = 1291;
-  // The selection notice to the today-order tab; wParam 1 for this list, 0 for no row.
-  static constexpr UINT kSelectionNotice = 3035;
   // The context menu's commands.
   enum MenuCommand : UINT {
     kCancelCommand = 20000,
@@ -82,17 +79,15 @@ class CListPanelUpView : public CBaseView, public IOrderListView, public ITodayO
   // IOrderListView.
   Kind GetOrderListKind() const override { return kWorkingList; }
   // Posts 3035 (1, 0) to the tab while a row is selected.
-  void PostSelectionNotice() override;
+  void PostSelectionNotice() override { PostSelection(); }
   CGridHeaderCtrlTrait* GetFilterHeaderTrait() override { return nullptr; }
 
   // CBaseRegAndReq.
   void ClearData() override;
   void SetLang(int language) override;
-  void SetFont(int size) override;
 
   // The row's order, or null for a row outside the list.
   OrderRow GetOrderItem(int row) const;
-  CMultipurposeGridListCtrl& GetGrid() { return m_Grid; }
   // The order the last right-click or cell opening named; empty before.
   const std::string& GetCurrentOrderNo() const { return m_strCurrentOrderNo; }
 
@@ -103,7 +98,7 @@ class CListPanelUpView : public CBaseView, public IOrderListView, public ITodayO
   void SetShowSwitch(int show);
   void SetHiddenSwitch(int hidden);
   // Drops the selected and focused state of every selected row.
-  void ClearSelection() override;
+  void ClearSelection() override { COrderListView::ClearSelection(); }
   // ITodayOrderList: the selection forms of the actions below.
   void CancelSelection() override { CancelOrders(false); }
   void AmendSelection() override { AmendOrders(false); }
@@ -152,8 +147,6 @@ class CListPanelUpView : public CBaseView, public IOrderListView, public ITodayO
 
  protected:
   int OnCreate(LPCREATESTRUCT create);
-  void OnSize(UINT type, int cx, int cy);
-  void OnItemChanged(NMHDR* header, LRESULT* result);
   void OnClickList(NMHDR* header, LRESULT* result);
   void OnDblClickList(NMHDR* header, LRESULT* result);
   void OnRClickList(NMHDR* header, LRESULT* result);
@@ -172,7 +165,6 @@ class CListPanelUpView : public CBaseView, public IOrderListView, public ITodayO
   // The current order in the document's order map, or null.
   OrderRow CurrentOrder() const;
   std::vector<OrderRow> SelectedOrders() const;
-  void PostToTab(WPARAM list);
   // The Order No. click: the host's advanced order pane for the row's order (the
   // market-maker form for a market-maker order), the plain pane for no row.
   void OpenOrderPane(const OrderRow& item);
@@ -184,9 +176,7 @@ class CListPanelUpView : public CBaseView, public IOrderListView, public ITodayO
   // The per-symbol forms.
   void ForSymbolOrders(bool same_side, bool (*takes)(const COrderItem&), const boost::function<void(const OrderRow&)>& act);
   void RefreshAfterChoice();
-  void FocusGrid();
 
-  CMultipurposeGridListCtrl m_Grid;
   CGridHeaderCtrlTraitNoneUIFilter* m_pShowHideFilter = nullptr;
   std::string m_strCurrentOrderNo;
 };

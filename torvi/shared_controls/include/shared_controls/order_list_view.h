@@ -1,0 +1,64 @@
+// COrderListView: what the order lists of the today-order tab and of the order enquiry pane
+// share: a view filled by one owner-data grid, which tells the window three parents up
+// (view, splitter, frame, then the tab or the form view) of its selection by posting 3035
+// with the list's own number as wParam. Each list brings its columns, its document's rows
+// and its own actions; it maps LVN_ITEMCHANGED of its grid to OnItemChanged.
+//
+// The view owns its grid. UI thread.
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ORDER_LIST_VIEW_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ORDER_LIST_VIEW_H_
+
+#include <vector>
+
+#include "ui/grid/multipurpose_grid_list_ctrl.h"
+#include "ui/panes/base_views.h"
+
+class COrderListView : public CBaseView {
+  DECLARE_DYNAMIC(COrderListView)
+
+ public:
+  static constexpr UINT kSelectionNotice = 3035;
+  // The rows ClearSelection takes the selected and focused states from: the selected ones,
+  // or every row (which also takes the focus from an unselected row).
+  enum class ClearedRows { kSelected, kEvery };
+
+  ~COrderListView() override;
+
+  CMultipurposeGridListCtrl& GetGrid() { return m_Grid; }
+  // Posts the selection notice (the list's number, 0) while a row is selected.
+  void PostSelection();
+  void ClearSelection();
+
+  // The grid's font, with its columns fitted again.
+  void SetFont(int size) override;
+  // The grid re-reads its preferences.
+  void OnCustomerSettingChange() override;
+
+ protected:
+  // `list` is the wParam of the list's selection notice (1 to 4).
+  COrderListView(UINT grid_id, WPARAM list, ClearedRows cleared);
+
+  // The view, then its grid with `style` over it; -1 (OnCreate's answer) when either fails.
+  int CreateGrid(LPCREATESTRUCT create, DWORD style);
+  // Posts 3035 (`list`, `detail`) to the window three parents up, where there is one.
+  void PostToOwner(WPARAM list, LPARAM detail);
+  // The selected rows, top down; none before the grid exists.
+  std::vector<int> SelectedRows() const;
+  void FocusGrid();
+
+  // A row that becomes selected posts the selection notice.
+  void OnItemChanged(NMHDR* header, LRESULT* result);
+  void OnSize(UINT type, int cx, int cy);
+
+  DECLARE_MESSAGE_MAP()
+
+  CMultipurposeGridListCtrl m_Grid;
+
+ private:
+  const UINT m_nGridId;
+  const WPARAM m_nList;
+  const ClearedRows m_ClearedRows;
+};
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ORDER_LIST_VIEW_H_
