@@ -37,14 +37,6 @@ bool IsFilled(const COrderItem& item) { return item.GetRecord().Status == 8; }
 
 // Selection ----------------------------------------------------------------------------------
 
-std::vector<CListPanelDownView::OrderRow> CListPanelDownView::SelectedOrders() const {
-  std::vector<OrderRow> orders;
-  for (int row : SelectedRows()) {
-    if (OrderRow item = GetOrderItem(row)) orders.push_back(item);
-  }
-  return orders;
-}
-
 int CListPanelDownView::HasAckableSelection() const {
   for (const OrderRow& item : SelectedOrders()) {
     if (IsFilled(*item) && item->GetRecord().AckStatus != kAckDone) return 1;

@@ -76,20 +76,9 @@ BEGIN_MESSAGE_MAP(CListPanelDownView, COrderListView)
   ON_MESSAGE(WM_ORDER_CELL_CHOICE, &CListPanelDownView::OnAckChoice)
 END_MESSAGE_MAP()
 
-CListPanelDownView::CListPanelDownView() : COrderListView(kGridId, kFilledList, ClearedRows::kSelected) {}
+CListPanelDownView::CListPanelDownView()
+    : CDocumentOrderListView(kGridId, kFilledList, ClearedRows::kSelected, &CAccountDocument::GetFilledGridMode) {}
 CListPanelDownView::~CListPanelDownView() = default;
-
-CAccountDocument* CListPanelDownView::Document() const { return dynamic_cast<CAccountDocument*>(m_pDocument); }
-
-CAccountDocument::OrderGridMode* CListPanelDownView::Mode() const {
-  CAccountDocument* document = Document();
-  return document ? document->GetFilledGridMode() : nullptr;
-}
-
-CListPanelDownView::OrderRow CListPanelDownView::GetOrderItem(int row) const {
-  CAccountDocument::OrderGridMode* mode = Mode();
-  return mode ? mode->GetItemAt(row) : OrderRow();
-}
 
 // Creation and layout ----------------------------------------------------------------------
 

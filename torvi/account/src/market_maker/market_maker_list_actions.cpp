@@ -50,14 +50,6 @@ bool CMarketMakerListView::IsInactivatable(const COrderItem& item) {
   return quote_rules::StatusIn(item.GetRecord().Status, {20, 4, 1});
 }
 
-std::vector<CMarketMakerListView::OrderRow> CMarketMakerListView::SelectedOrders() const {
-  std::vector<OrderRow> orders;
-  for (int row : SelectedRows()) {
-    if (OrderRow item = GetOrderItem(row)) orders.push_back(item);
-  }
-  return orders;
-}
-
 bool CMarketMakerListView::CanCancelSelection() const {
   for (const OrderRow& item : SelectedOrders()) {
     if (!quote_rules::IsOthers(*item)) return true;

@@ -71,20 +71,10 @@ BEGIN_MESSAGE_MAP(CMarketMakerListView, COrderListView)
   ON_MESSAGE(WM_LIST_POPUP_PICKED, &CMarketMakerListView::OnCellValuePicked)
 END_MESSAGE_MAP()
 
-CMarketMakerListView::CMarketMakerListView() : COrderListView(kGridId, kMarketMakerList, ClearedRows::kSelected) {}
+CMarketMakerListView::CMarketMakerListView()
+    : CDocumentOrderListView(kGridId, kMarketMakerList, ClearedRows::kSelected,
+                             &CAccountDocument::GetMarketMakerGridMode) {}
 CMarketMakerListView::~CMarketMakerListView() = default;
-
-CAccountDocument* CMarketMakerListView::Document() const { return dynamic_cast<CAccountDocument*>(m_pDocument); }
-
-CAccountDocument::OrderGridMode* CMarketMakerListView::Mode() const {
-  CAccountDocument* document = Document();
-  return document ? document->GetMarketMakerGridMode() : nullptr;
-}
-
-CMarketMakerListView::OrderRow CMarketMakerListView::GetOrderItem(int row) const {
-  CAccountDocument::OrderGridMode* mode = Mode();
-  return mode ? mode->GetItemAt(row) : OrderRow();
-}
 
 int CMarketMakerListView::OnCreate(LPCREATESTRUCT create) {
   if (CreateGrid(create, WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT) == -1) return -1;

@@ -45,14 +45,6 @@ bool CTriggerListView::IsInactivatable(const COrderItem& item) { return trigger_
 
 bool CTriggerListView::IsReleasable(const COrderItem& item) { return item.GetRecord().Status == kInactiveStatus; }
 
-std::vector<CTriggerListView::OrderRow> CTriggerListView::SelectedOrders() const {
-  std::vector<OrderRow> orders;
-  for (int row : SelectedRows()) {
-    if (OrderRow item = GetOrderItem(row)) orders.push_back(item);
-  }
-  return orders;
-}
-
 bool CTriggerListView::CanCancelSelection() const {
   for (const OrderRow& item : SelectedOrders()) {
     if (!trigger_rules::IsOthers(*item)) return true;

@@ -63,20 +63,9 @@ BEGIN_MESSAGE_MAP(CTriggerListView, COrderListView)
   ON_COMMAND_RANGE(CTriggerListView::kAmendCommand, CTriggerListView::kLastCommand, &CTriggerListView::OnMenuCommand)
 END_MESSAGE_MAP()
 
-CTriggerListView::CTriggerListView() : COrderListView(kGridId, kTriggerList, ClearedRows::kSelected) {}
+CTriggerListView::CTriggerListView()
+    : CDocumentOrderListView(kGridId, kTriggerList, ClearedRows::kSelected, &CAccountDocument::GetTriggerGridMode) {}
 CTriggerListView::~CTriggerListView() = default;
-
-CAccountDocument* CTriggerListView::Document() const { return dynamic_cast<CAccountDocument*>(m_pDocument); }
-
-CAccountDocument::OrderGridMode* CTriggerListView::Mode() const {
-  CAccountDocument* document = Document();
-  return document ? document->GetTriggerGridMode() : nullptr;
-}
-
-CTriggerListView::OrderRow CTriggerListView::GetOrderItem(int row) const {
-  CAccountDocument::OrderGridMode* mode = Mode();
-  return mode ? mode->GetItemAt(row) : OrderRow();
-}
 
 int CTriggerListView::OnCreate(LPCREATESTRUCT create) {
   if (CreateGrid(create, WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT) == -1) return -1;

@@ -63,14 +63,6 @@ bool QualifiesForInactivate(const COrderItem& item) { return StatusIn(item.GetRe
 
 // Selection ----------------------------------------------------------------------------------
 
-std::vector<CListPanelUpView::OrderRow> CListPanelUpView::SelectedOrders() const {
-  std::vector<OrderRow> orders;
-  for (int row : SelectedRows()) {
-    if (OrderRow item = GetOrderItem(row)) orders.push_back(item);
-  }
-  return orders;
-}
-
 void CListPanelUpView::GetSelectionActions(int& cancel, int& amend, int& inactivate, int& release, int& ack) {
   for (const OrderRow& item : SelectedOrders()) {
     if (AllowsCancel(*item)) cancel = 1;

@@ -93,20 +93,9 @@ BEGIN_MESSAGE_MAP(CListPanelUpView, COrderListView)
   ON_MESSAGE(WM_LIST_POPUP_PICKED, &CListPanelUpView::OnCellValuePicked)
 END_MESSAGE_MAP()
 
-CListPanelUpView::CListPanelUpView() : COrderListView(kGridId, kWorkingList, ClearedRows::kSelected) {}
+CListPanelUpView::CListPanelUpView()
+    : CDocumentOrderListView(kGridId, kWorkingList, ClearedRows::kSelected, &CAccountDocument::GetUnFilledGridMode) {}
 CListPanelUpView::~CListPanelUpView() = default;
-
-CAccountDocument* CListPanelUpView::Document() const { return dynamic_cast<CAccountDocument*>(m_pDocument); }
-
-CAccountDocument::OrderGridMode* CListPanelUpView::Mode() const {
-  CAccountDocument* document = Document();
-  return document ? document->GetUnFilledGridMode() : nullptr;
-}
-
-CListPanelUpView::OrderRow CListPanelUpView::GetOrderItem(int row) const {
-  CAccountDocument::OrderGridMode* mode = Mode();
-  return mode ? mode->GetItemAt(row) : OrderRow();
-}
 
 // Creation and layout ----------------------------------------------------------------------
 

@@ -27,12 +27,10 @@
 
 class CGridHeaderCtrlTraitNoneUIFilter;
 
-class COrderQueryFilledView : public COrderListView, public IOrderQueryListView {
+class COrderQueryFilledView : public CDocumentOrderListView<COrderQueryDocument>, public IOrderQueryListView {
   DECLARE_DYNCREATE(COrderQueryFilledView)
 
  public:
-  using OrderRow = COrderQueryDocument::OrderRow;
-
   static constexpr UINT kGridId = 7058;
   enum MenuCommand : UINT { kAckCommand = 20000, kDetailsCommand, kSplitCommand };
   enum Column : int {
@@ -57,7 +55,7 @@ class COrderQueryFilledView : public COrderListView, public IOrderQueryListView 
   void SetLang(int language) override;
 
   // The shown row (the document's own), or empty outside the rows.
-  OrderRow GetRowOrder(int row) const;
+  OrderRow GetRowOrder(int row) const { return GetOrderItem(row); }
   const OrderRow& GetCurrentOrder() const { return m_pCurrentOrder; }
 
   // Acknowledges every selected filled order not yet done (AckStatus 2).
@@ -96,8 +94,6 @@ class COrderQueryFilledView : public COrderListView, public IOrderQueryListView 
   DECLARE_MESSAGE_MAP()
 
  private:
-  COrderQueryDocument* Document() const;
-  COrderQueryDocument::OrderGridMode* Mode() const;
   void InitColumns();
   void SetColumnHeadings();
   void MakeMenuPictures();

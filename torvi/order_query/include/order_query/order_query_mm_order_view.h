@@ -29,12 +29,10 @@
 #include "order_query/order_query_view_roles.h"
 #include "shared_controls/order_list_view.h"
 
-class COrderQueryMMOrderView : public COrderListView, public IOrderQueryListView {
+class COrderQueryMMOrderView : public CDocumentOrderListView<COrderQueryDocument>, public IOrderQueryListView {
   DECLARE_DYNCREATE(COrderQueryMMOrderView)
 
  public:
-  using OrderRow = COrderQueryDocument::OrderRow;
-
   static constexpr UINT kGridId = 7089;
   enum MenuCommand : UINT {
     kAmendCommand = 20000,
@@ -57,7 +55,7 @@ class COrderQueryMMOrderView : public COrderListView, public IOrderQueryListView
   void SetLang(int language) override;
 
   // A copy of the shown row, or empty outside the rows.
-  OrderRow GetRowOrder(int row) const;
+  OrderRow GetRowOrder(int row) const { return GetOrderCopy(row); }
   const OrderRow& GetCurrentOrder() const { return m_pCurrentOrder; }
   void SetCurrentOrder(OrderRow order) { m_pCurrentOrder = std::move(order); }
   int GetSelectedCount() const;
@@ -103,13 +101,10 @@ class COrderQueryMMOrderView : public COrderListView, public IOrderQueryListView
   DECLARE_MESSAGE_MAP()
 
  private:
-  COrderQueryDocument* Document() const;
-  COrderQueryDocument::OrderGridMode* Mode() const;
   // A copy of the listed quote of the order number; empty when the list shows none.
   OrderRow ListedOrder(const std::string& order_no) const;
   void InitColumns();
   void SetColumnHeadings();
-  std::vector<OrderRow> SelectedOrders() const;
   bool Confirm(UINT title, UINT text);
   void MakeMenuPictures();
 

@@ -31,12 +31,10 @@
 class CAPITrait;
 struct tagTRIGGER_ORDER_REQUESTAMEND;
 
-class COrderQueryTriggerView : public COrderListView, public IOrderQueryListView {
+class COrderQueryTriggerView : public CDocumentOrderListView<COrderQueryDocument>, public IOrderQueryListView {
   DECLARE_DYNCREATE(COrderQueryTriggerView)
 
  public:
-  using OrderRow = COrderQueryDocument::OrderRow;
-
   static constexpr UINT kGridId = 7057;
   enum MenuCommand : UINT {
     kAmendCommand = 20000,
@@ -61,7 +59,7 @@ class COrderQueryTriggerView : public COrderListView, public IOrderQueryListView
   void SetLang(int language) override;
 
   // A copy of the shown row, or empty outside the rows.
-  OrderRow GetItem(int row) const;
+  OrderRow GetItem(int row) const { return GetOrderCopy(row); }
   const OrderRow& GetMenuRow() const { return m_pMenuRow; }
   void SetMenuRow(OrderRow row) { m_pMenuRow = std::move(row); }
 
@@ -102,10 +100,8 @@ class COrderQueryTriggerView : public COrderListView, public IOrderQueryListView
   DECLARE_MESSAGE_MAP()
 
  private:
-  COrderQueryDocument::OrderGridMode* Mode() const;
   void InitColumns();
   void SetColumnHeadings();
-  std::vector<OrderRow> SelectedItems() const;
   bool Confirm(UINT title, UINT text);
   void SendAmendment(const tagTRIGGER_ORDER_REQUESTAMEND& request);
   void MakeMenuPictures();

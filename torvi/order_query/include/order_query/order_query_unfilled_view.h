@@ -34,12 +34,10 @@
 class CAPITrait;
 class CGridHeaderCtrlTraitNoneUIFilter;
 
-class COrderQueryUnFilledView : public COrderListView, public IOrderQueryListView {
+class COrderQueryUnFilledView : public CDocumentOrderListView<COrderQueryDocument>, public IOrderQueryListView {
   DECLARE_DYNCREATE(COrderQueryUnFilledView)
 
  public:
-  using OrderRow = COrderQueryDocument::OrderRow;
-
   static constexpr UINT kGridId = 7056;
   enum MenuCommand : UINT {
     kCancelCommand = 20000,
@@ -79,8 +77,7 @@ class COrderQueryUnFilledView : public COrderListView, public IOrderQueryListVie
   void SetLang(int language) override;
 
   // A copy of the shown row, or empty outside the rows.
-  OrderRow GetItemAtRow(int row) const;
-  OrderRow GetNextSelectedItem(int& pos) const;
+  OrderRow GetItemAtRow(int row) const { return GetOrderCopy(row); }
   const OrderRow& GetCurrentItem() const { return m_pCurrentItem; }
   void SetCurrentItem(OrderRow item) { m_pCurrentItem = std::move(item); }
   // Entry 0 ("Show") with a non-zero `show_entry`, else entry 1 ("Hidden").
@@ -136,11 +133,8 @@ class COrderQueryUnFilledView : public COrderListView, public IOrderQueryListVie
   DECLARE_MESSAGE_MAP()
 
  private:
-  COrderQueryDocument* Document() const;
-  COrderQueryDocument::OrderGridMode* Mode() const;
   void InitColumns();
   void SetHeadings();
-  std::vector<OrderRow> SelectedItems() const;
   bool Confirm(UINT title, UINT text);
   void ChangeStatus(bool current, bool with_message, bool (*qualifies)(const COrderItem&), UINT title, UINT text,
                     int to_status);

@@ -51,20 +51,16 @@ void COrderQueryFilledView::MakeMenuPictures() {
 }
 
 bool COrderQueryFilledView::HasAckableSelection() const {
-  if (!::IsWindow(m_Grid.GetSafeHwnd())) return false;
-  for (int pos = m_Grid.GetNextItem(-1, LVNI_SELECTED); pos >= 0; pos = m_Grid.GetNextItem(pos, LVNI_SELECTED)) {
-    const OrderRow item = GetRowOrder(pos);
-    if (item && Ackable(*item)) return true;
+  for (const OrderRow& item : SelectedOrders()) {
+    if (Ackable(*item)) return true;
   }
   return false;
 }
 
 void COrderQueryFilledView::AckOrders() {
-  if (!::IsWindow(m_Grid.GetSafeHwnd())) return;
   std::vector<OrderRow> orders;
-  for (int pos = m_Grid.GetNextItem(-1, LVNI_SELECTED); pos >= 0; pos = m_Grid.GetNextItem(pos, LVNI_SELECTED)) {
-    const OrderRow item = GetRowOrder(pos);
-    if (item && Ackable(*item)) orders.push_back(item->Clone());
+  for (const OrderRow& item : SelectedOrders()) {
+    if (Ackable(*item)) orders.push_back(item->Clone());
   }
   for (const OrderRow& order : orders) SendAck(order, 2);
 }

@@ -68,20 +68,9 @@ BEGIN_MESSAGE_MAP(COrderQueryFilledView, COrderListView)
   ON_PANE_FONT_MESSAGE()
 END_MESSAGE_MAP()
 
-COrderQueryFilledView::COrderQueryFilledView() : COrderListView(kGridId, kFilledList, ClearedRows::kEvery) {}
+COrderQueryFilledView::COrderQueryFilledView()
+    : CDocumentOrderListView(kGridId, kFilledList, ClearedRows::kEvery, &COrderQueryDocument::GetFilledGridMode) {}
 COrderQueryFilledView::~COrderQueryFilledView() = default;
-
-COrderQueryDocument* COrderQueryFilledView::Document() const { return dynamic_cast<COrderQueryDocument*>(m_pDocument); }
-
-COrderQueryDocument::OrderGridMode* COrderQueryFilledView::Mode() const {
-  COrderQueryDocument* document = Document();
-  return document ? document->GetFilledGridMode() : nullptr;
-}
-
-COrderQueryFilledView::OrderRow COrderQueryFilledView::GetRowOrder(int row) const {
-  COrderQueryDocument::OrderGridMode* mode = Mode();
-  return mode != nullptr && row >= 0 ? mode->GetItemAt(row) : OrderRow();
-}
 
 // Creation and columns ---------------------------------------------------------------------
 

@@ -163,7 +163,7 @@ void COrderQueryMMOrderView::SendStatusChange(const OrderRow& order, int to_stat
 }
 
 void COrderQueryMMOrderView::ChangeStatusOfSelected(bool release) {
-  const std::vector<OrderRow> selected = SelectedOrders();
+  const std::vector<OrderRow> selected = SelectedOrderCopies();
   if (selected.empty()) {
     AfxMessageBox(LoadMarketMakerText(kSelectOrderForStatus), MB_OK);
     return;
@@ -180,7 +180,7 @@ void COrderQueryMMOrderView::ChangeStatusOfSelected(bool release) {
 }
 
 void COrderQueryMMOrderView::AmendSelected() {
-  const std::vector<OrderRow> selected = SelectedOrders();
+  const std::vector<OrderRow> selected = SelectedOrderCopies();
   if (selected.empty()) return;
   const OrderRow order = selected.front();
   if (!CanAmend(*order)) return;
@@ -198,7 +198,7 @@ void COrderQueryMMOrderView::CancelOrders(bool current) {
     if (!m_pCurrentOrder || !CanCancel(*m_pCurrentOrder)) return;
     orders.push_back(m_pCurrentOrder->Clone());
   } else {
-    orders = SelectedOrders();
+    orders = SelectedOrderCopies();
     if (orders.empty()) {
       AfxMessageBox(LoadMarketMakerText(kSelectOrder), MB_OK);
       return;

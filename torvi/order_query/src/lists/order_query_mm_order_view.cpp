@@ -48,21 +48,10 @@ BEGIN_MESSAGE_MAP(COrderQueryMMOrderView, COrderListView)
   ON_PANE_FONT_MESSAGE()
 END_MESSAGE_MAP()
 
-COrderQueryMMOrderView::COrderQueryMMOrderView() : COrderListView(kGridId, kMarketMakerList, ClearedRows::kEvery) {}
+COrderQueryMMOrderView::COrderQueryMMOrderView()
+    : CDocumentOrderListView(kGridId, kMarketMakerList, ClearedRows::kEvery, &COrderQueryDocument::GetMMOrderGridMode) {
+}
 COrderQueryMMOrderView::~COrderQueryMMOrderView() = default;
-
-COrderQueryDocument* COrderQueryMMOrderView::Document() const { return dynamic_cast<COrderQueryDocument*>(m_pDocument); }
-
-COrderQueryDocument::OrderGridMode* COrderQueryMMOrderView::Mode() const {
-  COrderQueryDocument* document = Document();
-  return document ? document->GetMMOrderGridMode() : nullptr;
-}
-
-COrderQueryMMOrderView::OrderRow COrderQueryMMOrderView::GetRowOrder(int row) const {
-  COrderQueryDocument::OrderGridMode* mode = Mode();
-  const OrderRow shown = mode != nullptr && row >= 0 ? mode->GetItemAt(row) : OrderRow();
-  return shown ? shown->Clone() : OrderRow();
-}
 
 COrderQueryMMOrderView::OrderRow COrderQueryMMOrderView::ListedOrder(const std::string& order_no) const {
   COrderQueryDocument::OrderGridMode* mode = Mode();
@@ -75,15 +64,6 @@ COrderQueryMMOrderView::OrderRow COrderQueryMMOrderView::ListedOrder(const std::
 
 int COrderQueryMMOrderView::GetSelectedCount() const {
   return ::IsWindow(m_Grid.GetSafeHwnd()) ? static_cast<int>(m_Grid.GetSelectedCount()) : 0;
-}
-
-std::vector<COrderQueryMMOrderView::OrderRow> COrderQueryMMOrderView::SelectedOrders() const {
-  std::vector<OrderRow> orders;
-  if (!::IsWindow(m_Grid.GetSafeHwnd())) return orders;
-  for (int pos = m_Grid.GetNextItem(-1, LVNI_SELECTED); pos >= 0; pos = m_Grid.GetNextItem(pos, LVNI_SELECTED)) {
-    if (OrderRow order = GetRowOrder(pos)) orders.push_back(order);
-  }
-  return orders;
 }
 
 // Creation and columns ---------------------------------------------------------------------
@@ -230,25 +210,25 @@ bool COrderQueryMMOrderView::CanCancel(const COrderItem& item) {
 }
 
 bool COrderQueryMMOrderView::AnySelectedCanAmend() const {
-  for (const OrderRow& order : SelectedOrders()) {
+  for (const OrderRow& order : SelectedOrderCopies()) {
     if (CanAmend(*order)) return true;
   }
   return false;
 }
 
 bool COrderQueryMMOrderView::AnySelectedCanCancel() const {
-  for (const OrderRow& order : SelectedOrders()) {
+  for (const OrderRow& order : SelectedOrderCopies()) {
     if (!order_query::IsOthersOrder(*order)) return true;
   }
   return false;
 }
 
 bool COrderQueryMMOrderView::FirstSelectedCanRelease() const {
-  const std::vector<OrderRow> orders = SelectedOrders();
+  const std::vector<OrderRow> orders = SelectedOrderCopies();
   return !orders.empty() && CanRelease(*orders.front());
 }
 
 bool COrderQueryMMOrderView::FirstSelectedCanInactivate() const {
-  const std::vector<OrderRow> orders = SelectedOrders();
+  const std::vector<OrderRow> orders = SelectedOrderCopies();
   return !orders.empty() && CanInactivate(*orders.front());
 }

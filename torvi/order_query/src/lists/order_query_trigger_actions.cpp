@@ -153,7 +153,7 @@ void COrderQueryTriggerView::OnAmendRsp(const boost::shared_ptr<CAPITrait>& hand
 }
 
 void COrderQueryTriggerView::InactivateOrRelease(bool release) {
-  const std::vector<OrderRow> selected = SelectedItems();
+  const std::vector<OrderRow> selected = SelectedOrderCopies();
   if (selected.empty()) {
     AfxMessageBox(LoadTriggerText(kTriggerSelectOrderForStatus), MB_OK);
     return;
@@ -181,7 +181,7 @@ void COrderQueryTriggerView::InactivateOrRelease(bool release) {
 }
 
 void COrderQueryTriggerView::AmendSelected() {
-  const std::vector<OrderRow> selected = SelectedItems();
+  const std::vector<OrderRow> selected = SelectedOrderCopies();
   if (selected.empty() || !IsAmendable(*selected.front())) return;
   tagTRIGGER_ORDER_REQUESTAMEND request;
   request.From = 1;
@@ -196,7 +196,7 @@ void COrderQueryTriggerView::CancelOrders(bool menu_row) {
     if (!m_pMenuRow || !Cancellable(*m_pMenuRow)) return;
     orders.push_back(m_pMenuRow->Clone());
   } else {
-    orders = SelectedItems();
+    orders = SelectedOrderCopies();
     if (orders.empty()) {
       AfxMessageBox(LoadTriggerText(kTriggerSelectOrder), MB_OK);
       return;

@@ -48,28 +48,9 @@ BEGIN_MESSAGE_MAP(COrderQueryTriggerView, COrderListView)
   ON_PANE_FONT_MESSAGE()
 END_MESSAGE_MAP()
 
-COrderQueryTriggerView::COrderQueryTriggerView() : COrderListView(kGridId, kTriggerList, ClearedRows::kEvery) {}
+COrderQueryTriggerView::COrderQueryTriggerView()
+    : CDocumentOrderListView(kGridId, kTriggerList, ClearedRows::kEvery, &COrderQueryDocument::GetTriggerGridMode) {}
 COrderQueryTriggerView::~COrderQueryTriggerView() = default;
-
-COrderQueryDocument::OrderGridMode* COrderQueryTriggerView::Mode() const {
-  auto* document = dynamic_cast<COrderQueryDocument*>(m_pDocument);
-  return document ? document->GetTriggerGridMode() : nullptr;
-}
-
-COrderQueryTriggerView::OrderRow COrderQueryTriggerView::GetItem(int row) const {
-  COrderQueryDocument::OrderGridMode* mode = Mode();
-  const OrderRow shown = mode != nullptr && row >= 0 ? mode->GetItemAt(row) : OrderRow();
-  return shown ? shown->Clone() : OrderRow();
-}
-
-std::vector<COrderQueryTriggerView::OrderRow> COrderQueryTriggerView::SelectedItems() const {
-  std::vector<OrderRow> items;
-  if (!::IsWindow(m_Grid.GetSafeHwnd())) return items;
-  for (int pos = m_Grid.GetNextItem(-1, LVNI_SELECTED); pos >= 0; pos = m_Grid.GetNextItem(pos, LVNI_SELECTED)) {
-    if (OrderRow item = GetItem(pos)) items.push_back(item);
-  }
-  return items;
-}
 
 // Creation and columns ---------------------------------------------------------------------
 
@@ -231,25 +212,25 @@ bool COrderQueryTriggerView::IsAmendable(const COrderItem& item) {
 }
 
 bool COrderQueryTriggerView::CanCancel() const {
-  for (const OrderRow& item : SelectedItems()) {
+  for (const OrderRow& item : SelectedOrderCopies()) {
     if (!order_query::IsOthersOrder(*item)) return true;
   }
   return false;
 }
 
 bool COrderQueryTriggerView::CanAmend() const {
-  for (const OrderRow& item : SelectedItems()) {
+  for (const OrderRow& item : SelectedOrderCopies()) {
     if (IsAmendable(*item)) return true;
   }
   return false;
 }
 
 bool COrderQueryTriggerView::CanInactivate() const {
-  const std::vector<OrderRow> items = SelectedItems();
+  const std::vector<OrderRow> items = SelectedOrderCopies();
   return !items.empty() && items.front()->GetRecord().Status == 20;
 }
 
 bool COrderQueryTriggerView::CanRelease() const {
-  const std::vector<OrderRow> items = SelectedItems();
+  const std::vector<OrderRow> items = SelectedOrderCopies();
   return !items.empty() && items.front()->GetRecord().Status == 27;
 }

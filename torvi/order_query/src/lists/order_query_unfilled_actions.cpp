@@ -117,7 +117,7 @@ void COrderQueryUnFilledView::MakeMenuPictures() {
 
 void COrderQueryUnFilledView::GetSelectedOrderActions(int& cancel, int& amend, int& inactive, int& release, int& ack) {
   cancel = amend = inactive = release = ack = 0;
-  for (const OrderRow& item : SelectedItems()) {
+  for (const OrderRow& item : SelectedOrderCopies()) {
     const int status = item->GetRecord().Status;
     if (!order_query::IsOthersOrder(*item) && StatusIn(status, {1, 2, 3, 4, 9, 10, 11, 12, 13, 30, 31})) cancel = 1;
     if (order_query::CanAmend(*item)) amend = 1;
@@ -286,7 +286,7 @@ void COrderQueryUnFilledView::CancelOrders(bool current) {
     if (!m_pCurrentItem || !order_query::CanCancel(*m_pCurrentItem)) return;
     orders.push_back(m_pCurrentItem->Clone());
   } else {
-    orders = SelectedItems();
+    orders = SelectedOrderCopies();
     if (orders.empty()) {
       AfxMessageBox(Load(kSelectOrder), MB_OK);
       return;
@@ -306,7 +306,7 @@ void COrderQueryUnFilledView::AmendOrders(bool current) {
     AmendWithDialog(m_pCurrentItem ? m_pCurrentItem->Clone() : OrderRow());
     return;
   }
-  const std::vector<OrderRow> orders = SelectedItems();
+  const std::vector<OrderRow> orders = SelectedOrderCopies();
   if (orders.empty()) {
     AfxMessageBox(Load(kSelectOrder), MB_OK);
     return;
@@ -337,7 +337,7 @@ void COrderQueryUnFilledView::ChangeStatus(bool current, bool with_message, bool
     if (!m_pCurrentItem || !qualifies(*m_pCurrentItem)) return;
     orders.push_back(m_pCurrentItem->Clone());
   } else {
-    const std::vector<OrderRow> selected = SelectedItems();
+    const std::vector<OrderRow> selected = SelectedOrderCopies();
     if (selected.empty()) {
       if (with_message) AfxMessageBox(Load(kSelectOrder), MB_OK);
       return;
@@ -372,7 +372,7 @@ void COrderQueryUnFilledView::AckOrders(bool current) {
   if (current) {
     if (m_pCurrentItem) orders.push_back(m_pCurrentItem->Clone());
   } else {
-    for (const OrderRow& order : SelectedItems()) orders.push_back(order->Clone());
+    for (const OrderRow& order : SelectedOrderCopies()) orders.push_back(order->Clone());
   }
   COrderQueryDocument* document = Document();
   for (const OrderRow& order : orders) {
@@ -408,7 +408,7 @@ void COrderQueryUnFilledView::OnUnfillAckRsp(const boost::shared_ptr<CAPITrait>&
 
 void COrderQueryUnFilledView::HideAckedSelection() {
   COrderQueryDocument* document = Document();
-  for (const OrderRow& order : SelectedItems()) {
+  for (const OrderRow& order : SelectedOrderCopies()) {
     if (!StatusIn(order->GetRecord().Status, {5, 6, 7}) || order->GetShowFlag() == 0) continue;
     const OrderRow copy = order->Clone();
     copy->SetShowHide(0, false);

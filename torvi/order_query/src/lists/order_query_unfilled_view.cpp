@@ -83,39 +83,9 @@ BEGIN_MESSAGE_MAP(COrderQueryUnFilledView, COrderListView)
   ON_PANE_FONT_MESSAGE()
 END_MESSAGE_MAP()
 
-COrderQueryUnFilledView::COrderQueryUnFilledView() : COrderListView(kGridId, kWorkingList, ClearedRows::kEvery) {}
+COrderQueryUnFilledView::COrderQueryUnFilledView()
+    : CDocumentOrderListView(kGridId, kWorkingList, ClearedRows::kEvery, &COrderQueryDocument::GetUnFilledGridMode) {}
 COrderQueryUnFilledView::~COrderQueryUnFilledView() = default;
-
-COrderQueryDocument* COrderQueryUnFilledView::Document() const {
-  return dynamic_cast<COrderQueryDocument*>(m_pDocument);
-}
-
-COrderQueryDocument::OrderGridMode* COrderQueryUnFilledView::Mode() const {
-  COrderQueryDocument* document = Document();
-  return document ? document->GetUnFilledGridMode() : nullptr;
-}
-
-COrderQueryUnFilledView::OrderRow COrderQueryUnFilledView::GetItemAtRow(int row) const {
-  COrderQueryDocument::OrderGridMode* mode = Mode();
-  const OrderRow shown = mode ? mode->GetItemAt(row) : OrderRow();
-  return shown ? shown->Clone() : OrderRow();
-}
-
-COrderQueryUnFilledView::OrderRow COrderQueryUnFilledView::GetNextSelectedItem(int& pos) const {
-  pos = ::IsWindow(m_Grid.GetSafeHwnd()) ? m_Grid.GetNextItem(pos, LVNI_SELECTED) : -1;
-  return GetItemAtRow(pos);
-}
-
-std::vector<COrderQueryUnFilledView::OrderRow> COrderQueryUnFilledView::SelectedItems() const {
-  std::vector<OrderRow> items;
-  int pos = -1;
-  for (;;) {
-    OrderRow item = GetNextSelectedItem(pos);
-    if (pos < 0) break;
-    if (item) items.push_back(item);
-  }
-  return items;
-}
 
 bool COrderQueryUnFilledView::HasSelection() const {
   return ::IsWindow(m_Grid.GetSafeHwnd()) && m_Grid.GetSelectedCount() > 0;

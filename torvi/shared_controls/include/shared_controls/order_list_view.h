@@ -61,4 +61,52 @@ class COrderListView : public CBaseView {
   const ClearedRows m_ClearedRows;
 };
 
+// An order list over one grid mode of its document: `TDocument` names its OrderRow and
+// OrderGridMode, and the list gives the getter of its own mode. The grid shows the mode's
+// rows; the list reaches them through the mode as long as its document is there.
+template <class TDocument>
+class CDocumentOrderListView : public COrderListView {
+ public:
+  using OrderRow = typename TDocument::OrderRow;
+  using OrderGridMode = typename TDocument::OrderGridMode;
+
+  // The order the row shows, as the document holds it; null outside the rows and before
+  // the document.
+  OrderRow GetOrderItem(int row) const {
+    OrderGridMode* mode = Mode();
+    return mode ? mode->GetItemAt(row) : OrderRow();
+  }
+  // A copy of it, which the list may change without touching the document's row.
+  OrderRow GetOrderCopy(int row) const {
+    const OrderRow shown = GetOrderItem(row);
+    return shown ? shown->Clone() : OrderRow();
+  }
+
+ protected:
+  using ModeOfDocument = OrderGridMode* (TDocument::*)();
+
+  CDocumentOrderListView(UINT grid_id, WPARAM list, ClearedRows cleared, ModeOfDocument mode)
+      : COrderListView(grid_id, list, cleared), m_ModeOfDocument(mode) {}
+
+  TDocument* Document() const { return dynamic_cast<TDocument*>(m_pDocument); }
+  OrderGridMode* Mode() const {
+    TDocument* document = Document();
+    return document ? (document->*m_ModeOfDocument)() : nullptr;
+  }
+  // The orders of the selected rows, top down, as the document holds them or as copies.
+  std::vector<OrderRow> SelectedOrders() const { return OrdersOfSelection(&CDocumentOrderListView::GetOrderItem); }
+  std::vector<OrderRow> SelectedOrderCopies() const { return OrdersOfSelection(&CDocumentOrderListView::GetOrderCopy); }
+
+ private:
+  std::vector<OrderRow> OrdersOfSelection(OrderRow (CDocumentOrderListView::*order_of)(int) const) const {
+    std::vector<OrderRow> orders;
+    for (int row : SelectedRows()) {
+      if (OrderRow order = (this->*order_of)(row)) orders.push_back(order);
+    }
+    return orders;
+  }
+
+  const ModeOfDocument m_ModeOfDocument;
+};
+
 #endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ORDER_LIST_VIEW_H_

@@ -36,12 +36,12 @@
 #include "account/today_orders/today_order_list.h"
 #include "shared_controls/order_list_view.h"
 
-class CListPanelDownView : public COrderListView, public IOrderListView, public ITodayOrderList {
+class CListPanelDownView : public CDocumentOrderListView<CAccountDocument>,
+                           public IOrderListView,
+                           public ITodayOrderList {
   DECLARE_DYNCREATE(CListPanelDownView)
 
  public:
-  using OrderRow = CAccountDocument::OrderRow;
-
   static constexpr UINT kGridId = 1292;
   // The grid's columns (0 is the hidden label column).
   enum Column : int {
@@ -93,8 +93,6 @@ class CListPanelDownView : public COrderListView, public IOrderListView, public 
   void ClearData() override;
   void SetLang(int language) override;
 
-  // The row's order, or null for a row outside the list.
-  OrderRow GetOrderItem(int row) const;
   // The order the last right-click or Ack cell opening named; empty before.
   const std::string& GetCurrentOrderNo() const { return m_strCurrentOrderNo; }
 
@@ -153,13 +151,10 @@ class CListPanelDownView : public COrderListView, public IOrderListView, public 
   DECLARE_MESSAGE_MAP()
 
  private:
-  CAccountDocument* Document() const;
-  CAccountDocument::OrderGridMode* Mode() const;
   void InitColumns();
   void LoadColumnHeadings();
   // The current order in the document's filled-order map, or null.
   OrderRow CurrentFilledOrder() const;
-  std::vector<OrderRow> SelectedOrders() const;
   void OpenOrderPane(const OrderRow& item);
   void SendAck(const COrderItem& item, int ack_status);
   void RefreshAfterChoice();

@@ -26,12 +26,12 @@
 #include "account/today_orders/today_order_list.h"
 #include "shared_controls/order_list_view.h"
 
-class CMarketMakerListView : public COrderListView, public IOrderListView, public ITodayOrderList {
+class CMarketMakerListView : public CDocumentOrderListView<CAccountDocument>,
+                             public IOrderListView,
+                             public ITodayOrderList {
   DECLARE_DYNCREATE(CMarketMakerListView)
 
  public:
-  using OrderRow = CAccountDocument::OrderRow;
-
   static constexpr UINT kGridId = 1291;
   enum Column : int {
     kOrderNoColumn = 1,
@@ -89,7 +89,6 @@ class CMarketMakerListView : public COrderListView, public IOrderListView, publi
   bool CanInactivateSelection() const;
   static bool IsAmendable(const COrderItem& item);
 
-  OrderRow GetOrderItem(int row) const;
   const std::string& GetCurrentOrderNo() const { return m_strCurrentOrderNo; }
   CString GetCellText(OrderRow item, int column);
 
@@ -115,12 +114,9 @@ class CMarketMakerListView : public COrderListView, public IOrderListView, publi
   DECLARE_MESSAGE_MAP()
 
  private:
-  CAccountDocument* Document() const;
-  CAccountDocument::OrderGridMode* Mode() const;
   void InitColumns();
   void LoadColumnHeadings();
   OrderRow CurrentOrder() const;
-  std::vector<OrderRow> SelectedOrders() const;
   void AmendOrder(const OrderRow& item);
   void SendStatusChange(const OrderRow& item, int to_status);
   bool Confirm(UINT title, UINT text);

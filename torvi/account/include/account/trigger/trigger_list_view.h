@@ -25,12 +25,12 @@
 #include "account/today_orders/today_order_list.h"
 #include "shared_controls/order_list_view.h"
 
-class CTriggerListView : public COrderListView, public IOrderListView, public ITodayOrderList {
+class CTriggerListView : public CDocumentOrderListView<CAccountDocument>,
+                         public IOrderListView,
+                         public ITodayOrderList {
   DECLARE_DYNCREATE(CTriggerListView)
 
  public:
-  using OrderRow = CAccountDocument::OrderRow;
-
   static constexpr UINT kGridId = 1291;
   enum Column : int {
     kOrderNoColumn = 1,
@@ -90,7 +90,6 @@ class CTriggerListView : public COrderListView, public IOrderListView, public IT
   bool IsInactivatable(const COrderItem& item) override;
   bool IsReleasable(const COrderItem& item) override;
 
-  OrderRow GetOrderItem(int row) const;
   const std::string& GetCurrentOrderNo() const { return m_strCurrentOrderNo; }
   CString GetCellText(OrderRow item, int column);
 
@@ -112,12 +111,9 @@ class CTriggerListView : public COrderListView, public IOrderListView, public IT
   DECLARE_MESSAGE_MAP()
 
  private:
-  CAccountDocument* Document() const;
-  CAccountDocument::OrderGridMode* Mode() const;
   void InitColumns();
   void LoadColumnHeadings();
   OrderRow CurrentOrder() const;
-  std::vector<OrderRow> SelectedOrders() const;
   void AmendOrder(const OrderRow& item);
   bool Confirm(UINT title, UINT text);
 

@@ -37,12 +37,12 @@
 class CAPITrait;
 class CGridHeaderCtrlTraitNoneUIFilter;
 
-class CListPanelUpView : public COrderListView, public IOrderListView, public ITodayOrderList {
+class CListPanelUpView : public CDocumentOrderListView<CAccountDocument>,
+                         public IOrderListView,
+                         public ITodayOrderList {
   DECLARE_DYNCREATE(CListPanelUpView)
 
  public:
-  using OrderRow = CAccountDocument::OrderRow;
-
   static constexpr UINT kGridId = 1291;
   // The context menu's commands.
   enum MenuCommand : UINT {
@@ -86,8 +86,6 @@ class CListPanelUpView : public COrderListView, public IOrderListView, public IT
   void ClearData() override;
   void SetLang(int language) override;
 
-  // The row's order, or null for a row outside the list.
-  OrderRow GetOrderItem(int row) const;
   // The order the last right-click or cell opening named; empty before.
   const std::string& GetCurrentOrderNo() const { return m_strCurrentOrderNo; }
 
@@ -158,13 +156,10 @@ class CListPanelUpView : public COrderListView, public IOrderListView, public IT
   DECLARE_MESSAGE_MAP()
 
  private:
-  CAccountDocument* Document() const;
-  CAccountDocument::OrderGridMode* Mode() const;
   void InitColumns();
   void LoadColumnHeadings();
   // The current order in the document's order map, or null.
   OrderRow CurrentOrder() const;
-  std::vector<OrderRow> SelectedOrders() const;
   // The Order No. click: the host's advanced order pane for the row's order (the
   // market-maker form for a market-maker order), the plain pane for no row.
   void OpenOrderPane(const OrderRow& item);
