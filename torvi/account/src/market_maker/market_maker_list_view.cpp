@@ -72,8 +72,7 @@ BEGIN_MESSAGE_MAP(CMarketMakerListView, COrderListView)
 END_MESSAGE_MAP()
 
 CMarketMakerListView::CMarketMakerListView()
-    : CDocumentOrderListView(kGridId, kMarketMakerList, ClearedRows::kSelected,
-                             &CAccountDocument::GetMarketMakerGridMode) {}
+    : CWaitingOrderListView(kMarketMakerList, &CAccountDocument::GetMarketMakerGridMode) {}
 CMarketMakerListView::~CMarketMakerListView() = default;
 
 int CMarketMakerListView::OnCreate(LPCREATESTRUCT create) {

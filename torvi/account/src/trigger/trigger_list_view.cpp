@@ -63,8 +63,7 @@ BEGIN_MESSAGE_MAP(CTriggerListView, COrderListView)
   ON_COMMAND_RANGE(CTriggerListView::kAmendCommand, CTriggerListView::kLastCommand, &CTriggerListView::OnMenuCommand)
 END_MESSAGE_MAP()
 
-CTriggerListView::CTriggerListView()
-    : CDocumentOrderListView(kGridId, kTriggerList, ClearedRows::kSelected, &CAccountDocument::GetTriggerGridMode) {}
+CTriggerListView::CTriggerListView() : CWaitingOrderListView(kTriggerList, &CAccountDocument::GetTriggerGridMode) {}
 CTriggerListView::~CTriggerListView() = default;
 
 int CTriggerListView::OnCreate(LPCREATESTRUCT create) {

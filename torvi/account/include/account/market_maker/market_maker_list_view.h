@@ -22,17 +22,12 @@
 #include <vector>
 
 #include "account/account_document.h"
-#include "account/account_view_roles.h"
-#include "account/today_orders/today_order_list.h"
-#include "shared_controls/order_list_view.h"
+#include "account/today_orders/waiting_order_list_view.h"
 
-class CMarketMakerListView : public CDocumentOrderListView<CAccountDocument>,
-                             public IOrderListView,
-                             public ITodayOrderList {
+class CMarketMakerListView : public CWaitingOrderListView {
   DECLARE_DYNCREATE(CMarketMakerListView)
 
  public:
-  static constexpr UINT kGridId = 1291;
   enum Column : int {
     kOrderNoColumn = 1,
     kStatusColumn = 2,
@@ -45,52 +40,23 @@ class CMarketMakerListView : public CDocumentOrderListView<CAccountDocument>,
     kRefOrderNoColumn = 20,
     kLastColumn = 24,
   };
-  enum MenuCommand : UINT {
-    kAmendCommand = 20000,
-    kCancelCommand = 20001,
-    kReleaseCommand = 20002,
-    kInactivateCommand = 20003,
-    kDetailsCommand = 20004,
-    kAbortAmendCommand = 20005,
-    kLastCommand = 20006,
-  };
 
   CMarketMakerListView();
   ~CMarketMakerListView() override;
 
   // IOrderListView.
   Kind GetOrderListKind() const override { return kMarketMakerList; }
-  void PostSelectionNotice() override { PostSelection(); }
-  CGridHeaderCtrlTrait* GetFilterHeaderTrait() override { return nullptr; }
 
   // CBaseRegAndReq.
   void ClearData() override;
   void SetLang(int language) override;
 
-  // ITodayOrderList.
-  void GetSelectionActions(int& cancel, int& amend, int& inactivate, int& release, int& ack) override;
-  void CancelSelection() override { CancelOrders(false); }
-  void AmendSelection() override { AmendSelectedOrder(); }
-  void ReleaseSelection() override { ChangeOrdersStatus(true); }
-  void InactivateSelection() override { ChangeOrdersStatus(false); }
-  void AckSelection() override {}
-  void ClearSelection() override { COrderListView::ClearSelection(); }
   bool IsInactivatable(const COrderItem& item) override;
   bool IsReleasable(const COrderItem& item) override;
 
-  void CancelOrders(bool current);
-  void AmendSelectedOrder() { AmendOrders(false); }
-  void AmendOrders(bool current);
-  void ChangeOrdersStatus(bool release);
-  void ShowMarketMakerOrderDetails(int row);
-  bool CanCancelSelection() const;
-  bool CanAmendSelection() const;
-  bool CanReleaseSelection() const;
-  bool CanInactivateSelection() const;
-  static bool IsAmendable(const COrderItem& item);
+  bool IsAmendable(const COrderItem& item) const override;
 
-  const std::string& GetCurrentOrderNo() const { return m_strCurrentOrderNo; }
-  CString GetCellText(OrderRow item, int column);
+  CString GetCellText(OrderRow item, int column) override;
 
   // The cell traits' callbacks; `owner` is the view.
   static int GetOrderNoValue(const int& row, void* owner);
@@ -103,10 +69,7 @@ class CMarketMakerListView : public CDocumentOrderListView<CAccountDocument>,
 
  protected:
   int OnCreate(LPCREATESTRUCT create);
-  void OnClickList(NMHDR* header, LRESULT* result);
   void OnDblClickList(NMHDR* header, LRESULT* result);
-  void OnRClickList(NMHDR* header, LRESULT* result);
-  void OnMenuCommand(UINT command);
   LRESULT OnCellEditBegin(WPARAM row, LPARAM);
   LRESULT OnStatusChoice(WPARAM choice, LPARAM cell);
   LRESULT OnCellValuePicked(WPARAM text, LPARAM cell);
@@ -116,13 +79,11 @@ class CMarketMakerListView : public CDocumentOrderListView<CAccountDocument>,
  private:
   void InitColumns();
   void LoadColumnHeadings();
-  OrderRow CurrentOrder() const;
-  void AmendOrder(const OrderRow& item);
+  void OpenOrderTicket(IMaster& master, const CString& account, const COrderItem& item) override;
+  void AmendOrder(const OrderRow& item) override;
+  void ChangeOrderStatus(const OrderRow& item, bool release) override;
   void SendStatusChange(const OrderRow& item, int to_status);
-  bool Confirm(UINT title, UINT text);
   void RefreshAfterChoice();
-
-  std::string m_strCurrentOrderNo;
 };
 
 #endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_MARKET_MAKER_MARKET_MAKER_LIST_VIEW_H_
