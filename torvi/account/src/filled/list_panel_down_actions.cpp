@@ -3,6 +3,7 @@
 
 #include "account/account_exports.h"
 #include "account/filled/list_panel_down_view.h"
+#include "account/split_order_seam.h"
 #include "account_record_text.h"
 #include "common_api/comm_data.h"
 #include "common_api/i_master.h"
@@ -14,7 +15,6 @@
 #include "module/account_strings.h"
 #include "shared_controls/depth_pane_seam.h"
 #include "shared_controls/order_details_seam.h"
-#include "account/split_order_seam.h"
 #include "today_orders/today_list_helpers.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
@@ -22,7 +22,6 @@
 #include "ui/widgets/trv_message_box.h"
 #include "unfilled/unfilled_csv_export.h"
 #include "win32/code_page.h"
-#include "win32/cursor.h"
 
 namespace {
 
@@ -107,9 +106,7 @@ void CListPanelDownView::OnRClickList(NMHDR* header, LRESULT* result) {
   if (!HasOrderDetailsOpener()) menu.EnableMenuItem(kDetailsCommand, MF_BYCOMMAND | MF_GRAYED);
   menu.AppendMenu(MF_STRING, kFillOrdersCommand, account::LoadAccountString(kExportItemText));
   menu.AppendMenu(MF_STRING, kFillOrderDetailsCommand, account::LoadAccountString(kDetailsExportItemText));
-  CPoint cursor;
-  ::GetCursorPos(&cursor);
-  menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+  TrackMenuAtCursor(menu);
   menu.DestroyMenu();
 }
 

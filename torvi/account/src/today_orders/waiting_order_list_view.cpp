@@ -14,7 +14,6 @@
 #include "today_orders/today_list_helpers.h"
 #include "today_orders/waiting_list_rules.h"
 #include "ui/widgets/trv_message_box.h"
-#include "win32/cursor.h"
 
 namespace waiting_rules = account::waiting_lists;
 
@@ -108,9 +107,7 @@ void CWaitingOrderListView::OnRClickList(NMHDR* header, LRESULT* result) {
     menu.AppendMenu(MF_SEPARATOR);
     menu.AppendMenu(MF_STRING, kAbortAmendCommand, waiting_rules::Text(waiting_rules::kAbortAmendItemText));
   }
-  CPoint cursor;
-  ::GetCursorPos(&cursor);
-  menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+  TrackMenuAtCursor(menu);
   menu.DestroyMenu();
 }
 

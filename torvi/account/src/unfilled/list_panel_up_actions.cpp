@@ -6,7 +6,6 @@
 
 #include <boost/bind/bind.hpp>
 
-#include "shared_controls/depth_pane_seam.h"
 #include "account/account_exports.h"
 #include "account/unfilled/list_panel_up_view.h"
 #include "account_record_text.h"
@@ -14,9 +13,8 @@
 #include "common_api/comm_data.h"
 #include "common_api/i_master.h"
 #include "common_api/symbol_detail_database.h"
-#include "shared_controls/order_details_seam.h"
-#include "logon_account.h"
 #include "config_store/config_data.h"
+#include "logon_account.h"
 #include "mfc/common_dialogs.h"
 #include "mfc/menu.h"
 #include "mfc/ole_date_time.h"
@@ -25,6 +23,8 @@
 #include "order_ticket/order_amendment_dlg.h"
 #include "order_ticket/order_operator.h"
 #include "order_ticket/order_ticket_exports.h"
+#include "shared_controls/depth_pane_seam.h"
+#include "shared_controls/order_details_seam.h"
 #include "today_orders/today_list_helpers.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/requests/order_entry_requests.h"
@@ -35,7 +35,6 @@
 #include "unfilled/unfilled_order_rules.h"
 #include "unfilled/unfilled_texts.h"
 #include "win32/code_page.h"
-#include "win32/cursor.h"
 #include "win32/tchar.h"
 
 namespace {
@@ -179,9 +178,7 @@ void CListPanelUpView::OnRClickList(NMHDR* header, LRESULT* result) {
   }
   if (!HasOrderDetailsOpener()) menu.EnableMenuItem(kDetailsCommand, MF_GRAYED);
 
-  CPoint cursor;
-  ::GetCursorPos(&cursor);
-  menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+  TrackMenuAtCursor(menu);
   menu.DestroyMenu();
 }
 

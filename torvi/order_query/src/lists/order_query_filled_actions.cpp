@@ -20,7 +20,6 @@
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/packed_fields.h"
-#include "win32/cursor.h"
 
 namespace {
 
@@ -161,9 +160,7 @@ void COrderQueryFilledView::OnRClickList(NMHDR* header, LRESULT* result) {
   if (m_pCurrentOrder) {
     const COrderItem::Record& record = m_pCurrentOrder->GetRecord();
     PostToOwner(0, record.Status == 8 ? static_cast<LPARAM>((record.AckStatus << 16) + 2) : 0x20002);
-    CPoint cursor;
-    ::GetCursorPos(&cursor);
-    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+    TrackMenuAtCursor(menu);
   }
   menu.DestroyMenu();
 }

@@ -21,7 +21,6 @@
 #include "torviapi/requests/market_making_requests.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
-#include "win32/cursor.h"
 
 namespace {
 
@@ -129,9 +128,7 @@ void COrderQueryMMOrderView::OnRClickList(NMHDR* header, LRESULT* result) {
   if (!m_pCurrentOrder) return;
   CMenu menu;
   BuildContextMenu(menu);
-  CPoint cursor;
-  ::GetCursorPos(&cursor);
-  menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+  TrackMenuAtCursor(menu);
   menu.DestroyMenu();
 }
 

@@ -23,7 +23,6 @@
 #include "torviapi/packed_fields.h"
 #include "torviapi/requests/trigger_split_requests.h"
 #include "ui/widgets/trv_message_box.h"
-#include "win32/cursor.h"
 
 namespace {
 
@@ -117,9 +116,7 @@ void COrderQueryTriggerView::OnRClickList(NMHDR* header, LRESULT* result) {
   if (!m_pMenuRow) return;
   CMenu menu;
   BuildContextMenu(menu);
-  CPoint cursor;
-  ::GetCursorPos(&cursor);
-  menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+  TrackMenuAtCursor(menu);
   menu.DestroyMenu();
 }
 

@@ -28,7 +28,6 @@
 #include "torviapi/requests/order_entry_requests.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
-#include "win32/cursor.h"
 #include "win32/tchar.h"
 
 namespace {
@@ -237,9 +236,7 @@ void COrderQueryUnFilledView::OnRClickList(NMHDR* header, LRESULT* result) {
   m_pCurrentItem = item;
   CMenu menu;
   BuildContextMenu(menu);
-  CPoint cursor;
-  ::GetCursorPos(&cursor);
-  menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+  TrackMenuAtCursor(menu);
   menu.DestroyMenu();
 }
 

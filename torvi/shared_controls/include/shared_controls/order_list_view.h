@@ -14,6 +14,8 @@
 #include "ui/grid/multipurpose_grid_list_ctrl.h"
 #include "ui/panes/base_views.h"
 
+class CMenu;
+
 class COrderListView : public CBaseView {
   DECLARE_DYNAMIC(COrderListView)
 
@@ -46,6 +48,9 @@ class COrderListView : public CBaseView {
   // The selected rows, top down; none before the grid exists.
   std::vector<int> SelectedRows() const;
   void FocusGrid();
+  // Shows `menu` as the view's pop-up at the mouse pointer and returns once it closes; the
+  // caller still owns and destroys it.
+  void TrackMenuAtCursor(CMenu& menu);
 
   // A row that becomes selected posts the selection notice.
   void OnItemChanged(NMHDR* header, LRESULT* result);

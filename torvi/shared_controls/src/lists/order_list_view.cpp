@@ -1,7 +1,9 @@
 #include "shared_controls/order_list_view.h"
 
 #include "base/logging.h"
+#include "mfc/menu.h"
 #include "mfc/message_map.h"
+#include "win32/cursor.h"
 #include "win32/listview.h"
 
 IMPLEMENT_DYNAMIC(COrderListView, CBaseView)
@@ -38,6 +40,12 @@ void COrderListView::OnCustomerSettingChange() {
 
 void COrderListView::FocusGrid() {
   if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.SetFocus();
+}
+
+void COrderListView::TrackMenuAtCursor(CMenu& menu) {
+  CPoint cursor;
+  ::GetCursorPos(&cursor);
+  menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
 }
 
 std::vector<int> COrderListView::SelectedRows() const {
