@@ -1,19 +1,16 @@
 // The filled list's clicks, selection and acknowledgements.
 #include <string>
 
-#include "account/account_exports.h"
 #include "account/filled/list_panel_down_view.h"
 #include "account/split_order_seam.h"
 #include "account_record_text.h"
 #include "common_api/comm_data.h"
 #include "common_api/i_master.h"
-#include "config_store/config_data.h"
 #include "logon_account.h"
 #include "mfc/common_dialogs.h"
 #include "mfc/menu.h"
 #include "mfc/ole_date_time.h"
 #include "module/account_strings.h"
-#include "shared_controls/depth_pane_seam.h"
 #include "shared_controls/order_details_seam.h"
 #include "today_orders/today_list_helpers.h"
 #include "torviapi/api_handles.h"
@@ -49,39 +46,15 @@ void CListPanelDownView::GetSelectionActions(int&, int&, int&, int&, int& ack) {
 
 // Clicks -------------------------------------------------------------------------------------
 
-void CListPanelDownView::OnClickList(NMHDR* header, LRESULT* result) {
-  *result = 0;
-  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
-  if (click->iItem < 0) {
-    PostToOwner(0, 0);
-    return;
-  }
-  const OrderRow item = GetOrderItem(click->iItem);
-  if (click->iSubItem == kOrderNoColumn) {
-    OpenOrderPane(item);
-  } else if (click->iSubItem == kSymbolColumn && item && CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
-    CreateAdvPriceDepth(GetCellText(item, kSymbolColumn).GetString());
-  }
-}
-
-void CListPanelDownView::OpenOrderPane(const OrderRow& item) {
-  // The host's services arrive with the sign-on; before that the click opens nothing.
-  IMaster* master = AccountModule::GetMaster();
-  CAccountDocument* document = Document();
-  if (master == nullptr) return;
-  if (!item || document == nullptr) {
-    master->CreateAdvOrderDlg(-1, true);
-    return;
-  }
-  const COrderItem::Record& record = item->GetRecord();
-  const CString account = account::WideOf(document->GetCurAccountID());
+void CListPanelDownView::OpenOrderTicket(IMaster& master, const CString& account, const COrderItem& item) {
+  const COrderItem::Record& record = item.GetRecord();
   const CString symbol = account::WideOf(record.Symbol);
   if (record.MMOrder != 0) {
-    master->CreateAdvOrderDlg_ForMM(account.GetString(), symbol.GetString(), record.BidPrice, record.AskPrice);
+    master.CreateAdvOrderDlg_ForMM(account.GetString(), symbol.GetString(), record.BidPrice, record.AskPrice);
   } else if (record.OrdType == 3) {
-    master->CreateAdvOrderDlg(account.GetString(), symbol.GetString());
+    master.CreateAdvOrderDlg(account.GetString(), symbol.GetString());
   } else {
-    master->CreateAdvOrderDlg(account.GetString(), symbol.GetString(), record.Price, -1);
+    master.CreateAdvOrderDlg(account.GetString(), symbol.GetString(), record.Price, -1);
   }
 }
 
@@ -163,10 +136,7 @@ void CListPanelDownView::SplitCurrentOrder() {
 
 CListPanelDownView::OrderRow CListPanelDownView::CurrentFilledOrder() const {
   CAccountDocument* document = Document();
-  if (document == nullptr || m_strCurrentOrderNo.empty()) return OrderRow();
-  const auto& orders = document->GetFilledOrderMap();
-  const auto found = orders.find(m_strCurrentOrderNo);
-  return found == orders.end() ? OrderRow() : found->second;
+  return document != nullptr ? CurrentOrderIn(document->GetFilledOrderMap()) : OrderRow();
 }
 
 void CListPanelDownView::SendAck(const COrderItem& item, int ack_status) {

@@ -77,7 +77,7 @@ BEGIN_MESSAGE_MAP(CListPanelDownView, COrderListView)
 END_MESSAGE_MAP()
 
 CListPanelDownView::CListPanelDownView()
-    : CDocumentOrderListView(kGridId, kFilledList, ClearedRows::kSelected, &CAccountDocument::GetFilledGridMode) {}
+    : CTodayOrderListView(kGridId, kFilledList, &CAccountDocument::GetFilledGridMode) {}
 CListPanelDownView::~CListPanelDownView() = default;
 
 // Creation and layout ----------------------------------------------------------------------

@@ -2,14 +2,9 @@
 
 #include <vector>
 
-#include "account/account_exports.h"
-#include "account_record_text.h"
-#include "common_api/i_master.h"
-#include "config_store/config_data.h"
 #include "mfc/menu.h"
 #include "order_ticket/order_operator.h"
 #include "order_ticket/order_ticket_exports.h"
-#include "shared_controls/depth_pane_seam.h"
 #include "shared_controls/order_details_seam.h"
 #include "today_orders/today_list_helpers.h"
 #include "today_orders/waiting_list_rules.h"
@@ -18,7 +13,7 @@
 namespace waiting_rules = account::waiting_lists;
 
 CWaitingOrderListView::CWaitingOrderListView(WPARAM list, ModeOfDocument mode)
-    : CDocumentOrderListView(kGridId, list, ClearedRows::kSelected, mode) {}
+    : CTodayOrderListView(kGridId, list, mode) {}
 
 CWaitingOrderListView::~CWaitingOrderListView() = default;
 
@@ -58,29 +53,7 @@ void CWaitingOrderListView::GetSelectionActions(int& cancel, int& amend, int& in
   if (CanReleaseSelection()) release = 1;
 }
 
-// Clicks and the right-click menu -----------------------------------------------------------
-
-void CWaitingOrderListView::OnClickList(NMHDR* header, LRESULT* result) {
-  *result = 0;
-  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
-  if (click->iItem < 0) {
-    PostToOwner(0, 0);
-    return;
-  }
-  const OrderRow item = GetOrderItem(click->iItem);
-  if (click->iSubItem == kOrderNoColumn) {
-    IMaster* master = AccountModule::GetMaster();
-    CAccountDocument* document = Document();
-    if (master == nullptr) return;
-    if (!item || document == nullptr) {
-      master->CreateAdvOrderDlg(-1, true);
-      return;
-    }
-    OpenOrderTicket(*master, account::WideOf(document->GetCurAccountID()), *item);
-  } else if (click->iSubItem == kSymbolColumn && item && CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
-    CreateAdvPriceDepth(GetCellText(item, kSymbolColumn).GetString());
-  }
-}
+// The right-click menu -----------------------------------------------------------------------
 
 void CWaitingOrderListView::OnRClickList(NMHDR* header, LRESULT* result) {
   *result = 0;
@@ -137,14 +110,6 @@ void CWaitingOrderListView::OnMenuCommand(UINT command) {
 }
 
 // Actions ------------------------------------------------------------------------------------
-
-CWaitingOrderListView::OrderRow CWaitingOrderListView::CurrentOrder() const {
-  CAccountDocument* document = Document();
-  if (document == nullptr || m_strCurrentOrderNo.empty()) return OrderRow();
-  const auto& orders = document->GetLiveOrderMap();
-  const auto found = orders.find(m_strCurrentOrderNo);
-  return found == orders.end() ? OrderRow() : found->second;
-}
 
 bool CWaitingOrderListView::Confirm(UINT title, UINT text) {
   return TrvMessageBox(this, waiting_rules::Text(title).GetString(), waiting_rules::Text(text).GetString(), nullptr,

@@ -6,7 +6,6 @@
 
 #include <boost/bind/bind.hpp>
 
-#include "account/account_exports.h"
 #include "account/unfilled/list_panel_up_view.h"
 #include "account_record_text.h"
 #include "account_reply_helpers.h"
@@ -23,7 +22,6 @@
 #include "order_ticket/order_amendment_dlg.h"
 #include "order_ticket/order_operator.h"
 #include "order_ticket/order_ticket_exports.h"
-#include "shared_controls/depth_pane_seam.h"
 #include "shared_controls/order_details_seam.h"
 #include "today_orders/today_list_helpers.h"
 #include "torviapi/api_handles.h"
@@ -83,41 +81,20 @@ void CListPanelUpView::SetHiddenSwitch(int hidden) {
 
 // Clicks -------------------------------------------------------------------------------------
 
-void CListPanelUpView::OnClickList(NMHDR* header, LRESULT* result) {
-  *result = 0;
-  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
-  if (click->iItem < 0) {
-    PostToOwner(0, 0);
-    return;
-  }
-  const OrderRow item = GetOrderItem(click->iItem);
-  if (click->iSubItem == kOrderNoColumn) {
-    OpenOrderPane(item);
-  } else if (click->iSubItem == kSymbolColumn && item && CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
-    CreateAdvPriceDepth(GetCellText(item, kSymbolColumn).GetString());
-  } else if (click->iSubItem == kShowHideColumn && item) {
-    item->SetShowHide(item->GetShowFlag() ? 0 : 1, false);
-    m_Grid.Invalidate();
+void CListPanelUpView::OpenOrderTicket(IMaster& master, const CString& account, const COrderItem& item) {
+  const COrderItem::Record& record = item.GetRecord();
+  const CString symbol = account::WideOf(record.Symbol);
+  if (record.MMOrder != 0) {
+    master.CreateAdvOrderDlg_ForMM(account.GetString(), symbol.GetString(), record.BidPrice, record.AskPrice);
+  } else {
+    master.CreateAdvOrderDlg(account.GetString(), symbol.GetString(), record.Price, -1);
   }
 }
 
-void CListPanelUpView::OpenOrderPane(const OrderRow& item) {
-  // The host's services arrive with the sign-on; before that the click opens nothing.
-  IMaster* master = AccountModule::GetMaster();
-  CAccountDocument* document = Document();
-  if (master == nullptr) return;
-  if (!item || document == nullptr) {
-    master->CreateAdvOrderDlg(-1, true);
-    return;
-  }
-  const COrderItem::Record& record = item->GetRecord();
-  const CString account = account::WideOf(document->GetCurAccountID());
-  const CString symbol = account::WideOf(record.Symbol);
-  if (record.MMOrder != 0) {
-    master->CreateAdvOrderDlg_ForMM(account.GetString(), symbol.GetString(), record.BidPrice, record.AskPrice);
-  } else {
-    master->CreateAdvOrderDlg(account.GetString(), symbol.GetString(), record.Price, -1);
-  }
+void CListPanelUpView::OnOtherCellClick(int column, const OrderRow& item) {
+  if (column != kShowHideColumn || !item) return;
+  item->SetShowHide(item->GetShowFlag() ? 0 : 1, false);
+  m_Grid.Invalidate();
 }
 
 void CListPanelUpView::OnDblClickList(NMHDR* header, LRESULT* result) {
@@ -205,14 +182,6 @@ void CListPanelUpView::OnMenuCommand(UINT command) {
 }
 
 // The actions -------------------------------------------------------------------------------
-
-CListPanelUpView::OrderRow CListPanelUpView::CurrentOrder() const {
-  CAccountDocument* document = Document();
-  if (document == nullptr || m_strCurrentOrderNo.empty()) return OrderRow();
-  const auto& orders = document->GetLiveOrderMap();
-  const auto found = orders.find(m_strCurrentOrderNo);
-  return found == orders.end() ? OrderRow() : found->second;
-}
 
 bool CListPanelUpView::Confirm(UINT title, UINT text) {
   return TrvMessageBox(this, Text(title), Text(text), nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) == 1;

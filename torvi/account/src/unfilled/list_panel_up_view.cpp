@@ -94,7 +94,7 @@ BEGIN_MESSAGE_MAP(CListPanelUpView, COrderListView)
 END_MESSAGE_MAP()
 
 CListPanelUpView::CListPanelUpView()
-    : CDocumentOrderListView(kGridId, kWorkingList, ClearedRows::kSelected, &CAccountDocument::GetUnFilledGridMode) {}
+    : CTodayOrderListView(kGridId, kWorkingList, &CAccountDocument::GetUnFilledGridMode) {}
 CListPanelUpView::~CListPanelUpView() = default;
 
 // Creation and layout ----------------------------------------------------------------------

@@ -32,13 +32,9 @@
 #include <vector>
 
 #include "account/account_document.h"
-#include "account/account_view_roles.h"
-#include "account/today_orders/today_order_list.h"
-#include "shared_controls/order_list_view.h"
+#include "account/today_orders/today_order_list_view.h"
 
-class CListPanelDownView : public CDocumentOrderListView<CAccountDocument>,
-                           public IOrderListView,
-                           public ITodayOrderList {
+class CListPanelDownView : public CTodayOrderListView {
   DECLARE_DYNCREATE(CListPanelDownView)
 
  public:
@@ -85,16 +81,11 @@ class CListPanelDownView : public CDocumentOrderListView<CAccountDocument>,
 
   // IOrderListView.
   Kind GetOrderListKind() const override { return kFilledList; }
-  // Posts 3035 (2, 0) to the tab while a row is selected.
-  void PostSelectionNotice() override { PostSelection(); }
   CGridHeaderCtrlTrait* GetFilterHeaderTrait() override { return m_pFillTimeFilter; }
 
   // CBaseRegAndReq.
   void ClearData() override;
   void SetLang(int language) override;
-
-  // The order the last right-click or Ack cell opening named; empty before.
-  const std::string& GetCurrentOrderNo() const { return m_strCurrentOrderNo; }
 
   // ITodayOrderList: only the Ack action applies to fills.
   void GetSelectionActions(int& cancel, int& amend, int& inactivate, int& release, int& ack) override;
@@ -103,7 +94,6 @@ class CListPanelDownView : public CDocumentOrderListView<CAccountDocument>,
   void ReleaseSelection() override {}
   void InactivateSelection() override {}
   void AckSelection() override { AckFilledOrders(false); }
-  void ClearSelection() override { COrderListView::ClearSelection(); }
 
   // 1 when a selected row is a Filled order not yet "Done".
   int HasAckableSelection() const;
@@ -136,12 +126,10 @@ class CListPanelDownView : public CDocumentOrderListView<CAccountDocument>,
   static int GetStatusValue(const int& row, void* owner);
   static int GetAckValue(int row, int column, double& value, void* owner);
   int GetSideValue(int row, int column, double& value);
-  // The grid mode's text of a cell.
-  CString GetCellText(OrderRow item, int column);
+  CString GetCellText(OrderRow item, int column) override;
 
  protected:
   int OnCreate(LPCREATESTRUCT create);
-  void OnClickList(NMHDR* header, LRESULT* result);
   void OnDblClickList(NMHDR* header, LRESULT* result);
   void OnRClickList(NMHDR* header, LRESULT* result);
   void OnMenuCommand(UINT command);
@@ -155,7 +143,7 @@ class CListPanelDownView : public CDocumentOrderListView<CAccountDocument>,
   void LoadColumnHeadings();
   // The current order in the document's filled-order map, or null.
   OrderRow CurrentFilledOrder() const;
-  void OpenOrderPane(const OrderRow& item);
+  void OpenOrderTicket(IMaster& master, const CString& account, const COrderItem& item) override;
   void SendAck(const COrderItem& item, int ack_status);
   void RefreshAfterChoice();
 
@@ -165,7 +153,6 @@ class CListPanelDownView : public CDocumentOrderListView<CAccountDocument>,
   void CountFillExportAnswer(const CString& order_no, bool has_fills);
 
   CGridHeaderCtrlTrait* m_pFillTimeFilter = nullptr;
-  std::string m_strCurrentOrderNo;
   // The list's orders at the last right-click, by order number, in the list's order.
   std::vector<FillExportOrder> m_ExportOrders;
   struct FillExport {

@@ -1,29 +1,20 @@
 // CWaitingOrderListView: what the trigger and the market-maker lists of the today-order tab
 // share, the two lists of orders that wait to be released or sent on: the bar's actions
 // on the selection, the right-click menu and its commands, and the questions they ask. Each
-// list brings its columns, its tests of an order (amend, inactivate, release), its amend
-// dialog and its status change request.
+// list brings its columns, its tests of an order (amend, inactivate, release), its order
+// ticket, its amend dialog and its status change request.
 //
-// The actions skip another user's orders. The current order is the one the last
-// right-click or cell opening named, looked up in the document's live orders when used.
+// The actions skip another user's orders; the menu's work on the current order, looked up
+// in the document's live orders when used.
 //
 // UI thread.
 
 #ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_TODAY_ORDERS_WAITING_ORDER_LIST_VIEW_H_
 #define TORVI_ACCOUNT_INCLUDE_ACCOUNT_TODAY_ORDERS_WAITING_ORDER_LIST_VIEW_H_
 
-#include <string>
+#include "account/today_orders/today_order_list_view.h"
 
-#include "account/account_document.h"
-#include "account/account_view_roles.h"
-#include "account/today_orders/today_order_list.h"
-#include "shared_controls/order_list_view.h"
-
-class IMaster;
-
-class CWaitingOrderListView : public CDocumentOrderListView<CAccountDocument>,
-                              public IOrderListView,
-                              public ITodayOrderList {
+class CWaitingOrderListView : public CTodayOrderListView {
  public:
   static constexpr UINT kGridId = 1291;
   enum MenuCommand : UINT {
@@ -35,15 +26,10 @@ class CWaitingOrderListView : public CDocumentOrderListView<CAccountDocument>,
     kAbortAmendCommand = 20005,
     kLastCommand = 20006,
   };
-  // A click on the order number opens the order ticket, one on the symbol the advanced depth
-  // pane; the menu items name the order by its number.
-  static constexpr int kOrderNoColumn = 1;
-  static constexpr int kSymbolColumn = 3;
 
   ~CWaitingOrderListView() override;
 
   // IOrderListView.
-  void PostSelectionNotice() override { PostSelection(); }
   CGridHeaderCtrlTrait* GetFilterHeaderTrait() override { return nullptr; }
 
   // ITodayOrderList.
@@ -53,7 +39,6 @@ class CWaitingOrderListView : public CDocumentOrderListView<CAccountDocument>,
   void ReleaseSelection() override { ChangeOrdersStatus(true); }
   void InactivateSelection() override { ChangeOrdersStatus(false); }
   void AckSelection() override {}
-  void ClearSelection() override { COrderListView::ClearSelection(); }
 
   // The actions: the current order (`current`) or the selected ones.
   void CancelOrders(bool current);
@@ -69,30 +54,21 @@ class CWaitingOrderListView : public CDocumentOrderListView<CAccountDocument>,
   bool CanReleaseSelection();
   bool CanInactivateSelection();
 
-  const std::string& GetCurrentOrderNo() const { return m_strCurrentOrderNo; }
   virtual bool IsAmendable(const COrderItem& item) const = 0;
-  virtual CString GetCellText(OrderRow item, int column) = 0;
 
  protected:
   CWaitingOrderListView(WPARAM list, ModeOfDocument mode);
 
-  // The current order in the document's live orders, or null.
-  OrderRow CurrentOrder() const;
   // A modal confirmation with the texts `title` and `text`; true for the answer 1.
   bool Confirm(UINT title, UINT text);
 
-  void OnClickList(NMHDR* header, LRESULT* result);
   void OnRClickList(NMHDR* header, LRESULT* result);
   void OnMenuCommand(UINT command);
 
-  // The list's own order ticket for `item` of the document's account `account`.
-  virtual void OpenOrderTicket(IMaster& master, const CString& account, const COrderItem& item) = 0;
   // The list's own amendment of one order, through its dialog.
   virtual void AmendOrder(const OrderRow& item) = 0;
   // The list's own release (`release`) or inactivation of one order the action keeps.
   virtual void ChangeOrderStatus(const OrderRow& item, bool release) = 0;
-
-  std::string m_strCurrentOrderNo;
 
  private:
   // The first selected order; null for none.

@@ -30,16 +30,12 @@
 #include <boost/shared_ptr.hpp>
 
 #include "account/account_document.h"
-#include "account/account_view_roles.h"
-#include "account/today_orders/today_order_list.h"
-#include "shared_controls/order_list_view.h"
+#include "account/today_orders/today_order_list_view.h"
 
 class CAPITrait;
 class CGridHeaderCtrlTraitNoneUIFilter;
 
-class CListPanelUpView : public CDocumentOrderListView<CAccountDocument>,
-                         public IOrderListView,
-                         public ITodayOrderList {
+class CListPanelUpView : public CTodayOrderListView {
   DECLARE_DYNCREATE(CListPanelUpView)
 
  public:
@@ -78,16 +74,11 @@ class CListPanelUpView : public CDocumentOrderListView<CAccountDocument>,
 
   // IOrderListView.
   Kind GetOrderListKind() const override { return kWorkingList; }
-  // Posts 3035 (1, 0) to the tab while a row is selected.
-  void PostSelectionNotice() override { PostSelection(); }
   CGridHeaderCtrlTrait* GetFilterHeaderTrait() override { return nullptr; }
 
   // CBaseRegAndReq.
   void ClearData() override;
   void SetLang(int language) override;
-
-  // The order the last right-click or cell opening named; empty before.
-  const std::string& GetCurrentOrderNo() const { return m_strCurrentOrderNo; }
 
   // Each flag becomes 1 when a selected row allows that action; flags no row allows stay as
   // the caller set them.
@@ -95,8 +86,6 @@ class CListPanelUpView : public CDocumentOrderListView<CAccountDocument>,
   // The "Show" (entry 0) and "Hidden" (entry 1) switches of the Show/Hide column's filter.
   void SetShowSwitch(int show);
   void SetHiddenSwitch(int hidden);
-  // Drops the selected and focused state of every selected row.
-  void ClearSelection() override { COrderListView::ClearSelection(); }
   // ITodayOrderList: the selection forms of the actions below.
   void CancelSelection() override { CancelOrders(false); }
   void AmendSelection() override { AmendOrders(false); }
@@ -140,12 +129,10 @@ class CListPanelUpView : public CDocumentOrderListView<CAccountDocument>,
   static int GetCallPutValue(int row, int column, double& value, void* owner);
   static int GetShowHideValue(int row, int column, double& value, void* owner);
   int GetSideValue(int row, int column, double& value);
-  // The grid mode's text of a cell.
-  CString GetCellText(OrderRow item, int column);
+  CString GetCellText(OrderRow item, int column) override;
 
  protected:
   int OnCreate(LPCREATESTRUCT create);
-  void OnClickList(NMHDR* header, LRESULT* result);
   void OnDblClickList(NMHDR* header, LRESULT* result);
   void OnRClickList(NMHDR* header, LRESULT* result);
   void OnMenuCommand(UINT command);
@@ -158,11 +145,11 @@ class CListPanelUpView : public CDocumentOrderListView<CAccountDocument>,
  private:
   void InitColumns();
   void LoadColumnHeadings();
-  // The current order in the document's order map, or null.
-  OrderRow CurrentOrder() const;
   // The Order No. click: the host's advanced order pane for the row's order (the
-  // market-maker form for a market-maker order), the plain pane for no row.
-  void OpenOrderPane(const OrderRow& item);
+  // market-maker form for a market-maker order).
+  void OpenOrderTicket(IMaster& master, const CString& account, const COrderItem& item) override;
+  // The Show/Hide click toggles the row's flag.
+  void OnOtherCellClick(int column, const OrderRow& item) override;
   // A modal confirmation with texts `title` and `text`; true for the answer 1.
   bool Confirm(UINT title, UINT text);
   void SendStatusChange(const OrderRow& item, int to_status);
@@ -173,7 +160,6 @@ class CListPanelUpView : public CDocumentOrderListView<CAccountDocument>,
   void RefreshAfterChoice();
 
   CGridHeaderCtrlTraitNoneUIFilter* m_pShowHideFilter = nullptr;
-  std::string m_strCurrentOrderNo;
 };
 
 #endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_UNFILLED_LIST_PANEL_UP_VIEW_H_
