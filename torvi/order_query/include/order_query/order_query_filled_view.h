@@ -21,13 +21,11 @@
 #include <boost/shared_ptr.hpp>
 
 #include "mfc/gdi_objects.h"
-#include "order_query/order_query_document.h"
-#include "order_query/order_query_view_roles.h"
-#include "shared_controls/order_list_view.h"
+#include "order_query/order_query_list_view.h"
 
 class CGridHeaderCtrlTraitNoneUIFilter;
 
-class COrderQueryFilledView : public CDocumentOrderListView<COrderQueryDocument>, public IOrderQueryListView {
+class COrderQueryFilledView : public COrderQueryListView {
   DECLARE_DYNCREATE(COrderQueryFilledView)
 
  public:
@@ -49,8 +47,6 @@ class COrderQueryFilledView : public CDocumentOrderListView<COrderQueryDocument>
 
   // IOrderQueryListView.
   Kind GetOrderListKind() const override { return kFilledList; }
-  void PostSelectionNotice() override { PostSelection(); }
-  CMultipurposeGridListCtrl* GetGridList() override { return &m_Grid; }
 
   void SetLang(int language) override;
 
@@ -83,7 +79,7 @@ class COrderQueryFilledView : public CDocumentOrderListView<COrderQueryDocument>
 
  protected:
   int OnCreate(LPCREATESTRUCT create);
-  void OnClickList(NMHDR* header, LRESULT* result);
+  void OnOtherCellClick(int column, int row) override;
   void OnRClickList(NMHDR* header, LRESULT* result);
   void OnAck();
   void OnOrderDetails();

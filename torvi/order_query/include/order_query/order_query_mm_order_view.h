@@ -25,11 +25,9 @@
 #include <boost/shared_ptr.hpp>
 
 #include "mfc/gdi_objects.h"
-#include "order_query/order_query_document.h"
-#include "order_query/order_query_view_roles.h"
-#include "shared_controls/order_list_view.h"
+#include "order_query/order_query_list_view.h"
 
-class COrderQueryMMOrderView : public CDocumentOrderListView<COrderQueryDocument>, public IOrderQueryListView {
+class COrderQueryMMOrderView : public COrderQueryListView {
   DECLARE_DYNCREATE(COrderQueryMMOrderView)
 
  public:
@@ -49,8 +47,6 @@ class COrderQueryMMOrderView : public CDocumentOrderListView<COrderQueryDocument
 
   // IOrderQueryListView.
   Kind GetOrderListKind() const override { return kMarketMakerList; }
-  void PostSelectionNotice() override { PostSelection(); }
-  CMultipurposeGridListCtrl* GetGridList() override { return &m_Grid; }
 
   void SetLang(int language) override;
 
@@ -91,7 +87,7 @@ class COrderQueryMMOrderView : public CDocumentOrderListView<COrderQueryDocument
 
  protected:
   int OnCreate(LPCREATESTRUCT create);
-  void OnClickList(NMHDR* header, LRESULT* result);
+  void OpenOrderTicket(IMaster& master, const COrderItem& item) override;
   void OnDblClickList(NMHDR* header, LRESULT* result);
   void OnRClickList(NMHDR* header, LRESULT* result);
   void OnMenuCommand(UINT command);

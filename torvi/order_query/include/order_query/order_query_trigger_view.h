@@ -24,14 +24,12 @@
 #include <boost/shared_ptr.hpp>
 
 #include "mfc/gdi_objects.h"
-#include "order_query/order_query_document.h"
-#include "order_query/order_query_view_roles.h"
-#include "shared_controls/order_list_view.h"
+#include "order_query/order_query_list_view.h"
 
 class CAPITrait;
 struct tagTRIGGER_ORDER_REQUESTAMEND;
 
-class COrderQueryTriggerView : public CDocumentOrderListView<COrderQueryDocument>, public IOrderQueryListView {
+class COrderQueryTriggerView : public COrderQueryListView {
   DECLARE_DYNCREATE(COrderQueryTriggerView)
 
  public:
@@ -52,8 +50,6 @@ class COrderQueryTriggerView : public CDocumentOrderListView<COrderQueryDocument
   // IOrderQueryListView. The selection notice names the list (3) with lParam 0, so that
   // the buttons follow the selected row's new status after a refresh.
   Kind GetOrderListKind() const override { return kTriggerList; }
-  void PostSelectionNotice() override { PostSelection(); }
-  CMultipurposeGridListCtrl* GetGridList() override { return &m_Grid; }
   void* GetRequestOwner() override { return this; }
 
   void SetLang(int language) override;
@@ -92,7 +88,6 @@ class COrderQueryTriggerView : public CDocumentOrderListView<COrderQueryDocument
 
  protected:
   int OnCreate(LPCREATESTRUCT create);
-  void OnClickList(NMHDR* header, LRESULT* result);
   void OnDblClickList(NMHDR* header, LRESULT* result);
   void OnRClickList(NMHDR* header, LRESULT* result);
   void OnMenuCommand(UINT command);

@@ -27,14 +27,12 @@
 #include <boost/shared_ptr.hpp>
 
 #include "mfc/gdi_objects.h"
-#include "order_query/order_query_document.h"
-#include "order_query/order_query_view_roles.h"
-#include "shared_controls/order_list_view.h"
+#include "order_query/order_query_list_view.h"
 
 class CAPITrait;
 class CGridHeaderCtrlTraitNoneUIFilter;
 
-class COrderQueryUnFilledView : public CDocumentOrderListView<COrderQueryDocument>, public IOrderQueryListView {
+class COrderQueryUnFilledView : public COrderQueryListView {
   DECLARE_DYNCREATE(COrderQueryUnFilledView)
 
  public:
@@ -70,8 +68,6 @@ class COrderQueryUnFilledView : public CDocumentOrderListView<COrderQueryDocumen
 
   // IOrderQueryListView.
   Kind GetOrderListKind() const override { return kWorkingList; }
-  void PostSelectionNotice() override { PostSelection(); }
-  CMultipurposeGridListCtrl* GetGridList() override { return &m_Grid; }
   void* GetRequestOwner() override { return this; }
 
   void SetLang(int language) override;
@@ -122,7 +118,7 @@ class COrderQueryUnFilledView : public CDocumentOrderListView<COrderQueryDocumen
 
  protected:
   int OnCreate(LPCREATESTRUCT create);
-  void OnClickList(NMHDR* header, LRESULT* result);
+  void OnOtherCellClick(int column, int row) override;
   void OnDblClickList(NMHDR* header, LRESULT* result);
   void OnRClickList(NMHDR* header, LRESULT* result);
   void OnMenuCommand(UINT command);

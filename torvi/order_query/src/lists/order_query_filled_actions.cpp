@@ -6,16 +6,13 @@
 
 #include "child_order/child_order_module.h"
 #include "common_api/comm_data.h"
-#include "common_api/i_master.h"
 #include "config_store/config_data.h"
 #include "lists/order_query_list_helpers.h"
 #include "lists/order_query_rules.h"
 #include "mfc/menu.h"
 #include "module/order_query_module.h"
-#include "order_query/order_query_exports.h"
 #include "order_query/order_query_filled_view.h"
 #include "order_query_text.h"
-#include "shared_controls/depth_pane_seam.h"
 #include "shared_controls/order_details_seam.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
@@ -84,36 +81,8 @@ void COrderQueryFilledView::SendAck(const OrderRow& order, int ack_status) {
 
 // Clicks ---------------------------------------------------------------------------------------
 
-void COrderQueryFilledView::OnClickList(NMHDR* header, LRESULT* result) {
-  *result = 0;
-  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
-  if (click->iItem < 0) {
-    PostToOwner(0, 0);
-    return;
-  }
-  if (click->iSubItem == kOrderNoColumn) {
-    IMaster* master = OrderQueryModule::GetMaster();
-    if (master == nullptr) return;
-    if (const OrderRow item = GetRowOrder(click->iItem)) {
-      const COrderItem::Record& record = item->GetRecord();
-      master->CreateAdvOrderDlg(order_query::WideOf(record.AccountID).GetString(),
-                                order_query::WideOf(record.Symbol).GetString(), record.Price, -1);
-    } else {
-      master->CreateAdvOrderDlg(-1, true);
-    }
-  } else if (click->iSubItem == kSymbolColumn) {
-    if (CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
-      CreateAdvPriceDepth(m_Grid.GetItemText(click->iItem, kSymbolColumn).GetString());
-    }
-  } else if (click->iSubItem == kShowHideColumn) {
-    if (const OrderRow item = GetRowOrder(click->iItem)) {
-      const OrderRow copy = item->Clone();
-      copy->SetShowHide(copy->GetShowFlag() ? 0 : 1, false);
-      if (COrderQueryDocument* document = Document()) {
-        document->ChangeListedOrder(Mode(), copy, order_query::ShownOrHidden(*copy));
-      }
-    }
-  }
+void COrderQueryFilledView::OnOtherCellClick(int column, int row) {
+  if (column == kShowHideColumn) ToggleShowHide(row);
 }
 
 LRESULT COrderQueryFilledView::OnSetCurrentOrder(WPARAM row, LPARAM) {

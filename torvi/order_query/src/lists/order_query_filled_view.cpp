@@ -69,7 +69,7 @@ BEGIN_MESSAGE_MAP(COrderQueryFilledView, COrderListView)
 END_MESSAGE_MAP()
 
 COrderQueryFilledView::COrderQueryFilledView()
-    : CDocumentOrderListView(kGridId, kFilledList, ClearedRows::kEvery, &COrderQueryDocument::GetFilledGridMode) {}
+    : COrderQueryListView(kGridId, kFilledList, &COrderQueryDocument::GetFilledGridMode) {}
 COrderQueryFilledView::~COrderQueryFilledView() = default;
 
 // Creation and columns ---------------------------------------------------------------------

@@ -4,18 +4,15 @@
 
 #include "common_api/comm_data.h"
 #include "common_api/i_master.h"
-#include "config_store/config_data.h"
 #include "lists/order_query_list_helpers.h"
 #include "lists/order_query_rules.h"
 #include "mfc/menu.h"
 #include "module/order_query_module.h"
-#include "order_query/order_query_exports.h"
 #include "order_query/order_query_mm_order_view.h"
 #include "order_query_text.h"
 #include "order_ticket/order_operator.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "shared_controls/amend_trigger_order_dialog_proxy.h"
-#include "shared_controls/depth_pane_seam.h"
 #include "shared_controls/order_details_seam.h"
 #include "torviapi/packed_fields.h"
 #include "torviapi/requests/market_making_requests.h"
@@ -59,34 +56,14 @@ bool COrderQueryMMOrderView::Confirm(UINT title, UINT text) {
 
 // Clicks ---------------------------------------------------------------------------------------
 
-void COrderQueryMMOrderView::OnClickList(NMHDR* header, LRESULT* result) {
-  *result = 0;
-  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
-  if (click->iItem < 0) {
-    PostToOwner(0, 0);
+void COrderQueryMMOrderView::OpenOrderTicket(IMaster& master, const COrderItem& item) {
+  const COrderItem::Record& record = item.GetRecord();
+  if (record.MMOrder == 0) {
+    COrderQueryListView::OpenOrderTicket(master, item);
     return;
   }
-  if (click->iSubItem == kOrderNoColumn) {
-    IMaster* master = OrderQueryModule::GetMaster();
-    if (master == nullptr) return;
-    const OrderRow item = GetRowOrder(click->iItem);
-    if (!item) {
-      master->CreateAdvOrderDlg(-1, true);
-      return;
-    }
-    const COrderItem::Record& record = item->GetRecord();
-    const CString account = order_query::WideOf(record.AccountID);
-    const CString symbol = order_query::WideOf(record.Symbol);
-    if (record.MMOrder != 0) {
-      master->CreateAdvOrderDlg_ForMM(account.GetString(), symbol.GetString(), record.BidPrice, record.AskPrice);
-    } else {
-      master->CreateAdvOrderDlg(account.GetString(), symbol.GetString(), record.Price, -1);
-    }
-  } else if (click->iSubItem == kSymbolColumn) {
-    if (CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
-      CreateAdvPriceDepth(m_Grid.GetItemText(click->iItem, kSymbolColumn).GetString());
-    }
-  }
+  master.CreateAdvOrderDlg_ForMM(order_query::WideOf(record.AccountID).GetString(),
+                                 order_query::WideOf(record.Symbol).GetString(), record.BidPrice, record.AskPrice);
 }
 
 void COrderQueryMMOrderView::OnDblClickList(NMHDR* header, LRESULT* result) {

@@ -49,8 +49,7 @@ BEGIN_MESSAGE_MAP(COrderQueryMMOrderView, COrderListView)
 END_MESSAGE_MAP()
 
 COrderQueryMMOrderView::COrderQueryMMOrderView()
-    : CDocumentOrderListView(kGridId, kMarketMakerList, ClearedRows::kEvery, &COrderQueryDocument::GetMMOrderGridMode) {
-}
+    : COrderQueryListView(kGridId, kMarketMakerList, &COrderQueryDocument::GetMMOrderGridMode) {}
 COrderQueryMMOrderView::~COrderQueryMMOrderView() = default;
 
 COrderQueryMMOrderView::OrderRow COrderQueryMMOrderView::ListedOrder(const std::string& order_no) const {

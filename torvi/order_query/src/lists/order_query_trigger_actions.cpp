@@ -4,19 +4,15 @@
 #include <boost/bind/bind.hpp>
 
 #include "common_api/comm_data.h"
-#include "common_api/i_master.h"
-#include "config_store/config_data.h"
 #include "lists/order_query_list_helpers.h"
 #include "lists/order_query_rules.h"
 #include "module/order_query_module.h"
-#include "order_query/order_query_exports.h"
 #include "order_query/order_query_trigger_view.h"
 #include "order_query_reply_helpers.h"
 #include "order_query_text.h"
 #include "order_ticket/order_operator.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "shared_controls/amend_trigger_order_dialog_proxy.h"
-#include "shared_controls/depth_pane_seam.h"
 #include "shared_controls/order_details_seam.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
@@ -58,30 +54,6 @@ bool COrderQueryTriggerView::Confirm(UINT title, UINT text) {
 }
 
 // Clicks ---------------------------------------------------------------------------------------
-
-void COrderQueryTriggerView::OnClickList(NMHDR* header, LRESULT* result) {
-  *result = 0;
-  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
-  if (click->iItem < 0) {
-    PostToOwner(0, 0);
-    return;
-  }
-  if (click->iSubItem == kOrderNoColumn) {
-    IMaster* master = OrderQueryModule::GetMaster();
-    if (master == nullptr) return;
-    if (const OrderRow item = GetItem(click->iItem)) {
-      const COrderItem::Record& record = item->GetRecord();
-      master->CreateAdvOrderDlg(order_query::WideOf(record.AccountID).GetString(),
-                                order_query::WideOf(record.Symbol).GetString(), record.Price, -1);
-    } else {
-      master->CreateAdvOrderDlg(-1, true);
-    }
-  } else if (click->iSubItem == kSymbolColumn) {
-    if (CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
-      CreateAdvPriceDepth(m_Grid.GetItemText(click->iItem, kSymbolColumn).GetString());
-    }
-  }
-}
 
 void COrderQueryTriggerView::OnDblClickList(NMHDR* header, LRESULT* result) {
   *result = 0;

@@ -49,7 +49,7 @@ BEGIN_MESSAGE_MAP(COrderQueryTriggerView, COrderListView)
 END_MESSAGE_MAP()
 
 COrderQueryTriggerView::COrderQueryTriggerView()
-    : CDocumentOrderListView(kGridId, kTriggerList, ClearedRows::kEvery, &COrderQueryDocument::GetTriggerGridMode) {}
+    : COrderQueryListView(kGridId, kTriggerList, &COrderQueryDocument::GetTriggerGridMode) {}
 COrderQueryTriggerView::~COrderQueryTriggerView() = default;
 
 // Creation and columns ---------------------------------------------------------------------

@@ -6,14 +6,12 @@
 #include <boost/bind/bind.hpp>
 
 #include "common_api/comm_data.h"
-#include "common_api/i_master.h"
 #include "common_api/symbol_detail_database.h"
 #include "config_store/config_data.h"
 #include "lists/order_query_list_helpers.h"
 #include "lists/order_query_rules.h"
 #include "mfc/menu.h"
 #include "module/order_query_module.h"
-#include "order_query/order_query_exports.h"
 #include "order_query/order_query_unfilled_view.h"
 #include "order_query_reply_helpers.h"
 #include "order_query_text.h"
@@ -21,7 +19,6 @@
 #include "order_ticket/order_amendment_dlg.h"
 #include "order_ticket/order_operator.h"
 #include "order_ticket/order_ticket_exports.h"
-#include "shared_controls/depth_pane_seam.h"
 #include "shared_controls/order_details_seam.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/packed_fields.h"
@@ -129,37 +126,8 @@ void COrderQueryUnFilledView::GetSelectedOrderActions(int& cancel, int& amend, i
 
 // Clicks ---------------------------------------------------------------------------------------
 
-void COrderQueryUnFilledView::OnClickList(NMHDR* header, LRESULT* result) {
-  *result = 0;
-  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
-  if (click->iItem < 0) {
-    PostToOwner(0, 0);
-    return;
-  }
-  if (click->iSubItem == kOrderNoColumn) {
-    IMaster* master = OrderQueryModule::GetMaster();
-    if (master == nullptr) return;
-    if (const OrderRow item = GetItemAtRow(click->iItem)) {
-      const COrderItem::Record& record = item->GetRecord();
-      master->CreateAdvOrderDlg(order_query::WideOf(record.AccountID).GetString(),
-                                order_query::WideOf(record.Symbol).GetString(), record.Price, -1);
-    } else {
-      master->CreateAdvOrderDlg(-1, true);
-    }
-  } else if (click->iSubItem == kSymbolColumn) {
-    if (CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
-      CreateAdvPriceDepth(m_Grid.GetItemText(click->iItem, kSymbolColumn).GetString());
-    }
-  } else if (click->iSubItem == kShowHideColumn) {
-    // A shown row is read on the GRID thread too: the change goes to a copy, which replaces it.
-    if (const OrderRow item = GetItemAtRow(click->iItem)) {
-      const OrderRow copy = item->Clone();
-      copy->SetShowHide(copy->GetShowFlag() ? 0 : 1, false);
-      if (COrderQueryDocument* document = Document()) {
-        document->ChangeListedOrder(Mode(), copy, order_query::ShownOrHidden(*copy));
-      }
-    }
-  }
+void COrderQueryUnFilledView::OnOtherCellClick(int column, int row) {
+  if (column == kShowHideColumn) ToggleShowHide(row);
 }
 
 void COrderQueryUnFilledView::OnDblClickList(NMHDR* header, LRESULT* result) {

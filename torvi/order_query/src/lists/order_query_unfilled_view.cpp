@@ -84,7 +84,7 @@ BEGIN_MESSAGE_MAP(COrderQueryUnFilledView, COrderListView)
 END_MESSAGE_MAP()
 
 COrderQueryUnFilledView::COrderQueryUnFilledView()
-    : CDocumentOrderListView(kGridId, kWorkingList, ClearedRows::kEvery, &COrderQueryDocument::GetUnFilledGridMode) {}
+    : COrderQueryListView(kGridId, kWorkingList, &COrderQueryDocument::GetUnFilledGridMode) {}
 COrderQueryUnFilledView::~COrderQueryUnFilledView() = default;
 
 bool COrderQueryUnFilledView::HasSelection() const {
