@@ -194,15 +194,6 @@ LRESULT CListPanelDownView::OnAckChoice(WPARAM choice, LPARAM cell) {
     }
     if (ack_status != 0) SendAck(*item, ack_status);
   }
-  RefreshAfterChoice();
+  RefreshRows();
   return 0;
-}
-
-void CListPanelDownView::RefreshAfterChoice() {
-  CAccountDocument::OrderGridMode* mode = Mode();
-  if (mode == nullptr) return;
-  mode->FilterItems();
-  mode->SortItems();
-  mode->UpdateListItems();
-  m_Grid.Invalidate();
 }

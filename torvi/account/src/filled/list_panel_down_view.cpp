@@ -6,10 +6,10 @@
 #include "account_record_text.h"
 #include "common_api/comm_data.h"
 #include "common_api/symbol_detail_database.h"
-#include "config_store/config_data.h"
 #include "module/account_strings.h"
 #include "shared_controls/grid_column_trait_order_choice_cells.h"
 #include "shared_controls/grid_column_trait_price_cell.h"
+#include "shared_controls/order_cell_messages.h"
 #include "today_orders/today_list_helpers.h"
 #include "ui/grid/filters/grid_date_time_ex_filter.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
@@ -19,7 +19,6 @@
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/grid/traits/grid_column_trait_order_cells.h"
 #include "ui/grid/traits/grid_column_trait_trading_cells.h"
-#include "shared_controls/order_cell_messages.h"
 
 namespace {
 
@@ -81,14 +80,6 @@ CListPanelDownView::CListPanelDownView()
 CListPanelDownView::~CListPanelDownView() = default;
 
 // Creation and layout ----------------------------------------------------------------------
-
-int CListPanelDownView::OnCreate(LPCREATESTRUCT create) {
-  if (CreateGrid(create, WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT) == -1) return -1;
-  InitColumns();
-  SetLang(CConfigData::GetInstance()->GetLangue());
-  SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
-  return 0;
-}
 
 void CListPanelDownView::InitColumns() {
   CAccountDocument::OrderGridMode* mode = Mode();
@@ -186,12 +177,6 @@ void CListPanelDownView::LoadColumnHeadings() {
 void CListPanelDownView::ClearData() {
   if (CAccountDocument* document = Document()) document->ClearFilled();
   CBaseView::ClearData();
-}
-
-void CListPanelDownView::SetLang(int language) {
-  CBaseView::SetLang(language);
-  LoadColumnHeadings();
-  m_Grid.OnLangChange();
 }
 
 void CListPanelDownView::ResetFillTimeFilter() {

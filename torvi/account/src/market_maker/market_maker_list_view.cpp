@@ -6,7 +6,6 @@
 
 #include "account_record_text.h"
 #include "common_api/comm_data.h"
-#include "config_store/config_data.h"
 #include "module/account_strings.h"
 #include "shared_controls/grid_column_trait_order_choice_cells.h"
 #include "shared_controls/grid_column_trait_price_cell.h"
@@ -75,14 +74,6 @@ CMarketMakerListView::CMarketMakerListView()
     : CWaitingOrderListView(kMarketMakerList, &CAccountDocument::GetMarketMakerGridMode) {}
 CMarketMakerListView::~CMarketMakerListView() = default;
 
-int CMarketMakerListView::OnCreate(LPCREATESTRUCT create) {
-  if (CreateGrid(create, WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT) == -1) return -1;
-  InitColumns();
-  SetLang(CConfigData::GetInstance()->GetLangue());
-  SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
-  return 0;
-}
-
 void CMarketMakerListView::InitColumns() {
   CAccountDocument::OrderGridMode* mode = Mode();
   if (mode == nullptr) return;
@@ -146,12 +137,6 @@ void CMarketMakerListView::LoadColumnHeadings() {
 
 void CMarketMakerListView::ClearData() {
   if (CAccountDocument* document = Document()) document->ClearMarketMaker();
-}
-
-void CMarketMakerListView::SetLang(int language) {
-  CBaseView::SetLang(language);
-  LoadColumnHeadings();
-  m_Grid.OnLangChange();
 }
 
 // Cell texts and trait values ---------------------------------------------------------------

@@ -22,6 +22,29 @@ CTodayOrderListView::OrderRow CTodayOrderListView::CurrentOrder() const {
   return document != nullptr ? CurrentOrderIn(document->GetLiveOrderMap()) : OrderRow();
 }
 
+int CTodayOrderListView::OnCreate(LPCREATESTRUCT create) {
+  if (CreateGrid(create, WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT) == -1) return -1;
+  InitColumns();
+  SetLang(CConfigData::GetInstance()->GetLangue());
+  SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
+  return 0;
+}
+
+void CTodayOrderListView::SetLang(int language) {
+  CBaseView::SetLang(language);
+  LoadColumnHeadings();
+  m_Grid.OnLangChange();
+}
+
+void CTodayOrderListView::RefreshRows() {
+  OrderGridMode* mode = Mode();
+  if (mode == nullptr) return;
+  mode->FilterItems();
+  mode->SortItems();
+  mode->UpdateListItems();
+  m_Grid.Invalidate();
+}
+
 void CTodayOrderListView::OnClickList(NMHDR* header, LRESULT* result) {
   *result = 0;
   const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);

@@ -4,7 +4,6 @@
 
 #include "account_record_text.h"
 #include "common_api/comm_data.h"
-#include "config_store/config_data.h"
 #include "module/account_strings.h"
 #include "shared_controls/grid_column_trait_order_choice_cells.h"
 #include "shared_controls/grid_column_trait_price_cell.h"
@@ -66,14 +65,6 @@ END_MESSAGE_MAP()
 CTriggerListView::CTriggerListView() : CWaitingOrderListView(kTriggerList, &CAccountDocument::GetTriggerGridMode) {}
 CTriggerListView::~CTriggerListView() = default;
 
-int CTriggerListView::OnCreate(LPCREATESTRUCT create) {
-  if (CreateGrid(create, WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT) == -1) return -1;
-  InitColumns();
-  SetLang(CConfigData::GetInstance()->GetLangue());
-  SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
-  return 0;
-}
-
 void CTriggerListView::InitColumns() {
   CAccountDocument::OrderGridMode* mode = Mode();
   if (mode == nullptr) return;
@@ -130,12 +121,6 @@ void CTriggerListView::LoadColumnHeadings() {
 void CTriggerListView::ClearData() {
   if (CAccountDocument* document = Document()) document->ClearTrigger();
   CBaseView::ClearData();
-}
-
-void CTriggerListView::SetLang(int language) {
-  CBaseView::SetLang(language);
-  LoadColumnHeadings();
-  m_Grid.OnLangChange();
 }
 
 // Cell texts and trait values ---------------------------------------------------------------

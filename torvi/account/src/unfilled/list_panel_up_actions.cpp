@@ -374,17 +374,8 @@ LRESULT CListPanelUpView::OnStatusChoice(WPARAM choice, LPARAM cell) {
       SendStatusChange(item, 3);
     }
   }
-  RefreshAfterChoice();
+  RefreshRows();
   return 0;
-}
-
-void CListPanelUpView::RefreshAfterChoice() {
-  CAccountDocument::OrderGridMode* mode = Mode();
-  if (mode == nullptr) return;
-  mode->FilterItems();
-  mode->SortItems();
-  mode->UpdateListItems();
-  m_Grid.Invalidate();
 }
 
 LRESULT CListPanelUpView::OnCellValuePicked(WPARAM text, LPARAM cell) {

@@ -11,18 +11,17 @@
 #include "account_reply_helpers.h"
 #include "common_api/comm_data.h"
 #include "common_api/symbol_detail_database.h"
-#include "config_store/config_data.h"
 #include "module/account_strings.h"
 #include "order_ticket/order_operator.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "shared_controls/grid_column_trait_order_choice_cells.h"
 #include "shared_controls/grid_column_trait_price_cell.h"
 #include "shared_controls/order_cell_messages.h"
+#include "today_orders/today_list_helpers.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/order_request_replies.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/requests/order_list_requests.h"
-#include "today_orders/today_list_helpers.h"
 #include "ui/grid/filters/grid_date_time_ex_filter.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
@@ -98,14 +97,6 @@ CListPanelUpView::CListPanelUpView()
 CListPanelUpView::~CListPanelUpView() = default;
 
 // Creation and layout ----------------------------------------------------------------------
-
-int CListPanelUpView::OnCreate(LPCREATESTRUCT create) {
-  if (CreateGrid(create, WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT) == -1) return -1;
-  InitColumns();
-  SetLang(CConfigData::GetInstance()->GetLangue());
-  SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
-  return 0;
-}
 
 void CListPanelUpView::InitColumns() {
   CAccountDocument::OrderGridMode* mode = Mode();
@@ -213,12 +204,6 @@ void CListPanelUpView::LoadColumnHeadings() {
 void CListPanelUpView::ClearData() {
   if (CAccountDocument* document = Document()) document->ClearUnFilled();
   CBaseView::ClearData();
-}
-
-void CListPanelUpView::SetLang(int language) {
-  CBaseView::SetLang(language);
-  LoadColumnHeadings();
-  m_Grid.OnLangChange();
 }
 
 // Cell texts and trait values ---------------------------------------------------------------

@@ -85,7 +85,6 @@ class CListPanelDownView : public CTodayOrderListView {
 
   // CBaseRegAndReq.
   void ClearData() override;
-  void SetLang(int language) override;
 
   // ITodayOrderList: only the Ack action applies to fills.
   void GetSelectionActions(int& cancel, int& amend, int& inactivate, int& release, int& ack) override;
@@ -129,7 +128,6 @@ class CListPanelDownView : public CTodayOrderListView {
   CString GetCellText(OrderRow item, int column) override;
 
  protected:
-  int OnCreate(LPCREATESTRUCT create);
   void OnDblClickList(NMHDR* header, LRESULT* result);
   void OnRClickList(NMHDR* header, LRESULT* result);
   void OnMenuCommand(UINT command);
@@ -139,13 +137,12 @@ class CListPanelDownView : public CTodayOrderListView {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void InitColumns();
-  void LoadColumnHeadings();
+  void InitColumns() override;
+  void LoadColumnHeadings() override;
   // The current order in the document's filled-order map, or null.
   OrderRow CurrentFilledOrder() const;
   void OpenOrderTicket(IMaster& master, const CString& account, const COrderItem& item) override;
   void SendAck(const COrderItem& item, int ack_status);
-  void RefreshAfterChoice();
 
   void RebuildExportOrders();
   // The running export's order of that number, or null.

@@ -49,7 +49,6 @@ class CMarketMakerListView : public CWaitingOrderListView {
 
   // CBaseRegAndReq.
   void ClearData() override;
-  void SetLang(int language) override;
 
   bool IsInactivatable(const COrderItem& item) override;
   bool IsReleasable(const COrderItem& item) override;
@@ -68,7 +67,6 @@ class CMarketMakerListView : public CWaitingOrderListView {
   static int GetCallPutValue(int row, int column, double& value, void* owner);
 
  protected:
-  int OnCreate(LPCREATESTRUCT create);
   void OnDblClickList(NMHDR* header, LRESULT* result);
   LRESULT OnCellEditBegin(WPARAM row, LPARAM);
   LRESULT OnStatusChoice(WPARAM choice, LPARAM cell);
@@ -77,8 +75,8 @@ class CMarketMakerListView : public CWaitingOrderListView {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void InitColumns();
-  void LoadColumnHeadings();
+  void InitColumns() override;
+  void LoadColumnHeadings() override;
   void OpenOrderTicket(IMaster& master, const CString& account, const COrderItem& item) override;
   void AmendOrder(const OrderRow& item) override;
   void ChangeOrderStatus(const OrderRow& item, bool release) override;

@@ -32,6 +32,8 @@ class CTodayOrderListView : public CDocumentOrderListView<CAccountDocument>,
 
   // IOrderListView.
   void PostSelectionNotice() override { PostSelection(); }
+  // CBaseRegAndReq: the list's headings in the language, and the grid's texts again.
+  void SetLang(int language) override;
   // ITodayOrderList.
   void ClearSelection() override { COrderListView::ClearSelection(); }
 
@@ -48,7 +50,13 @@ class CTodayOrderListView : public CDocumentOrderListView<CAccountDocument>,
   // The current order among the document's live orders, or null.
   OrderRow CurrentOrder() const;
 
+  // The grid with the list's columns, in the preferences' language and font.
+  int OnCreate(LPCREATESTRUCT create);
   void OnClickList(NMHDR* header, LRESULT* result);
+  virtual void InitColumns() = 0;
+  virtual void LoadColumnHeadings() = 0;
+  // The list's rows filtered, sorted and shown again, and the grid repainted.
+  void RefreshRows();
   // The list's own order ticket for `item` of the document's account `account`.
   virtual void OpenOrderTicket(IMaster& master, const CString& account, const COrderItem& item) = 0;
   // A click on a cell of the row's `item` (null outside the rows) other than those above.

@@ -49,7 +49,6 @@ class CTriggerListView : public CWaitingOrderListView {
 
   // CBaseRegAndReq.
   void ClearData() override;
-  void SetLang(int language) override;
 
   bool IsAmendable(const COrderItem& item) const override;
   bool IsInactivatable(const COrderItem& item) override;
@@ -66,14 +65,13 @@ class CTriggerListView : public CWaitingOrderListView {
   int GetSideValue(int row, int column, double& value);
 
  protected:
-  int OnCreate(LPCREATESTRUCT create);
   void OnDblClickList(NMHDR* header, LRESULT* result);
 
   DECLARE_MESSAGE_MAP()
 
  private:
-  void InitColumns();
-  void LoadColumnHeadings();
+  void InitColumns() override;
+  void LoadColumnHeadings() override;
   void OpenOrderTicket(IMaster& master, const CString& account, const COrderItem& item) override;
   void AmendOrder(const OrderRow& item) override;
   void ChangeOrderStatus(const OrderRow& item, bool release) override;

@@ -78,7 +78,6 @@ class CListPanelUpView : public CTodayOrderListView {
 
   // CBaseRegAndReq.
   void ClearData() override;
-  void SetLang(int language) override;
 
   // Each flag becomes 1 when a selected row allows that action; flags no row allows stay as
   // the caller set them.
@@ -132,7 +131,6 @@ class CListPanelUpView : public CTodayOrderListView {
   CString GetCellText(OrderRow item, int column) override;
 
  protected:
-  int OnCreate(LPCREATESTRUCT create);
   void OnDblClickList(NMHDR* header, LRESULT* result);
   void OnRClickList(NMHDR* header, LRESULT* result);
   void OnMenuCommand(UINT command);
@@ -143,8 +141,8 @@ class CListPanelUpView : public CTodayOrderListView {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void InitColumns();
-  void LoadColumnHeadings();
+  void InitColumns() override;
+  void LoadColumnHeadings() override;
   // The Order No. click: the host's advanced order pane for the row's order (the
   // market-maker form for a market-maker order).
   void OpenOrderTicket(IMaster& master, const CString& account, const COrderItem& item) override;
@@ -156,8 +154,8 @@ class CListPanelUpView : public CTodayOrderListView {
   // The status-change form of release and inactivate.
   void ChangeStatusOrders(bool current, bool (*qualifies)(const COrderItem&), UINT title, UINT text, int to_status);
   // The per-symbol forms.
-  void ForSymbolOrders(bool same_side, bool (*takes)(const COrderItem&), const boost::function<void(const OrderRow&)>& act);
-  void RefreshAfterChoice();
+  void ForSymbolOrders(bool same_side, bool (*takes)(const COrderItem&),
+                       const boost::function<void(const OrderRow&)>& act);
 
   CGridHeaderCtrlTraitNoneUIFilter* m_pShowHideFilter = nullptr;
 };
