@@ -48,8 +48,6 @@ class COrderQueryFilledView : public COrderQueryListView {
   // IOrderQueryListView.
   Kind GetOrderListKind() const override { return kFilledList; }
 
-  void SetLang(int language) override;
-
   // The shown row (the document's own), or empty outside the rows.
   OrderRow GetRowOrder(int row) const { return GetOrderItem(row); }
   const OrderRow& GetCurrentOrder() const { return m_pCurrentOrder; }
@@ -91,7 +89,7 @@ class COrderQueryFilledView : public COrderQueryListView {
 
  private:
   void InitColumns();
-  void SetColumnHeadings();
+  void SetColumnHeadings() override;
   void MakeMenuPictures();
 
   CGridHeaderCtrlTraitNoneUIFilter* m_pShowHideFilter = nullptr;

@@ -27,6 +27,8 @@ class COrderQueryListView : public CDocumentOrderListView<COrderQueryDocument>, 
   // IOrderQueryListView.
   void PostSelectionNotice() override { PostSelection(); }
   CMultipurposeGridListCtrl* GetGridList() override { return &m_Grid; }
+  // CBaseRegAndReq: the list's headings in the language, and the grid's texts again.
+  void SetLang(int language) override;
 
  protected:
   COrderQueryListView(UINT grid_id, WPARAM list, ModeOfDocument mode);
@@ -39,6 +41,8 @@ class COrderQueryListView : public CDocumentOrderListView<COrderQueryDocument>, 
   // The row's Show/Hide flag turned over; the change goes to a copy, which replaces the
   // book's row, since the GRID thread reads the shown rows too.
   void ToggleShowHide(int row);
+  // The list's headings in the current language.
+  virtual void SetColumnHeadings() = 0;
 };
 
 #endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_ORDER_QUERY_LIST_VIEW_H_

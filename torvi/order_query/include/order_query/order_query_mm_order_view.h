@@ -48,8 +48,6 @@ class COrderQueryMMOrderView : public COrderQueryListView {
   // IOrderQueryListView.
   Kind GetOrderListKind() const override { return kMarketMakerList; }
 
-  void SetLang(int language) override;
-
   // A copy of the shown row, or empty outside the rows.
   OrderRow GetRowOrder(int row) const { return GetOrderCopy(row); }
   const OrderRow& GetCurrentOrder() const { return m_pCurrentOrder; }
@@ -100,7 +98,7 @@ class COrderQueryMMOrderView : public COrderQueryListView {
   // A copy of the listed quote of the order number; empty when the list shows none.
   OrderRow ListedOrder(const std::string& order_no) const;
   void InitColumns();
-  void SetColumnHeadings();
+  void SetColumnHeadings() override;
   bool Confirm(UINT title, UINT text);
   void MakeMenuPictures();
 

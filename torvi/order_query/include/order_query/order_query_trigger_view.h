@@ -52,8 +52,6 @@ class COrderQueryTriggerView : public COrderQueryListView {
   Kind GetOrderListKind() const override { return kTriggerList; }
   void* GetRequestOwner() override { return this; }
 
-  void SetLang(int language) override;
-
   // A copy of the shown row, or empty outside the rows.
   OrderRow GetItem(int row) const { return GetOrderCopy(row); }
   const OrderRow& GetMenuRow() const { return m_pMenuRow; }
@@ -96,7 +94,7 @@ class COrderQueryTriggerView : public COrderQueryListView {
 
  private:
   void InitColumns();
-  void SetColumnHeadings();
+  void SetColumnHeadings() override;
   bool Confirm(UINT title, UINT text);
   void SendAmendment(const tagTRIGGER_ORDER_REQUESTAMEND& request);
   void MakeMenuPictures();

@@ -70,8 +70,6 @@ class COrderQueryUnFilledView : public COrderQueryListView {
   Kind GetOrderListKind() const override { return kWorkingList; }
   void* GetRequestOwner() override { return this; }
 
-  void SetLang(int language) override;
-
   // A copy of the shown row, or empty outside the rows.
   OrderRow GetItemAtRow(int row) const { return GetOrderCopy(row); }
   const OrderRow& GetCurrentItem() const { return m_pCurrentItem; }
@@ -130,7 +128,7 @@ class COrderQueryUnFilledView : public COrderQueryListView {
 
  private:
   void InitColumns();
-  void SetHeadings();
+  void SetColumnHeadings() override;
   bool Confirm(UINT title, UINT text);
   void ChangeStatus(bool current, bool with_message, bool (*qualifies)(const COrderItem&), UINT title, UINT text,
                     int to_status);

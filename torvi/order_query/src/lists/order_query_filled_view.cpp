@@ -181,12 +181,6 @@ void COrderQueryFilledView::SetColumnHeadings() {
   }
 }
 
-void COrderQueryFilledView::SetLang(int language) {
-  CBaseView::SetLang(language);
-  SetColumnHeadings();
-  m_Grid.OnLangChange();
-}
-
 void COrderQueryFilledView::SetShowHideFilterCheck(int show, int value) {
   if (m_pShowHideFilter != nullptr) m_pShowHideFilter->SetCheck(show != 0 ? 0 : 1, value);
 }

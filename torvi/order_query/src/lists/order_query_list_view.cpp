@@ -12,6 +12,12 @@ COrderQueryListView::COrderQueryListView(UINT grid_id, WPARAM list, ModeOfDocume
 
 COrderQueryListView::~COrderQueryListView() = default;
 
+void COrderQueryListView::SetLang(int language) {
+  CBaseView::SetLang(language);
+  SetColumnHeadings();
+  m_Grid.OnLangChange();
+}
+
 void COrderQueryListView::OnClickList(NMHDR* header, LRESULT* result) {
   *result = 0;
   const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);

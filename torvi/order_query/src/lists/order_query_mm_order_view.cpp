@@ -149,12 +149,6 @@ void COrderQueryMMOrderView::SetColumnHeadings() {
   }
 }
 
-void COrderQueryMMOrderView::SetLang(int language) {
-  CBaseView::SetLang(language);
-  SetColumnHeadings();
-  m_Grid.OnLangChange();
-}
-
 // Texts, cell values and tests ------------------------------------------------------------------
 
 CString COrderQueryMMOrderView::GetRowText(const OrderRow& item, int column) const {

@@ -149,12 +149,6 @@ void COrderQueryTriggerView::SetColumnHeadings() {
   }
 }
 
-void COrderQueryTriggerView::SetLang(int language) {
-  CBaseView::SetLang(language);
-  SetColumnHeadings();
-  m_Grid.OnLangChange();
-}
-
 // Texts, cell values and tests ------------------------------------------------------------------
 
 CString COrderQueryTriggerView::GetRowText(const OrderRow& item, int column) const {

@@ -183,7 +183,7 @@ void COrderQueryUnFilledView::InitColumns() {
       m_Grid.InsertColumnTrait(column, Heading(headings, column), kFormats[column], 100, column - 1, trait, header,
                                sorter);
     }
-    SetHeadings();
+    SetColumnHeadings();
     m_Grid.FitAllColumns(TRUE);
     for (int column : kUnfilledHiddenColumns) m_Grid.ShowColumn(column, FALSE);
     m_Grid.SetRowColor(kUnfilledOddRowColour, kUnfilledEvenRowColour);
@@ -199,16 +199,10 @@ void COrderQueryUnFilledView::InitColumns() {
   m_Grid.SetupColumnConfig(profiles);
 }
 
-void COrderQueryUnFilledView::SetHeadings() {
+void COrderQueryUnFilledView::SetColumnHeadings() {
   const CString headings = order_query::LoadOrderQueryString(kUnfilledHeadingsText);
   if (headings.IsEmpty() || m_Grid.GetColumnCount() <= kLastColumn) return;
   for (int column = kOrderNoColumn; column <= kLastColumn; ++column) m_Grid.SetColumnHeading(column, Heading(headings, column));
-}
-
-void COrderQueryUnFilledView::SetLang(int language) {
-  CBaseView::SetLang(language);
-  SetHeadings();
-  m_Grid.OnLangChange();
 }
 
 void COrderQueryUnFilledView::SetShowHideCheck(int show_entry, int check) {
