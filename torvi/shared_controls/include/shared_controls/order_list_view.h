@@ -30,6 +30,8 @@ class COrderListView : public CBaseView {
   CMultipurposeGridListCtrl& GetGrid() { return m_Grid; }
   // Posts the selection notice (the list's number, 0) while a row is selected.
   void PostSelection();
+  // Takes the selected and focused states from the rows ClearedRows names; nothing before
+  // the grid exists.
   void ClearSelection();
 
   // The grid's font, with its columns fitted again.
