@@ -1,20 +1,17 @@
 // The filled list's clicks, selection and acknowledgements.
 #include <string>
 
-#include "account/account_exports.h"
 #include "account/filled/list_panel_down_view.h"
+#include "account/split_order_seam.h"
 #include "account_record_text.h"
 #include "common_api/comm_data.h"
 #include "common_api/i_master.h"
-#include "config_store/config_data.h"
 #include "logon_account.h"
 #include "mfc/common_dialogs.h"
 #include "mfc/menu.h"
 #include "mfc/ole_date_time.h"
 #include "module/account_strings.h"
-#include "shared_controls/depth_pane_seam.h"
 #include "shared_controls/order_details_seam.h"
-#include "account/split_order_seam.h"
 #include "today_orders/today_list_helpers.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
@@ -22,7 +19,6 @@
 #include "ui/widgets/trv_message_box.h"
 #include "unfilled/unfilled_csv_export.h"
 #include "win32/code_page.h"
-#include "win32/cursor.h"
 
 namespace {
 
@@ -37,14 +33,6 @@ bool IsFilled(const COrderItem& item) { return item.GetRecord().Status == 8; }
 
 // Selection ----------------------------------------------------------------------------------
 
-std::vector<CListPanelDownView::OrderRow> CListPanelDownView::SelectedOrders() const {
-  std::vector<OrderRow> orders;
-  for (int row : account::today_orders::SelectedRows(m_Grid)) {
-    if (OrderRow item = GetOrderItem(row)) orders.push_back(item);
-  }
-  return orders;
-}
-
 int CListPanelDownView::HasAckableSelection() const {
   for (const OrderRow& item : SelectedOrders()) {
     if (IsFilled(*item) && item->GetRecord().AckStatus != kAckDone) return 1;
@@ -56,56 +44,17 @@ void CListPanelDownView::GetSelectionActions(int&, int&, int&, int&, int& ack) {
   if (HasAckableSelection()) ack = 1;
 }
 
-void CListPanelDownView::ClearSelection() { account::today_orders::ClearGridSelection(m_Grid); }
-
-void CListPanelDownView::PostToTab(WPARAM list, LPARAM detail) {
-  account::today_orders::PostToTodayTab(*this, static_cast<unsigned>(list), static_cast<long>(detail));
-}
-
-void CListPanelDownView::PostSelectionNotice() {
-  if (::IsWindow(m_Grid.GetSafeHwnd()) && m_Grid.GetSelectedCount() > 0) PostToTab(kFilledList, 0);
-}
-
 // Clicks -------------------------------------------------------------------------------------
 
-void CListPanelDownView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  if (account::today_orders::SelectsRow(*reinterpret_cast<const NMLISTVIEW*>(header))) PostToTab(kFilledList, 0);
-  *result = 0;
-}
-
-void CListPanelDownView::OnClickList(NMHDR* header, LRESULT* result) {
-  *result = 0;
-  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
-  if (click->iItem < 0) {
-    PostToTab(0, 0);
-    return;
-  }
-  const OrderRow item = GetOrderItem(click->iItem);
-  if (click->iSubItem == kOrderNoColumn) {
-    OpenOrderPane(item);
-  } else if (click->iSubItem == kSymbolColumn && item && CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
-    CreateAdvPriceDepth(GetCellText(item, kSymbolColumn).GetString());
-  }
-}
-
-void CListPanelDownView::OpenOrderPane(const OrderRow& item) {
-  // The host's services arrive with the sign-on; before that the click opens nothing.
-  IMaster* master = AccountModule::GetMaster();
-  CAccountDocument* document = Document();
-  if (master == nullptr) return;
-  if (!item || document == nullptr) {
-    master->CreateAdvOrderDlg(-1, true);
-    return;
-  }
-  const COrderItem::Record& record = item->GetRecord();
-  const CString account = account::WideOf(document->GetCurAccountID());
+void CListPanelDownView::OpenOrderTicket(IMaster& master, const CString& account, const COrderItem& item) {
+  const COrderItem::Record& record = item.GetRecord();
   const CString symbol = account::WideOf(record.Symbol);
   if (record.MMOrder != 0) {
-    master->CreateAdvOrderDlg_ForMM(account.GetString(), symbol.GetString(), record.BidPrice, record.AskPrice);
+    master.CreateAdvOrderDlg_ForMM(account.GetString(), symbol.GetString(), record.BidPrice, record.AskPrice);
   } else if (record.OrdType == 3) {
-    master->CreateAdvOrderDlg(account.GetString(), symbol.GetString());
+    master.CreateAdvOrderDlg(account.GetString(), symbol.GetString());
   } else {
-    master->CreateAdvOrderDlg(account.GetString(), symbol.GetString(), record.Price, -1);
+    master.CreateAdvOrderDlg(account.GetString(), symbol.GetString(), record.Price, -1);
   }
 }
 
@@ -116,13 +65,13 @@ void CListPanelDownView::OnRClickList(NMHDR* header, LRESULT* result) {
   const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
   const OrderRow item = GetOrderItem(click->iItem);
   if (!item) {
-    PostToTab(0, 2);
+    PostToOwner(0, 2);
     return;
   }
   m_strCurrentOrderNo = item->GetRecord().OrderNo;
   RebuildExportOrders();
   const int ack = IsFilled(*item) ? item->GetRecord().AckStatus : kAckDone;
-  PostToTab(0, MAKELPARAM(2, ack));
+  PostToOwner(0, MAKELPARAM(2, ack));
 
   CMenu menu;
   menu.CreatePopupMenu();
@@ -130,9 +79,7 @@ void CListPanelDownView::OnRClickList(NMHDR* header, LRESULT* result) {
   if (!HasOrderDetailsOpener()) menu.EnableMenuItem(kDetailsCommand, MF_BYCOMMAND | MF_GRAYED);
   menu.AppendMenu(MF_STRING, kFillOrdersCommand, account::LoadAccountString(kExportItemText));
   menu.AppendMenu(MF_STRING, kFillOrderDetailsCommand, account::LoadAccountString(kDetailsExportItemText));
-  CPoint cursor;
-  ::GetCursorPos(&cursor);
-  menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+  TrackMenuAtCursor(menu);
   menu.DestroyMenu();
 }
 
@@ -189,10 +136,7 @@ void CListPanelDownView::SplitCurrentOrder() {
 
 CListPanelDownView::OrderRow CListPanelDownView::CurrentFilledOrder() const {
   CAccountDocument* document = Document();
-  if (document == nullptr || m_strCurrentOrderNo.empty()) return OrderRow();
-  const auto& orders = document->GetFilledOrderMap();
-  const auto found = orders.find(m_strCurrentOrderNo);
-  return found == orders.end() ? OrderRow() : found->second;
+  return document != nullptr ? CurrentOrderIn(document->GetFilledOrderMap()) : OrderRow();
 }
 
 void CListPanelDownView::SendAck(const COrderItem& item, int ack_status) {
@@ -250,15 +194,6 @@ LRESULT CListPanelDownView::OnAckChoice(WPARAM choice, LPARAM cell) {
     }
     if (ack_status != 0) SendAck(*item, ack_status);
   }
-  RefreshAfterChoice();
+  RefreshRows();
   return 0;
-}
-
-void CListPanelDownView::RefreshAfterChoice() {
-  CAccountDocument::OrderGridMode* mode = Mode();
-  if (mode == nullptr) return;
-  mode->FilterItems();
-  mode->SortItems();
-  mode->UpdateListItems();
-  m_Grid.Invalidate();
 }

@@ -6,10 +6,10 @@
 #include "account_record_text.h"
 #include "common_api/comm_data.h"
 #include "common_api/symbol_detail_database.h"
-#include "config_store/config_data.h"
 #include "module/account_strings.h"
 #include "shared_controls/grid_column_trait_order_choice_cells.h"
 #include "shared_controls/grid_column_trait_price_cell.h"
+#include "shared_controls/order_cell_messages.h"
 #include "today_orders/today_list_helpers.h"
 #include "ui/grid/filters/grid_date_time_ex_filter.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
@@ -19,7 +19,6 @@
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/grid/traits/grid_column_trait_order_cells.h"
 #include "ui/grid/traits/grid_column_trait_trading_cells.h"
-#include "shared_controls/order_cell_messages.h"
 
 namespace {
 
@@ -62,11 +61,10 @@ static_assert(sizeof(kColumns) / sizeof(kColumns[0]) == CListPanelDownView::kLas
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CListPanelDownView, CBaseView)
+IMPLEMENT_DYNCREATE(CListPanelDownView, COrderListView)
 
-BEGIN_MESSAGE_MAP(CListPanelDownView, CBaseView)
+BEGIN_MESSAGE_MAP(CListPanelDownView, COrderListView)
   ON_WM_CREATE()
-  ON_WM_SIZE()
   ON_NOTIFY(LVN_ITEMCHANGED, CListPanelDownView::kGridId, &CListPanelDownView::OnItemChanged)
   ON_NOTIFY(NM_CLICK, CListPanelDownView::kGridId, &CListPanelDownView::OnClickList)
   ON_NOTIFY(NM_DBLCLK, CListPanelDownView::kGridId, &CListPanelDownView::OnDblClickList)
@@ -77,36 +75,11 @@ BEGIN_MESSAGE_MAP(CListPanelDownView, CBaseView)
   ON_MESSAGE(WM_ORDER_CELL_CHOICE, &CListPanelDownView::OnAckChoice)
 END_MESSAGE_MAP()
 
-CListPanelDownView::CListPanelDownView() = default;
+CListPanelDownView::CListPanelDownView()
+    : CTodayOrderListView(kGridId, kFilledList, &CAccountDocument::GetFilledGridMode) {}
 CListPanelDownView::~CListPanelDownView() = default;
 
-CAccountDocument* CListPanelDownView::Document() const { return dynamic_cast<CAccountDocument*>(m_pDocument); }
-
-CAccountDocument::OrderGridMode* CListPanelDownView::Mode() const {
-  CAccountDocument* document = Document();
-  return document ? document->GetFilledGridMode() : nullptr;
-}
-
-CListPanelDownView::OrderRow CListPanelDownView::GetOrderItem(int row) const {
-  CAccountDocument::OrderGridMode* mode = Mode();
-  return mode ? mode->GetItemAt(row) : OrderRow();
-}
-
 // Creation and layout ----------------------------------------------------------------------
-
-int CListPanelDownView::OnCreate(LPCREATESTRUCT create) {
-  if (CBaseView::OnCreate(create) == -1) return -1;
-  if (!m_Grid.Create(WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT, CRect(), this, kGridId)) return -1;
-  InitColumns();
-  SetLang(CConfigData::GetInstance()->GetLangue());
-  SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
-  return 0;
-}
-
-void CListPanelDownView::OnSize(UINT type, int cx, int cy) {
-  CBaseView::OnSize(type, cx, cy);
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy);
-}
 
 void CListPanelDownView::InitColumns() {
   CAccountDocument::OrderGridMode* mode = Mode();
@@ -204,17 +177,6 @@ void CListPanelDownView::LoadColumnHeadings() {
 void CListPanelDownView::ClearData() {
   if (CAccountDocument* document = Document()) document->ClearFilled();
   CBaseView::ClearData();
-}
-
-void CListPanelDownView::SetLang(int language) {
-  CBaseView::SetLang(language);
-  LoadColumnHeadings();
-  m_Grid.OnLangChange();
-}
-
-void CListPanelDownView::SetFont(int size) {
-  m_Grid.CreateViewListFont(size);
-  m_Grid.FitAllColumns(FALSE);
 }
 
 void CListPanelDownView::ResetFillTimeFilter() {

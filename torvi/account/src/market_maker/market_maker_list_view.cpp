@@ -6,7 +6,6 @@
 
 #include "account_record_text.h"
 #include "common_api/comm_data.h"
-#include "config_store/config_data.h"
 #include "module/account_strings.h"
 #include "shared_controls/grid_column_trait_order_choice_cells.h"
 #include "shared_controls/grid_column_trait_price_cell.h"
@@ -56,11 +55,10 @@ bool QuoteStatusIn(int status, std::initializer_list<int> statuses) {
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CMarketMakerListView, CBaseView)
+IMPLEMENT_DYNCREATE(CMarketMakerListView, COrderListView)
 
-BEGIN_MESSAGE_MAP(CMarketMakerListView, CBaseView)
+BEGIN_MESSAGE_MAP(CMarketMakerListView, COrderListView)
   ON_WM_CREATE()
-  ON_WM_SIZE()
   ON_NOTIFY(LVN_ITEMCHANGED, CMarketMakerListView::kGridId, &CMarketMakerListView::OnItemChanged)
   ON_NOTIFY(NM_CLICK, CMarketMakerListView::kGridId, &CMarketMakerListView::OnClickList)
   ON_NOTIFY(NM_DBLCLK, CMarketMakerListView::kGridId, &CMarketMakerListView::OnDblClickList)
@@ -72,34 +70,9 @@ BEGIN_MESSAGE_MAP(CMarketMakerListView, CBaseView)
   ON_MESSAGE(WM_LIST_POPUP_PICKED, &CMarketMakerListView::OnCellValuePicked)
 END_MESSAGE_MAP()
 
-CMarketMakerListView::CMarketMakerListView() = default;
+CMarketMakerListView::CMarketMakerListView()
+    : CWaitingOrderListView(kMarketMakerList, &CAccountDocument::GetMarketMakerGridMode) {}
 CMarketMakerListView::~CMarketMakerListView() = default;
-
-CAccountDocument* CMarketMakerListView::Document() const { return dynamic_cast<CAccountDocument*>(m_pDocument); }
-
-CAccountDocument::OrderGridMode* CMarketMakerListView::Mode() const {
-  CAccountDocument* document = Document();
-  return document ? document->GetMarketMakerGridMode() : nullptr;
-}
-
-CMarketMakerListView::OrderRow CMarketMakerListView::GetOrderItem(int row) const {
-  CAccountDocument::OrderGridMode* mode = Mode();
-  return mode ? mode->GetItemAt(row) : OrderRow();
-}
-
-int CMarketMakerListView::OnCreate(LPCREATESTRUCT create) {
-  if (CBaseView::OnCreate(create) == -1) return -1;
-  if (!m_Grid.Create(WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT, CRect(), this, kGridId)) return -1;
-  InitColumns();
-  SetLang(CConfigData::GetInstance()->GetLangue());
-  SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
-  return 0;
-}
-
-void CMarketMakerListView::OnSize(UINT type, int cx, int cy) {
-  CBaseView::OnSize(type, cx, cy);
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy);
-}
 
 void CMarketMakerListView::InitColumns() {
   CAccountDocument::OrderGridMode* mode = Mode();
@@ -164,17 +137,6 @@ void CMarketMakerListView::LoadColumnHeadings() {
 
 void CMarketMakerListView::ClearData() {
   if (CAccountDocument* document = Document()) document->ClearMarketMaker();
-}
-
-void CMarketMakerListView::SetLang(int language) {
-  CBaseView::SetLang(language);
-  LoadColumnHeadings();
-  m_Grid.OnLangChange();
-}
-
-void CMarketMakerListView::SetFont(int size) {
-  m_Grid.CreateViewListFont(size);
-  m_Grid.FitAllColumns(FALSE);
 }
 
 // Cell texts and trait values ---------------------------------------------------------------

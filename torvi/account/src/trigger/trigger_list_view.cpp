@@ -4,7 +4,6 @@
 
 #include "account_record_text.h"
 #include "common_api/comm_data.h"
-#include "config_store/config_data.h"
 #include "module/account_strings.h"
 #include "shared_controls/grid_column_trait_order_choice_cells.h"
 #include "shared_controls/grid_column_trait_price_cell.h"
@@ -52,11 +51,10 @@ korvane_common::BuySellType TriggerSideOf(const COrderItem& item) {
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CTriggerListView, CBaseView)
+IMPLEMENT_DYNCREATE(CTriggerListView, COrderListView)
 
-BEGIN_MESSAGE_MAP(CTriggerListView, CBaseView)
+BEGIN_MESSAGE_MAP(CTriggerListView, COrderListView)
   ON_WM_CREATE()
-  ON_WM_SIZE()
   ON_NOTIFY(LVN_ITEMCHANGED, CTriggerListView::kGridId, &CTriggerListView::OnItemChanged)
   ON_NOTIFY(NM_CLICK, CTriggerListView::kGridId, &CTriggerListView::OnClickList)
   ON_NOTIFY(NM_DBLCLK, CTriggerListView::kGridId, &CTriggerListView::OnDblClickList)
@@ -64,34 +62,8 @@ BEGIN_MESSAGE_MAP(CTriggerListView, CBaseView)
   ON_COMMAND_RANGE(CTriggerListView::kAmendCommand, CTriggerListView::kLastCommand, &CTriggerListView::OnMenuCommand)
 END_MESSAGE_MAP()
 
-CTriggerListView::CTriggerListView() = default;
+CTriggerListView::CTriggerListView() : CWaitingOrderListView(kTriggerList, &CAccountDocument::GetTriggerGridMode) {}
 CTriggerListView::~CTriggerListView() = default;
-
-CAccountDocument* CTriggerListView::Document() const { return dynamic_cast<CAccountDocument*>(m_pDocument); }
-
-CAccountDocument::OrderGridMode* CTriggerListView::Mode() const {
-  CAccountDocument* document = Document();
-  return document ? document->GetTriggerGridMode() : nullptr;
-}
-
-CTriggerListView::OrderRow CTriggerListView::GetOrderItem(int row) const {
-  CAccountDocument::OrderGridMode* mode = Mode();
-  return mode ? mode->GetItemAt(row) : OrderRow();
-}
-
-int CTriggerListView::OnCreate(LPCREATESTRUCT create) {
-  if (CBaseView::OnCreate(create) == -1) return -1;
-  if (!m_Grid.Create(WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT, CRect(), this, kGridId)) return -1;
-  InitColumns();
-  SetLang(CConfigData::GetInstance()->GetLangue());
-  SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
-  return 0;
-}
-
-void CTriggerListView::OnSize(UINT type, int cx, int cy) {
-  CBaseView::OnSize(type, cx, cy);
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy);
-}
 
 void CTriggerListView::InitColumns() {
   CAccountDocument::OrderGridMode* mode = Mode();
@@ -149,17 +121,6 @@ void CTriggerListView::LoadColumnHeadings() {
 void CTriggerListView::ClearData() {
   if (CAccountDocument* document = Document()) document->ClearTrigger();
   CBaseView::ClearData();
-}
-
-void CTriggerListView::SetLang(int language) {
-  CBaseView::SetLang(language);
-  LoadColumnHeadings();
-  m_Grid.OnLangChange();
-}
-
-void CTriggerListView::SetFont(int size) {
-  m_Grid.CreateViewListFont(size);
-  m_Grid.FitAllColumns(FALSE);
 }
 
 // Cell texts and trait values ---------------------------------------------------------------

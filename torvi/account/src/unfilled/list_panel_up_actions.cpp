@@ -6,17 +6,14 @@
 
 #include <boost/bind/bind.hpp>
 
-#include "shared_controls/depth_pane_seam.h"
-#include "account/account_exports.h"
 #include "account/unfilled/list_panel_up_view.h"
 #include "account_record_text.h"
 #include "account_reply_helpers.h"
 #include "common_api/comm_data.h"
 #include "common_api/i_master.h"
 #include "common_api/symbol_detail_database.h"
-#include "shared_controls/order_details_seam.h"
-#include "logon_account.h"
 #include "config_store/config_data.h"
+#include "logon_account.h"
 #include "mfc/common_dialogs.h"
 #include "mfc/menu.h"
 #include "mfc/ole_date_time.h"
@@ -25,6 +22,7 @@
 #include "order_ticket/order_amendment_dlg.h"
 #include "order_ticket/order_operator.h"
 #include "order_ticket/order_ticket_exports.h"
+#include "shared_controls/order_details_seam.h"
 #include "today_orders/today_list_helpers.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/requests/order_entry_requests.h"
@@ -35,7 +33,6 @@
 #include "unfilled/unfilled_order_rules.h"
 #include "unfilled/unfilled_texts.h"
 #include "win32/code_page.h"
-#include "win32/cursor.h"
 #include "win32/tchar.h"
 
 namespace {
@@ -63,14 +60,6 @@ bool QualifiesForInactivate(const COrderItem& item) { return StatusIn(item.GetRe
 
 // Selection ----------------------------------------------------------------------------------
 
-std::vector<CListPanelUpView::OrderRow> CListPanelUpView::SelectedOrders() const {
-  std::vector<OrderRow> orders;
-  for (int row : account::today_orders::SelectedRows(m_Grid)) {
-    if (OrderRow item = GetOrderItem(row)) orders.push_back(item);
-  }
-  return orders;
-}
-
 void CListPanelUpView::GetSelectionActions(int& cancel, int& amend, int& inactivate, int& release, int& ack) {
   for (const OrderRow& item : SelectedOrders()) {
     if (AllowsCancel(*item)) cancel = 1;
@@ -82,8 +71,6 @@ void CListPanelUpView::GetSelectionActions(int& cancel, int& amend, int& inactiv
   }
 }
 
-void CListPanelUpView::ClearSelection() { account::today_orders::ClearGridSelection(m_Grid); }
-
 void CListPanelUpView::SetShowSwitch(int show) {
   if (m_pShowHideFilter) m_pShowHideFilter->SetCheck(0, show);
 }
@@ -92,61 +79,22 @@ void CListPanelUpView::SetHiddenSwitch(int hidden) {
   if (m_pShowHideFilter) m_pShowHideFilter->SetCheck(1, hidden);
 }
 
-void CListPanelUpView::PostToTab(WPARAM list) {
-  // View, splitter, frame, tab.
-  CWnd* tab = this;
-  for (int level = 0; level < 3 && tab != nullptr; ++level) tab = tab->GetParent();
-  if (tab != nullptr) tab->PostMessage(kSelectionNotice, list, 0);
-}
-
-void CListPanelUpView::PostSelectionNotice() {
-  if (::IsWindow(m_Grid.GetSafeHwnd()) && m_Grid.GetSelectedCount() > 0) PostToTab(kWorkingList);
-}
-
 // Clicks -------------------------------------------------------------------------------------
 
-void CListPanelUpView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
-  const UINT state = change->uNewState & (LVIS_SELECTED | LVIS_FOCUSED);
-  if (state == LVIS_SELECTED || state == (LVIS_SELECTED | LVIS_FOCUSED)) PostToTab(kWorkingList);
-  *result = 0;
-}
-
-void CListPanelUpView::OnClickList(NMHDR* header, LRESULT* result) {
-  *result = 0;
-  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
-  if (click->iItem < 0) {
-    PostToTab(0);
-    return;
-  }
-  const OrderRow item = GetOrderItem(click->iItem);
-  if (click->iSubItem == kOrderNoColumn) {
-    OpenOrderPane(item);
-  } else if (click->iSubItem == kSymbolColumn && item && CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
-    CreateAdvPriceDepth(GetCellText(item, kSymbolColumn).GetString());
-  } else if (click->iSubItem == kShowHideColumn && item) {
-    item->SetShowHide(item->GetShowFlag() ? 0 : 1, false);
-    m_Grid.Invalidate();
-  }
-}
-
-void CListPanelUpView::OpenOrderPane(const OrderRow& item) {
-  // The host's services arrive with the sign-on; before that the click opens nothing.
-  IMaster* master = AccountModule::GetMaster();
-  CAccountDocument* document = Document();
-  if (master == nullptr) return;
-  if (!item || document == nullptr) {
-    master->CreateAdvOrderDlg(-1, true);
-    return;
-  }
-  const COrderItem::Record& record = item->GetRecord();
-  const CString account = account::WideOf(document->GetCurAccountID());
+void CListPanelUpView::OpenOrderTicket(IMaster& master, const CString& account, const COrderItem& item) {
+  const COrderItem::Record& record = item.GetRecord();
   const CString symbol = account::WideOf(record.Symbol);
   if (record.MMOrder != 0) {
-    master->CreateAdvOrderDlg_ForMM(account.GetString(), symbol.GetString(), record.BidPrice, record.AskPrice);
+    master.CreateAdvOrderDlg_ForMM(account.GetString(), symbol.GetString(), record.BidPrice, record.AskPrice);
   } else {
-    master->CreateAdvOrderDlg(account.GetString(), symbol.GetString(), record.Price, -1);
+    master.CreateAdvOrderDlg(account.GetString(), symbol.GetString(), record.Price, -1);
   }
+}
+
+void CListPanelUpView::OnOtherCellClick(int column, const OrderRow& item) {
+  if (column != kShowHideColumn || !item) return;
+  item->SetShowHide(item->GetShowFlag() ? 0 : 1, false);
+  m_Grid.Invalidate();
 }
 
 void CListPanelUpView::OnDblClickList(NMHDR* header, LRESULT* result) {
@@ -207,9 +155,7 @@ void CListPanelUpView::OnRClickList(NMHDR* header, LRESULT* result) {
   }
   if (!HasOrderDetailsOpener()) menu.EnableMenuItem(kDetailsCommand, MF_GRAYED);
 
-  CPoint cursor;
-  ::GetCursorPos(&cursor);
-  menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+  TrackMenuAtCursor(menu);
   menu.DestroyMenu();
 }
 
@@ -237,20 +183,8 @@ void CListPanelUpView::OnMenuCommand(UINT command) {
 
 // The actions -------------------------------------------------------------------------------
 
-CListPanelUpView::OrderRow CListPanelUpView::CurrentOrder() const {
-  CAccountDocument* document = Document();
-  if (document == nullptr || m_strCurrentOrderNo.empty()) return OrderRow();
-  const auto& orders = document->GetLiveOrderMap();
-  const auto found = orders.find(m_strCurrentOrderNo);
-  return found == orders.end() ? OrderRow() : found->second;
-}
-
 bool CListPanelUpView::Confirm(UINT title, UINT text) {
   return TrvMessageBox(this, Text(title), Text(text), nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) == 1;
-}
-
-void CListPanelUpView::FocusGrid() {
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.SetFocus();
 }
 
 void CListPanelUpView::SendStatusChange(const OrderRow& item, int to_status) {
@@ -440,17 +374,8 @@ LRESULT CListPanelUpView::OnStatusChoice(WPARAM choice, LPARAM cell) {
       SendStatusChange(item, 3);
     }
   }
-  RefreshAfterChoice();
+  RefreshRows();
   return 0;
-}
-
-void CListPanelUpView::RefreshAfterChoice() {
-  CAccountDocument::OrderGridMode* mode = Mode();
-  if (mode == nullptr) return;
-  mode->FilterItems();
-  mode->SortItems();
-  mode->UpdateListItems();
-  m_Grid.Invalidate();
 }
 
 LRESULT CListPanelUpView::OnCellValuePicked(WPARAM text, LPARAM cell) {

@@ -11,18 +11,17 @@
 #include "account_reply_helpers.h"
 #include "common_api/comm_data.h"
 #include "common_api/symbol_detail_database.h"
-#include "config_store/config_data.h"
 #include "module/account_strings.h"
 #include "order_ticket/order_operator.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "shared_controls/grid_column_trait_order_choice_cells.h"
 #include "shared_controls/grid_column_trait_price_cell.h"
 #include "shared_controls/order_cell_messages.h"
+#include "today_orders/today_list_helpers.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/order_request_replies.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/requests/order_list_requests.h"
-#include "today_orders/today_list_helpers.h"
 #include "ui/grid/filters/grid_date_time_ex_filter.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
@@ -79,11 +78,10 @@ constexpr ColumnDef kColumns[] = {
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CListPanelUpView, CBaseView)
+IMPLEMENT_DYNCREATE(CListPanelUpView, COrderListView)
 
-BEGIN_MESSAGE_MAP(CListPanelUpView, CBaseView)
+BEGIN_MESSAGE_MAP(CListPanelUpView, COrderListView)
   ON_WM_CREATE()
-  ON_WM_SIZE()
   ON_NOTIFY(LVN_ITEMCHANGED, CListPanelUpView::kGridId, &CListPanelUpView::OnItemChanged)
   ON_NOTIFY(NM_CLICK, CListPanelUpView::kGridId, &CListPanelUpView::OnClickList)
   ON_NOTIFY(NM_DBLCLK, CListPanelUpView::kGridId, &CListPanelUpView::OnDblClickList)
@@ -94,36 +92,11 @@ BEGIN_MESSAGE_MAP(CListPanelUpView, CBaseView)
   ON_MESSAGE(WM_LIST_POPUP_PICKED, &CListPanelUpView::OnCellValuePicked)
 END_MESSAGE_MAP()
 
-CListPanelUpView::CListPanelUpView() = default;
+CListPanelUpView::CListPanelUpView()
+    : CTodayOrderListView(kGridId, kWorkingList, &CAccountDocument::GetUnFilledGridMode) {}
 CListPanelUpView::~CListPanelUpView() = default;
 
-CAccountDocument* CListPanelUpView::Document() const { return dynamic_cast<CAccountDocument*>(m_pDocument); }
-
-CAccountDocument::OrderGridMode* CListPanelUpView::Mode() const {
-  CAccountDocument* document = Document();
-  return document ? document->GetUnFilledGridMode() : nullptr;
-}
-
-CListPanelUpView::OrderRow CListPanelUpView::GetOrderItem(int row) const {
-  CAccountDocument::OrderGridMode* mode = Mode();
-  return mode ? mode->GetItemAt(row) : OrderRow();
-}
-
 // Creation and layout ----------------------------------------------------------------------
-
-int CListPanelUpView::OnCreate(LPCREATESTRUCT create) {
-  if (CBaseView::OnCreate(create) == -1) return -1;
-  if (!m_Grid.Create(WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT, CRect(), this, kGridId)) return -1;
-  InitColumns();
-  SetLang(CConfigData::GetInstance()->GetLangue());
-  SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
-  return 0;
-}
-
-void CListPanelUpView::OnSize(UINT type, int cx, int cy) {
-  CBaseView::OnSize(type, cx, cy);
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy);
-}
 
 void CListPanelUpView::InitColumns() {
   CAccountDocument::OrderGridMode* mode = Mode();
@@ -231,17 +204,6 @@ void CListPanelUpView::LoadColumnHeadings() {
 void CListPanelUpView::ClearData() {
   if (CAccountDocument* document = Document()) document->ClearUnFilled();
   CBaseView::ClearData();
-}
-
-void CListPanelUpView::SetLang(int language) {
-  CBaseView::SetLang(language);
-  LoadColumnHeadings();
-  m_Grid.OnLangChange();
-}
-
-void CListPanelUpView::SetFont(int size) {
-  m_Grid.CreateViewListFont(size);
-  m_Grid.FitAllColumns(FALSE);
 }
 
 // Cell texts and trait values ---------------------------------------------------------------

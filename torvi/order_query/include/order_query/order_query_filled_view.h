@@ -21,21 +21,15 @@
 #include <boost/shared_ptr.hpp>
 
 #include "mfc/gdi_objects.h"
-#include "order_query/order_query_document.h"
-#include "order_query/order_query_view_roles.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
-#include "ui/panes/base_views.h"
+#include "order_query/order_query_list_view.h"
 
 class CGridHeaderCtrlTraitNoneUIFilter;
 
-class COrderQueryFilledView : public CBaseView, public IOrderQueryListView {
+class COrderQueryFilledView : public COrderQueryListView {
   DECLARE_DYNCREATE(COrderQueryFilledView)
 
  public:
-  using OrderRow = COrderQueryDocument::OrderRow;
-
   static constexpr UINT kGridId = 7058;
-  static constexpr UINT kSelectionNotice = 3035;
   enum MenuCommand : UINT { kAckCommand = 20000, kDetailsCommand, kSplitCommand };
   enum Column : int {
     kOrderNoColumn = 1,
@@ -53,17 +47,10 @@ class COrderQueryFilledView : public CBaseView, public IOrderQueryListView {
 
   // IOrderQueryListView.
   Kind GetOrderListKind() const override { return kFilledList; }
-  void PostSelectionNotice() override;
-  CMultipurposeGridListCtrl* GetGridList() override { return &m_Grid; }
-
-  void SetLang(int language) override;
-  void SetFont(int size) override;
-  void OnCustomerSettingChange() override;
 
   // The shown row (the document's own), or empty outside the rows.
-  OrderRow GetRowOrder(int row) const;
+  OrderRow GetRowOrder(int row) const { return GetOrderItem(row); }
   const OrderRow& GetCurrentOrder() const { return m_pCurrentOrder; }
-  CMultipurposeGridListCtrl& GetGrid() { return m_Grid; }
 
   // Acknowledges every selected filled order not yet done (AckStatus 2).
   void AckOrders();
@@ -71,8 +58,6 @@ class COrderQueryFilledView : public CBaseView, public IOrderQueryListView {
   bool HasAckableSelection() const;
   // Entry 0 ("Show") with a non-zero `show`, else entry 1 ("Hidden").
   void SetShowHideFilterCheck(int show, int value);
-  // Every row loses its selected and focused states.
-  void ClearSelection();
   // The context menu of the current order, built as it is shown; the caller destroys it.
   void BuildContextMenu(CMenu& menu);
   // The acknowledgement request of `order` with `ack_status`, answered to the document.
@@ -92,9 +77,7 @@ class COrderQueryFilledView : public CBaseView, public IOrderQueryListView {
 
  protected:
   int OnCreate(LPCREATESTRUCT create);
-  void OnSize(UINT type, int cx, int cy);
-  void OnItemChanged(NMHDR* header, LRESULT* result);
-  void OnClickList(NMHDR* header, LRESULT* result);
+  void OnOtherCellClick(int column, int row) override;
   void OnRClickList(NMHDR* header, LRESULT* result);
   void OnAck();
   void OnOrderDetails();
@@ -105,14 +88,10 @@ class COrderQueryFilledView : public CBaseView, public IOrderQueryListView {
   DECLARE_MESSAGE_MAP()
 
  private:
-  COrderQueryDocument* Document() const;
-  COrderQueryDocument::OrderGridMode* Mode() const;
   void InitColumns();
-  void SetColumnHeadings();
-  void PostToForm(WPARAM list, LPARAM detail);
+  void SetColumnHeadings() override;
   void MakeMenuPictures();
 
-  CMultipurposeGridListCtrl m_Grid;
   CGridHeaderCtrlTraitNoneUIFilter* m_pShowHideFilter = nullptr;
   OrderRow m_pCurrentOrder;
   // Ack, Order Details, Split Order.

@@ -25,19 +25,13 @@
 #include <boost/shared_ptr.hpp>
 
 #include "mfc/gdi_objects.h"
-#include "order_query/order_query_document.h"
-#include "order_query/order_query_view_roles.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
-#include "ui/panes/base_views.h"
+#include "order_query/order_query_list_view.h"
 
-class COrderQueryMMOrderView : public CBaseView, public IOrderQueryListView {
+class COrderQueryMMOrderView : public COrderQueryListView {
   DECLARE_DYNCREATE(COrderQueryMMOrderView)
 
  public:
-  using OrderRow = COrderQueryDocument::OrderRow;
-
   static constexpr UINT kGridId = 7089;
-  static constexpr UINT kSelectionNotice = 3035;
   enum MenuCommand : UINT {
     kAmendCommand = 20000,
     kCancelCommand,
@@ -53,16 +47,9 @@ class COrderQueryMMOrderView : public CBaseView, public IOrderQueryListView {
 
   // IOrderQueryListView.
   Kind GetOrderListKind() const override { return kMarketMakerList; }
-  void PostSelectionNotice() override;
-  CMultipurposeGridListCtrl* GetGridList() override { return &m_Grid; }
-
-  void SetLang(int language) override;
-  void SetFont(int size) override;
-  void OnCustomerSettingChange() override;
 
   // A copy of the shown row, or empty outside the rows.
-  OrderRow GetRowOrder(int row) const;
-  CMultipurposeGridListCtrl& GetGrid() { return m_Grid; }
+  OrderRow GetRowOrder(int row) const { return GetOrderCopy(row); }
   const OrderRow& GetCurrentOrder() const { return m_pCurrentOrder; }
   void SetCurrentOrder(OrderRow order) { m_pCurrentOrder = std::move(order); }
   int GetSelectedCount() const;
@@ -84,7 +71,6 @@ class COrderQueryMMOrderView : public CBaseView, public IOrderQueryListView {
   void ChangeStatusOfSelected(bool release);
   void CancelOrders(bool current);
   void OpenOrderDetails();
-  void ClearSelection();
   // The status change of a quote (Status 4) to `to_status`, entered by the signed-on user.
   void SendStatusChange(const OrderRow& order, int to_status);
   // The context menu of the current order, built as it is shown; the caller destroys it.
@@ -99,9 +85,7 @@ class COrderQueryMMOrderView : public CBaseView, public IOrderQueryListView {
 
  protected:
   int OnCreate(LPCREATESTRUCT create);
-  void OnSize(UINT type, int cx, int cy);
-  void OnItemChanged(NMHDR* header, LRESULT* result);
-  void OnClickList(NMHDR* header, LRESULT* result);
+  void OpenOrderTicket(IMaster& master, const COrderItem& item) override;
   void OnDblClickList(NMHDR* header, LRESULT* result);
   void OnRClickList(NMHDR* header, LRESULT* result);
   void OnMenuCommand(UINT command);
@@ -111,18 +95,13 @@ class COrderQueryMMOrderView : public CBaseView, public IOrderQueryListView {
   DECLARE_MESSAGE_MAP()
 
  private:
-  COrderQueryDocument* Document() const;
-  COrderQueryDocument::OrderGridMode* Mode() const;
   // A copy of the listed quote of the order number; empty when the list shows none.
   OrderRow ListedOrder(const std::string& order_no) const;
   void InitColumns();
-  void SetColumnHeadings();
-  std::vector<OrderRow> SelectedOrders() const;
-  void PostToForm(WPARAM list, LPARAM detail);
+  void SetColumnHeadings() override;
   bool Confirm(UINT title, UINT text);
   void MakeMenuPictures();
 
-  CMultipurposeGridListCtrl m_Grid;
   std::string m_strCurrentOrderNo;
   OrderRow m_pCurrentOrder;
   // Amend, Cancel, Inactive, Release, Order Details.

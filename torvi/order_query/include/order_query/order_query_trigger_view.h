@@ -24,22 +24,16 @@
 #include <boost/shared_ptr.hpp>
 
 #include "mfc/gdi_objects.h"
-#include "order_query/order_query_document.h"
-#include "order_query/order_query_view_roles.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
-#include "ui/panes/base_views.h"
+#include "order_query/order_query_list_view.h"
 
 class CAPITrait;
 struct tagTRIGGER_ORDER_REQUESTAMEND;
 
-class COrderQueryTriggerView : public CBaseView, public IOrderQueryListView {
+class COrderQueryTriggerView : public COrderQueryListView {
   DECLARE_DYNCREATE(COrderQueryTriggerView)
 
  public:
-  using OrderRow = COrderQueryDocument::OrderRow;
-
   static constexpr UINT kGridId = 7057;
-  static constexpr UINT kSelectionNotice = 3035;
   enum MenuCommand : UINT {
     kAmendCommand = 20000,
     kCancelCommand,
@@ -56,17 +50,10 @@ class COrderQueryTriggerView : public CBaseView, public IOrderQueryListView {
   // IOrderQueryListView. The selection notice names the list (3) with lParam 0, so that
   // the buttons follow the selected row's new status after a refresh.
   Kind GetOrderListKind() const override { return kTriggerList; }
-  void PostSelectionNotice() override;
-  CMultipurposeGridListCtrl* GetGridList() override { return &m_Grid; }
   void* GetRequestOwner() override { return this; }
 
-  void SetLang(int language) override;
-  void SetFont(int size) override;
-  void OnCustomerSettingChange() override;
-
   // A copy of the shown row, or empty outside the rows.
-  OrderRow GetItem(int row) const;
-  CMultipurposeGridListCtrl& GetGrid() { return m_Grid; }
+  OrderRow GetItem(int row) const { return GetOrderCopy(row); }
   const OrderRow& GetMenuRow() const { return m_pMenuRow; }
   void SetMenuRow(OrderRow row) { m_pMenuRow = std::move(row); }
 
@@ -85,7 +72,6 @@ class COrderQueryTriggerView : public CBaseView, public IOrderQueryListView {
   void AmendSelected();
   void CancelOrders(bool menu_row);
   void ShowDetails(int row);
-  void ClearSelection();
   // The context menu of the menu row, built as it is shown; the caller destroys it.
   void BuildContextMenu(CMenu& menu);
   void OnAmendRsp(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
@@ -100,9 +86,6 @@ class COrderQueryTriggerView : public CBaseView, public IOrderQueryListView {
 
  protected:
   int OnCreate(LPCREATESTRUCT create);
-  void OnSize(UINT type, int cx, int cy);
-  void OnItemChanged(NMHDR* header, LRESULT* result);
-  void OnClickList(NMHDR* header, LRESULT* result);
   void OnDblClickList(NMHDR* header, LRESULT* result);
   void OnRClickList(NMHDR* header, LRESULT* result);
   void OnMenuCommand(UINT command);
@@ -110,16 +93,12 @@ class COrderQueryTriggerView : public CBaseView, public IOrderQueryListView {
   DECLARE_MESSAGE_MAP()
 
  private:
-  COrderQueryDocument::OrderGridMode* Mode() const;
   void InitColumns();
-  void SetColumnHeadings();
-  std::vector<OrderRow> SelectedItems() const;
-  void PostToForm(WPARAM list, LPARAM detail);
+  void SetColumnHeadings() override;
   bool Confirm(UINT title, UINT text);
   void SendAmendment(const tagTRIGGER_ORDER_REQUESTAMEND& request);
   void MakeMenuPictures();
 
-  CMultipurposeGridListCtrl m_Grid;
   OrderRow m_pMenuRow;
   // Amend, Cancel, Inactive, Release, Order Details.
   std::array<CBitmap, 5> m_MenuPictures;

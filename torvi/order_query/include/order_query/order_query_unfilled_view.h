@@ -27,22 +27,16 @@
 #include <boost/shared_ptr.hpp>
 
 #include "mfc/gdi_objects.h"
-#include "order_query/order_query_document.h"
-#include "order_query/order_query_view_roles.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
-#include "ui/panes/base_views.h"
+#include "order_query/order_query_list_view.h"
 
 class CAPITrait;
 class CGridHeaderCtrlTraitNoneUIFilter;
 
-class COrderQueryUnFilledView : public CBaseView, public IOrderQueryListView {
+class COrderQueryUnFilledView : public COrderQueryListView {
   DECLARE_DYNCREATE(COrderQueryUnFilledView)
 
  public:
-  using OrderRow = COrderQueryDocument::OrderRow;
-
   static constexpr UINT kGridId = 7056;
-  static constexpr UINT kSelectionNotice = 3035;
   enum MenuCommand : UINT {
     kCancelCommand = 20000,
     kAmendCommand,
@@ -74,20 +68,12 @@ class COrderQueryUnFilledView : public CBaseView, public IOrderQueryListView {
 
   // IOrderQueryListView.
   Kind GetOrderListKind() const override { return kWorkingList; }
-  void PostSelectionNotice() override;
-  CMultipurposeGridListCtrl* GetGridList() override { return &m_Grid; }
   void* GetRequestOwner() override { return this; }
 
-  void SetLang(int language) override;
-  void SetFont(int size) override;
-  void OnCustomerSettingChange() override;
-
   // A copy of the shown row, or empty outside the rows.
-  OrderRow GetItemAtRow(int row) const;
-  OrderRow GetNextSelectedItem(int& pos) const;
+  OrderRow GetItemAtRow(int row) const { return GetOrderCopy(row); }
   const OrderRow& GetCurrentItem() const { return m_pCurrentItem; }
   void SetCurrentItem(OrderRow item) { m_pCurrentItem = std::move(item); }
-  CMultipurposeGridListCtrl& GetGrid() { return m_Grid; }
   // Entry 0 ("Show") with a non-zero `show_entry`, else entry 1 ("Hidden").
   void SetShowHideCheck(int show_entry, int check);
 
@@ -110,8 +96,6 @@ class COrderQueryUnFilledView : public CBaseView, public IOrderQueryListView {
   void HideAckedSelection();
   void GetSelectedOrderActions(int& cancel, int& amend, int& inactive, int& release, int& ack);
   bool HasSelection() const;
-  // Every row loses its selected and focused states.
-  void ClearSelection();
   // A status change of the order (Status 4) from its status to `to_status`, entered by the
   // signed-on user.
   void SendStatusChange(const OrderRow& order, int to_status);
@@ -132,9 +116,7 @@ class COrderQueryUnFilledView : public CBaseView, public IOrderQueryListView {
 
  protected:
   int OnCreate(LPCREATESTRUCT create);
-  void OnSize(UINT type, int cx, int cy);
-  void OnItemChanged(NMHDR* header, LRESULT* result);
-  void OnClickList(NMHDR* header, LRESULT* result);
+  void OnOtherCellClick(int column, int row) override;
   void OnDblClickList(NMHDR* header, LRESULT* result);
   void OnRClickList(NMHDR* header, LRESULT* result);
   void OnMenuCommand(UINT command);
@@ -145,24 +127,18 @@ class COrderQueryUnFilledView : public CBaseView, public IOrderQueryListView {
   DECLARE_MESSAGE_MAP()
 
  private:
-  COrderQueryDocument* Document() const;
-  COrderQueryDocument::OrderGridMode* Mode() const;
   void InitColumns();
-  void SetHeadings();
-  std::vector<OrderRow> SelectedItems() const;
-  void PostToForm(WPARAM list);
+  void SetColumnHeadings() override;
   bool Confirm(UINT title, UINT text);
   void ChangeStatus(bool current, bool with_message, bool (*qualifies)(const COrderItem&), UINT title, UINT text,
                     int to_status);
   void ForSymbolOrders(bool same_side, bool (*takes)(const COrderItem&),
                        const boost::function<void(const OrderRow&)>& act);
-  void FocusGrid();
 
   // The menu's pictures, drawn at creation: cancel, amend, release, inactivate, acknowledge,
   // details, and the three per-symbol kinds.
   void MakeMenuPictures();
 
-  CMultipurposeGridListCtrl m_Grid;
   CGridHeaderCtrlTraitNoneUIFilter* m_pShowHideFilter = nullptr;
   OrderRow m_pCurrentItem;
   std::array<CBitmap, 9> m_MenuPictures;

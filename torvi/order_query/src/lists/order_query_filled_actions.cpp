@@ -6,21 +6,17 @@
 
 #include "child_order/child_order_module.h"
 #include "common_api/comm_data.h"
-#include "common_api/i_master.h"
 #include "config_store/config_data.h"
 #include "lists/order_query_list_helpers.h"
 #include "lists/order_query_rules.h"
 #include "mfc/menu.h"
 #include "module/order_query_module.h"
-#include "order_query/order_query_exports.h"
 #include "order_query/order_query_filled_view.h"
 #include "order_query_text.h"
-#include "shared_controls/depth_pane_seam.h"
 #include "shared_controls/order_details_seam.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/packed_fields.h"
-#include "win32/cursor.h"
 
 namespace {
 
@@ -50,29 +46,17 @@ void COrderQueryFilledView::MakeMenuPictures() {
   }
 }
 
-void COrderQueryFilledView::PostToForm(WPARAM list, LPARAM detail) {
-  order_query::PostToFormView(this, kSelectionNotice, list, detail);
-}
-
-void COrderQueryFilledView::PostSelectionNotice() {
-  if (::IsWindow(m_Grid.GetSafeHwnd()) && m_Grid.GetSelectedCount() > 0) PostToForm(kFilledList, 0);
-}
-
 bool COrderQueryFilledView::HasAckableSelection() const {
-  if (!::IsWindow(m_Grid.GetSafeHwnd())) return false;
-  for (int pos = m_Grid.GetNextItem(-1, LVNI_SELECTED); pos >= 0; pos = m_Grid.GetNextItem(pos, LVNI_SELECTED)) {
-    const OrderRow item = GetRowOrder(pos);
-    if (item && Ackable(*item)) return true;
+  for (const OrderRow& item : SelectedOrders()) {
+    if (Ackable(*item)) return true;
   }
   return false;
 }
 
 void COrderQueryFilledView::AckOrders() {
-  if (!::IsWindow(m_Grid.GetSafeHwnd())) return;
   std::vector<OrderRow> orders;
-  for (int pos = m_Grid.GetNextItem(-1, LVNI_SELECTED); pos >= 0; pos = m_Grid.GetNextItem(pos, LVNI_SELECTED)) {
-    const OrderRow item = GetRowOrder(pos);
-    if (item && Ackable(*item)) orders.push_back(item->Clone());
+  for (const OrderRow& item : SelectedOrders()) {
+    if (Ackable(*item)) orders.push_back(item->Clone());
   }
   for (const OrderRow& order : orders) SendAck(order, 2);
 }
@@ -97,41 +81,8 @@ void COrderQueryFilledView::SendAck(const OrderRow& order, int ack_status) {
 
 // Clicks ---------------------------------------------------------------------------------------
 
-void COrderQueryFilledView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  if (order_query::BecameSelected(header)) PostToForm(kFilledList, 0);
-  *result = 0;
-}
-
-void COrderQueryFilledView::OnClickList(NMHDR* header, LRESULT* result) {
-  *result = 0;
-  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
-  if (click->iItem < 0) {
-    PostToForm(0, 0);
-    return;
-  }
-  if (click->iSubItem == kOrderNoColumn) {
-    IMaster* master = OrderQueryModule::GetMaster();
-    if (master == nullptr) return;
-    if (const OrderRow item = GetRowOrder(click->iItem)) {
-      const COrderItem::Record& record = item->GetRecord();
-      master->CreateAdvOrderDlg(order_query::WideOf(record.AccountID).GetString(),
-                                order_query::WideOf(record.Symbol).GetString(), record.Price, -1);
-    } else {
-      master->CreateAdvOrderDlg(-1, true);
-    }
-  } else if (click->iSubItem == kSymbolColumn) {
-    if (CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
-      CreateAdvPriceDepth(m_Grid.GetItemText(click->iItem, kSymbolColumn).GetString());
-    }
-  } else if (click->iSubItem == kShowHideColumn) {
-    if (const OrderRow item = GetRowOrder(click->iItem)) {
-      const OrderRow copy = item->Clone();
-      copy->SetShowHide(copy->GetShowFlag() ? 0 : 1, false);
-      if (COrderQueryDocument* document = Document()) {
-        document->ChangeListedOrder(Mode(), copy, order_query::ShownOrHidden(*copy));
-      }
-    }
-  }
+void COrderQueryFilledView::OnOtherCellClick(int column, int row) {
+  if (column == kShowHideColumn) ToggleShowHide(row);
 }
 
 LRESULT COrderQueryFilledView::OnSetCurrentOrder(WPARAM row, LPARAM) {
@@ -168,7 +119,7 @@ void COrderQueryFilledView::OnRClickList(NMHDR* header, LRESULT* result) {
   *result = 0;
   const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
   if (click->iItem < 0) {
-    PostToForm(0, 2);
+    PostToOwner(0, 2);
     return;
   }
   const OrderRow item = GetRowOrder(click->iItem);
@@ -177,10 +128,8 @@ void COrderQueryFilledView::OnRClickList(NMHDR* header, LRESULT* result) {
   BuildContextMenu(menu);
   if (m_pCurrentOrder) {
     const COrderItem::Record& record = m_pCurrentOrder->GetRecord();
-    PostToForm(0, record.Status == 8 ? static_cast<LPARAM>((record.AckStatus << 16) + 2) : 0x20002);
-    CPoint cursor;
-    ::GetCursorPos(&cursor);
-    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+    PostToOwner(0, record.Status == 8 ? static_cast<LPARAM>((record.AckStatus << 16) + 2) : 0x20002);
+    TrackMenuAtCursor(menu);
   }
   menu.DestroyMenu();
 }

@@ -52,11 +52,10 @@ korvane_common::BuySellType SideOf(const COrderItem& item) {
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(COrderQueryFilledView, CBaseView)
+IMPLEMENT_DYNCREATE(COrderQueryFilledView, COrderListView)
 
-BEGIN_MESSAGE_MAP(COrderQueryFilledView, CBaseView)
+BEGIN_MESSAGE_MAP(COrderQueryFilledView, COrderListView)
   ON_WM_CREATE()
-  ON_WM_SIZE()
   ON_NOTIFY(LVN_ITEMCHANGED, COrderQueryFilledView::kGridId, &COrderQueryFilledView::OnItemChanged)
   ON_NOTIFY(NM_CLICK, COrderQueryFilledView::kGridId, &COrderQueryFilledView::OnClickList)
   ON_NOTIFY(NM_RCLICK, COrderQueryFilledView::kGridId, &COrderQueryFilledView::OnRClickList)
@@ -69,28 +68,14 @@ BEGIN_MESSAGE_MAP(COrderQueryFilledView, CBaseView)
   ON_PANE_FONT_MESSAGE()
 END_MESSAGE_MAP()
 
-COrderQueryFilledView::COrderQueryFilledView() = default;
+COrderQueryFilledView::COrderQueryFilledView()
+    : COrderQueryListView(kGridId, kFilledList, &COrderQueryDocument::GetFilledGridMode) {}
 COrderQueryFilledView::~COrderQueryFilledView() = default;
-
-COrderQueryDocument* COrderQueryFilledView::Document() const { return dynamic_cast<COrderQueryDocument*>(m_pDocument); }
-
-COrderQueryDocument::OrderGridMode* COrderQueryFilledView::Mode() const {
-  COrderQueryDocument* document = Document();
-  return document ? document->GetFilledGridMode() : nullptr;
-}
-
-COrderQueryFilledView::OrderRow COrderQueryFilledView::GetRowOrder(int row) const {
-  COrderQueryDocument::OrderGridMode* mode = Mode();
-  return mode != nullptr && row >= 0 ? mode->GetItemAt(row) : OrderRow();
-}
 
 // Creation and columns ---------------------------------------------------------------------
 
 int COrderQueryFilledView::OnCreate(LPCREATESTRUCT create) {
-  if (CBaseView::OnCreate(create) == -1) return -1;
-  if (!m_Grid.Create(WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_ALIGNLEFT | LVS_REPORT, CRect(), this, kGridId)) {
-    return -1;
-  }
+  if (CreateGrid(create, WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_ALIGNLEFT | LVS_REPORT) == -1) return -1;
   {
     order_query::ScopedOrderQueryResources resources;
     InitColumns();
@@ -99,11 +84,6 @@ int COrderQueryFilledView::OnCreate(LPCREATESTRUCT create) {
   SetLang(CConfigData::GetInstance()->GetLangue());
   SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
   return 0;
-}
-
-void COrderQueryFilledView::OnSize(UINT type, int cx, int cy) {
-  CBaseView::OnSize(type, cx, cy);
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy);
 }
 
 void COrderQueryFilledView::InitColumns() {
@@ -201,26 +181,9 @@ void COrderQueryFilledView::SetColumnHeadings() {
   }
 }
 
-void COrderQueryFilledView::SetLang(int language) {
-  CBaseView::SetLang(language);
-  SetColumnHeadings();
-  m_Grid.OnLangChange();
-}
-
-void COrderQueryFilledView::SetFont(int size) {
-  m_Grid.CreateViewListFont(size);
-  m_Grid.FitAllColumns(FALSE);
-}
-
-void COrderQueryFilledView::OnCustomerSettingChange() {
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.OnCustomSettingChange();
-}
-
 void COrderQueryFilledView::SetShowHideFilterCheck(int show, int value) {
   if (m_pShowHideFilter != nullptr) m_pShowHideFilter->SetCheck(show != 0 ? 0 : 1, value);
 }
-
-void COrderQueryFilledView::ClearSelection() { order_query::ClearGridSelection(m_Grid); }
 
 // Texts and cell values ----------------------------------------------------------------------------
 

@@ -90,21 +90,4 @@ CString HeadingToken(const CString& text, int index) {
   return CString();
 }
 
-bool BecameSelected(const NMHDR* header) {
-  const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
-  const UINT state = change->uNewState & (LVIS_SELECTED | LVIS_FOCUSED);
-  return state == LVIS_SELECTED || state == (LVIS_SELECTED | LVIS_FOCUSED);
-}
-
-void ClearGridSelection(CListCtrl& grid) {
-  if (!::IsWindow(grid.GetSafeHwnd())) return;
-  for (int row = 0; row < grid.GetItemCount(); ++row) grid.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
-}
-
-void PostToFormView(CWnd* list, UINT message, WPARAM wparam, LPARAM lparam) {
-  CWnd* form = list;
-  for (int level = 0; level < 3 && form != nullptr; ++level) form = form->GetParent();
-  if (form != nullptr) form->PostMessage(message, wparam, lparam);
-}
-
 }  // namespace order_query

@@ -1,6 +1,5 @@
 // What the order lists share: the pictures beside their menu items, drawn at creation, and
-// the tokens of their headings texts, and the selection notice to the form view above their
-// splitter.
+// the tokens of their headings texts.
 //
 // UI thread.
 
@@ -10,7 +9,6 @@
 #include <array>
 #include <cstdint>
 
-#include "mfc/list_ctrl.h"
 #include "mfc/gdi_objects.h"
 #include "mfc/menu.h"
 #include "mfc/wnd.h"
@@ -40,14 +38,6 @@ void DrawActionMenuPictures(std::array<CBitmap, 5>& pictures);
 
 // The `index`th "|"-separated token of a headings text; empty past the last.
 CString HeadingToken(const CString& text, int index);
-
-// True when a list's item-changed notice tells of a row newly selected (focused or not).
-bool BecameSelected(const NMHDR* header);
-// Every row of `grid` loses its selected and focused states; nothing before the grid exists.
-void ClearGridSelection(CListCtrl& grid);
-
-// Posts `message` to the form view, the third parent of a list (list, splitter, frame, form).
-void PostToFormView(CWnd* list, UINT message, WPARAM wparam, LPARAM lparam);
 
 }  // namespace order_query
 

@@ -4,24 +4,20 @@
 
 #include "common_api/comm_data.h"
 #include "common_api/i_master.h"
-#include "config_store/config_data.h"
 #include "lists/order_query_list_helpers.h"
 #include "lists/order_query_rules.h"
 #include "mfc/menu.h"
 #include "module/order_query_module.h"
-#include "order_query/order_query_exports.h"
 #include "order_query/order_query_mm_order_view.h"
 #include "order_query_text.h"
 #include "order_ticket/order_operator.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "shared_controls/amend_trigger_order_dialog_proxy.h"
-#include "shared_controls/depth_pane_seam.h"
 #include "shared_controls/order_details_seam.h"
 #include "torviapi/packed_fields.h"
 #include "torviapi/requests/market_making_requests.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
-#include "win32/cursor.h"
 
 namespace {
 
@@ -54,53 +50,20 @@ bool CancelGreyed(int status) { return StatusIn(status, {0, 5, 6, 7, 8, 14, 15})
 
 void COrderQueryMMOrderView::MakeMenuPictures() { order_query::DrawActionMenuPictures(m_MenuPictures); }
 
-void COrderQueryMMOrderView::PostToForm(WPARAM list, LPARAM detail) {
-  order_query::PostToFormView(this, kSelectionNotice, list, detail);
-}
-
-void COrderQueryMMOrderView::PostSelectionNotice() {
-  if (GetSelectedCount() > 0) PostToForm(kMarketMakerList, 0);
-}
-
 bool COrderQueryMMOrderView::Confirm(UINT title, UINT text) {
   return TrvMessageBox(this, LoadMarketMakerText(title), LoadMarketMakerText(text), nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) == 1;
 }
 
 // Clicks ---------------------------------------------------------------------------------------
 
-void COrderQueryMMOrderView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  if (order_query::BecameSelected(header)) PostToForm(kMarketMakerList, 0);
-  *result = 0;
-}
-
-void COrderQueryMMOrderView::OnClickList(NMHDR* header, LRESULT* result) {
-  *result = 0;
-  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
-  if (click->iItem < 0) {
-    PostToForm(0, 0);
+void COrderQueryMMOrderView::OpenOrderTicket(IMaster& master, const COrderItem& item) {
+  const COrderItem::Record& record = item.GetRecord();
+  if (record.MMOrder == 0) {
+    COrderQueryListView::OpenOrderTicket(master, item);
     return;
   }
-  if (click->iSubItem == kOrderNoColumn) {
-    IMaster* master = OrderQueryModule::GetMaster();
-    if (master == nullptr) return;
-    const OrderRow item = GetRowOrder(click->iItem);
-    if (!item) {
-      master->CreateAdvOrderDlg(-1, true);
-      return;
-    }
-    const COrderItem::Record& record = item->GetRecord();
-    const CString account = order_query::WideOf(record.AccountID);
-    const CString symbol = order_query::WideOf(record.Symbol);
-    if (record.MMOrder != 0) {
-      master->CreateAdvOrderDlg_ForMM(account.GetString(), symbol.GetString(), record.BidPrice, record.AskPrice);
-    } else {
-      master->CreateAdvOrderDlg(account.GetString(), symbol.GetString(), record.Price, -1);
-    }
-  } else if (click->iSubItem == kSymbolColumn) {
-    if (CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
-      CreateAdvPriceDepth(m_Grid.GetItemText(click->iItem, kSymbolColumn).GetString());
-    }
-  }
+  master.CreateAdvOrderDlg_ForMM(order_query::WideOf(record.AccountID).GetString(),
+                                 order_query::WideOf(record.Symbol).GetString(), record.BidPrice, record.AskPrice);
 }
 
 void COrderQueryMMOrderView::OnDblClickList(NMHDR* header, LRESULT* result) {
@@ -142,9 +105,7 @@ void COrderQueryMMOrderView::OnRClickList(NMHDR* header, LRESULT* result) {
   if (!m_pCurrentOrder) return;
   CMenu menu;
   BuildContextMenu(menu);
-  CPoint cursor;
-  ::GetCursorPos(&cursor);
-  menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+  TrackMenuAtCursor(menu);
   menu.DestroyMenu();
 }
 
@@ -176,7 +137,7 @@ void COrderQueryMMOrderView::SendStatusChange(const OrderRow& order, int to_stat
 }
 
 void COrderQueryMMOrderView::ChangeStatusOfSelected(bool release) {
-  const std::vector<OrderRow> selected = SelectedOrders();
+  const std::vector<OrderRow> selected = SelectedOrderCopies();
   if (selected.empty()) {
     AfxMessageBox(LoadMarketMakerText(kSelectOrderForStatus), MB_OK);
     return;
@@ -193,7 +154,7 @@ void COrderQueryMMOrderView::ChangeStatusOfSelected(bool release) {
 }
 
 void COrderQueryMMOrderView::AmendSelected() {
-  const std::vector<OrderRow> selected = SelectedOrders();
+  const std::vector<OrderRow> selected = SelectedOrderCopies();
   if (selected.empty()) return;
   const OrderRow order = selected.front();
   if (!CanAmend(*order)) return;
@@ -211,7 +172,7 @@ void COrderQueryMMOrderView::CancelOrders(bool current) {
     if (!m_pCurrentOrder || !CanCancel(*m_pCurrentOrder)) return;
     orders.push_back(m_pCurrentOrder->Clone());
   } else {
-    orders = SelectedOrders();
+    orders = SelectedOrderCopies();
     if (orders.empty()) {
       AfxMessageBox(LoadMarketMakerText(kSelectOrder), MB_OK);
       return;

@@ -32,11 +32,10 @@ using order_query::HeadingToken;
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(COrderQueryMMOrderView, CBaseView)
+IMPLEMENT_DYNCREATE(COrderQueryMMOrderView, COrderListView)
 
-BEGIN_MESSAGE_MAP(COrderQueryMMOrderView, CBaseView)
+BEGIN_MESSAGE_MAP(COrderQueryMMOrderView, COrderListView)
   ON_WM_CREATE()
-  ON_WM_SIZE()
   ON_NOTIFY(LVN_ITEMCHANGED, COrderQueryMMOrderView::kGridId, &COrderQueryMMOrderView::OnItemChanged)
   ON_NOTIFY(NM_CLICK, COrderQueryMMOrderView::kGridId, &COrderQueryMMOrderView::OnClickList)
   ON_NOTIFY(NM_DBLCLK, COrderQueryMMOrderView::kGridId, &COrderQueryMMOrderView::OnDblClickList)
@@ -49,21 +48,9 @@ BEGIN_MESSAGE_MAP(COrderQueryMMOrderView, CBaseView)
   ON_PANE_FONT_MESSAGE()
 END_MESSAGE_MAP()
 
-COrderQueryMMOrderView::COrderQueryMMOrderView() = default;
+COrderQueryMMOrderView::COrderQueryMMOrderView()
+    : COrderQueryListView(kGridId, kMarketMakerList, &COrderQueryDocument::GetMMOrderGridMode) {}
 COrderQueryMMOrderView::~COrderQueryMMOrderView() = default;
-
-COrderQueryDocument* COrderQueryMMOrderView::Document() const { return dynamic_cast<COrderQueryDocument*>(m_pDocument); }
-
-COrderQueryDocument::OrderGridMode* COrderQueryMMOrderView::Mode() const {
-  COrderQueryDocument* document = Document();
-  return document ? document->GetMMOrderGridMode() : nullptr;
-}
-
-COrderQueryMMOrderView::OrderRow COrderQueryMMOrderView::GetRowOrder(int row) const {
-  COrderQueryDocument::OrderGridMode* mode = Mode();
-  const OrderRow shown = mode != nullptr && row >= 0 ? mode->GetItemAt(row) : OrderRow();
-  return shown ? shown->Clone() : OrderRow();
-}
 
 COrderQueryMMOrderView::OrderRow COrderQueryMMOrderView::ListedOrder(const std::string& order_no) const {
   COrderQueryDocument::OrderGridMode* mode = Mode();
@@ -78,25 +65,11 @@ int COrderQueryMMOrderView::GetSelectedCount() const {
   return ::IsWindow(m_Grid.GetSafeHwnd()) ? static_cast<int>(m_Grid.GetSelectedCount()) : 0;
 }
 
-std::vector<COrderQueryMMOrderView::OrderRow> COrderQueryMMOrderView::SelectedOrders() const {
-  std::vector<OrderRow> orders;
-  if (!::IsWindow(m_Grid.GetSafeHwnd())) return orders;
-  for (int pos = m_Grid.GetNextItem(-1, LVNI_SELECTED); pos >= 0; pos = m_Grid.GetNextItem(pos, LVNI_SELECTED)) {
-    if (OrderRow order = GetRowOrder(pos)) orders.push_back(order);
-  }
-  return orders;
-}
-
-void COrderQueryMMOrderView::ClearSelection() { order_query::ClearGridSelection(m_Grid); }
-
 // Creation and columns ---------------------------------------------------------------------
 
 int COrderQueryMMOrderView::OnCreate(LPCREATESTRUCT create) {
-  if (CBaseView::OnCreate(create) == -1) return -1;
-  if (!m_Grid.Create(WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_ALIGNLEFT | LVS_SINGLESEL | LVS_REPORT, CRect(), this,
-                     kGridId)) {
-    return -1;
-  }
+  constexpr DWORD kGridStyle = WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_ALIGNLEFT | LVS_SINGLESEL | LVS_REPORT;
+  if (CreateGrid(create, kGridStyle) == -1) return -1;
   {
     order_query::ScopedOrderQueryResources resources;
     InitColumns();
@@ -104,11 +77,6 @@ int COrderQueryMMOrderView::OnCreate(LPCREATESTRUCT create) {
   MakeMenuPictures();
   SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
   return 0;
-}
-
-void COrderQueryMMOrderView::OnSize(UINT type, int cx, int cy) {
-  CBaseView::OnSize(type, cx, cy);
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy);
 }
 
 void COrderQueryMMOrderView::InitColumns() {
@@ -181,21 +149,6 @@ void COrderQueryMMOrderView::SetColumnHeadings() {
   }
 }
 
-void COrderQueryMMOrderView::SetLang(int language) {
-  CBaseView::SetLang(language);
-  SetColumnHeadings();
-  m_Grid.OnLangChange();
-}
-
-void COrderQueryMMOrderView::SetFont(int size) {
-  m_Grid.CreateViewListFont(size);
-  m_Grid.FitAllColumns(FALSE);
-}
-
-void COrderQueryMMOrderView::OnCustomerSettingChange() {
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.OnCustomSettingChange();
-}
-
 // Texts, cell values and tests ------------------------------------------------------------------
 
 CString COrderQueryMMOrderView::GetRowText(const OrderRow& item, int column) const {
@@ -250,25 +203,25 @@ bool COrderQueryMMOrderView::CanCancel(const COrderItem& item) {
 }
 
 bool COrderQueryMMOrderView::AnySelectedCanAmend() const {
-  for (const OrderRow& order : SelectedOrders()) {
+  for (const OrderRow& order : SelectedOrderCopies()) {
     if (CanAmend(*order)) return true;
   }
   return false;
 }
 
 bool COrderQueryMMOrderView::AnySelectedCanCancel() const {
-  for (const OrderRow& order : SelectedOrders()) {
+  for (const OrderRow& order : SelectedOrderCopies()) {
     if (!order_query::IsOthersOrder(*order)) return true;
   }
   return false;
 }
 
 bool COrderQueryMMOrderView::FirstSelectedCanRelease() const {
-  const std::vector<OrderRow> orders = SelectedOrders();
+  const std::vector<OrderRow> orders = SelectedOrderCopies();
   return !orders.empty() && CanRelease(*orders.front());
 }
 
 bool COrderQueryMMOrderView::FirstSelectedCanInactivate() const {
-  const std::vector<OrderRow> orders = SelectedOrders();
+  const std::vector<OrderRow> orders = SelectedOrderCopies();
   return !orders.empty() && CanInactivate(*orders.front());
 }

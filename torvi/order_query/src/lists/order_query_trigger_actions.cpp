@@ -4,26 +4,21 @@
 #include <boost/bind/bind.hpp>
 
 #include "common_api/comm_data.h"
-#include "common_api/i_master.h"
-#include "config_store/config_data.h"
 #include "lists/order_query_list_helpers.h"
 #include "lists/order_query_rules.h"
 #include "module/order_query_module.h"
-#include "order_query/order_query_exports.h"
 #include "order_query/order_query_trigger_view.h"
 #include "order_query_reply_helpers.h"
 #include "order_query_text.h"
 #include "order_ticket/order_operator.h"
 #include "order_ticket/order_ticket_exports.h"
 #include "shared_controls/amend_trigger_order_dialog_proxy.h"
-#include "shared_controls/depth_pane_seam.h"
 #include "shared_controls/order_details_seam.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/packed_fields.h"
 #include "torviapi/requests/trigger_split_requests.h"
 #include "ui/widgets/trv_message_box.h"
-#include "win32/cursor.h"
 
 namespace {
 
@@ -54,48 +49,11 @@ bool Cancellable(const COrderItem& item) {
 
 void COrderQueryTriggerView::MakeMenuPictures() { order_query::DrawActionMenuPictures(m_MenuPictures); }
 
-void COrderQueryTriggerView::PostToForm(WPARAM list, LPARAM detail) {
-  order_query::PostToFormView(this, kSelectionNotice, list, detail);
-}
-
-void COrderQueryTriggerView::PostSelectionNotice() {
-  if (::IsWindow(m_Grid.GetSafeHwnd()) && m_Grid.GetSelectedCount() > 0) PostToForm(kTriggerList, 0);
-}
-
 bool COrderQueryTriggerView::Confirm(UINT title, UINT text) {
   return TrvMessageBox(this, LoadTriggerText(title), LoadTriggerText(text), nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) == 1;
 }
 
 // Clicks ---------------------------------------------------------------------------------------
-
-void COrderQueryTriggerView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  if (order_query::BecameSelected(header)) PostToForm(kTriggerList, 0);
-  *result = 0;
-}
-
-void COrderQueryTriggerView::OnClickList(NMHDR* header, LRESULT* result) {
-  *result = 0;
-  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
-  if (click->iItem < 0) {
-    PostToForm(0, 0);
-    return;
-  }
-  if (click->iSubItem == kOrderNoColumn) {
-    IMaster* master = OrderQueryModule::GetMaster();
-    if (master == nullptr) return;
-    if (const OrderRow item = GetItem(click->iItem)) {
-      const COrderItem::Record& record = item->GetRecord();
-      master->CreateAdvOrderDlg(order_query::WideOf(record.AccountID).GetString(),
-                                order_query::WideOf(record.Symbol).GetString(), record.Price, -1);
-    } else {
-      master->CreateAdvOrderDlg(-1, true);
-    }
-  } else if (click->iSubItem == kSymbolColumn) {
-    if (CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
-      CreateAdvPriceDepth(m_Grid.GetItemText(click->iItem, kSymbolColumn).GetString());
-    }
-  }
-}
 
 void COrderQueryTriggerView::OnDblClickList(NMHDR* header, LRESULT* result) {
   *result = 0;
@@ -130,9 +88,7 @@ void COrderQueryTriggerView::OnRClickList(NMHDR* header, LRESULT* result) {
   if (!m_pMenuRow) return;
   CMenu menu;
   BuildContextMenu(menu);
-  CPoint cursor;
-  ::GetCursorPos(&cursor);
-  menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+  TrackMenuAtCursor(menu);
   menu.DestroyMenu();
 }
 
@@ -166,7 +122,7 @@ void COrderQueryTriggerView::OnAmendRsp(const boost::shared_ptr<CAPITrait>& hand
 }
 
 void COrderQueryTriggerView::InactivateOrRelease(bool release) {
-  const std::vector<OrderRow> selected = SelectedItems();
+  const std::vector<OrderRow> selected = SelectedOrderCopies();
   if (selected.empty()) {
     AfxMessageBox(LoadTriggerText(kTriggerSelectOrderForStatus), MB_OK);
     return;
@@ -194,7 +150,7 @@ void COrderQueryTriggerView::InactivateOrRelease(bool release) {
 }
 
 void COrderQueryTriggerView::AmendSelected() {
-  const std::vector<OrderRow> selected = SelectedItems();
+  const std::vector<OrderRow> selected = SelectedOrderCopies();
   if (selected.empty() || !IsAmendable(*selected.front())) return;
   tagTRIGGER_ORDER_REQUESTAMEND request;
   request.From = 1;
@@ -209,7 +165,7 @@ void COrderQueryTriggerView::CancelOrders(bool menu_row) {
     if (!m_pMenuRow || !Cancellable(*m_pMenuRow)) return;
     orders.push_back(m_pMenuRow->Clone());
   } else {
-    orders = SelectedItems();
+    orders = SelectedOrderCopies();
     if (orders.empty()) {
       AfxMessageBox(LoadTriggerText(kTriggerSelectOrder), MB_OK);
       return;

@@ -34,11 +34,10 @@ korvane_common::BuySellType SideOf(const COrderItem& item) {
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(COrderQueryTriggerView, CBaseView)
+IMPLEMENT_DYNCREATE(COrderQueryTriggerView, COrderListView)
 
-BEGIN_MESSAGE_MAP(COrderQueryTriggerView, CBaseView)
+BEGIN_MESSAGE_MAP(COrderQueryTriggerView, COrderListView)
   ON_WM_CREATE()
-  ON_WM_SIZE()
   ON_NOTIFY(LVN_ITEMCHANGED, COrderQueryTriggerView::kGridId, &COrderQueryTriggerView::OnItemChanged)
   ON_NOTIFY(NM_CLICK, COrderQueryTriggerView::kGridId, &COrderQueryTriggerView::OnClickList)
   ON_NOTIFY(NM_DBLCLK, COrderQueryTriggerView::kGridId, &COrderQueryTriggerView::OnDblClickList)
@@ -49,39 +48,15 @@ BEGIN_MESSAGE_MAP(COrderQueryTriggerView, CBaseView)
   ON_PANE_FONT_MESSAGE()
 END_MESSAGE_MAP()
 
-COrderQueryTriggerView::COrderQueryTriggerView() = default;
+COrderQueryTriggerView::COrderQueryTriggerView()
+    : COrderQueryListView(kGridId, kTriggerList, &COrderQueryDocument::GetTriggerGridMode) {}
 COrderQueryTriggerView::~COrderQueryTriggerView() = default;
-
-COrderQueryDocument::OrderGridMode* COrderQueryTriggerView::Mode() const {
-  auto* document = dynamic_cast<COrderQueryDocument*>(m_pDocument);
-  return document ? document->GetTriggerGridMode() : nullptr;
-}
-
-COrderQueryTriggerView::OrderRow COrderQueryTriggerView::GetItem(int row) const {
-  COrderQueryDocument::OrderGridMode* mode = Mode();
-  const OrderRow shown = mode != nullptr && row >= 0 ? mode->GetItemAt(row) : OrderRow();
-  return shown ? shown->Clone() : OrderRow();
-}
-
-std::vector<COrderQueryTriggerView::OrderRow> COrderQueryTriggerView::SelectedItems() const {
-  std::vector<OrderRow> items;
-  if (!::IsWindow(m_Grid.GetSafeHwnd())) return items;
-  for (int pos = m_Grid.GetNextItem(-1, LVNI_SELECTED); pos >= 0; pos = m_Grid.GetNextItem(pos, LVNI_SELECTED)) {
-    if (OrderRow item = GetItem(pos)) items.push_back(item);
-  }
-  return items;
-}
-
-void COrderQueryTriggerView::ClearSelection() { order_query::ClearGridSelection(m_Grid); }
 
 // Creation and columns ---------------------------------------------------------------------
 
 int COrderQueryTriggerView::OnCreate(LPCREATESTRUCT create) {
-  if (CBaseView::OnCreate(create) == -1) return -1;
-  if (!m_Grid.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_ALIGNLEFT | LVS_OWNERDATA, CRect(), this,
-                     kGridId)) {
-    return -1;
-  }
+  constexpr DWORD kGridStyle = WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_ALIGNLEFT | LVS_OWNERDATA;
+  if (CreateGrid(create, kGridStyle) == -1) return -1;
   {
     order_query::ScopedOrderQueryResources resources;
     InitColumns();
@@ -89,11 +64,6 @@ int COrderQueryTriggerView::OnCreate(LPCREATESTRUCT create) {
   MakeMenuPictures();
   SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
   return 0;
-}
-
-void COrderQueryTriggerView::OnSize(UINT type, int cx, int cy) {
-  CBaseView::OnSize(type, cx, cy);
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy);
 }
 
 void COrderQueryTriggerView::InitColumns() {
@@ -179,21 +149,6 @@ void COrderQueryTriggerView::SetColumnHeadings() {
   }
 }
 
-void COrderQueryTriggerView::SetLang(int language) {
-  CBaseView::SetLang(language);
-  SetColumnHeadings();
-  m_Grid.OnLangChange();
-}
-
-void COrderQueryTriggerView::SetFont(int size) {
-  m_Grid.CreateViewListFont(size);
-  m_Grid.FitAllColumns(FALSE);
-}
-
-void COrderQueryTriggerView::OnCustomerSettingChange() {
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.OnCustomSettingChange();
-}
-
 // Texts, cell values and tests ------------------------------------------------------------------
 
 CString COrderQueryTriggerView::GetRowText(const OrderRow& item, int column) const {
@@ -251,25 +206,25 @@ bool COrderQueryTriggerView::IsAmendable(const COrderItem& item) {
 }
 
 bool COrderQueryTriggerView::CanCancel() const {
-  for (const OrderRow& item : SelectedItems()) {
+  for (const OrderRow& item : SelectedOrderCopies()) {
     if (!order_query::IsOthersOrder(*item)) return true;
   }
   return false;
 }
 
 bool COrderQueryTriggerView::CanAmend() const {
-  for (const OrderRow& item : SelectedItems()) {
+  for (const OrderRow& item : SelectedOrderCopies()) {
     if (IsAmendable(*item)) return true;
   }
   return false;
 }
 
 bool COrderQueryTriggerView::CanInactivate() const {
-  const std::vector<OrderRow> items = SelectedItems();
+  const std::vector<OrderRow> items = SelectedOrderCopies();
   return !items.empty() && items.front()->GetRecord().Status == 20;
 }
 
 bool COrderQueryTriggerView::CanRelease() const {
-  const std::vector<OrderRow> items = SelectedItems();
+  const std::vector<OrderRow> items = SelectedOrderCopies();
   return !items.empty() && items.front()->GetRecord().Status == 27;
 }

@@ -6,14 +6,12 @@
 #include <boost/bind/bind.hpp>
 
 #include "common_api/comm_data.h"
-#include "common_api/i_master.h"
 #include "common_api/symbol_detail_database.h"
 #include "config_store/config_data.h"
 #include "lists/order_query_list_helpers.h"
 #include "lists/order_query_rules.h"
 #include "mfc/menu.h"
 #include "module/order_query_module.h"
-#include "order_query/order_query_exports.h"
 #include "order_query/order_query_unfilled_view.h"
 #include "order_query_reply_helpers.h"
 #include "order_query_text.h"
@@ -21,14 +19,12 @@
 #include "order_ticket/order_amendment_dlg.h"
 #include "order_ticket/order_operator.h"
 #include "order_ticket/order_ticket_exports.h"
-#include "shared_controls/depth_pane_seam.h"
 #include "shared_controls/order_details_seam.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/packed_fields.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
-#include "win32/cursor.h"
 #include "win32/tchar.h"
 
 namespace {
@@ -115,18 +111,9 @@ void COrderQueryUnFilledView::MakeMenuPictures() {
   }
 }
 
-void COrderQueryUnFilledView::PostToForm(WPARAM list) {
-  // View, splitter, frame, form.
-  order_query::PostToFormView(this, kSelectionNotice, list, 0);
-}
-
-void COrderQueryUnFilledView::PostSelectionNotice() {
-  if (::IsWindow(m_Grid.GetSafeHwnd()) && m_Grid.GetSelectedCount() > 0) PostToForm(kWorkingList);
-}
-
 void COrderQueryUnFilledView::GetSelectedOrderActions(int& cancel, int& amend, int& inactive, int& release, int& ack) {
   cancel = amend = inactive = release = ack = 0;
-  for (const OrderRow& item : SelectedItems()) {
+  for (const OrderRow& item : SelectedOrderCopies()) {
     const int status = item->GetRecord().Status;
     if (!order_query::IsOthersOrder(*item) && StatusIn(status, {1, 2, 3, 4, 9, 10, 11, 12, 13, 30, 31})) cancel = 1;
     if (order_query::CanAmend(*item)) amend = 1;
@@ -139,42 +126,8 @@ void COrderQueryUnFilledView::GetSelectedOrderActions(int& cancel, int& amend, i
 
 // Clicks ---------------------------------------------------------------------------------------
 
-void COrderQueryUnFilledView::OnItemChanged(NMHDR* header, LRESULT* result) {
-  if (order_query::BecameSelected(header)) PostToForm(kWorkingList);
-  *result = 0;
-}
-
-void COrderQueryUnFilledView::OnClickList(NMHDR* header, LRESULT* result) {
-  *result = 0;
-  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
-  if (click->iItem < 0) {
-    PostToForm(0);
-    return;
-  }
-  if (click->iSubItem == kOrderNoColumn) {
-    IMaster* master = OrderQueryModule::GetMaster();
-    if (master == nullptr) return;
-    if (const OrderRow item = GetItemAtRow(click->iItem)) {
-      const COrderItem::Record& record = item->GetRecord();
-      master->CreateAdvOrderDlg(order_query::WideOf(record.AccountID).GetString(),
-                                order_query::WideOf(record.Symbol).GetString(), record.Price, -1);
-    } else {
-      master->CreateAdvOrderDlg(-1, true);
-    }
-  } else if (click->iSubItem == kSymbolColumn) {
-    if (CConfigData::GetInstance()->IsEnablePriceSubMenuPopup()) {
-      CreateAdvPriceDepth(m_Grid.GetItemText(click->iItem, kSymbolColumn).GetString());
-    }
-  } else if (click->iSubItem == kShowHideColumn) {
-    // A shown row is read on the GRID thread too: the change goes to a copy, which replaces it.
-    if (const OrderRow item = GetItemAtRow(click->iItem)) {
-      const OrderRow copy = item->Clone();
-      copy->SetShowHide(copy->GetShowFlag() ? 0 : 1, false);
-      if (COrderQueryDocument* document = Document()) {
-        document->ChangeListedOrder(Mode(), copy, order_query::ShownOrHidden(*copy));
-      }
-    }
-  }
+void COrderQueryUnFilledView::OnOtherCellClick(int column, int row) {
+  if (column == kShowHideColumn) ToggleShowHide(row);
 }
 
 void COrderQueryUnFilledView::OnDblClickList(NMHDR* header, LRESULT* result) {
@@ -251,9 +204,7 @@ void COrderQueryUnFilledView::OnRClickList(NMHDR* header, LRESULT* result) {
   m_pCurrentItem = item;
   CMenu menu;
   BuildContextMenu(menu);
-  CPoint cursor;
-  ::GetCursorPos(&cursor);
-  menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+  TrackMenuAtCursor(menu);
   menu.DestroyMenu();
 }
 
@@ -282,10 +233,6 @@ bool COrderQueryUnFilledView::Confirm(UINT title, UINT text) {
   return TrvMessageBox(this, Load(title), Load(text), nullptr, CSize(0, 0), kTrvMessageBoxConfirm, 1) == 1;
 }
 
-void COrderQueryUnFilledView::FocusGrid() {
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.SetFocus();
-}
-
 void COrderQueryUnFilledView::SendStatusChange(const OrderRow& order, int to_status) {
   ClientOrderRequestAmendField request;
   const COrderItem::Record& record = order->GetRecord();
@@ -304,7 +251,7 @@ void COrderQueryUnFilledView::CancelOrders(bool current) {
     if (!m_pCurrentItem || !order_query::CanCancel(*m_pCurrentItem)) return;
     orders.push_back(m_pCurrentItem->Clone());
   } else {
-    orders = SelectedItems();
+    orders = SelectedOrderCopies();
     if (orders.empty()) {
       AfxMessageBox(Load(kSelectOrder), MB_OK);
       return;
@@ -324,7 +271,7 @@ void COrderQueryUnFilledView::AmendOrders(bool current) {
     AmendWithDialog(m_pCurrentItem ? m_pCurrentItem->Clone() : OrderRow());
     return;
   }
-  const std::vector<OrderRow> orders = SelectedItems();
+  const std::vector<OrderRow> orders = SelectedOrderCopies();
   if (orders.empty()) {
     AfxMessageBox(Load(kSelectOrder), MB_OK);
     return;
@@ -355,7 +302,7 @@ void COrderQueryUnFilledView::ChangeStatus(bool current, bool with_message, bool
     if (!m_pCurrentItem || !qualifies(*m_pCurrentItem)) return;
     orders.push_back(m_pCurrentItem->Clone());
   } else {
-    const std::vector<OrderRow> selected = SelectedItems();
+    const std::vector<OrderRow> selected = SelectedOrderCopies();
     if (selected.empty()) {
       if (with_message) AfxMessageBox(Load(kSelectOrder), MB_OK);
       return;
@@ -390,7 +337,7 @@ void COrderQueryUnFilledView::AckOrders(bool current) {
   if (current) {
     if (m_pCurrentItem) orders.push_back(m_pCurrentItem->Clone());
   } else {
-    for (const OrderRow& order : SelectedItems()) orders.push_back(order->Clone());
+    for (const OrderRow& order : SelectedOrderCopies()) orders.push_back(order->Clone());
   }
   COrderQueryDocument* document = Document();
   for (const OrderRow& order : orders) {
@@ -426,7 +373,7 @@ void COrderQueryUnFilledView::OnUnfillAckRsp(const boost::shared_ptr<CAPITrait>&
 
 void COrderQueryUnFilledView::HideAckedSelection() {
   COrderQueryDocument* document = Document();
-  for (const OrderRow& order : SelectedItems()) {
+  for (const OrderRow& order : SelectedOrderCopies()) {
     if (!StatusIn(order->GetRecord().Status, {5, 6, 7}) || order->GetShowFlag() == 0) continue;
     const OrderRow copy = order->Clone();
     copy->SetShowHide(0, false);

@@ -66,11 +66,10 @@ CString Heading(const CString& headings, int column) {
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(COrderQueryUnFilledView, CBaseView)
+IMPLEMENT_DYNCREATE(COrderQueryUnFilledView, COrderListView)
 
-BEGIN_MESSAGE_MAP(COrderQueryUnFilledView, CBaseView)
+BEGIN_MESSAGE_MAP(COrderQueryUnFilledView, COrderListView)
   ON_WM_CREATE()
-  ON_WM_SIZE()
   ON_NOTIFY(LVN_ITEMCHANGED, COrderQueryUnFilledView::kGridId, &COrderQueryUnFilledView::OnItemChanged)
   ON_NOTIFY(NM_CLICK, COrderQueryUnFilledView::kGridId, &COrderQueryUnFilledView::OnClickList)
   ON_NOTIFY(NM_DBLCLK, COrderQueryUnFilledView::kGridId, &COrderQueryUnFilledView::OnDblClickList)
@@ -84,51 +83,18 @@ BEGIN_MESSAGE_MAP(COrderQueryUnFilledView, CBaseView)
   ON_PANE_FONT_MESSAGE()
 END_MESSAGE_MAP()
 
-COrderQueryUnFilledView::COrderQueryUnFilledView() = default;
+COrderQueryUnFilledView::COrderQueryUnFilledView()
+    : COrderQueryListView(kGridId, kWorkingList, &COrderQueryDocument::GetUnFilledGridMode) {}
 COrderQueryUnFilledView::~COrderQueryUnFilledView() = default;
-
-COrderQueryDocument* COrderQueryUnFilledView::Document() const {
-  return dynamic_cast<COrderQueryDocument*>(m_pDocument);
-}
-
-COrderQueryDocument::OrderGridMode* COrderQueryUnFilledView::Mode() const {
-  COrderQueryDocument* document = Document();
-  return document ? document->GetUnFilledGridMode() : nullptr;
-}
-
-COrderQueryUnFilledView::OrderRow COrderQueryUnFilledView::GetItemAtRow(int row) const {
-  COrderQueryDocument::OrderGridMode* mode = Mode();
-  const OrderRow shown = mode ? mode->GetItemAt(row) : OrderRow();
-  return shown ? shown->Clone() : OrderRow();
-}
-
-COrderQueryUnFilledView::OrderRow COrderQueryUnFilledView::GetNextSelectedItem(int& pos) const {
-  pos = ::IsWindow(m_Grid.GetSafeHwnd()) ? m_Grid.GetNextItem(pos, LVNI_SELECTED) : -1;
-  return GetItemAtRow(pos);
-}
-
-std::vector<COrderQueryUnFilledView::OrderRow> COrderQueryUnFilledView::SelectedItems() const {
-  std::vector<OrderRow> items;
-  int pos = -1;
-  for (;;) {
-    OrderRow item = GetNextSelectedItem(pos);
-    if (pos < 0) break;
-    if (item) items.push_back(item);
-  }
-  return items;
-}
 
 bool COrderQueryUnFilledView::HasSelection() const {
   return ::IsWindow(m_Grid.GetSafeHwnd()) && m_Grid.GetSelectedCount() > 0;
 }
 
-void COrderQueryUnFilledView::ClearSelection() { order_query::ClearGridSelection(m_Grid); }
-
 // Creation and columns ---------------------------------------------------------------------
 
 int COrderQueryUnFilledView::OnCreate(LPCREATESTRUCT create) {
-  if (CBaseView::OnCreate(create) == -1) return -1;
-  if (!m_Grid.Create(WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT, CRect(), this, kGridId)) return -1;
+  if (CreateGrid(create, WS_CHILD | WS_VISIBLE | LVS_OWNERDATA | LVS_REPORT) == -1) return -1;
   {
     order_query::ScopedOrderQueryResources resources;
     InitColumns();
@@ -137,11 +103,6 @@ int COrderQueryUnFilledView::OnCreate(LPCREATESTRUCT create) {
   SetLang(CConfigData::GetInstance()->GetLangue());
   SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
   return 0;
-}
-
-void COrderQueryUnFilledView::OnSize(UINT type, int cx, int cy) {
-  CBaseView::OnSize(type, cx, cy);
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.MoveWindow(0, 0, cx, cy);
 }
 
 void COrderQueryUnFilledView::InitColumns() {
@@ -222,7 +183,7 @@ void COrderQueryUnFilledView::InitColumns() {
       m_Grid.InsertColumnTrait(column, Heading(headings, column), kFormats[column], 100, column - 1, trait, header,
                                sorter);
     }
-    SetHeadings();
+    SetColumnHeadings();
     m_Grid.FitAllColumns(TRUE);
     for (int column : kUnfilledHiddenColumns) m_Grid.ShowColumn(column, FALSE);
     m_Grid.SetRowColor(kUnfilledOddRowColour, kUnfilledEvenRowColour);
@@ -238,25 +199,10 @@ void COrderQueryUnFilledView::InitColumns() {
   m_Grid.SetupColumnConfig(profiles);
 }
 
-void COrderQueryUnFilledView::SetHeadings() {
+void COrderQueryUnFilledView::SetColumnHeadings() {
   const CString headings = order_query::LoadOrderQueryString(kUnfilledHeadingsText);
   if (headings.IsEmpty() || m_Grid.GetColumnCount() <= kLastColumn) return;
   for (int column = kOrderNoColumn; column <= kLastColumn; ++column) m_Grid.SetColumnHeading(column, Heading(headings, column));
-}
-
-void COrderQueryUnFilledView::SetLang(int language) {
-  CBaseView::SetLang(language);
-  SetHeadings();
-  m_Grid.OnLangChange();
-}
-
-void COrderQueryUnFilledView::SetFont(int size) {
-  m_Grid.CreateViewListFont(size);
-  m_Grid.FitAllColumns(FALSE);
-}
-
-void COrderQueryUnFilledView::OnCustomerSettingChange() {
-  if (::IsWindow(m_Grid.GetSafeHwnd())) m_Grid.OnCustomSettingChange();
 }
 
 void COrderQueryUnFilledView::SetShowHideCheck(int show_entry, int check) {

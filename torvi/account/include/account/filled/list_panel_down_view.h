@@ -32,19 +32,13 @@
 #include <vector>
 
 #include "account/account_document.h"
-#include "account/account_view_roles.h"
-#include "account/today_orders/today_order_list.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
-#include "ui/panes/base_views.h"
+#include "account/today_orders/today_order_list_view.h"
 
-class CListPanelDownView : public CBaseView, public IOrderListView, public ITodayOrderList {
+class CListPanelDownView : public CTodayOrderListView {
   DECLARE_DYNCREATE(CListPanelDownView)
 
  public:
-  using OrderRow = CAccountDocument::OrderRow;
-
   static constexpr UINT kGridId = 1292;
-  static constexpr UINT kSelectionNotice = 3035;
   // The grid's columns (0 is the hidden label column).
   enum Column : int {
     kOrderNoColumn = 1,
@@ -87,20 +81,10 @@ class CListPanelDownView : public CBaseView, public IOrderListView, public IToda
 
   // IOrderListView.
   Kind GetOrderListKind() const override { return kFilledList; }
-  // Posts 3035 (2, 0) to the tab while a row is selected.
-  void PostSelectionNotice() override;
   CGridHeaderCtrlTrait* GetFilterHeaderTrait() override { return m_pFillTimeFilter; }
 
   // CBaseRegAndReq.
   void ClearData() override;
-  void SetLang(int language) override;
-  void SetFont(int size) override;
-
-  // The row's order, or null for a row outside the list.
-  OrderRow GetOrderItem(int row) const;
-  CMultipurposeGridListCtrl& GetGrid() { return m_Grid; }
-  // The order the last right-click or Ack cell opening named; empty before.
-  const std::string& GetCurrentOrderNo() const { return m_strCurrentOrderNo; }
 
   // ITodayOrderList: only the Ack action applies to fills.
   void GetSelectionActions(int& cancel, int& amend, int& inactivate, int& release, int& ack) override;
@@ -109,7 +93,6 @@ class CListPanelDownView : public CBaseView, public IOrderListView, public IToda
   void ReleaseSelection() override {}
   void InactivateSelection() override {}
   void AckSelection() override { AckFilledOrders(false); }
-  void ClearSelection() override;
 
   // 1 when a selected row is a Filled order not yet "Done".
   int HasAckableSelection() const;
@@ -142,14 +125,9 @@ class CListPanelDownView : public CBaseView, public IOrderListView, public IToda
   static int GetStatusValue(const int& row, void* owner);
   static int GetAckValue(int row, int column, double& value, void* owner);
   int GetSideValue(int row, int column, double& value);
-  // The grid mode's text of a cell.
-  CString GetCellText(OrderRow item, int column);
+  CString GetCellText(OrderRow item, int column) override;
 
  protected:
-  int OnCreate(LPCREATESTRUCT create);
-  void OnSize(UINT type, int cx, int cy);
-  void OnItemChanged(NMHDR* header, LRESULT* result);
-  void OnClickList(NMHDR* header, LRESULT* result);
   void OnDblClickList(NMHDR* header, LRESULT* result);
   void OnRClickList(NMHDR* header, LRESULT* result);
   void OnMenuCommand(UINT command);
@@ -159,26 +137,19 @@ class CListPanelDownView : public CBaseView, public IOrderListView, public IToda
   DECLARE_MESSAGE_MAP()
 
  private:
-  CAccountDocument* Document() const;
-  CAccountDocument::OrderGridMode* Mode() const;
-  void InitColumns();
-  void LoadColumnHeadings();
+  void InitColumns() override;
+  void LoadColumnHeadings() override;
   // The current order in the document's filled-order map, or null.
   OrderRow CurrentFilledOrder() const;
-  std::vector<OrderRow> SelectedOrders() const;
-  void PostToTab(WPARAM list, LPARAM detail);
-  void OpenOrderPane(const OrderRow& item);
+  void OpenOrderTicket(IMaster& master, const CString& account, const COrderItem& item) override;
   void SendAck(const COrderItem& item, int ack_status);
-  void RefreshAfterChoice();
 
   void RebuildExportOrders();
   // The running export's order of that number, or null.
   FillExportOrder* FindExportOrder(const CString& order_no);
   void CountFillExportAnswer(const CString& order_no, bool has_fills);
 
-  CMultipurposeGridListCtrl m_Grid;
   CGridHeaderCtrlTrait* m_pFillTimeFilter = nullptr;
-  std::string m_strCurrentOrderNo;
   // The list's orders at the last right-click, by order number, in the list's order.
   std::vector<FillExportOrder> m_ExportOrders;
   struct FillExport {

@@ -22,19 +22,12 @@
 #include <vector>
 
 #include "account/account_document.h"
-#include "account/account_view_roles.h"
-#include "account/today_orders/today_order_list.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
-#include "ui/panes/base_views.h"
+#include "account/today_orders/waiting_order_list_view.h"
 
-class CMarketMakerListView : public CBaseView, public IOrderListView, public ITodayOrderList {
+class CMarketMakerListView : public CWaitingOrderListView {
   DECLARE_DYNCREATE(CMarketMakerListView)
 
  public:
-  using OrderRow = CAccountDocument::OrderRow;
-
-  static constexpr UINT kGridId = 1291;
-  static constexpr UINT kSelectionNotice = 3035;
   enum Column : int {
     kOrderNoColumn = 1,
     kStatusColumn = 2,
@@ -47,55 +40,22 @@ class CMarketMakerListView : public CBaseView, public IOrderListView, public ITo
     kRefOrderNoColumn = 20,
     kLastColumn = 24,
   };
-  enum MenuCommand : UINT {
-    kAmendCommand = 20000,
-    kCancelCommand = 20001,
-    kReleaseCommand = 20002,
-    kInactivateCommand = 20003,
-    kDetailsCommand = 20004,
-    kAbortAmendCommand = 20005,
-    kLastCommand = 20006,
-  };
 
   CMarketMakerListView();
   ~CMarketMakerListView() override;
 
   // IOrderListView.
   Kind GetOrderListKind() const override { return kMarketMakerList; }
-  void PostSelectionNotice() override;
-  CGridHeaderCtrlTrait* GetFilterHeaderTrait() override { return nullptr; }
 
   // CBaseRegAndReq.
   void ClearData() override;
-  void SetLang(int language) override;
-  void SetFont(int size) override;
 
-  // ITodayOrderList.
-  void GetSelectionActions(int& cancel, int& amend, int& inactivate, int& release, int& ack) override;
-  void CancelSelection() override { CancelOrders(false); }
-  void AmendSelection() override { AmendSelectedOrder(); }
-  void ReleaseSelection() override { ChangeOrdersStatus(true); }
-  void InactivateSelection() override { ChangeOrdersStatus(false); }
-  void AckSelection() override {}
-  void ClearSelection() override;
   bool IsInactivatable(const COrderItem& item) override;
   bool IsReleasable(const COrderItem& item) override;
 
-  void CancelOrders(bool current);
-  void AmendSelectedOrder() { AmendOrders(false); }
-  void AmendOrders(bool current);
-  void ChangeOrdersStatus(bool release);
-  void ShowMarketMakerOrderDetails(int row);
-  bool CanCancelSelection() const;
-  bool CanAmendSelection() const;
-  bool CanReleaseSelection() const;
-  bool CanInactivateSelection() const;
-  static bool IsAmendable(const COrderItem& item);
+  bool IsAmendable(const COrderItem& item) const override;
 
-  OrderRow GetOrderItem(int row) const;
-  CMultipurposeGridListCtrl& GetGrid() { return m_Grid; }
-  const std::string& GetCurrentOrderNo() const { return m_strCurrentOrderNo; }
-  CString GetCellText(OrderRow item, int column);
+  CString GetCellText(OrderRow item, int column) override;
 
   // The cell traits' callbacks; `owner` is the view.
   static int GetOrderNoValue(const int& row, void* owner);
@@ -107,13 +67,7 @@ class CMarketMakerListView : public CBaseView, public IOrderListView, public ITo
   static int GetCallPutValue(int row, int column, double& value, void* owner);
 
  protected:
-  int OnCreate(LPCREATESTRUCT create);
-  void OnSize(UINT type, int cx, int cy);
-  void OnItemChanged(NMHDR* header, LRESULT* result);
-  void OnClickList(NMHDR* header, LRESULT* result);
   void OnDblClickList(NMHDR* header, LRESULT* result);
-  void OnRClickList(NMHDR* header, LRESULT* result);
-  void OnMenuCommand(UINT command);
   LRESULT OnCellEditBegin(WPARAM row, LPARAM);
   LRESULT OnStatusChoice(WPARAM choice, LPARAM cell);
   LRESULT OnCellValuePicked(WPARAM text, LPARAM cell);
@@ -121,21 +75,13 @@ class CMarketMakerListView : public CBaseView, public IOrderListView, public ITo
   DECLARE_MESSAGE_MAP()
 
  private:
-  CAccountDocument* Document() const;
-  CAccountDocument::OrderGridMode* Mode() const;
-  void InitColumns();
-  void LoadColumnHeadings();
-  OrderRow CurrentOrder() const;
-  std::vector<OrderRow> SelectedOrders() const;
-  void PostToTab(WPARAM list, LPARAM detail);
-  void AmendOrder(const OrderRow& item);
+  void InitColumns() override;
+  void LoadColumnHeadings() override;
+  void OpenOrderTicket(IMaster& master, const CString& account, const COrderItem& item) override;
+  void AmendOrder(const OrderRow& item) override;
+  void ChangeOrderStatus(const OrderRow& item, bool release) override;
   void SendStatusChange(const OrderRow& item, int to_status);
-  bool Confirm(UINT title, UINT text);
-  void FocusGrid();
   void RefreshAfterChoice();
-
-  CMultipurposeGridListCtrl m_Grid;
-  std::string m_strCurrentOrderNo;
 };
 
 #endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_MARKET_MAKER_MARKET_MAKER_LIST_VIEW_H_

@@ -21,19 +21,12 @@
 #include <vector>
 
 #include "account/account_document.h"
-#include "account/account_view_roles.h"
-#include "account/today_orders/today_order_list.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
-#include "ui/panes/base_views.h"
+#include "account/today_orders/waiting_order_list_view.h"
 
-class CTriggerListView : public CBaseView, public IOrderListView, public ITodayOrderList {
+class CTriggerListView : public CWaitingOrderListView {
   DECLARE_DYNCREATE(CTriggerListView)
 
  public:
-  using OrderRow = CAccountDocument::OrderRow;
-
-  static constexpr UINT kGridId = 1291;
-  static constexpr UINT kSelectionNotice = 3035;
   enum Column : int {
     kOrderNoColumn = 1,
     kStatusColumn = 2,
@@ -44,15 +37,6 @@ class CTriggerListView : public CBaseView, public IOrderListView, public ITodayO
     kRefOrderNoColumn = 19,
     kLastColumn = 23,
   };
-  enum MenuCommand : UINT {
-    kAmendCommand = 20000,
-    kCancelCommand = 20001,
-    kReleaseCommand = 20002,
-    kInactivateCommand = 20003,
-    kDetailsCommand = 20004,
-    kAbortAmendCommand = 20005,
-    kLastCommand = 20006,
-  };
   // The statuses a trigger order is released to and inactivated to.
   static constexpr int kReleasedStatus = 20;
   static constexpr int kInactiveStatus = 27;
@@ -62,41 +46,15 @@ class CTriggerListView : public CBaseView, public IOrderListView, public ITodayO
 
   // IOrderListView.
   Kind GetOrderListKind() const override { return kTriggerList; }
-  void PostSelectionNotice() override;
-  CGridHeaderCtrlTrait* GetFilterHeaderTrait() override { return nullptr; }
 
   // CBaseRegAndReq.
   void ClearData() override;
-  void SetLang(int language) override;
-  void SetFont(int size) override;
 
-  // ITodayOrderList.
-  void GetSelectionActions(int& cancel, int& amend, int& inactivate, int& release, int& ack) override;
-  void CancelSelection() override { CancelOrders(false); }
-  void AmendSelection() override { AmendSelectedOrder(); }
-  void ReleaseSelection() override { ChangeOrdersStatus(true); }
-  void InactivateSelection() override { ChangeOrdersStatus(false); }
-  void AckSelection() override {}
-  void ClearSelection() override;
-
-  // The actions: the current (right-clicked) order or the selected ones.
-  void CancelOrders(bool current);
-  void AmendSelectedOrder() { AmendOrders(false); }
-  void AmendOrders(bool current);
-  void ChangeOrdersStatus(bool release);
-  void ShowTriggerOrderDetails();
-  bool CanCancelSelection() const;
-  bool CanAmendSelection() const;
-  bool CanReleaseSelection() const;
-  bool CanInactivateSelection() const;
-  static bool IsAmendable(const COrderItem& item);
+  bool IsAmendable(const COrderItem& item) const override;
   bool IsInactivatable(const COrderItem& item) override;
   bool IsReleasable(const COrderItem& item) override;
 
-  OrderRow GetOrderItem(int row) const;
-  CMultipurposeGridListCtrl& GetGrid() { return m_Grid; }
-  const std::string& GetCurrentOrderNo() const { return m_strCurrentOrderNo; }
-  CString GetCellText(OrderRow item, int column);
+  CString GetCellText(OrderRow item, int column) override;
 
   // The cell traits' callbacks; `owner` is the view.
   static int GetOrderNoValue(const int& row, void* owner);
@@ -107,30 +65,16 @@ class CTriggerListView : public CBaseView, public IOrderListView, public ITodayO
   int GetSideValue(int row, int column, double& value);
 
  protected:
-  int OnCreate(LPCREATESTRUCT create);
-  void OnSize(UINT type, int cx, int cy);
-  void OnItemChanged(NMHDR* header, LRESULT* result);
-  void OnClickList(NMHDR* header, LRESULT* result);
   void OnDblClickList(NMHDR* header, LRESULT* result);
-  void OnRClickList(NMHDR* header, LRESULT* result);
-  void OnMenuCommand(UINT command);
 
   DECLARE_MESSAGE_MAP()
 
  private:
-  CAccountDocument* Document() const;
-  CAccountDocument::OrderGridMode* Mode() const;
-  void InitColumns();
-  void LoadColumnHeadings();
-  OrderRow CurrentOrder() const;
-  std::vector<OrderRow> SelectedOrders() const;
-  void PostToTab(WPARAM list, LPARAM detail);
-  void AmendOrder(const OrderRow& item);
-  bool Confirm(UINT title, UINT text);
-  void FocusGrid();
-
-  CMultipurposeGridListCtrl m_Grid;
-  std::string m_strCurrentOrderNo;
+  void InitColumns() override;
+  void LoadColumnHeadings() override;
+  void OpenOrderTicket(IMaster& master, const CString& account, const COrderItem& item) override;
+  void AmendOrder(const OrderRow& item) override;
+  void ChangeOrderStatus(const OrderRow& item, bool release) override;
 };
 
 #endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_TRIGGER_TRIGGER_LIST_VIEW_H_

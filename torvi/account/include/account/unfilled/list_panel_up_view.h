@@ -30,23 +30,16 @@
 #include <boost/shared_ptr.hpp>
 
 #include "account/account_document.h"
-#include "account/account_view_roles.h"
-#include "account/today_orders/today_order_list.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
-#include "ui/panes/base_views.h"
+#include "account/today_orders/today_order_list_view.h"
 
 class CAPITrait;
 class CGridHeaderCtrlTraitNoneUIFilter;
 
-class CListPanelUpView : public CBaseView, public IOrderListView, public ITodayOrderList {
+class CListPanelUpView : public CTodayOrderListView {
   DECLARE_DYNCREATE(CListPanelUpView)
 
  public:
-  using OrderRow = CAccountDocument::OrderRow;
-
   static constexpr UINT kGridId = 1291;
-  // The selection notice to the today-order tab; wParam 1 for this list, 0 for no row.
-  static constexpr UINT kSelectionNotice = 3035;
   // The context menu's commands.
   enum MenuCommand : UINT {
     kCancelCommand = 20000,
@@ -81,20 +74,10 @@ class CListPanelUpView : public CBaseView, public IOrderListView, public ITodayO
 
   // IOrderListView.
   Kind GetOrderListKind() const override { return kWorkingList; }
-  // Posts 3035 (1, 0) to the tab while a row is selected.
-  void PostSelectionNotice() override;
   CGridHeaderCtrlTrait* GetFilterHeaderTrait() override { return nullptr; }
 
   // CBaseRegAndReq.
   void ClearData() override;
-  void SetLang(int language) override;
-  void SetFont(int size) override;
-
-  // The row's order, or null for a row outside the list.
-  OrderRow GetOrderItem(int row) const;
-  CMultipurposeGridListCtrl& GetGrid() { return m_Grid; }
-  // The order the last right-click or cell opening named; empty before.
-  const std::string& GetCurrentOrderNo() const { return m_strCurrentOrderNo; }
 
   // Each flag becomes 1 when a selected row allows that action; flags no row allows stay as
   // the caller set them.
@@ -102,8 +85,6 @@ class CListPanelUpView : public CBaseView, public IOrderListView, public ITodayO
   // The "Show" (entry 0) and "Hidden" (entry 1) switches of the Show/Hide column's filter.
   void SetShowSwitch(int show);
   void SetHiddenSwitch(int hidden);
-  // Drops the selected and focused state of every selected row.
-  void ClearSelection() override;
   // ITodayOrderList: the selection forms of the actions below.
   void CancelSelection() override { CancelOrders(false); }
   void AmendSelection() override { AmendOrders(false); }
@@ -147,14 +128,9 @@ class CListPanelUpView : public CBaseView, public IOrderListView, public ITodayO
   static int GetCallPutValue(int row, int column, double& value, void* owner);
   static int GetShowHideValue(int row, int column, double& value, void* owner);
   int GetSideValue(int row, int column, double& value);
-  // The grid mode's text of a cell.
-  CString GetCellText(OrderRow item, int column);
+  CString GetCellText(OrderRow item, int column) override;
 
  protected:
-  int OnCreate(LPCREATESTRUCT create);
-  void OnSize(UINT type, int cx, int cy);
-  void OnItemChanged(NMHDR* header, LRESULT* result);
-  void OnClickList(NMHDR* header, LRESULT* result);
   void OnDblClickList(NMHDR* header, LRESULT* result);
   void OnRClickList(NMHDR* header, LRESULT* result);
   void OnMenuCommand(UINT command);
@@ -165,30 +141,23 @@ class CListPanelUpView : public CBaseView, public IOrderListView, public ITodayO
   DECLARE_MESSAGE_MAP()
 
  private:
-  CAccountDocument* Document() const;
-  CAccountDocument::OrderGridMode* Mode() const;
-  void InitColumns();
-  void LoadColumnHeadings();
-  // The current order in the document's order map, or null.
-  OrderRow CurrentOrder() const;
-  std::vector<OrderRow> SelectedOrders() const;
-  void PostToTab(WPARAM list);
+  void InitColumns() override;
+  void LoadColumnHeadings() override;
   // The Order No. click: the host's advanced order pane for the row's order (the
-  // market-maker form for a market-maker order), the plain pane for no row.
-  void OpenOrderPane(const OrderRow& item);
+  // market-maker form for a market-maker order).
+  void OpenOrderTicket(IMaster& master, const CString& account, const COrderItem& item) override;
+  // The Show/Hide click toggles the row's flag.
+  void OnOtherCellClick(int column, const OrderRow& item) override;
   // A modal confirmation with texts `title` and `text`; true for the answer 1.
   bool Confirm(UINT title, UINT text);
   void SendStatusChange(const OrderRow& item, int to_status);
   // The status-change form of release and inactivate.
   void ChangeStatusOrders(bool current, bool (*qualifies)(const COrderItem&), UINT title, UINT text, int to_status);
   // The per-symbol forms.
-  void ForSymbolOrders(bool same_side, bool (*takes)(const COrderItem&), const boost::function<void(const OrderRow&)>& act);
-  void RefreshAfterChoice();
-  void FocusGrid();
+  void ForSymbolOrders(bool same_side, bool (*takes)(const COrderItem&),
+                       const boost::function<void(const OrderRow&)>& act);
 
-  CMultipurposeGridListCtrl m_Grid;
   CGridHeaderCtrlTraitNoneUIFilter* m_pShowHideFilter = nullptr;
-  std::string m_strCurrentOrderNo;
 };
 
 #endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_UNFILLED_LIST_PANEL_UP_VIEW_H_

@@ -1,0 +1,119 @@
+// COrderListView: what the order lists of the today-order tab and of the order enquiry pane
+// share: a view filled by one owner-data grid, which tells the window three parents up
+// (view, splitter, frame, then the tab or the form view) of its selection by posting 3035
+// with the list's own number as wParam. Each list brings its columns, its document's rows
+// and its own actions; it maps LVN_ITEMCHANGED of its grid to OnItemChanged.
+//
+// The view owns its grid. UI thread.
+
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ORDER_LIST_VIEW_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ORDER_LIST_VIEW_H_
+
+#include <vector>
+
+#include "ui/grid/multipurpose_grid_list_ctrl.h"
+#include "ui/panes/base_views.h"
+
+class CMenu;
+
+class COrderListView : public CBaseView {
+  DECLARE_DYNAMIC(COrderListView)
+
+ public:
+  static constexpr UINT kSelectionNotice = 3035;
+  // The rows ClearSelection takes the selected and focused states from: the selected ones,
+  // or every row (which also takes the focus from an unselected row).
+  enum class ClearedRows { kSelected, kEvery };
+
+  ~COrderListView() override;
+
+  CMultipurposeGridListCtrl& GetGrid() { return m_Grid; }
+  // Posts the selection notice (the list's number, 0) while a row is selected.
+  void PostSelection();
+  // Takes the selected and focused states from the rows ClearedRows names; nothing before
+  // the grid exists.
+  void ClearSelection();
+
+  // The grid's font, with its columns fitted again.
+  void SetFont(int size) override;
+  // The grid re-reads its preferences.
+  void OnCustomerSettingChange() override;
+
+ protected:
+  // `list` is the wParam of the list's selection notice (1 to 4).
+  COrderListView(UINT grid_id, WPARAM list, ClearedRows cleared);
+
+  // The view, then its grid with `style` over it; -1 (OnCreate's answer) when either fails.
+  int CreateGrid(LPCREATESTRUCT create, DWORD style);
+  // Posts 3035 (`list`, `detail`) to the window three parents up, where there is one.
+  void PostToOwner(WPARAM list, LPARAM detail);
+  // The selected rows, top down; none before the grid exists.
+  std::vector<int> SelectedRows() const;
+  void FocusGrid();
+  // Shows `menu` as the view's pop-up at the mouse pointer and returns once it closes; the
+  // caller still owns and destroys it.
+  void TrackMenuAtCursor(CMenu& menu);
+
+  // A row that becomes selected posts the selection notice.
+  void OnItemChanged(NMHDR* header, LRESULT* result);
+  void OnSize(UINT type, int cx, int cy);
+
+  DECLARE_MESSAGE_MAP()
+
+  CMultipurposeGridListCtrl m_Grid;
+
+ private:
+  const UINT m_nGridId;
+  const WPARAM m_nList;
+  const ClearedRows m_ClearedRows;
+};
+
+// An order list over one grid mode of its document: `TDocument` names its OrderRow and
+// OrderGridMode, and the list gives the getter of its own mode. The grid shows the mode's
+// rows; the list reaches them through the mode as long as its document is there.
+template <class TDocument>
+class CDocumentOrderListView : public COrderListView {
+ public:
+  using OrderRow = typename TDocument::OrderRow;
+  using OrderGridMode = typename TDocument::OrderGridMode;
+
+  // The order the row shows, as the document holds it; null outside the rows and before
+  // the document.
+  OrderRow GetOrderItem(int row) const {
+    OrderGridMode* mode = Mode();
+    return mode ? mode->GetItemAt(row) : OrderRow();
+  }
+  // A copy of it, which the list may change without touching the document's row.
+  OrderRow GetOrderCopy(int row) const {
+    const OrderRow shown = GetOrderItem(row);
+    return shown ? shown->Clone() : OrderRow();
+  }
+
+ protected:
+  using ModeOfDocument = OrderGridMode* (TDocument::*)();
+
+  CDocumentOrderListView(UINT grid_id, WPARAM list, ClearedRows cleared, ModeOfDocument mode)
+      : COrderListView(grid_id, list, cleared), m_ModeOfDocument(mode) {}
+
+  TDocument* Document() const { return dynamic_cast<TDocument*>(m_pDocument); }
+  OrderGridMode* Mode() const {
+    TDocument* document = Document();
+    return document ? (document->*m_ModeOfDocument)() : nullptr;
+  }
+  // The orders of the selected rows, top down, as the document holds them or as copies.
+  std::vector<OrderRow> SelectedOrders() const { return OrdersOfSelection(&CDocumentOrderListView::GetOrderItem); }
+  std::vector<OrderRow> SelectedOrderCopies() const { return OrdersOfSelection(&CDocumentOrderListView::GetOrderCopy); }
+
+ private:
+  std::vector<OrderRow> OrdersOfSelection(OrderRow (CDocumentOrderListView::*order_of)(int) const) const {
+    std::vector<OrderRow> orders;
+    for (int row : SelectedRows()) {
+      if (OrderRow order = (this->*order_of)(row)) orders.push_back(order);
+    }
+    return orders;
+  }
+
+  const ModeOfDocument m_ModeOfDocument;
+};
+
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ORDER_LIST_VIEW_H_
