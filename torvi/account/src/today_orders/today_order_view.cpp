@@ -31,7 +31,7 @@ constexpr UINT kActionIds[] = {CTodayOrderView::kCancelButton,    CTodayOrderVie
                                CTodayOrderView::kAckButton,       CTodayOrderView::kCancelAllButton,
                                CTodayOrderView::kReleaseAllButton, CTodayOrderView::kInactiveAllButton};
 
-HMODULE AccountModule() {
+HMODULE AccountLibraryHandle() {
   static const HMODULE module = GetModuleHandleW(u"account");
   return module;
 }
@@ -92,7 +92,7 @@ BOOL CTodayOrderView::Create(LPCWSTR class_name, LPCWSTR window_name, DWORD styl
                              UINT id, CCreateContext* context) {
   // The form and the lists are the library's own resources.
   const HINSTANCE previous = AfxGetResourceHandle();
-  AfxSetResourceHandle(AccountModule());
+  AfxSetResourceHandle(AccountLibraryHandle());
   const BOOL made = CBaseFormView::Create(class_name, window_name, style, rect, parent, id, context);
   if (made) CreateListFrame();
   AfxSetResourceHandle(previous);
