@@ -240,16 +240,7 @@ void CCreditSignoffHistoryPane::SetLang(int) {
   const int id = GetDlgCtrlID() != 0 ? GetDlgCtrlID() : static_cast<int>(kHistoryTemplate);
   const CString caption = credit_signoff::LoadText(static_cast<UINT>(id));
   SetWindowText(caption.GetString());
-  static constexpr const char16_t* kLabelled[] = {u"STATIC", u"DIALOG", u"BUTTON"};
-  for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
-    WCHAR name[64] = {};
-    ::GetClassNameW(child->GetSafeHwnd(), name, 64);
-    for (const char16_t* wanted : kLabelled) {
-      if (CString(name).CompareNoCase(wanted) == 0) {
-        child->SetWindowText(credit_signoff::LoadText(static_cast<UINT>(child->GetDlgCtrlID())).GetString());
-      }
-    }
-  }
+  credit_signoff::LabelChildren(*this);
   LoadHeadings();
   m_ctrlList.OnLangChange();
 }
