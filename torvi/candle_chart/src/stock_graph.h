@@ -173,6 +173,11 @@ class CStockGraph : public uiLayout::CUiBase {
                      CKData* kdata, int lineCount, const COLORREF* colours, const CString* names);
   void DrawTechDaysLines(CDC* dc, CRect rect, BOOL titleMode, double min, double max, UINT id, CTechnique* tech,
                          CKData* kdata, const CTrvDWordArray& days);
+  // Walks the shown bars that `calculate(&value, index, incremental)` gives a value; `join`
+  // gets each bar's geometry with the heights of the step to it from the bar before, when
+  // both lie in the plot below the title.
+  template <class Calculate, class Join>
+  void WalkTechLine(const CRect& rect, double min, double max, Calculate calculate, Join join) const;
   void DrawTechMACD(CDC* dc, CRect rect, CRect scaleRect, BOOL titleMode, UINT id, CTechnique* tech);
   void DrawTechVolume(CDC* dc, CRect rect, CRect scaleRect, BOOL titleMode, int ticksPerPoint);
   void DrawTechHSL(CDC* dc, CRect rect, CRect scaleRect, BOOL titleMode);

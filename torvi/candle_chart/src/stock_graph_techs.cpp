@@ -295,6 +295,27 @@ void CStockGraph::DrawTechLines(CDC* dc, CRect rect, BOOL titleMode, double min,
   for (int k = 0; k < lineCount; ++k) runs[k].Stroke(dc->GetSafeHdc(), colours[k]);
 }
 
+template <class Calculate, class Join>
+void CStockGraph::WalkTechLine(const CRect& rect, double min, double max, Calculate calculate, Join join) const {
+  const int plotTop = rect.top + kTitleHeight;
+  bool started = false;
+  int prev = 0;
+  double v = 0;
+  for (int i = m_nFirst; i <= m_nLast; ++i) {
+    BarGeometry g;
+    if (!GetBarRect(i, &g) || !calculate(&v, i, started ? TRUE : FALSE)) continue;
+    const int y = ValueY(rect, v, min, max, TRUE);
+    if (!started) {
+      started = true;
+      prev = y;
+      continue;
+    }
+    if (prev < plotTop || prev > rect.bottom || y < plotTop || y > rect.bottom) continue;
+    join(g, prev, y);
+    prev = y;
+  }
+}
+
 void CStockGraph::DrawTechLine(CDC* dc, CRect rect, BOOL titleMode, double min, double max, UINT id, CTechnique* tech,
                                CKData* kdata, COLORREF colour, int style) {
   if (style != 2 || titleMode) {
@@ -304,23 +325,9 @@ void CStockGraph::DrawTechLine(CDC* dc, CRect rect, BOOL titleMode, double min, 
   if (tech == nullptr || m_nFirst < 0 || m_nLast < 0 || m_nLast < m_nFirst || max - min < 1e-8) return;
   CPen pen(PS_SOLID, 1, colour);
   CPen* old = dc->SelectObject(&pen);
-  const int plotTop = rect.top + kTitleHeight;
-  bool started = false;
-  int prev = 0;
-  double v = 0;
-  for (int i = m_nFirst; i <= m_nLast; ++i) {
-    BarGeometry g;
-    if (!GetBarRect(i, &g) || !tech->Calculate(&v, i, started ? TRUE : FALSE)) continue;
-    const int y = ValueY(rect, v, min, max, TRUE);
-    if (!started) {
-      started = true;
-      prev = y;
-      continue;
-    }
-    if (prev < plotTop || prev > rect.bottom || y < plotTop || y > rect.bottom) continue;
-    dc->Ellipse(g.centre - 2, y - 2, g.centre + 2, y + 2);
-    prev = y;
-  }
+  WalkTechLine(
+      rect, min, max, [tech](double* v, int i, BOOL incremental) { return tech->Calculate(v, i, incremental); },
+      [dc](const BarGeometry& g, int, int y) { dc->Ellipse(g.centre - 2, y - 2, g.centre + 2, y + 2); });
   dc->SelectObject(old);
 }
 
@@ -334,25 +341,15 @@ void CStockGraph::DrawTechDaysLines(CDC* dc, CRect rect, BOOL titleMode, double 
     return;
   }
   if (m_nFirst < 0 || m_nLast < 0 || m_nLast < m_nFirst || max - min < 1e-8) return;
-  const int plotTop = rect.top + kTitleHeight;
   for (int k = 0; k < days.GetSize(); ++k) {
     LineRuns runs;
-    bool started = false;
-    int prev = 0;
-    double v = 0;
-    for (int i = m_nFirst; i <= m_nLast; ++i) {
-      BarGeometry g;
-      if (!GetBarRect(i, &g) || !tech->Calculate(&v, i, static_cast<int>(days[k]), started ? TRUE : FALSE)) continue;
-      const int y = ValueY(rect, v, min, max, TRUE);
-      if (!started) {
-        started = true;
-        prev = y;
-        continue;
-      }
-      if (prev < plotTop || prev > rect.bottom || y < plotTop || y > rect.bottom) continue;
-      runs.Add(POINT{g.centre - m_nStep, prev}, POINT{g.centre, y});
-      prev = y;
-    }
+    const int day = static_cast<int>(days[k]);
+    WalkTechLine(
+        rect, min, max,
+        [tech, day](double* v, int i, BOOL incremental) { return tech->Calculate(v, i, day, incremental); },
+        [&runs, this](const BarGeometry& g, int from, int to) {
+          runs.Add(POINT{g.centre - m_nStep, from}, POINT{g.centre, to});
+        });
     runs.Stroke(dc->GetSafeHdc(), GetTechLineColor(k));
   }
 }

@@ -26,6 +26,18 @@ class ScopedHandle {
   HANDLE handle_;
 };
 
+// Replaces the file with `bytes`, never through a link as its own name; with `flush` the
+// bytes are on the disk before it answers. Nothing to write needs no flush.
+bool ReplaceFileBytes(const std::u16string& path, const std::string& bytes, bool flush) {
+  ScopedHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!file.valid()) return false;
+  if (bytes.empty()) return true;
+  DWORD written = 0;
+  return WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+         written == bytes.size() && (!flush || FlushFileBuffers(file.get()));
+}
+
 }  // namespace
 
 bool FileExists(const std::u16string& path) {
@@ -61,13 +73,7 @@ bool ReadWholeFile(const std::u16string& path, std::string* bytes) {
 }
 
 bool WriteWholeFile(const std::u16string& path, const std::string& bytes) {
-  ScopedHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-  if (!file.valid()) return false;
-  DWORD written = 0;
-  return bytes.empty() ||
-         (WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-          written == bytes.size());
+  return ReplaceFileBytes(path, bytes, false);
 }
 
 bool DeleteFileIfPresent(const std::u16string& path) {
@@ -128,15 +134,7 @@ bool DeleteFolderTree(const std::u16string& folder) {
   return RemoveDirectoryW(path.c_str()) && deleted;
 }
 
-bool WriteNewFile(const std::u16string& path, const std::string& bytes) {
-  ScopedHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-  if (!file.valid()) return false;
-  DWORD written = 0;
-  return bytes.empty() ||
-         (WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-          written == bytes.size() && FlushFileBuffers(file.get()));
-}
+bool WriteNewFile(const std::u16string& path, const std::string& bytes) { return ReplaceFileBytes(path, bytes, true); }
 
 bool CopyCheckedFile(const std::u16string& source, const std::u16string& target, const std::string* sha256) {
   std::string bytes;

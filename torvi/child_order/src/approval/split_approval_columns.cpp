@@ -1,7 +1,5 @@
 #include "approval/split_approval_columns.h"
 
-#include <string>
-
 #include "child_order/split_order_approval_item.h"
 #include "config_store/config_data.h"
 
@@ -32,14 +30,6 @@ CString RequestFieldText(const CSplitOrderApprovalItem& row, int field) {
     case 19: return config->GetDateTimeStr(row.m_AppRejDateTime);
     default: return CString();
   }
-}
-
-LOGFONTW HeavyArial() {
-  LOGFONTW font{};
-  font.lfHeight = 14;
-  font.lfWeight = 900;
-  std::char_traits<char16_t>::copy(font.lfFaceName, u"Arial", 6);
-  return font;
 }
 
 }  // namespace split_columns

@@ -11,6 +11,7 @@
 #include "common_api/module_messages.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "credit_signoff/approval_grid.h"
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
@@ -18,7 +19,6 @@
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/grid/list_status.h"
-#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/panes/popup_frames.h"
 #include "win32/gdi.h"
@@ -94,12 +94,7 @@ constexpr ColumnSetup kColumns[kColumnCount - 1] = {
 CGridColumnTrait* HandleButton(CSplitOrderApprovalPane* pane, bool approve) {
   auto* trait = CGridColumnSplitOrderHandleBtnTrait::CreateInstance();
   trait->SetCommand(boost::make_shared<CSplitOrderHandleGridButtonCommand>(pane, approve));
-  trait->alwaysVisible = 1;
-  trait->resizable = 0;
-  LOGFONTW font = split_columns::HeavyArial();
-  trait->SetFont(&font);
-  trait->SetRowColor(RGB(0, 0, 0), approve ? RGB(153, 204, 0) : RGB(255, 89, 89));
-  return trait;
+  return approval_grid::StyleDecisionButton(trait, approve);
 }
 
 bool SameRequestAs(boost::shared_ptr<const CSplitOrderApprovalItem> wanted, Item row) {
@@ -147,13 +142,7 @@ int CSplitOrderApprovalPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CSplitOrderApprovalPane::OnSize(UINT nType, int cx, int cy) {
   CBasePane::OnSize(nType, cx, cy);
-  if (m_wndList.GetSafeHwnd() == nullptr) return;
-  CRect list;
-  m_wndList.GetWindowRect(&list);
-  ScreenToClient(&list);
-  CRect client;
-  GetClientRect(&client);
-  m_wndList.MoveWindow(list.left, list.top, client.right - list.left, client.bottom - list.top);
+  approval_grid::FitListToPane(*this, m_wndList);
 }
 
 LRESULT CSplitOrderApprovalPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
@@ -185,10 +174,7 @@ void CSplitOrderApprovalPane::InitListCtrl() {
     return text;
   });
   m_pGridMode->SetItemMatchFunc([](Item kept, Item shown) { return kept && shown && kept->IsSameRequest(*shown); });
-  m_wndList.SetMultiColumnsSorter();
-  m_wndList.SetCellMargin(1.2);
-  m_wndList.SetRowColor(0xC6C4B7, 0xE8E7E1);
-  m_wndList.InsertHiddenLabelColumn();
+  approval_grid::PrepareList(m_wndList);
   for (int column = kApproveColumn; column < kColumnCount; ++column) {
     const ColumnSetup& setup = kColumns[column - 1];
     CGridColumnTrait* trait = nullptr;
@@ -198,14 +184,10 @@ void CSplitOrderApprovalPane::InitListCtrl() {
       case kRejectColumn:
         trait = HandleButton(this, column == kApproveColumn);
         break;
-      case kStatusColumn: {
-        auto* status = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(
-            boost::make_shared<CSplitOrderApprovalGridStatusColumnStrategy>(this));
-        LOGFONTW font = split_columns::HeavyArial();
-        status->SetFont(&font);
-        trait = status;
+      case kStatusColumn:
+        trait =
+            approval_grid::ColouredCell(boost::make_shared<CSplitOrderApprovalGridStatusColumnStrategy>(this), false);
         break;
-      }
       case kBuySellColumn:
         trait = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(
             boost::make_shared<CSplitOrderApprovalGridBuyOrSellColumnStrategy>(
@@ -228,10 +210,7 @@ void CSplitOrderApprovalPane::InitListCtrl() {
   }
   DoSetLang();
   m_wndList.FitAllColumns(TRUE);
-  auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\SplitOrderApprovalList"));
-  profile->AddColumnProfile(CString(u"Default"));
-  profile->AddColumnProfile(CString(u"Special"));
-  m_wndList.SetupColumnConfig(profile);
+  approval_grid::KeepColumnProfiles(m_wndList, CString(u"list\\SplitOrderApprovalList"));
 }
 
 void CSplitOrderApprovalPane::DoSetLang() {

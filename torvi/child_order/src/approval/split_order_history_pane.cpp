@@ -10,6 +10,7 @@
 #include "child_order/split_order_color_strategies.h"
 #include "child_order/split_texts.h"
 #include "config_store/config_data.h"
+#include "credit_signoff/approval_grid.h"
 #include "mfc/common_dialogs.h"
 #include "mfc/data_exchange.h"
 #include "mfc/menu.h"
@@ -18,7 +19,6 @@
 #include "split/split_field_texts.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
-#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/widgets/export_file.h"
 #include "ui/widgets/trv_message_box.h"
@@ -117,23 +117,16 @@ LRESULT SplitOrderAppHistroy::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
     GetCellText(row, column, text);
     return text;
   });
-  m_wndList.SetMultiColumnsSorter();
-  m_wndList.SetCellMargin(1.2);
-  m_wndList.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
-  m_wndList.InsertHiddenLabelColumn();
+  approval_grid::PrepareList(m_wndList);
   const auto rows = boost::bind(&SplitOrderAppHistroy::GetSplitOrderApprovalItem, this, _1);
   for (int column = kHistoryStatusColumn; column < kHistoryColumnCount; ++column) {
     CGridColumnTrait* trait = nullptr;
     CGridSorter* sorter = nullptr;
     switch (column) {
-      case kHistoryStatusColumn: {
-        auto* status = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(
-            boost::make_shared<CSplitOrderHistroyGridStatusColumnStrategy>(rows));
-        LOGFONTW font = split_columns::HeavyArial();
-        status->SetFont(&font);
-        trait = status;
+      case kHistoryStatusColumn:
+        trait =
+            approval_grid::ColouredCell(boost::make_shared<CSplitOrderHistroyGridStatusColumnStrategy>(rows), false);
         break;
-      }
       case kHistoryBuySellColumn:
         trait = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(
             boost::make_shared<CSplitOrderApprovalGridBuyOrSellColumnStrategy>(rows));
@@ -156,10 +149,7 @@ LRESULT SplitOrderAppHistroy::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
   }
   LoadHeadings();
   m_wndList.FitAllColumns(TRUE);
-  auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\SplitOrderApprovalHistroyList"));
-  profile->AddColumnProfile(CString(u"Default"));
-  profile->AddColumnProfile(CString(u"Special"));
-  m_wndList.SetupColumnConfig(profile);
+  approval_grid::KeepColumnProfiles(m_wndList, CString(u"list\\SplitOrderApprovalHistroyList"));
   m_pRequest->SetHistoryHandler(boost::bind(&SplitOrderAppHistroy::OnHistoryResult, this, _1));
   SetLang(CConfigData::GetInstance()->GetLangue());
   m_wndList.CreateViewListFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
@@ -284,14 +274,7 @@ void SplitOrderAppHistroy::SetLang(int) {
 
 void SplitOrderAppHistroy::OnSize(UINT nType, int cx, int cy) {
   CBasePane::OnSize(nType, cx, cy);
-  if (m_wndList.GetSafeHwnd() == nullptr) return;
-  CRect list;
-  m_wndList.GetWindowRect(&list);
-  ScreenToClient(&list);
-  CRect client;
-  GetClientRect(&client);
-  m_wndList.SetWindowPos(nullptr, 0, 0, client.right - list.left, client.bottom - list.top,
-                         SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+  approval_grid::FitListToPane(*this, m_wndList);
 }
 
 LRESULT SplitOrderAppHistroy::OnSetFontSize(WPARAM wParam, LPARAM) {

@@ -5,6 +5,7 @@
 
 #include "common_api/comm_data.h"
 #include "common_api/logon_account.h"
+#include "texts/language_description.h"
 #include "win32/crt_time.h"
 
 CCommData* CCommData::m_pCommData = nullptr;
@@ -125,13 +126,5 @@ unsigned long CCommData::GetTodayDate() const {
 CString CCommData::GetServiceTypeText(korvane_common::ServiceTypeType type, int language) const {
   auto found = m_mapServiceType.find(type);
   if (found == m_mapServiceType.end()) return CString();
-  const ServiceTypeListRsp::_ItemDataStream& item = found->second;
-  switch (language) {
-    case 1:
-      return CString(item.CDesc);
-    case 2:
-      return CString(item.GBDesc);
-    default:
-      return CString(item.EDesc);
-  }
+  return common_api::DescriptionIn(found->second, language);
 }

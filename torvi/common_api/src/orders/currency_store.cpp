@@ -5,6 +5,7 @@
 #include "comm_data/record_text.h"
 #include "config_store/config_data.h"
 #include "mfc/string_conversion.h"
+#include "texts/language_description.h"
 #include "texts/res_text.h"
 
 namespace {
@@ -62,15 +63,7 @@ int CurrencyStore::GetCurrencyAmount() const {
 CString CurrencyStore::DescriptionLocked(const std::string& code) const {
   auto found = currencies_.find(code);
   if (found == currencies_.end()) return common_api::ResText(kUnknownCurrencyText);
-  const CurrencyItem& item = found->second;
-  switch (CConfigData::GetInstance()->GetLangue()) {
-    case 1:
-      return CString(item.CDesc);
-    case 2:
-      return CString(item.GBDesc);
-    default:
-      return CString(item.EDesc);
-  }
+  return common_api::DescriptionIn(found->second, CConfigData::GetInstance()->GetLangue());
 }
 
 std::vector<std::pair<std::string, CString>> CurrencyStore::GetCurrencyList() const {

@@ -2,8 +2,10 @@
 
 #include "config_store/res_mgr.h"
 #include "mfc/resource_handle.h"
+#include "mfc/wnd.h"
 #include "win32/module.h"
 #include "win32/string_table.h"
+#include "win32/window.h"
 
 namespace credit_signoff {
 
@@ -35,6 +37,19 @@ CString LoadText(UINT id) {
   WCHAR buffer[CResMgr::kResStringBufferChars] = {};
   if (CResMgr::GetInstance()->LoadResString(id, buffer) != 0) return CString(buffer);
   return CString(win32::FindStringResource(ModuleHandle(), id));
+}
+
+void LabelChildren(CWnd& window) {
+  static constexpr const char16_t* kLabelled[] = {u"STATIC", u"DIALOG", u"BUTTON"};
+  for (CWnd* child = window.GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+    WCHAR name[64] = {};
+    ::GetClassNameW(child->GetSafeHwnd(), name, 64);
+    for (const char16_t* wanted : kLabelled) {
+      if (CString(name).CompareNoCase(wanted) == 0) {
+        child->SetWindowText(LoadText(static_cast<UINT>(child->GetDlgCtrlID())).GetString());
+      }
+    }
+  }
 }
 
 }  // namespace credit_signoff

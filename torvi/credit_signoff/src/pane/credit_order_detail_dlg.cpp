@@ -145,16 +145,7 @@ void CCreditOrderDetailDlg::OnCreditOrderDetail(boost::shared_ptr<CCreditOrderDe
 
 void CCreditOrderDetailDlg::SetLang(int language) {
   SetCaptionByLang(language);
-  static constexpr const char16_t* kLabelled[] = {u"STATIC", u"DIALOG", u"BUTTON"};
-  for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
-    WCHAR name[64] = {};
-    ::GetClassNameW(child->GetSafeHwnd(), name, 64);
-    for (const char16_t* wanted : kLabelled) {
-      if (CString(name).CompareNoCase(wanted) == 0) {
-        child->SetWindowText(credit_signoff::LoadText(static_cast<UINT>(child->GetDlgCtrlID())).GetString());
-      }
-    }
-  }
+  credit_signoff::LabelChildren(*this);
   const CString labels = credit_signoff::LoadText(kDetailLabelsText);
   if (!labels.IsEmpty()) {
     std::u16string_view rest(labels.GetString(), static_cast<std::size_t>(labels.GetLength()));

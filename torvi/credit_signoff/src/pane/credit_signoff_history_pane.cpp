@@ -4,6 +4,7 @@
 #include <boost/make_shared.hpp>
 
 #include "config_store/config_data.h"
+#include "credit_signoff/approval_grid.h"
 #include "credit_signoff/credit_order_color_strategies.h"
 #include "credit_signoff/credit_signoff_mode.h"
 #include "mfc/data_exchange.h"
@@ -14,7 +15,6 @@
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
-#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/listview.h"
@@ -86,10 +86,7 @@ void CCreditSignoffHistoryPane::DoDataExchange(CDataExchange* pDX) {
 LRESULT CCreditSignoffHistoryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
   CPaneDialog::HandleInitDialog(wParam, lParam);
   m_ctrlList.SetMode(m_pGridMode);
-  m_ctrlList.SetMultiColumnsSorter();
-  m_ctrlList.SetCellMargin(1.2);
-  m_ctrlList.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
-  m_ctrlList.InsertHiddenLabelColumn();
+  approval_grid::PrepareList(m_ctrlList);
   const auto rows = boost::bind(&CCreditSignoffHistoryPane::GetRowItem, this, _1);
   for (int column = kOrderNoColumn; column < kColumnCount; ++column) {
     CGridColumnTrait* trait = nullptr;
@@ -97,11 +94,11 @@ LRESULT CCreditSignoffHistoryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam
     CGridSorter* sorter = nullptr;
     switch (column) {
       case kStatusColumn:
-        trait = credit_columns::ColouredCell(boost::make_shared<CGridStatusColumnStrategy>(rows), false);
+        trait = approval_grid::ColouredCell(boost::make_shared<CGridStatusColumnStrategy>(rows), false);
         header = credit_columns::CreditStatusFilter();
         break;
       case kActionColumn:
-        trait = credit_columns::ColouredCell(boost::make_shared<CGridActiveColumnStrategy>(rows), true);
+        trait = approval_grid::ColouredCell(boost::make_shared<CGridActiveColumnStrategy>(rows), true);
         header = credit_columns::ActionFilter();
         break;
       case kBuySellColumn:
@@ -145,10 +142,7 @@ LRESULT CCreditSignoffHistoryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam
     GetCellText(row, column, text);
     return text;
   });
-  auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\CreditSignoffHistoryList"));
-  profile->AddColumnProfile(CString(u"Default"));
-  profile->AddColumnProfile(CString(u"Special"));
-  m_ctrlList.SetupColumnConfig(profile);
+  approval_grid::KeepColumnProfiles(m_ctrlList, CString(u"list\\CreditSignoffHistoryList"));
   m_pRequester->SetCreditOrderListHandler(boost::bind(&CCreditSignoffHistoryPane::OnCreditOrderHistory, this, _1));
   SetLang(CConfigData::GetInstance()->GetLangue());
   m_ctrlList.CreateViewListFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
@@ -246,23 +240,14 @@ void CCreditSignoffHistoryPane::SetLang(int) {
   const int id = GetDlgCtrlID() != 0 ? GetDlgCtrlID() : static_cast<int>(kHistoryTemplate);
   const CString caption = credit_signoff::LoadText(static_cast<UINT>(id));
   SetWindowText(caption.GetString());
-  static constexpr const char16_t* kLabelled[] = {u"STATIC", u"DIALOG", u"BUTTON"};
-  for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
-    WCHAR name[64] = {};
-    ::GetClassNameW(child->GetSafeHwnd(), name, 64);
-    for (const char16_t* wanted : kLabelled) {
-      if (CString(name).CompareNoCase(wanted) == 0) {
-        child->SetWindowText(credit_signoff::LoadText(static_cast<UINT>(child->GetDlgCtrlID())).GetString());
-      }
-    }
-  }
+  credit_signoff::LabelChildren(*this);
   LoadHeadings();
   m_ctrlList.OnLangChange();
 }
 
 void CCreditSignoffHistoryPane::OnSize(UINT nType, int cx, int cy) {
   CBasePane::OnSize(nType, cx, cy);
-  credit_columns::FitListToPane(*this, m_ctrlList);
+  approval_grid::FitListToPane(*this, m_ctrlList);
 }
 
 LRESULT CCreditSignoffHistoryPane::OnSetFont(WPARAM wParam, LPARAM) {

@@ -5,14 +5,15 @@
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
+#include "common_api/comm_data.h"
+#include "config_store/config_data.h"
+#include "credit_fields.h"
+#include "credit_signoff/approval_grid.h"
 #include "credit_signoff/credit_approve_button_cells.h"
+#include "credit_signoff/credit_order_color_strategies.h"
 #include "credit_signoff/credit_order_detail_dlg.h"
 #include "credit_signoff/credit_order_detail_item.h"
-#include "credit_signoff/credit_order_color_strategies.h"
 #include "credit_signoff/credit_signoff_mode.h"
-#include "common_api/comm_data.h"
-#include "credit_fields.h"
-#include "config_store/config_data.h"
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "module/credit_signoff_ids.h"
@@ -21,7 +22,6 @@
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
-#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/grid/traits/grid_column_trait_order_cells.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/panes/popup_frames.h"
@@ -76,12 +76,7 @@ constexpr int kColumnWidth = 80;
 CGridColumnTrait* DecisionButton(CCreditOrderControl* control, int action) {
   auto* trait = CGridColumnAECreditAPProveBtnTrait::CreateInstance();
   trait->SetCommand(boost::make_shared<CAECreditOrderHandleGridButtonCommand>(control, action));
-  trait->alwaysVisible = 1;
-  trait->resizable = 0;
-  LOGFONTW font = credit_columns::HeavyArial();
-  trait->SetFont(&font);
-  trait->SetRowColor(RGB(0, 0, 0), action == 1 ? RGB(153, 204, 0) : RGB(255, 89, 89));
-  return trait;
+  return approval_grid::StyleDecisionButton(trait, action == 1);
 }
 
 }  // namespace
@@ -188,7 +183,7 @@ int CCreditSignoffPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CCreditSignoffPane::OnSize(UINT nType, int cx, int cy) {
   CBasePane::OnSize(nType, cx, cy);
-  credit_columns::FitListToPane(*this, m_wndList);
+  approval_grid::FitListToPane(*this, m_wndList);
 }
 
 BOOL CCreditSignoffPane::OnEraseBkgnd(CDC*) { return TRUE; }
@@ -208,12 +203,9 @@ LRESULT CCreditSignoffPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
 
 void CCreditSignoffPane::BuildColumns() {
   m_wndList.SetMode(m_pGridMode);
-  m_wndList.SetMultiColumnsSorter();
   m_pGridMode->SetData(boost::make_shared<CAECreditOrderList>());
   m_pGridMode->SetItemKeyFunc([](Item row) { return row ? row->GetOrderNo() : CString(); });
-  m_wndList.SetCellMargin(1.2);
-  m_wndList.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
-  m_wndList.InsertHiddenLabelColumn();
+  approval_grid::PrepareList(m_wndList);
   const auto rows = boost::bind(&CCreditSignoffPane::GetItemAt, this, _1);
   for (int column = kApproveColumn; column < kColumnCount; ++column) {
     CGridColumnTrait* trait = nullptr;
@@ -227,11 +219,11 @@ void CCreditSignoffPane::BuildColumns() {
         trait = DecisionButton(m_pControl, CCreditSignoffMode::kReject);
         break;
       case kStatusColumn:
-        trait = credit_columns::ColouredCell(boost::make_shared<CGridStatusColumnStrategy>(rows), false);
+        trait = approval_grid::ColouredCell(boost::make_shared<CGridStatusColumnStrategy>(rows), false);
         header = credit_columns::CreditStatusFilter();
         break;
       case kActionColumn:
-        trait = credit_columns::ColouredCell(boost::make_shared<CGridActiveColumnStrategy>(rows), true);
+        trait = approval_grid::ColouredCell(boost::make_shared<CGridActiveColumnStrategy>(rows), true);
         header = credit_columns::ActionFilter();
         break;
       case kBuySellColumn:
@@ -281,10 +273,7 @@ void CCreditSignoffPane::BuildColumns() {
     return text;
   });
   m_pGridMode->SetItemMatchFunc(&CCreditSignoffPane::IsSameOrder);
-  auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\CreditSignoffList"));
-  profile->AddColumnProfile(CString(u"Default"));
-  profile->AddColumnProfile(CString(u"Special"));
-  m_wndList.SetupColumnConfig(profile);
+  approval_grid::KeepColumnProfiles(m_wndList, CString(u"list\\CreditSignoffList"));
 }
 
 void CCreditSignoffPane::LoadColumnHeadings() {

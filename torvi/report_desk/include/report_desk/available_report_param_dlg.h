@@ -22,18 +22,10 @@
 #include "mfc/gdi_objects.h"
 #include "report_desk/param_scroll.h"
 #include "report_desk/report_dialog_seams.h"
+#include "report_desk/report_params.h"
 
 class CAPITrait;
 class CStatic;
-
-namespace report_desk {
-
-struct ReportParamIDName {
-  int ParamID = 0;
-  CString ParamName;
-};
-
-}  // namespace report_desk
 
 class CAvailableReportParamDlg : public CDialog, public IAvailableReportParamPanel {
   DECLARE_DYNAMIC(CAvailableReportParamDlg)

@@ -28,6 +28,12 @@ enum class ParamKind { kText, kList, kDate, kDateTime };
 // kept as a standard string: a pair's ordering would compare CStrings as pointers.
 using ParamCodeMap = std::map<std::pair<int, std::u16string>, CString>;
 
+// A setting's ID and name alone, as the lists that only name the parameters keep them.
+struct ReportParamIDName {
+  int ParamID = 0;
+  CString ParamName;
+};
+
 struct ReportParamData {
   int ParamID = 0;
   CString Name;

@@ -42,6 +42,17 @@ struct ReportListData {
 // throws CAPIException with its number.
 bool ReadReports(const CAPITrait& handle, std::vector<ReportListData>& reports);
 
+// The form shows the selected report with its controls, or hides them for a class (null);
+// true when it shows a report. Nothing happens without a form.
+template <class Form>
+bool ShowOnForm(Form* form, const ReportListData* report) {
+  if (form == nullptr) return false;
+  form->ShowReportControls(report != nullptr ? TRUE : FALSE);
+  if (report == nullptr) return false;
+  form->SelectReport(report->ReportID, report->ReportName, report->ParamIDs);
+  return true;
+}
+
 }  // namespace report_desk
 
 class CReportTreeView : public CBaseTreeView {

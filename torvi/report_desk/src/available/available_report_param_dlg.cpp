@@ -62,10 +62,8 @@ bool CAvailableReportParamDlg::CreatePanel(CWnd* parent) {
 
 BOOL CAvailableReportParamDlg::OnInitDialog() {
   const BOOL result = CDialog::OnInitDialog();
-  auto handle = CAPI_report_settings_list::CreateInstance();
-  handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&CAvailableReportParamDlg::API_report_settings_list_RSP, this, _1, _2);
-  report_desk::SendReportRequest(handle);
+  report_desk::RequestReportSettings(
+      this, boost::bind(&CAvailableReportParamDlg::API_report_settings_list_RSP, this, _1, _2));
   LOGFONTW label{};
   CClientDC dc(this);
   label.lfHeight = -MulDiv(9, dc.GetDeviceCaps(LOGPIXELSY), 72);
@@ -79,14 +77,9 @@ BOOL CAvailableReportParamDlg::OnInitDialog() {
 }
 
 void CAvailableReportParamDlg::API_report_settings_list_RSP(const boost::shared_ptr<CAPITrait>& handle,
-                                                             boost::function<void()>* closure) {
-  if (handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
-  const auto* reply = dynamic_cast<const _report_settings_list_rsp_t*>(handle->m_pAPIStruct);
-  if (reply == nullptr || reply->Items == nullptr || reply->TotalItem <= 0 || closure == nullptr) return;
+                                                            boost::function<void()>* closure) {
   std::vector<report_desk::ReportParamIDName> settings;
-  for (int i = 0; i < reply->TotalItem; ++i) {
-    settings.push_back({reply->Items[i].ParamID, report_desk::NarrowField(reply->Items[i].ParamName)});
-  }
+  if (!report_desk::ReadSettingNames(handle, settings) || closure == nullptr) return;
   *closure = [this, settings = std::move(settings)] { OnReportSettingsList(settings); };
 }
 

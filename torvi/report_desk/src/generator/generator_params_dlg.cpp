@@ -65,10 +65,8 @@ BOOL CGeneratorParameretsDlg::OnInitDialog() {
   m_TitleFont.CreateFontIndirect(&bold);
   if (CWnd* title = GetDlgItem(kTitle)) title->SetFont(&m_TitleFont);
   m_Background.CreateSolidBrush(RGB(210, 219, 221));
-  auto handle = CAPI_report_settings_list::CreateInstance();
-  handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&CGeneratorParameretsDlg::OnReportSettingsListRsp, this, _1, _2);
-  report_desk::SendReportRequest(handle);
+  report_desk::RequestReportSettings(this,
+                                     boost::bind(&CGeneratorParameretsDlg::OnReportSettingsListRsp, this, _1, _2));
   OnLanguage(0, 0);
   return result;
 }

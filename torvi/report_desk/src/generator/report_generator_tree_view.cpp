@@ -42,13 +42,7 @@ void CReportGeneratorTreeView::OnReportClasses(const std::vector<report_desk::Re
 
 void CReportGeneratorTreeView::OnReportSelected(const report_desk::ReportListData* report) {
   CReportGeneratorFormView* form = m_pMediator != nullptr ? m_pMediator->GetFormView() : nullptr;
-  if (form == nullptr) return;
-  if (report == nullptr) {
-    form->ShowReportControls(FALSE);
-    return;
-  }
-  form->ShowReportControls(TRUE);
-  form->SelectReport(report->ReportID, report->ReportName, report->ParamIDs);
+  if (!report_desk::ShowOnForm(form, report)) return;
   if (CGeneratorParameretsDlg* params = m_pMediator->GetParamDlg()) {
     params->ShowReportParams(report->ReportID, report->ParamIDs);
   }

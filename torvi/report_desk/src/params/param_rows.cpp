@@ -2,18 +2,21 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <boost/shared_ptr.hpp>
 
 #include "mfc/common_controls.h"
 #include "mfc/controls.h"
-#include "mfc/string_conversion.h"
-#include "module/report_desk_ids.h"
-#include "module/report_desk_module.h"
 #include "mfc/dc.h"
 #include "mfc/gdi_objects.h"
-#include "torviapi/api_exception.h"
+#include "mfc/string_conversion.h"
 #include "module/created_by.h"
+#include "module/narrow_field.h"
+#include "module/report_desk_ids.h"
+#include "module/report_desk_module.h"
+#include "module/report_request_sender.h"
+#include "torviapi/api_exception.h"
 #include "torviapi/api_handle_record.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_trait.h"
@@ -289,6 +292,24 @@ bool ReadSettingsReply(const boost::shared_ptr<CAPITrait>& handle, std::vector<R
   if (reply == nullptr || reply->Items == nullptr || reply->TotalItem <= 0) return false;
   for (int i = 0; i < reply->TotalItem; ++i) params.push_back(ParseReportSetting(reply->Items[i], codes));
   return true;
+}
+
+bool ReadSettingNames(const boost::shared_ptr<CAPITrait>& handle, std::vector<ReportParamIDName>& names) {
+  if (handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
+  const auto* reply = dynamic_cast<const _report_settings_list_rsp_t*>(handle->m_pAPIStruct);
+  if (reply == nullptr || reply->Items == nullptr || reply->TotalItem <= 0) return false;
+  for (int i = 0; i < reply->TotalItem; ++i) {
+    names.push_back({reply->Items[i].ParamID, NarrowField(reply->Items[i].ParamName)});
+  }
+  return true;
+}
+
+void RequestReportSettings(void* owner,
+                           boost::function<void(const boost::shared_ptr<CAPITrait>&, boost::function<void()>*)> reply) {
+  auto handle = CAPI_report_settings_list::CreateInstance();
+  handle->m_pVistor = owner;
+  handle->m_fnCallback = std::move(reply);
+  SendReportRequest(handle);
 }
 
 HBRUSH ParamDialogColour(CDC* dc, UINT kind, CBrush& background) {

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include <boost/function.hpp>
+
 #include "mfc/c_string.h"
 #include "report_desk/param_scroll.h"
 #include "report_desk/report_params.h"
@@ -92,6 +94,12 @@ boost::shared_ptr<CAPI_generate_report_task_insert_field> TaskReportInsert(const
 // has none. An error reply throws CAPIException with its number. API thread.
 bool ReadSettingsReply(const boost::shared_ptr<CAPITrait>& handle, std::vector<ReportParamData>& params,
                        ParamCodeMap& codes);
+// The ID and name of each setting of a REPORT_SETTINGS_LIST reply, in its order; false when it
+// has none. An error reply throws CAPIException with its number. API thread.
+bool ReadSettingNames(const boost::shared_ptr<CAPITrait>& handle, std::vector<ReportParamIDName>& names);
+// Sends the REPORT_SETTINGS_LIST request of `owner`; `reply` takes its answer on the API thread.
+void RequestReportSettings(void* owner,
+                           boost::function<void(const boost::shared_ptr<CAPITrait>&, boost::function<void()>*)> reply);
 
 // The parameter dialogs' colours: the dialog's background from `background`, the static
 // controls drawn on it transparently; null for any other control, which takes the default.

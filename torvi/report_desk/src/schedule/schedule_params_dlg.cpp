@@ -64,10 +64,8 @@ BOOL CScheduleParameretsDlg::OnInitDialog() {
     title->SetFont(&m_TitleFont);
   }
   m_Background.CreateSolidBrush(RGB(210, 219, 221));
-  auto handle = CAPI_report_settings_list::CreateInstance();
-  handle->m_pVistor = this;
-  handle->m_fnCallback = boost::bind(&CScheduleParameretsDlg::API_report_settings_list_RSP, this, _1, _2);
-  report_desk::SendReportRequest(handle);
+  report_desk::RequestReportSettings(this,
+                                     boost::bind(&CScheduleParameretsDlg::API_report_settings_list_RSP, this, _1, _2));
   SetLang(0);
   return result;
 }

@@ -13,6 +13,7 @@
 #include "module/report_desk_ids.h"
 #include "module/report_desk_module.h"
 #include "module/report_request_sender.h"
+#include "params/param_rows.h"
 #include "report_desk/available_report_data.h"
 #include "report_desk/report_viewer_pane.h"
 #include "report_desk/report_viewer_views.h"
@@ -27,15 +28,6 @@
 
 using boost::placeholders::_1;
 using boost::placeholders::_2;
-
-namespace {
-
-struct ParamName {
-  int id;
-  CString name;
-};
-
-}  // namespace
 
 IMPLEMENT_DYNCREATE(CReportViewerFormView, CReportPrintView)
 
@@ -69,10 +61,7 @@ void CReportViewerFormView::OnInitialUpdate() {
   SetUpPrints(CString(u"list\\ReportViewerList"));
   m_ReportPath.InitReportFolder();
 
-  auto settings = CAPI_report_settings_list::CreateInstance();
-  settings->m_pVistor = this;
-  settings->m_fnCallback = boost::bind(&CReportViewerFormView::OnReportSettingsListRsp, this, _1, _2);
-  report_desk::SendReportRequest(settings);
+  report_desk::RequestReportSettings(this, boost::bind(&CReportViewerFormView::OnReportSettingsListRsp, this, _1, _2));
   ShowReportControls(FALSE);
   SetLang(CConfigData::GetInstance()->GetLangue());
   SetFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
@@ -83,16 +72,11 @@ void CReportViewerFormView::OnInitialUpdate() {
 
 void CReportViewerFormView::OnReportSettingsListRsp(const boost::shared_ptr<CAPITrait>& handle,
                                                     boost::function<void()>* closure) {
-  if (handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
-  const auto* reply = dynamic_cast<const _report_settings_list_rsp_t*>(handle->m_pAPIStruct);
-  if (reply == nullptr || reply->Items == nullptr || reply->TotalItem <= 0 || closure == nullptr) return;
-  std::vector<ParamName> names;
-  for (int i = 0; i < reply->TotalItem; ++i) {
-    names.push_back({reply->Items[i].ParamID, report_desk::NarrowField(reply->Items[i].ParamName)});
-  }
+  std::vector<report_desk::ReportParamIDName> names;
+  if (!report_desk::ReadSettingNames(handle, names) || closure == nullptr) return;
   *closure = [this, names = std::move(names)] {
     if (m_ToolTip.GetSafeHwnd() == nullptr) return;
-    for (const ParamName& name : names) m_ToolTip.AddParam(name.id, name.name);
+    for (const report_desk::ReportParamIDName& name : names) m_ToolTip.AddParam(name.ParamID, name.ParamName);
     m_ToolTip.LayoutParams(m_ParamIDs);
   };
 }

@@ -13,12 +13,5 @@ void CReportViewerTreeView::RequestReportClasses(CReportViewerMediator* mediator
 }
 
 void CReportViewerTreeView::OnReportSelected(const report_desk::ReportListData* report) {
-  CReportViewerFormView* form = m_pMediator != nullptr ? m_pMediator->GetFormView() : nullptr;
-  if (form == nullptr) return;
-  if (report == nullptr) {
-    form->ShowReportControls(FALSE);
-    return;
-  }
-  form->ShowReportControls(TRUE);
-  form->SelectReport(report->ReportID, report->ReportName, report->ParamIDs);
+  report_desk::ShowOnForm(m_pMediator != nullptr ? m_pMediator->GetFormView() : nullptr, report);
 }
