@@ -11,7 +11,7 @@
 #include "common_api/module_messages.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
-#include "credit_signoff/approval_grid.h"
+#include "shared_controls/approval_grid.h"
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"

@@ -10,7 +10,7 @@
 #include "child_order/split_order_color_strategies.h"
 #include "child_order/split_texts.h"
 #include "config_store/config_data.h"
-#include "credit_signoff/approval_grid.h"
+#include "shared_controls/approval_grid.h"
 #include "mfc/common_dialogs.h"
 #include "mfc/data_exchange.h"
 #include "mfc/menu.h"

@@ -4,7 +4,7 @@
 #include <boost/make_shared.hpp>
 
 #include "config_store/config_data.h"
-#include "credit_signoff/approval_grid.h"
+#include "shared_controls/approval_grid.h"
 #include "credit_signoff/credit_order_color_strategies.h"
 #include "credit_signoff/credit_signoff_mode.h"
 #include "mfc/data_exchange.h"

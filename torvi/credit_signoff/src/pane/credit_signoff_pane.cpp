@@ -8,7 +8,7 @@
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "credit_fields.h"
-#include "credit_signoff/approval_grid.h"
+#include "shared_controls/approval_grid.h"
 #include "credit_signoff/credit_approve_button_cells.h"
 #include "credit_signoff/credit_order_color_strategies.h"
 #include "credit_signoff/credit_order_detail_dlg.h"

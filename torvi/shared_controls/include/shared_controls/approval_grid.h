@@ -4,8 +4,8 @@
 // one name, and a list that fills its pane to the right and bottom. The list takes the
 // traits and profiles it is given. UI thread.
 
-#ifndef TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_APPROVAL_GRID_H_
-#define TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_APPROVAL_GRID_H_
+#ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_APPROVAL_GRID_H_
+#define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_APPROVAL_GRID_H_
 
 #include <boost/shared_ptr.hpp>
 
@@ -50,4 +50,4 @@ void FitListToPane(CWnd& pane, CWnd& list);
 
 }  // namespace approval_grid
 
-#endif  // TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_APPROVAL_GRID_H_
+#endif  // TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_APPROVAL_GRID_H_

@@ -1,4 +1,4 @@
-#include "credit_signoff/approval_grid.h"
+#include "shared_controls/approval_grid.h"
 
 #include <string>
 
