@@ -46,7 +46,10 @@ class PaneHost : public kit_testing::TestHost {
 class MarketMakerPanelTest : public order_ticket_test::SignedOnTest {
  protected:
   void SetUp() override {
-    SignOn("A1");
+    // The preview's fair prices are the legs' mean as the broker's walk has them: a step
+    // between sign-on and the preview can leave that mean on a half tick, and the price
+    // fields round halves to the even tick: the bid one way and the ask the other.
+    SignOnStillMarket("A1");
     ASSERT_TRUE(host_.CreateHost(CSize(400, 700)));
     panel_.reset(static_cast<CMarketMakerOrder*>(adv_order_panels::MakePanel(9)));
     ASSERT_NE(nullptr, panel_);
