@@ -20,6 +20,7 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "order_ticket/adv_order_obj.h"
+#include "testsupport/event_log_for_testing.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/ctask.h"
 #include "torviapi/replies/order_request_replies.h"
@@ -32,8 +33,8 @@
 #include "win32/controls.h"
 #include "win32/dc.h"
 #include "win32/dc_draw.h"
-#include "win32/gdi_object.h"
 #include "win32/dialog_message.h"
+#include "win32/gdi_object.h"
 #include "win32/gdi_testing.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
@@ -290,10 +291,14 @@ class GateTask : public CTask {
 
 }  // namespace
 
-RequestThreadGate::RequestThreadGate() : state_(std::make_shared<State>()) {
+RequestThreadGate::RequestThreadGate(Start start) : state_(std::make_shared<State>()) {
   UITorviApiDelegate::GetInstance()->InvokeTaskOnRequestThread(boost::make_shared<GateTask>(state_));
+  if (start == kHolding) WaitUntilHolding();
+}
+
+void RequestThreadGate::WaitUntilHolding() {
   std::unique_lock<std::mutex> hold(state_->lock);
-  EXPECT_TRUE(state_->changed.wait_for(hold, std::chrono::seconds(10), [this] { return state_->holding; }))
+  EXPECT_TRUE(state_->changed.wait_for(hold, testsupport::kWaitLimit, [this] { return state_->holding; }))
       << "the REQUEST thread never ran the gate";
 }
 

@@ -159,15 +159,20 @@ class RecordingReflector : public AdvanceOrderModule::IAdvanceOrderReflector {
 
 // Holds the module's REQUEST thread from its construction until Open (or its end): the
 // requests made meanwhile wait in the thread's queue, so that a test can act before any of
-// them is sent, whatever the timing.
+// them is sent, whatever the timing. A gate made kQueued joins the back of the queue and
+// holds the thread once the tasks before it have run (WaitUntilHolding).
 class RequestThreadGate {
  public:
-  RequestThreadGate();
+  enum Start { kHolding, kQueued };
+
+  explicit RequestThreadGate(Start start = kHolding);
   RequestThreadGate(const RequestThreadGate&) = delete;
   RequestThreadGate& operator=(const RequestThreadGate&) = delete;
   ~RequestThreadGate();
 
   void Open();
+  // Returns once the REQUEST thread is held (or, failing the test, after the wait limit).
+  void WaitUntilHolding();
 
   // What the gate and the task that holds the thread share.
   struct State;

@@ -2,6 +2,7 @@
 // the server, its pushes handed over on the UI thread, and the quick order it sends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <memory>
 #include <string>
@@ -83,6 +84,50 @@ TEST_F(QuickOrderModeTest, ACachedSymbolIsSetUpAtOnceAndItsPushesFollowOnTheUiTh
   const std::size_t before = statuses_.size();
   EXPECT_NE(std::string::npos, Command("exchange-status 1.1 2").find("exchange-status"));
   ASSERT_TRUE(testsupport::PumpUntil([&] { return statuses_.size() > before; }));
+}
+
+// A mode that goes before the REQUEST thread has made its subscriptions: they are made after
+// it went and hear the pushes until their withdrawal, queued behind them, runs. Nothing of
+// those pushes reaches the gone mode (under the address sanitizer, a touch of it is a report).
+TEST_F(QuickOrderModeTest, PushesToSubscriptionsMadeAfterTheModeWentReachNothingOfIt) {
+  mode_->SetSymbol("HSIF4");
+  ASSERT_TRUE(module_->RunOnRequestThread([] {}));
+  int heard_by_gone = 0;
+  auto gone = std::make_unique<CQuickOrderMode>();
+  gone->SetBidAskCallback([&heard_by_gone](const boost::shared_ptr<CPriceInfoBidAsk>&) { ++heard_by_gone; });
+  gone->SetLastPriceCallback([&heard_by_gone](const boost::shared_ptr<CLastPrice>&) { ++heard_by_gone; });
+  gone->SetExchangeStatusCallback([&heard_by_gone](const CString&) { ++heard_by_gone; });
+  RequestThreadGate registrations;
+  gone->SetSymbol("HSIF4");
+  const int statuses_heard = heard_by_gone;  // the cached trading state, at once
+  RequestThreadGate withdrawals(RequestThreadGate::kQueued);
+  gone.reset();
+  registrations.Open();
+  withdrawals.WaitUntilHolding();
+
+  const auto heard_ask = [this](double ask) {
+    return testsupport::PumpUntil([&] {
+      return std::any_of(bid_asks_.begin(), bid_asks_.end(), [ask](const auto& b) { return b->GetAskPrice() == ask; });
+    });
+  };
+  const auto push = [this](const std::string& record) {
+    return Command("push-feed trader01 <ANSWER " + record + " BroadcastSymbol=\"HSIF4\" Action=\"1\"/>");
+  };
+  ASSERT_NE(std::string::npos, push("API=\"SYMBOL_PRICEINFO_BIDASK\" AskPremium=\"18001\"").find("sent to"));
+  ASSERT_NE(std::string::npos, push("API=\"SYMBOL_PRICEINFO_PRICE\" LastPrice=\"18005\"").find("sent to"));
+  ASSERT_TRUE(heard_ask(18001));
+  // The feed's pushes are delivered in order: once the next one reached the live mode, the
+  // ones before it have been handed to every subscriber.
+  ASSERT_NE(std::string::npos, push("API=\"SYMBOL_PRICEINFO_BIDASK\" AskPremium=\"18002\"").find("sent to"));
+  ASSERT_TRUE(heard_ask(18002));
+  const std::size_t before = statuses_.size();
+  EXPECT_NE(std::string::npos, Command("exchange-status 1.1 2").find("exchange-status"));
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return statuses_.size() > before; }));
+
+  withdrawals.Open();
+  ASSERT_TRUE(module_->RunOnRequestThread([] {}));
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(statuses_heard, heard_by_gone);
 }
 
 TEST_F(QuickOrderModeTest, AnUnknownSymbolCallsOnlyTheInvalidCallback) {

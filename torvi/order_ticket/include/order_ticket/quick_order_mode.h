@@ -114,15 +114,23 @@ class CQuickOrderMode {
   void OnSymbolRefused(const std::string& symbol);
   void OnSymbolDetails(const boost::shared_ptr<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP>& details);
   void RegSymbolPush(const std::string& symbol, int decimals, const std::string& ats_code);
-  void OnPriceInfoPricePush(const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* out,
-                            int decimals, int ticks_per_point);
-  void OnPriceInfoBidAskPush(const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* out,
-                             int decimals);
-  void OnExchangeStatusPush(const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* out,
-                            const std::string& symbol, const std::string& ats_code);
+  // The push handlers, on the data-feed thread: they may run after the mode went (see the
+  // destructor), so they read nothing of it and hand `mode` only to a closure that runs
+  // while `alive` lasts.
+  static void OnPriceInfoPricePush(CQuickOrderMode* mode, const std::weak_ptr<int>& alive,
+                                   const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* out,
+                                   int decimals, int ticks_per_point);
+  static void OnPriceInfoBidAskPush(CQuickOrderMode* mode, const std::weak_ptr<int>& alive,
+                                    const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* out,
+                                    int decimals);
+  static void OnExchangeStatusPush(CQuickOrderMode* mode, const std::weak_ptr<int>& alive,
+                                   const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* out,
+                                   const std::string& symbol, const std::string& ats_code);
   void UpdateLastPrice(const boost::shared_ptr<CLastPrice>& price);
   void UpdateBidAsk(const boost::shared_ptr<CPriceInfoBidAsk>& bid_ask);
   void UpdateExchangeStatus(const std::string& symbol, const CString& text);
+  template <typename Call>
+  static boost::function<void()> WhileAlive(const std::weak_ptr<int>& alive, Call call);
   template <typename Call>
   boost::function<void()> WhileAlive(Call call) const;
 

@@ -54,11 +54,15 @@ bool Refuse(const char* what) {
 // A closure for the UI thread that runs only while the mode lives: a delivery already on its
 // way when the mode goes (outside its pane's safe close) is dropped.
 template <typename Call>
-boost::function<void()> CQuickOrderMode::WhileAlive(Call call) const {
-  std::weak_ptr<int> alive = m_pAlive;
+boost::function<void()> CQuickOrderMode::WhileAlive(const std::weak_ptr<int>& alive, Call call) {
   return [alive, call]() {
     if (!alive.expired()) call();
   };
+}
+
+template <typename Call>
+boost::function<void()> CQuickOrderMode::WhileAlive(Call call) const {
+  return WhileAlive(std::weak_ptr<int>(m_pAlive), std::move(call));
 }
 
 CLastPrice::CLastPrice() : price(DBL_MAX) {}
@@ -70,8 +74,9 @@ CQuickOrderMode::CQuickOrderMode()
 
 // A mode that goes outside its pane's safe close (or after it) still hears nothing more: its
 // push subscriptions go at once, waiting for a call under way, and so does its pending
-// details request, waiting for its handler under way. Only then does the token its
-// closures hold expire: a push handler under way on a worker thread still copies it.
+// details request, waiting for its handler under way. Subscriptions still queued on the
+// REQUEST thread are made after it went and heard until their withdrawal, queued behind them,
+// runs: their handlers hold the mode's token and never touch the mode itself.
 CQuickOrderMode::~CQuickOrderMode() {
   m_pAnswers->Drop();
   ResetSymbol();
@@ -152,17 +157,19 @@ void CQuickOrderMode::RegSymbolPush(const std::string& symbol, int decimals, con
   // Ticks per point travel with the handlers: the worker threads never read what
   // ResetSymbol writes.
   const int ticks_per_point = m_nTicksPerPoint.load();
+  const std::weak_ptr<int> alive = m_pAlive;
   Manager()->RegSymbolExchangeStatus(
-      this, boost::bind(&CQuickOrderMode::OnExchangeStatusPush, this, _1, _2, symbol, ats_code));
+      this, boost::bind(&CQuickOrderMode::OnExchangeStatusPush, this, alive, _1, _2, symbol, ats_code));
   Manager()->RegSymbolPriceInfoPrice(
-      key, this, boost::bind(&CQuickOrderMode::OnPriceInfoPricePush, this, _1, _2, decimals, ticks_per_point));
-  Manager()->RegSymbolPriceInfoBidask(key, this,
-                                      boost::bind(&CQuickOrderMode::OnPriceInfoBidAskPush, this, _1, _2, decimals));
+      key, this, boost::bind(&CQuickOrderMode::OnPriceInfoPricePush, this, alive, _1, _2, decimals, ticks_per_point));
+  Manager()->RegSymbolPriceInfoBidask(
+      key, this, boost::bind(&CQuickOrderMode::OnPriceInfoBidAskPush, this, alive, _1, _2, decimals));
   m_bRegistered = true;
 }
 
-void CQuickOrderMode::OnPriceInfoPricePush(const boost::shared_ptr<BasePushRespond>& push,
-                                           boost::function<void()>* out, int decimals, int ticks_per_point) {
+void CQuickOrderMode::OnPriceInfoPricePush(CQuickOrderMode* mode, const std::weak_ptr<int>& alive,
+                                           const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* out,
+                                           int decimals, int ticks_per_point) {
   const auto* record = dynamic_cast<const tagSYMBOL_PRICEINFO_PRICE_RSP*>(push.get());
   if (record == nullptr || out == nullptr) return;
   auto price = boost::make_shared<CLastPrice>();
@@ -173,10 +180,11 @@ void CQuickOrderMode::OnPriceInfoPricePush(const boost::shared_ptr<BasePushRespo
   price->flags = record->AOFlags;
   price->price_text =
       CString(CConfigData::GetInstance()->DoubleToFraction(record->LastPrice, ticks_per_point, decimals, false).c_str());
-  *out = WhileAlive(boost::bind(&CQuickOrderMode::UpdateLastPrice, this, price));
+  *out = WhileAlive(alive, boost::bind(&CQuickOrderMode::UpdateLastPrice, mode, price));
 }
 
-void CQuickOrderMode::OnPriceInfoBidAskPush(const boost::shared_ptr<BasePushRespond>& push,
+void CQuickOrderMode::OnPriceInfoBidAskPush(CQuickOrderMode* mode, const std::weak_ptr<int>& alive,
+                                            const boost::shared_ptr<BasePushRespond>& push,
                                             boost::function<void()>* out, int decimals) {
   const auto* record = dynamic_cast<const tagSYMBOL_PRICEINFO_BIDASK_RSP*>(push.get());
   if (record == nullptr || out == nullptr) return;
@@ -188,15 +196,15 @@ void CQuickOrderMode::OnPriceInfoBidAskPush(const boost::shared_ptr<BasePushResp
   bid_ask->ask_price = record->AskPremium;
   bid_ask->bid_qty = record->BidDemand;
   bid_ask->ask_qty = record->AskDemand;
-  *out = WhileAlive(boost::bind(&CQuickOrderMode::UpdateBidAsk, this, bid_ask));
+  *out = WhileAlive(alive, boost::bind(&CQuickOrderMode::UpdateBidAsk, mode, bid_ask));
 }
 
-void CQuickOrderMode::OnExchangeStatusPush(const boost::shared_ptr<BasePushRespond>& push,
-                                           boost::function<void()>* out, const std::string& symbol,
-                                           const std::string& ats_code) {
+void CQuickOrderMode::OnExchangeStatusPush(CQuickOrderMode* mode, const std::weak_ptr<int>& alive,
+                                           const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>* out,
+                                           const std::string& symbol, const std::string& ats_code) {
   if (!push || out == nullptr) return;
   const CString text = CCommData::GetInstance()->GetExchangeStatusData().GetExchangeStatus(ats_code.c_str());
-  *out = WhileAlive(boost::bind(&CQuickOrderMode::UpdateExchangeStatus, this, symbol, text));
+  *out = WhileAlive(alive, boost::bind(&CQuickOrderMode::UpdateExchangeStatus, mode, symbol, text));
 }
 
 void CQuickOrderMode::UpdateBidAskFromRecord(const tagSYMBOL_PRICEINFO_BIDASK_RSP& record) {
