@@ -328,12 +328,7 @@ void ClientCashBalanceList(TradeRequest& request) {
   Answer(request, answer);
 }
 
-struct CashVoucherRequestEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr CashVoucherRequestEntry kCashVoucherRequests[] = {
+constexpr RequestHandlerEntry kCashVoucherRequests[] = {
     {"CLIENT_CASHVOUCHER_LIST", &ClientCashVoucherList},
     {"CASHVOUCHER_HISTORY_LIST", &CashVoucherHistoryList},
     {"CLIENT_CASHVOUCHER_MARKLIST", &ClientCashVoucherMarkList},
@@ -355,10 +350,7 @@ bool ReadNumber(const std::string& word, double* value) {
 }  // namespace
 
 RequestHandler FindCashVoucherRequestHandler(const std::string& name) {
-  for (const CashVoucherRequestEntry& entry : kCashVoucherRequests) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
+  return FindRequestHandlerIn(kCashVoucherRequests, name);
 }
 
 std::string FailNextVoucherDecision(ControlRequest& request) {

@@ -193,11 +193,7 @@ void ClientNoticeUpdate(TradeRequest& request) {
 }  // namespace
 
 RequestHandler FindClientInfoRequestHandler(const std::string& name) {
-  struct Entry {
-    const char* name;
-    RequestHandler handler;
-  };
-  static constexpr Entry kEntries[] = {
+  static constexpr RequestHandlerEntry kEntries[] = {
       {"ACCOUNT_TYPE_LIST", &AccountTypeList},
       {"CLIENT_VALUES_LIST", &ClientValuesList},
       {"CLIENT_STATUS_UPDATE", &ClientStatusUpdate},
@@ -211,9 +207,7 @@ RequestHandler FindClientInfoRequestHandler(const std::string& name) {
       {"ACCOUNT_NOTICESETTING_UPDATE", &AccountNoticeSettingUpdate},
       {"CLIENT_NOTICE_UPDATE", &ClientNoticeUpdate},
   };
-  for (const Entry& entry : kEntries) {
-    if (name == entry.name) return entry.handler;
-  }
+  if (RequestHandler handler = FindRequestHandlerIn(kEntries, name)) return handler;
   if (RequestHandler handler = FindClientInfoUpdateRequestHandler(name)) return handler;
   if (RequestHandler handler = FindClientInfoRowRequestHandler(name)) return handler;
   if (RequestHandler handler = FindClientInfoChannelRequestHandler(name)) return handler;

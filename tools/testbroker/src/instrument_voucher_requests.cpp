@@ -198,12 +198,7 @@ void RequestHandle(TradeRequest& request) {
   PublishInstrumentVoucher(request.context, *voucher);
 }
 
-struct InstrumentVoucherRequestEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr InstrumentVoucherRequestEntry kInstrumentVoucherRequests[] = {
+constexpr RequestHandlerEntry kInstrumentVoucherRequests[] = {
     {"CLIENT_INSTRUMENTVOUCHER_REQUESTCREATE", &RequestCreate},
     {"INSTRUMENTVOUCHER_LIST", &AeList},
     {"CLIENT_INSTRUMENTVOUCHER_LIST", &ClientList},
@@ -214,10 +209,7 @@ constexpr InstrumentVoucherRequestEntry kInstrumentVoucherRequests[] = {
 }  // namespace
 
 RequestHandler FindInstrumentVoucherRequestHandler(const std::string& name) {
-  for (const InstrumentVoucherRequestEntry& entry : kInstrumentVoucherRequests) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
+  return FindRequestHandlerIn(kInstrumentVoucherRequests, name);
 }
 
 }  // namespace testbroker

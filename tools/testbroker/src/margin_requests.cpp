@@ -181,12 +181,7 @@ void ClientMarginCallReportAddNew(TradeRequest& request) {
   Answer(request, answer);
 }
 
-struct MarginRequestEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr MarginRequestEntry kMarginRequests[] = {
+constexpr RequestHandlerEntry kMarginRequests[] = {
     {"CLIENT_MARGINVALUES_LIST", &ClientMarginValuesList},
     {"CLIENT_MARGIN_QUERYVALUE", &ClientMarginQueryValue},
     {"CLIENT_MARGINCALL_QUERYVALUE", &ClientMarginCallQueryValue},
@@ -209,9 +204,7 @@ std::string PushRatesOnRegistration(ControlRequest& request) {
 }
 
 RequestHandler FindMarginRequestHandler(const std::string& name) {
-  for (const MarginRequestEntry& entry : kMarginRequests) {
-    if (name == entry.name) return entry.handler;
-  }
+  if (RequestHandler handler = FindRequestHandlerIn(kMarginRequests, name)) return handler;
   return FindOpenPositionRequestHandler(name);
 }
 

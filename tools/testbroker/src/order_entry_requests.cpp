@@ -244,12 +244,7 @@ void OrderAbortAmend(TradeRequest& request) {
   ReplyOrError(request, error, events, answer);
 }
 
-struct OrderEntryEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr OrderEntryEntry kOrderEntryRequests[] = {
+constexpr RequestHandlerEntry kOrderEntryRequests[] = {
     {"CLIENT_ORDER_PREVIEWCREATE", &OrderPreviewCreate},
     {"TRIGGER_ORDER_REQUESTCREATE", &TriggerOrderCreate},
     {"TRIGGER_ORDER_REQUESTAMEND", &TriggerOrderAmend},
@@ -283,10 +278,7 @@ bool RefusedByCreditCheck(TradeRequest& request, const std::string& account, int
 }
 
 RequestHandler FindOrderEntryRequestHandler(const std::string& name) {
-  for (const OrderEntryEntry& entry : kOrderEntryRequests) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
+  return FindRequestHandlerIn(kOrderEntryRequests, name);
 }
 
 }  // namespace testbroker

@@ -91,12 +91,7 @@ void TitleSettingsInsert(TradeRequest& request) {
   Answer(request, answer);
 }
 
-struct TitleEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr TitleEntry kTitleRequests[] = {
+constexpr RequestHandlerEntry kTitleRequests[] = {
     {"RIGHTS_SETTINGS_LIST", &RightsSettingsList},
     {"TITLE_MASTER_INSERT", &TitleMasterInsert},
     {"TITLE_MASTER_DELETE", &TitleMasterDelete},
@@ -113,11 +108,6 @@ bool MayAdminister(TradeRequest& request) {
   return false;
 }
 
-RequestHandler FindTitleRequestHandler(const std::string& name) {
-  for (const TitleEntry& entry : kTitleRequests) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
-}
+RequestHandler FindTitleRequestHandler(const std::string& name) { return FindRequestHandlerIn(kTitleRequests, name); }
 
 }  // namespace testbroker

@@ -5,6 +5,7 @@
 #define TOOLS_TESTBROKER_SRC_TRADE_REQUEST_KIT_H_
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,14 @@
 #include "testbroker/trade_requests.h"
 
 namespace testbroker {
+
+// One message of a handler table and the handler that answers it.
+struct RequestHandlerEntry {
+  const char* name;
+  RequestHandler handler;
+};
+// The handler the table gives the message `name`; null when the table does not name it.
+RequestHandler FindRequestHandlerIn(std::span<const RequestHandlerEntry> table, const std::string& name);
 
 void Answer(TradeRequest& request, const AnswerElement& answer);
 // A decimal number as a request's attribute writes it; 0 when empty, not a number or not

@@ -386,12 +386,7 @@ void OrderCancel(TradeRequest& request) {
   request.context.PublishOrderEvents(events);
 }
 
-struct RequestEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr RequestEntry kRequests[] = {
+constexpr RequestHandlerEntry kRequests[] = {
     {"ACCOUNT_DETAILS_LIST", &AccountDetailsList},
     {"SYMBOL_CLASS_ALLOW_LIST", &SymbolClassAllowList},
     {"LOAD_ALL_SYMBOLS_LIST", &LoadAllSymbolsList},
@@ -413,6 +408,13 @@ constexpr RequestEntry kRequests[] = {
 };
 
 }  // namespace
+
+RequestHandler FindRequestHandlerIn(std::span<const RequestHandlerEntry> table, const std::string& name) {
+  for (const RequestHandlerEntry& entry : table) {
+    if (name == entry.name) return entry.handler;
+  }
+  return nullptr;
+}
 
 void Answer(TradeRequest& request, const AnswerElement& answer) {
   request.session.Reply(request.message, answer);
@@ -462,9 +464,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler handler = FindPinChangeHandler(name)) return handler;
   if (RequestHandler handler = FindLogonIdChangeHandler(name)) return handler;
   if (RequestHandler handler = FindClientNoticeHandler(name)) return handler;
-  for (const RequestEntry& entry : kRequests) {
-    if (name == entry.name) return entry.handler;
-  }
+  if (RequestHandler handler = FindRequestHandlerIn(kRequests, name)) return handler;
   if (RequestHandler margin = FindMarginRequestHandler(name)) return margin;
   if (RequestHandler holdings = FindStockHoldingRequestHandler(name)) return holdings;
   if (RequestHandler strategy = FindStrategyPositionRequestHandler(name)) return strategy;
