@@ -118,9 +118,7 @@ void ChangeMarkedVouchers(TradeRequest& request, Change change) {
     if (!type.empty() && voucher->account_type != type) continue;
     change(*voucher, row);
   }
-  AnswerElement answer = Single(request);
-  answer.Set("Result", 1);
-  Answer(request, answer);
+  AnswerResult(request, 1);
 }
 
 void ClientCashVoucherMarkExport(TradeRequest& request) {

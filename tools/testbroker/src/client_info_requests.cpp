@@ -98,9 +98,7 @@ void ClientStatusUpdate(TradeRequest& request) {
   // The total margin limit is the HKD one the account's information shows.
   account->client_values[ValueKey(type, action == kTotalMarginAction ? kMarginAction : action)] = value;
   if ((type == 0 || type == 1) && action == kCreditAction) account->credit_limit = value;
-  AnswerElement answer = Single(request);
-  answer.Set("Result", 1);
-  Answer(request, answer);
+  AnswerResult(request, 1);
 }
 
 // A class list with the seed's one class of each kind; the routing list names one class
@@ -122,12 +120,6 @@ void MarginClassList(TradeRequest& request) {
   for (const char* id : {"STD", "HIGH"}) {
     answer.AddChild().Set("Exchange", request.message.Get("Exchange")).Set("MarginClassID", id).Set("DayMarginPercent", 100.0).Set("NightMarginPercent", 120.0);
   }
-  Answer(request, answer);
-}
-
-void AnswerResult(TradeRequest& request, int result) {
-  AnswerElement answer = Single(request);
-  answer.Set("Result", result);
   Answer(request, answer);
 }
 

@@ -110,9 +110,7 @@ void RequestCreate(TradeRequest& request) {
   voucher.input_user = RequesterOf(request);
   voucher.remark = Utf8FromGbk(request.message.Get("Remark"));
   const InstrumentVoucherEntry& created = request.context.instrument_vouchers().Create(voucher);
-  AnswerElement answer = Single(request);
-  answer.Set("Result", 1);
-  Answer(request, answer);
+  AnswerResult(request, 1);
   PublishInstrumentVoucher(request.context, created);
 }
 

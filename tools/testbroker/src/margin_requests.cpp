@@ -176,9 +176,7 @@ void ClientMarginCallReportAddNew(TradeRequest& request) {
     return;
   }
   request.context.margin_call_report().push_back(id);
-  AnswerElement answer = Single(request);
-  answer.Set("Result", 1);
-  Answer(request, answer);
+  AnswerResult(request, 1);
 }
 
 constexpr RequestHandlerEntry kMarginRequests[] = {

@@ -63,9 +63,7 @@ void TitleMasterDelete(TradeRequest& request) {
     return;
   }
   seed.titles.erase(title);
-  AnswerElement answer = Single(request);
-  answer.Set("Result", 1);
-  Answer(request, answer);
+  AnswerResult(request, 1);
 }
 
 // The whole list or nothing: an ID that names no right refuses it.
@@ -86,9 +84,7 @@ void TitleSettingsInsert(TradeRequest& request) {
     return;
   }
   title->rights = std::move(rights);
-  AnswerElement answer = Single(request);
-  answer.Set("Result", 1);
-  Answer(request, answer);
+  AnswerResult(request, 1);
 }
 
 constexpr RequestHandlerEntry kTitleRequests[] = {

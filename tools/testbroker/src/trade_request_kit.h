@@ -25,6 +25,8 @@ struct RequestHandlerEntry {
 RequestHandler FindRequestHandlerIn(std::span<const RequestHandlerEntry> table, const std::string& name);
 
 void Answer(TradeRequest& request, const AnswerElement& answer);
+// The single answer that holds only the request's Result.
+void AnswerResult(TradeRequest& request, int result);
 // A decimal number as a request's attribute writes it; 0 when empty, not a number or not
 // finite (order_entry_requests.cpp).
 double ReadNumber(const std::string& text);

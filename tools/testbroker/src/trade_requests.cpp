@@ -420,6 +420,12 @@ void Answer(TradeRequest& request, const AnswerElement& answer) {
   request.session.Reply(request.message, answer);
 }
 
+void AnswerResult(TradeRequest& request, int result) {
+  AnswerElement answer = Single(request);
+  answer.Set("Result", result);
+  Answer(request, answer);
+}
+
 AnswerElement Single(TradeRequest& request) { return AnswerElement("ANSWER", request.message.step); }
 
 AnswerElement List(TradeRequest& request, std::size_t count, const char* tag) {
