@@ -226,10 +226,7 @@ void HandleFundTransferHandle(TradeRequest& request) { DecideVoucher(request, tr
 void CreateRequestedVoucher(TradeRequest& request) {
   const std::string account = request.message.Get("AccountID");
   const double amount = std::atof(request.message.Get("Amount").c_str());
-  if (!request.session.OwnsAccount(account)) {
-    request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
-    return;
-  }
+  if (!OwnAccount(request, account)) return;
   if (!(amount > 0)) {
     request.session.ReplyError(request.message, ORDER_ERR_BAD_VALUE);
     return;

@@ -124,10 +124,7 @@ void AeList(TradeRequest& request) {
 
 void ClientList(TradeRequest& request) {
   const std::string account = request.message.Get("AccountID");
-  if (!request.session.OwnsAccount(account)) {
-    request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
-    return;
-  }
+  if (!OwnAccount(request, account)) return;
   const std::string from = request.message.Get("DateFrom");
   const std::string to = request.message.Get("DateTo");
   AnswerInstrumentVouchers(request, false, [&](const InstrumentVoucherEntry& voucher) {

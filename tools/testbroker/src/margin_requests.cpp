@@ -171,10 +171,7 @@ void ClientMarginCallQueryValue(TradeRequest& request) {
 // Files an account of the user into the margin call report.
 void ClientMarginCallReportAddNew(TradeRequest& request) {
   const std::string id = request.message.Get("AccountID");
-  if (!request.session.OwnsAccount(id)) {
-    request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
-    return;
-  }
+  if (!OwnAccount(request, id)) return;
   request.context.margin_call_report().push_back(id);
   AnswerResult(request, 1);
 }

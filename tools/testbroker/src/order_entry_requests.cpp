@@ -33,20 +33,6 @@ constexpr int kActionValues = 7;
 // The amendments' Status of a status change.
 constexpr int kAmendStatus = 4;
 
-bool OwnAccount(TradeRequest& request, const std::string& account) {
-  if (request.session.OwnsAccount(account)) return true;
-  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
-  return false;
-}
-
-// An account whose orders the session's user may amend, cancel or withdraw an amendment of:
-// its own, or one it handles as the account's AE; otherwise answered.
-bool ActsOnAccount(TradeRequest& request, const std::string& account) {
-  if (OwnsOrHandles(request, account)) return true;
-  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
-  return false;
-}
-
 // The order the request names, when its account is one the session's user acts on;
 // otherwise answered.
 const Order* OwnOrder(TradeRequest& request) {

@@ -57,6 +57,12 @@ bool AsksForSessionAe(TradeRequest& request);
 // accounts whose orders the user may act on.
 bool OwnsOrHandles(TradeRequest& request, const std::string& account);
 
+// Whether the session's user holds `account`; when not, the request is refused (8003).
+bool OwnAccount(TradeRequest& request, const std::string& account);
+// Whether the session's user may act on `account`'s orders: its own, or one it handles as the
+// account's AE; when not, the request is refused (8003).
+bool ActsOnAccount(TradeRequest& request, const std::string& account);
+
 // The row of an account in the account details and associated account lists.
 void AddAccountRow(AnswerElement& answer, const SeedAccount& account);
 // The account details row of an AE's own code, which its logon answers: its AccountTypeFlag

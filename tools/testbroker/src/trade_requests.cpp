@@ -298,23 +298,8 @@ void SystemSettingRequestQuery(TradeRequest& request) {
 
 // Orders --------------------------------------------------------------------------------
 
-// True when the request names an account of the session's user; otherwise answered.
-bool OwnAccount(TradeRequest& request) {
-  if (request.session.OwnsAccount(request.message.Get("AccountID"))) return true;
-  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
-  return false;
-}
-
-// True when the request names an account the session's user holds or handles as its AE;
-// otherwise answered.
-bool ActsOnAccount(TradeRequest& request) {
-  if (OwnsOrHandles(request, request.message.Get("AccountID"))) return true;
-  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
-  return false;
-}
-
 void OrderCreate(TradeRequest& request) {
-  if (!OwnAccount(request)) return;
+  if (!OwnAccount(request, request.message.Get("AccountID"))) return;
   const IncomingMessage& message = request.message;
   if (RefusedByCreditCheck(request, message.Get("AccountID"), message.GetInt("Qty"), CreditWarning::kNewOrder)) {
     return;
@@ -343,7 +328,7 @@ void OrderCreate(TradeRequest& request) {
 }
 
 void OrderAmend(TradeRequest& request) {
-  if (!ActsOnAccount(request)) return;
+  if (!ActsOnAccount(request, request.message.Get("AccountID"))) return;
   if (FailAmendmentIfSwitched(request)) return;
   const IncomingMessage& message = request.message;
   OrderAmendment amendment{message.Get("OrderNo"), message.Get("AccountID"), message.GetInt("Status"),
@@ -369,7 +354,7 @@ void OrderAmend(TradeRequest& request) {
 }
 
 void OrderCancel(TradeRequest& request) {
-  if (!ActsOnAccount(request)) return;
+  if (!ActsOnAccount(request, request.message.Get("AccountID"))) return;
   const std::string order_no = request.message.Get("OrderNo");
   std::vector<OrderEvent> events;
   const int error = request.context.model().CancelOrder(order_no, request.message.Get("AccountID"), &events);
@@ -459,6 +444,18 @@ bool OwnsOrHandles(TradeRequest& request, const std::string& account) {
   if (request.session.OwnsAccount(account)) return true;
   const SeedUser* user = request.context.seed().FindUser(request.session.logon_id());
   return user != nullptr && request.context.seed().Handles(*user, account);
+}
+
+bool OwnAccount(TradeRequest& request, const std::string& account) {
+  if (request.session.OwnsAccount(account)) return true;
+  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+  return false;
+}
+
+bool ActsOnAccount(TradeRequest& request, const std::string& account) {
+  if (OwnsOrHandles(request, account)) return true;
+  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+  return false;
 }
 
 bool AsksForSessionAe(TradeRequest& request) {
