@@ -1,5 +1,6 @@
-// What the trade port's request handlers share: answering, list answers and the account a
-// request may name.
+// What the trade port's request handlers share: the handler tables, answering, list answers,
+// and the account a request may name with the refusal of one it may not. Called on the
+// broker's thread only.
 
 #ifndef TOOLS_TESTBROKER_SRC_TRADE_REQUEST_KIT_H_
 #define TOOLS_TESTBROKER_SRC_TRADE_REQUEST_KIT_H_
