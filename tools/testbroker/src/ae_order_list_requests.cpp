@@ -176,12 +176,7 @@ void LeaderAssociatedUserIdList(TradeRequest& request) {
   Answer(request, answer);
 }
 
-struct AeOrderListEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr AeOrderListEntry kAeOrderLists[] = {
+constexpr RequestHandlerEntry kAeOrderLists[] = {
     {"AE_ORDERS_LISTUNFILL", &AeOrdersListUnfill},
     {"AE_ORDERS_LISTFILL", &AeOrdersListFill},
     {"AE_TRIGGER_ORDERS_LIST", &AeTriggerOrdersList},
@@ -191,10 +186,7 @@ constexpr AeOrderListEntry kAeOrderLists[] = {
 }  // namespace
 
 RequestHandler FindAeOrderListRequestHandler(const std::string& name) {
-  for (const AeOrderListEntry& entry : kAeOrderLists) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
+  return FindRequestHandlerIn(kAeOrderLists, name);
 }
 
 }  // namespace testbroker

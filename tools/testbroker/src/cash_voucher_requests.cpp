@@ -21,6 +21,7 @@
 #include "testbroker/cash_voucher_book.h"
 #include "testbroker/trade_session.h"
 #include "trade_request_kit.h"
+#include "voucher_kit.h"
 
 namespace testbroker {
 
@@ -37,21 +38,6 @@ constexpr int kRejected = 3;
 constexpr int kWithdrawn = 4;
 constexpr int kCancelled = 5;
 constexpr int kFundTransferApproved = 12;
-
-// "YYYYMMDD" of a digit date-time or of "YYYY-MM-DD".
-std::string DayOf(const std::string& text) {
-  std::string digits;
-  for (char c : text) {
-    if (c >= '0' && c <= '9' && digits.size() < 8) digits.push_back(c);
-  }
-  return digits;
-}
-
-bool WithinDays(const std::string& day, const std::string& from, const std::string& to) {
-  const std::string first = DayOf(from);
-  const std::string last = DayOf(to);
-  return (first.empty() || day >= first) && (last.empty() || day <= last);
-}
 
 void AddVoucherRow(AnswerElement& answer, const SeedCashVoucher& voucher, const SeedData& seed, bool marks) {
   const SeedAccount* account = seed.FindAccount(voucher.account);
@@ -86,14 +72,10 @@ void AddVoucherRow(AnswerElement& answer, const SeedCashVoucher& voucher, const 
 
 template <class Keep>
 void AnswerVouchers(TradeRequest& request, bool marks, Keep keep) {
-  CashVoucherBook& book = request.context.cash_vouchers();
-  std::vector<const SeedCashVoucher*> found;
-  for (const SeedCashVoucher& voucher : book.vouchers()) {
-    if (request.session.OwnsAccount(voucher.account) && keep(voucher)) found.push_back(&voucher);
-  }
-  AnswerElement answer = List(request, found.size());
-  for (const SeedCashVoucher* voucher : found) AddVoucherRow(answer, *voucher, request.context.seed(), marks);
-  Answer(request, answer);
+  AnswerOwnVouchers(request, request.context.cash_vouchers().vouchers(), keep,
+                    [&](AnswerElement& answer, const SeedCashVoucher& voucher) {
+                      AddVoucherRow(answer, voucher, request.context.seed(), marks);
+                    });
 }
 
 void ClientCashVoucherList(TradeRequest& request) {
@@ -105,7 +87,7 @@ void ClientCashVoucherList(TradeRequest& request) {
   const std::string from = request.message.Get("VoucherDateFrom");
   const std::string to = request.message.Get("VoucherDateTo");
   AnswerVouchers(request, false, [&](const SeedCashVoucher& voucher) {
-    return (account.empty() || voucher.account == account) && WithinDays(DayOf(voucher.voucher_date), from, to);
+    return (account.empty() || voucher.account == account) && WithinVoucherDays(voucher.voucher_date, from, to);
   });
 }
 
@@ -118,7 +100,7 @@ void CashVoucherHistoryList(TradeRequest& request) {
   AnswerVouchers(request, false, [&](const SeedCashVoucher& voucher) {
     const bool theirs = by.empty() || SameLogin(voucher.approval_user, by) || SameLogin(voucher.input_user, by);
     const std::string& when = voucher.approval_time.empty() ? voucher.voucher_date : voucher.approval_time;
-    return theirs && WithinDays(DayOf(when), from, to);
+    return theirs && WithinVoucherDays(when, from, to);
   });
 }
 
@@ -136,9 +118,7 @@ void ChangeMarkedVouchers(TradeRequest& request, Change change) {
     if (!type.empty() && voucher->account_type != type) continue;
     change(*voucher, row);
   }
-  AnswerElement answer = Single(request);
-  answer.Set("Result", 1);
-  Answer(request, answer);
+  AnswerResult(request, 1);
 }
 
 void ClientCashVoucherMarkExport(TradeRequest& request) {
@@ -193,17 +173,9 @@ AnswerElement VoucherPushElement(const SeedCashVoucher& voucher, const char* api
   return push;
 }
 
-// The voucher as it now stands, to the AEs who hold its account and to its account's own
-// subscribers.
 void PublishVoucher(BrokerContext& context, const SeedCashVoucher& voucher) {
-  AnswerElement client = VoucherPushElement(voucher, "CLIENT_VOUCHER_PUSH");
-  client.Set("BroadcastSymbol", voucher.account);
-  for (TradeSession* session : context.trade_sessions()) {
-    if (session->OwnsAccount(voucher.account) && session->IsRegisteredFor("VOUCHER_PUSH", "")) {
-      session->SendPush(VoucherPushElement(voucher, "VOUCHER_PUSH"));
-    }
-    if (session->IsRegisteredFor("CLIENT_VOUCHER_PUSH", voucher.account)) session->SendPush(client);
-  }
+  PublishVoucherPushes(context, voucher.account, {"VOUCHER_PUSH", "CLIENT_VOUCHER_PUSH"},
+                       [&](const char* name) { return VoucherPushElement(voucher, name); });
 }
 
 // The status a decision asks for may be taken from a voucher of status `from`.
@@ -254,10 +226,7 @@ void HandleFundTransferHandle(TradeRequest& request) { DecideVoucher(request, tr
 void CreateRequestedVoucher(TradeRequest& request) {
   const std::string account = request.message.Get("AccountID");
   const double amount = std::atof(request.message.Get("Amount").c_str());
-  if (!request.session.OwnsAccount(account)) {
-    request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
-    return;
-  }
+  if (!OwnAccount(request, account)) return;
   if (!(amount > 0)) {
     request.session.ReplyError(request.message, ORDER_ERR_BAD_VALUE);
     return;
@@ -328,12 +297,7 @@ void ClientCashBalanceList(TradeRequest& request) {
   Answer(request, answer);
 }
 
-struct CashVoucherRequestEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr CashVoucherRequestEntry kCashVoucherRequests[] = {
+constexpr RequestHandlerEntry kCashVoucherRequests[] = {
     {"CLIENT_CASHVOUCHER_LIST", &ClientCashVoucherList},
     {"CASHVOUCHER_HISTORY_LIST", &CashVoucherHistoryList},
     {"CLIENT_CASHVOUCHER_MARKLIST", &ClientCashVoucherMarkList},
@@ -355,10 +319,7 @@ bool ReadNumber(const std::string& word, double* value) {
 }  // namespace
 
 RequestHandler FindCashVoucherRequestHandler(const std::string& name) {
-  for (const CashVoucherRequestEntry& entry : kCashVoucherRequests) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
+  return FindRequestHandlerIn(kCashVoucherRequests, name);
 }
 
 std::string FailNextVoucherDecision(ControlRequest& request) {

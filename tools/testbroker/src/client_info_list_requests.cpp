@@ -293,11 +293,7 @@ std::vector<SeedAccount::BankAccount> BankAccountsOf(const SeedAccount& account)
 }
 
 RequestHandler FindClientInfoListRequestHandler(const std::string& name) {
-  struct Entry {
-    const char* name;
-    RequestHandler handler;
-  };
-  static constexpr Entry kEntries[] = {
+  static constexpr RequestHandlerEntry kEntries[] = {
       {"ACCOUNT_CONTACT_LIST", &ContactList},
       {"ACCOUNT_ASSOCIATED_CLIENT_LIST", &AssociatedClientList},
       {"ACCOUNT_BANK_LIST", &AccountBankList},
@@ -310,10 +306,7 @@ RequestHandler FindClientInfoListRequestHandler(const std::string& name) {
       {"ACCOUNT_EXT_LIST", &AccountExtList},
       {"CLIENTS_LIST", &ClientsList},
   };
-  for (const Entry& entry : kEntries) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
+  return FindRequestHandlerIn(kEntries, name);
 }
 
 }  // namespace testbroker

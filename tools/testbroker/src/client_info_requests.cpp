@@ -98,9 +98,7 @@ void ClientStatusUpdate(TradeRequest& request) {
   // The total margin limit is the HKD one the account's information shows.
   account->client_values[ValueKey(type, action == kTotalMarginAction ? kMarginAction : action)] = value;
   if ((type == 0 || type == 1) && action == kCreditAction) account->credit_limit = value;
-  AnswerElement answer = Single(request);
-  answer.Set("Result", 1);
-  Answer(request, answer);
+  AnswerResult(request, 1);
 }
 
 // A class list with the seed's one class of each kind; the routing list names one class
@@ -122,12 +120,6 @@ void MarginClassList(TradeRequest& request) {
   for (const char* id : {"STD", "HIGH"}) {
     answer.AddChild().Set("Exchange", request.message.Get("Exchange")).Set("MarginClassID", id).Set("DayMarginPercent", 100.0).Set("NightMarginPercent", 120.0);
   }
-  Answer(request, answer);
-}
-
-void AnswerResult(TradeRequest& request, int result) {
-  AnswerElement answer = Single(request);
-  answer.Set("Result", result);
   Answer(request, answer);
 }
 
@@ -193,11 +185,7 @@ void ClientNoticeUpdate(TradeRequest& request) {
 }  // namespace
 
 RequestHandler FindClientInfoRequestHandler(const std::string& name) {
-  struct Entry {
-    const char* name;
-    RequestHandler handler;
-  };
-  static constexpr Entry kEntries[] = {
+  static constexpr RequestHandlerEntry kEntries[] = {
       {"ACCOUNT_TYPE_LIST", &AccountTypeList},
       {"CLIENT_VALUES_LIST", &ClientValuesList},
       {"CLIENT_STATUS_UPDATE", &ClientStatusUpdate},
@@ -211,9 +199,7 @@ RequestHandler FindClientInfoRequestHandler(const std::string& name) {
       {"ACCOUNT_NOTICESETTING_UPDATE", &AccountNoticeSettingUpdate},
       {"CLIENT_NOTICE_UPDATE", &ClientNoticeUpdate},
   };
-  for (const Entry& entry : kEntries) {
-    if (name == entry.name) return entry.handler;
-  }
+  if (RequestHandler handler = FindRequestHandlerIn(kEntries, name)) return handler;
   if (RequestHandler handler = FindClientInfoUpdateRequestHandler(name)) return handler;
   if (RequestHandler handler = FindClientInfoRowRequestHandler(name)) return handler;
   if (RequestHandler handler = FindClientInfoChannelRequestHandler(name)) return handler;

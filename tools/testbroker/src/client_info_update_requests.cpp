@@ -133,9 +133,7 @@ void EmailConfigUpdate(TradeRequest& request) {
   }
   user->email_config = SeedUser::EmailConfig{request.message.Get("SMTP"), request.message.GetInt("Authorization"),
                                              request.message.Get("UserName"), request.message.Get("Password")};
-  AnswerElement answer = Single(request);
-  answer.Set("Result", 1);
-  Answer(request, answer);
+  AnswerResult(request, 1);
 }
 
 }  // namespace

@@ -97,12 +97,7 @@ void ClientCoverCallRequestCancel(TradeRequest& request) {
   if (call != nullptr && ChangeCover(request, *call, 0)) AnswerChange(request, *call);
 }
 
-struct CoverCallRequestEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr CoverCallRequestEntry kCoverCallRequests[] = {
+constexpr RequestHandlerEntry kCoverCallRequests[] = {
     {"CLIENT_COVERCALL_QUERYVALUE", &ClientCoverCallQueryValue},
     {"CLIENT_COVERCALL_REQUESTAMEND", &ClientCoverCallRequestAmend},
     {"CLIENT_COVERCALL_REQUESTCANCEL", &ClientCoverCallRequestCancel},
@@ -133,10 +128,7 @@ void PushCoverCalls(BrokerContext& context, const std::string& account) {
 }
 
 RequestHandler FindCoverCallRequestHandler(const std::string& name) {
-  for (const CoverCallRequestEntry& entry : kCoverCallRequests) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
+  return FindRequestHandlerIn(kCoverCallRequests, name);
 }
 
 }  // namespace testbroker

@@ -193,12 +193,7 @@ void CreditOrderRequestHandle(TradeRequest& request) {
   request.context.PublishOrderEvents(events);
 }
 
-struct CreditOrderEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr CreditOrderEntry kCreditOrderRequests[] = {
+constexpr RequestHandlerEntry kCreditOrderRequests[] = {
     {"CLIENT_CREDIT_ORDERS_LIST", &ClientCreditOrdersList},
     {"CREDIT_ORDERS_HISTORY_LIST", &CreditOrdersHistoryList},
     {"CREDIT_ORDER_REQUESTHANDLE", &CreditOrderRequestHandle},
@@ -233,10 +228,7 @@ void HoldForCredit(TradeRequest& request, const std::string& order_no, const See
 }
 
 RequestHandler FindCreditOrderRequestHandler(const std::string& name) {
-  for (const CreditOrderEntry& entry : kCreditOrderRequests) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
+  return FindRequestHandlerIn(kCreditOrderRequests, name);
 }
 
 }  // namespace testbroker

@@ -206,21 +206,14 @@ void InstrumentTransferHistoryList(TradeRequest& request) {
 }  // namespace
 
 RequestHandler FindFundTransferRequestHandler(const std::string& name) {
-  struct Entry {
-    const char* name;
-    RequestHandler handler;
-  };
-  static constexpr Entry kEntries[] = {
+  static constexpr RequestHandlerEntry kEntries[] = {
       {"HANDLEFUND_QUERY_CASHBALANCE", &HandleFundQueryCashBalance},
       {"CLIENT_COLLATERAL_ACCOUNT_LISTALL", &CollateralAccountListAll},
       {"CLIENT_INSTRUMENT_INTERNAL_QUERYAVAILABLE", &InstrumentInternalQueryAvailable},
       {"CLIENT_INSTRUMENT_INTERNAL_TRANSFER", &InstrumentInternalTransfer},
       {"CLIENT_INSTRUMENT_TRANSFER_HISTORY_LIST", &InstrumentTransferHistoryList},
   };
-  for (const Entry& entry : kEntries) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
+  return FindRequestHandlerIn(kEntries, name);
 }
 
 }  // namespace testbroker

@@ -13,6 +13,7 @@
 #include "testbroker/instrument_voucher_book.h"
 #include "testbroker/trade_session.h"
 #include "trade_request_kit.h"
+#include "voucher_kit.h"
 
 namespace testbroker {
 
@@ -24,22 +25,6 @@ constexpr int kInstrumentVoucherNotPending = 8302;
 constexpr int kBadInstrumentVoucher = 8102;
 
 int WireTypeOf(int voucher_type) { return voucher_type == 1 ? 21 : 22; }
-
-// "YYYYMMDD" of a digit date-time or of "YYYY-MM-DD".
-std::string VoucherDayOf(const std::string& text) {
-  std::string digits;
-  for (char c : text) {
-    if (c >= '0' && c <= '9' && digits.size() < 8) digits.push_back(c);
-  }
-  return digits;
-}
-
-bool WithinVoucherDays(const std::string& when, const std::string& from, const std::string& to) {
-  const std::string day = VoucherDayOf(when);
-  const std::string first = VoucherDayOf(from);
-  const std::string last = VoucherDayOf(to);
-  return (first.empty() || day >= first) && (last.empty() || day <= last);
-}
 
 void AddInstrumentVoucherRow(AnswerElement& answer, const InstrumentVoucherEntry& voucher, const SeedData& seed,
                              bool history) {
@@ -63,15 +48,10 @@ void AddInstrumentVoucherRow(AnswerElement& answer, const InstrumentVoucherEntry
 
 template <class Keep>
 void AnswerInstrumentVouchers(TradeRequest& request, bool history, Keep keep) {
-  std::vector<const InstrumentVoucherEntry*> found;
-  for (const InstrumentVoucherEntry& voucher : request.context.instrument_vouchers().vouchers()) {
-    if (request.session.OwnsAccount(voucher.account) && keep(voucher)) found.push_back(&voucher);
-  }
-  AnswerElement answer = List(request, found.size());
-  for (const InstrumentVoucherEntry* voucher : found) {
-    AddInstrumentVoucherRow(answer, *voucher, request.context.seed(), history);
-  }
-  Answer(request, answer);
+  AnswerOwnVouchers(request, request.context.instrument_vouchers().vouchers(), keep,
+                    [&](AnswerElement& answer, const InstrumentVoucherEntry& voucher) {
+                      AddInstrumentVoucherRow(answer, voucher, request.context.seed(), history);
+                    });
 }
 
 AnswerElement InstrumentVoucherPushElement(const InstrumentVoucherEntry& voucher, const char* api) {
@@ -99,17 +79,9 @@ AnswerElement InstrumentVoucherPushElement(const InstrumentVoucherEntry& voucher
   return push;
 }
 
-// The voucher as it now stands, to the AEs who hold its account and to its account's own
-// subscribers.
 void PublishInstrumentVoucher(BrokerContext& context, const InstrumentVoucherEntry& voucher) {
-  AnswerElement client = InstrumentVoucherPushElement(voucher, "CLIENT_INSTRUMENTVOUCHER_PUSH");
-  client.Set("BroadcastSymbol", voucher.account);
-  for (TradeSession* session : context.trade_sessions()) {
-    if (session->OwnsAccount(voucher.account) && session->IsRegisteredFor("INSTRUMENTVOUCHER_PUSH", "")) {
-      session->SendPush(InstrumentVoucherPushElement(voucher, "INSTRUMENTVOUCHER_PUSH"));
-    }
-    if (session->IsRegisteredFor("CLIENT_INSTRUMENTVOUCHER_PUSH", voucher.account)) session->SendPush(client);
-  }
+  PublishVoucherPushes(context, voucher.account, {"INSTRUMENTVOUCHER_PUSH", "CLIENT_INSTRUMENTVOUCHER_PUSH"},
+                       [&](const char* name) { return InstrumentVoucherPushElement(voucher, name); });
 }
 
 // The user a request names, else the session's own: an AE by its AE code.
@@ -138,9 +110,7 @@ void RequestCreate(TradeRequest& request) {
   voucher.input_user = RequesterOf(request);
   voucher.remark = Utf8FromGbk(request.message.Get("Remark"));
   const InstrumentVoucherEntry& created = request.context.instrument_vouchers().Create(voucher);
-  AnswerElement answer = Single(request);
-  answer.Set("Result", 1);
-  Answer(request, answer);
+  AnswerResult(request, 1);
   PublishInstrumentVoucher(request.context, created);
 }
 
@@ -154,10 +124,7 @@ void AeList(TradeRequest& request) {
 
 void ClientList(TradeRequest& request) {
   const std::string account = request.message.Get("AccountID");
-  if (!request.session.OwnsAccount(account)) {
-    request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
-    return;
-  }
+  if (!OwnAccount(request, account)) return;
   const std::string from = request.message.Get("DateFrom");
   const std::string to = request.message.Get("DateTo");
   AnswerInstrumentVouchers(request, false, [&](const InstrumentVoucherEntry& voucher) {
@@ -198,12 +165,7 @@ void RequestHandle(TradeRequest& request) {
   PublishInstrumentVoucher(request.context, *voucher);
 }
 
-struct InstrumentVoucherRequestEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr InstrumentVoucherRequestEntry kInstrumentVoucherRequests[] = {
+constexpr RequestHandlerEntry kInstrumentVoucherRequests[] = {
     {"CLIENT_INSTRUMENTVOUCHER_REQUESTCREATE", &RequestCreate},
     {"INSTRUMENTVOUCHER_LIST", &AeList},
     {"CLIENT_INSTRUMENTVOUCHER_LIST", &ClientList},
@@ -214,10 +176,7 @@ constexpr InstrumentVoucherRequestEntry kInstrumentVoucherRequests[] = {
 }  // namespace
 
 RequestHandler FindInstrumentVoucherRequestHandler(const std::string& name) {
-  for (const InstrumentVoucherRequestEntry& entry : kInstrumentVoucherRequests) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
+  return FindRequestHandlerIn(kInstrumentVoucherRequests, name);
 }
 
 }  // namespace testbroker

@@ -171,22 +171,12 @@ void ClientMarginCallQueryValue(TradeRequest& request) {
 // Files an account of the user into the margin call report.
 void ClientMarginCallReportAddNew(TradeRequest& request) {
   const std::string id = request.message.Get("AccountID");
-  if (!request.session.OwnsAccount(id)) {
-    request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
-    return;
-  }
+  if (!OwnAccount(request, id)) return;
   request.context.margin_call_report().push_back(id);
-  AnswerElement answer = Single(request);
-  answer.Set("Result", 1);
-  Answer(request, answer);
+  AnswerResult(request, 1);
 }
 
-struct MarginRequestEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr MarginRequestEntry kMarginRequests[] = {
+constexpr RequestHandlerEntry kMarginRequests[] = {
     {"CLIENT_MARGINVALUES_LIST", &ClientMarginValuesList},
     {"CLIENT_MARGIN_QUERYVALUE", &ClientMarginQueryValue},
     {"CLIENT_MARGINCALL_QUERYVALUE", &ClientMarginCallQueryValue},
@@ -209,9 +199,7 @@ std::string PushRatesOnRegistration(ControlRequest& request) {
 }
 
 RequestHandler FindMarginRequestHandler(const std::string& name) {
-  for (const MarginRequestEntry& entry : kMarginRequests) {
-    if (name == entry.name) return entry.handler;
-  }
+  if (RequestHandler handler = FindRequestHandlerIn(kMarginRequests, name)) return handler;
   return FindOpenPositionRequestHandler(name);
 }
 

@@ -81,12 +81,7 @@ void PreviewFairBidAsk(TradeRequest& request) {
   Answer(request, answer);
 }
 
-struct MarketMakerRequestEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr MarketMakerRequestEntry kMarketMakerRequests[] = {
+constexpr RequestHandlerEntry kMarketMakerRequests[] = {
     {"MM_PRICEFEED_LISTALL", &PriceFeedListAll},
     {"MM_STRATEGY_LISTALL", &StrategyListAll},
     {"MARKET_MAKING_PREVIEW_FAIR_BIDASK", &PreviewFairBidAsk},
@@ -95,10 +90,7 @@ constexpr MarketMakerRequestEntry kMarketMakerRequests[] = {
 }  // namespace
 
 RequestHandler FindMarketMakerRequestHandler(const std::string& name) {
-  for (const MarketMakerRequestEntry& entry : kMarketMakerRequests) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
+  return FindRequestHandlerIn(kMarketMakerRequests, name);
 }
 
 }  // namespace testbroker

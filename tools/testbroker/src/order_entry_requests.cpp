@@ -33,20 +33,6 @@ constexpr int kActionValues = 7;
 // The amendments' Status of a status change.
 constexpr int kAmendStatus = 4;
 
-bool OwnAccount(TradeRequest& request, const std::string& account) {
-  if (request.session.OwnsAccount(account)) return true;
-  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
-  return false;
-}
-
-// An account whose orders the session's user may amend, cancel or withdraw an amendment of:
-// its own, or one it handles as the account's AE; otherwise answered.
-bool ActsOnAccount(TradeRequest& request, const std::string& account) {
-  if (OwnsOrHandles(request, account)) return true;
-  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
-  return false;
-}
-
 // The order the request names, when its account is one the session's user acts on;
 // otherwise answered.
 const Order* OwnOrder(TradeRequest& request) {
@@ -244,12 +230,7 @@ void OrderAbortAmend(TradeRequest& request) {
   ReplyOrError(request, error, events, answer);
 }
 
-struct OrderEntryEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr OrderEntryEntry kOrderEntryRequests[] = {
+constexpr RequestHandlerEntry kOrderEntryRequests[] = {
     {"CLIENT_ORDER_PREVIEWCREATE", &OrderPreviewCreate},
     {"TRIGGER_ORDER_REQUESTCREATE", &TriggerOrderCreate},
     {"TRIGGER_ORDER_REQUESTAMEND", &TriggerOrderAmend},
@@ -283,10 +264,7 @@ bool RefusedByCreditCheck(TradeRequest& request, const std::string& account, int
 }
 
 RequestHandler FindOrderEntryRequestHandler(const std::string& name) {
-  for (const OrderEntryEntry& entry : kOrderEntryRequests) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
+  return FindRequestHandlerIn(kOrderEntryRequests, name);
 }
 
 }  // namespace testbroker

@@ -271,12 +271,7 @@ void OrderListHistory(TradeRequest& request) {
   Answer(request, answer);
 }
 
-struct OrderListEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr OrderListEntry kOrderLists[] = {
+constexpr RequestHandlerEntry kOrderLists[] = {
     {"CLIENT_ORDERS_LISTUNFILL", &OrdersListUnfill},
     {"CLIENT_ORDERS_LISTFILL", &OrdersListFill},
     {"CLIENT_TRIGGER_ORDERS_LIST", &TriggerOrdersList},
@@ -358,11 +353,6 @@ AnswerElement& AddOrderListRow(AnswerElement& answer, const SeedData& seed, cons
   return row;
 }
 
-RequestHandler FindOrderListRequestHandler(const std::string& name) {
-  for (const OrderListEntry& entry : kOrderLists) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
-}
+RequestHandler FindOrderListRequestHandler(const std::string& name) { return FindRequestHandlerIn(kOrderLists, name); }
 
 }  // namespace testbroker

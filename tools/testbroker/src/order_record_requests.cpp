@@ -151,12 +151,7 @@ void CreditOrderDetailsList(TradeRequest& request) {
   Answer(request, answer);
 }
 
-struct OrderRecordEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr OrderRecordEntry kOrderRecords[] = {
+constexpr RequestHandlerEntry kOrderRecords[] = {
     {"CLIENT_ORDER_LISTEXECUTIONS", &ListExecutions},
     {"CLIENT_ORDER_LISTAMENDMENT", &ListAmendment},
     {"CLIENT_ORDER_LISTMM", &ListMarketMaking},
@@ -210,10 +205,7 @@ bool AnswerPastOrderFills(TradeRequest& request) {
 }
 
 RequestHandler FindOrderRecordRequestHandler(const std::string& name) {
-  for (const OrderRecordEntry& entry : kOrderRecords) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
+  return FindRequestHandlerIn(kOrderRecords, name);
 }
 
 }  // namespace testbroker

@@ -13,9 +13,7 @@ void SymbolQuoteRequest(TradeRequest& request) {
     request.session.ReplyError(request.message, ORDER_ERR_UNKNOWN_SYMBOL);
     return;
   }
-  AnswerElement answer = Single(request);
-  answer.Set("Result", 1);
-  Answer(request, answer);
+  AnswerResult(request, 1);
 }
 
 }  // namespace

@@ -185,12 +185,7 @@ void TitleMasterList(TradeRequest& request) {
   Answer(request, answer);
 }
 
-struct ReferenceEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr ReferenceEntry kReferenceRequests[] = {
+constexpr RequestHandlerEntry kReferenceRequests[] = {
     {"ASSOCIATED_ACCOUNT_LIST", &AssociatedAccountList},
     {"ACCOUNT_SEARCH_LIST", &AccountSearchList},
     {"SHORTKEY_SEARCH_ACCOUNT_LIST", &ShortKeySearchAccountList},
@@ -202,10 +197,7 @@ constexpr ReferenceEntry kReferenceRequests[] = {
 }  // namespace
 
 RequestHandler FindReferenceRequestHandler(const std::string& name) {
-  for (const ReferenceEntry& entry : kReferenceRequests) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
+  return FindRequestHandlerIn(kReferenceRequests, name);
 }
 
 }  // namespace testbroker

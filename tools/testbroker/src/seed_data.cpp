@@ -6,6 +6,7 @@
 #include <charconv>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "markup/markup.h"
 #include "testbroker/logon_keys.h"
@@ -393,57 +394,56 @@ void ReadSections(CMarkup& xml, SeedData* seed, std::string* error) {
   });
 }
 
+// Fails a reference check with the seed's fault.
+bool Unresolved(std::string* error, std::string fault) {
+  *error = std::move(fault);
+  return false;
+}
+
 bool CheckReferences(const SeedData& seed, std::string* error) {
   for (const SeedClass& symbol_class : seed.classes) {
     if (!symbol_class.settles_into.empty() && !seed.FindClass(symbol_class.settles_into)) {
-      *error = "class " + symbol_class.code + " settles into the unknown class " + symbol_class.settles_into;
-      return false;
+      return Unresolved(error,
+                        "class " + symbol_class.code + " settles into the unknown class " + symbol_class.settles_into);
     }
   }
   for (const SeedSymbol& symbol : seed.symbols) {
     if (!seed.FindClass(symbol.symbol_class)) {
-      *error = "symbol " + symbol.code + " names the unknown class " + symbol.symbol_class;
-      return false;
+      return Unresolved(error, "symbol " + symbol.code + " names the unknown class " + symbol.symbol_class);
     }
   }
   for (const SeedAccount& account : seed.accounts) {
     for (const std::string& currency : account.currencies) {
       if (!seed.FindCurrency(currency)) {
-        *error = "account " + account.id + " names the unknown currency " + currency;
-        return false;
+        return Unresolved(error, "account " + account.id + " names the unknown currency " + currency);
       }
     }
   }
   for (auto user = seed.users.begin(); user != seed.users.end(); ++user) {
     for (auto other = seed.users.begin(); other != user; ++other) {
       if (SameLogin(other->logon_id, user->logon_id)) {
-        *error = "the logins " + other->logon_id + " and " + user->logon_id + " name one user";
-        return false;
+        return Unresolved(error, "the logins " + other->logon_id + " and " + user->logon_id + " name one user");
       }
     }
   }
   for (const SeedUser& user : seed.users) {
     for (const std::string& account : user.accounts) {
       if (!seed.FindAccount(account)) {
-        *error = "user " + user.logon_id + " names the unknown account " + account;
-        return false;
+        return Unresolved(error, "user " + user.logon_id + " names the unknown account " + account);
       }
     }
     if (!user.title.empty() && !seed.FindTitle(user.title)) {
-      *error = "user " + user.logon_id + " names the unknown title " + user.title;
-      return false;
+      return Unresolved(error, "user " + user.logon_id + " names the unknown title " + user.title);
     }
   }
   for (const SeedCreditRule& rule : seed.credit_rules) {
     if (!seed.FindAccount(rule.account)) {
-      *error = "a credit rule names the unknown account " + rule.account;
-      return false;
+      return Unresolved(error, "a credit rule names the unknown account " + rule.account);
     }
   }
   for (const SeedMarginRate& rate : seed.margin_rates) {
     if (!seed.FindClass(rate.symbol_class)) {
-      *error = "a margin rate names the unknown class " + rate.symbol_class;
-      return false;
+      return Unresolved(error, "a margin rate names the unknown class " + rate.symbol_class);
     }
   }
   return true;

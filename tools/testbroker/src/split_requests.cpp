@@ -259,12 +259,7 @@ void SplitRequestHandle(TradeRequest& request) {
   request.session.ReplyError(request.message, ORDER_ERR_UNKNOWN_ORDER);
 }
 
-struct SplitEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr SplitEntry kSplitRequests[] = {
+constexpr RequestHandlerEntry kSplitRequests[] = {
     {"CLIENT_ORDERFILL_SPLIT_LIST", &FillSplitList},
     {"CLIENT_ORDERFILL_REQUESTSPLIT", &FillRequestSplit},
     {"AE_ORDERFILL_SPLIT_LIST", &AeSplitList},
@@ -286,11 +281,6 @@ std::string SessionAe(TradeRequest& request) {
   return user ? user->ae_id : std::string();
 }
 
-RequestHandler FindSplitRequestHandler(const std::string& name) {
-  for (const SplitEntry& entry : kSplitRequests) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
-}
+RequestHandler FindSplitRequestHandler(const std::string& name) { return FindRequestHandlerIn(kSplitRequests, name); }
 
 }  // namespace testbroker

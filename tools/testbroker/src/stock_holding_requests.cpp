@@ -82,12 +82,7 @@ void ClientCoverCallRequestCreate(TradeRequest& request) {
   if (cover_call != nullptr) PushCoverCalls(request.context, account->id);
 }
 
-struct StockHoldingRequestEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr StockHoldingRequestEntry kStockHoldingRequests[] = {
+constexpr RequestHandlerEntry kStockHoldingRequests[] = {
     {"CLIENT_STOCKHOLDING_QUERYVALUE", &ClientStockHoldingQueryValue},
     {"CLIENT_COVERCALL_QUERYAVAILABLE", &ClientCoverCallQueryAvailable},
     {"CLIENT_COVERCALL_REQUESTCREATE", &ClientCoverCallRequestCreate},
@@ -118,9 +113,7 @@ void PushStockHoldings(TradeRequest& request, const std::string& account) {
 }
 
 RequestHandler FindStockHoldingRequestHandler(const std::string& name) {
-  for (const StockHoldingRequestEntry& entry : kStockHoldingRequests) {
-    if (name == entry.name) return entry.handler;
-  }
+  if (RequestHandler handler = FindRequestHandlerIn(kStockHoldingRequests, name)) return handler;
   return FindCoverCallRequestHandler(name);
 }
 

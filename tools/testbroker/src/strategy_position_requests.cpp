@@ -142,12 +142,7 @@ void ClientStrategyRequestUpdate(TradeRequest& request) {
   Accepted(request);
 }
 
-struct StrategyRequestEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr StrategyRequestEntry kStrategyRequests[] = {
+constexpr RequestHandlerEntry kStrategyRequests[] = {
     {"CLIENT_STRATEGYPOSITION_QUERYVALUE", &ClientStrategyPositionQueryValue},
     {"CLIENT_STRATEGY_REQUESTSPLIT", &ClientStrategyRequestSplit},
     {"CLIENT_STRATEGY_REQUESTUPDATE", &ClientStrategyRequestUpdate},
@@ -156,10 +151,7 @@ constexpr StrategyRequestEntry kStrategyRequests[] = {
 }  // namespace
 
 RequestHandler FindStrategyPositionRequestHandler(const std::string& name) {
-  for (const StrategyRequestEntry& entry : kStrategyRequests) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
+  return FindRequestHandlerIn(kStrategyRequests, name);
 }
 
 }  // namespace testbroker

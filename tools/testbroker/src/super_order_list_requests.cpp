@@ -134,12 +134,7 @@ void SuperTriggerOrdersList(TradeRequest& request) { SuperOrderList(request, Sup
 void SuperOrdersListUnfill(TradeRequest& request) { SuperOrderList(request, SuperList::kUnfilled); }
 void SuperOrdersListFill(TradeRequest& request) { SuperOrderList(request, SuperList::kFilled); }
 
-struct SuperOrderListEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr SuperOrderListEntry kSuperOrderLists[] = {
+constexpr RequestHandlerEntry kSuperOrderLists[] = {
     {"SUPER_TRIGGER_ORDERS_LIST", &SuperTriggerOrdersList},
     {"SUPER_ORDERS_LISTUNFILL", &SuperOrdersListUnfill},
     {"SUPER_ORDERS_LISTFILL", &SuperOrdersListFill},
@@ -148,10 +143,7 @@ constexpr SuperOrderListEntry kSuperOrderLists[] = {
 }  // namespace
 
 RequestHandler FindSuperOrderListRequestHandler(const std::string& name) {
-  for (const SuperOrderListEntry& entry : kSuperOrderLists) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
+  return FindRequestHandlerIn(kSuperOrderLists, name);
 }
 
 }  // namespace testbroker

@@ -82,9 +82,7 @@ void MultiAssociatedAccountUpdate(TradeRequest& request) {
   }
   const std::string handling_ae = user->ae_id.empty() ? user->logon_id : user->ae_id;
   for (SeedAccount* account : accounts) account->handling_ae = handling_ae;
-  AnswerElement answer = Single(request);
-  answer.Set("Result", 1);
-  Answer(request, answer);
+  AnswerResult(request, 1);
 }
 
 }  // namespace

@@ -191,12 +191,7 @@ void UserMultiteamList(TradeRequest& request) {
   Answer(request, answer);
 }
 
-struct TeamEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr TeamEntry kTeamRequests[] = {
+constexpr RequestHandlerEntry kTeamRequests[] = {
     {"TEAM_LIST", &TeamList},
     {"TEAM_LIST_INSERT", &TeamListInsert},
     {"TEAM_LIST_UPDATE", &TeamListUpdate},
@@ -210,9 +205,7 @@ constexpr TeamEntry kTeamRequests[] = {
 }  // namespace
 
 RequestHandler FindTeamRequestHandler(const std::string& name) {
-  for (const TeamEntry& entry : kTeamRequests) {
-    if (name == entry.name) return entry.handler;
-  }
+  if (RequestHandler handler = FindRequestHandlerIn(kTeamRequests, name)) return handler;
   return FindTeamAccountRequestHandler(name);
 }
 

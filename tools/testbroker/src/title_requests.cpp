@@ -63,9 +63,7 @@ void TitleMasterDelete(TradeRequest& request) {
     return;
   }
   seed.titles.erase(title);
-  AnswerElement answer = Single(request);
-  answer.Set("Result", 1);
-  Answer(request, answer);
+  AnswerResult(request, 1);
 }
 
 // The whole list or nothing: an ID that names no right refuses it.
@@ -86,17 +84,10 @@ void TitleSettingsInsert(TradeRequest& request) {
     return;
   }
   title->rights = std::move(rights);
-  AnswerElement answer = Single(request);
-  answer.Set("Result", 1);
-  Answer(request, answer);
+  AnswerResult(request, 1);
 }
 
-struct TitleEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr TitleEntry kTitleRequests[] = {
+constexpr RequestHandlerEntry kTitleRequests[] = {
     {"RIGHTS_SETTINGS_LIST", &RightsSettingsList},
     {"TITLE_MASTER_INSERT", &TitleMasterInsert},
     {"TITLE_MASTER_DELETE", &TitleMasterDelete},
@@ -113,11 +104,6 @@ bool MayAdminister(TradeRequest& request) {
   return false;
 }
 
-RequestHandler FindTitleRequestHandler(const std::string& name) {
-  for (const TitleEntry& entry : kTitleRequests) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
-}
+RequestHandler FindTitleRequestHandler(const std::string& name) { return FindRequestHandlerIn(kTitleRequests, name); }
 
 }  // namespace testbroker

@@ -54,9 +54,12 @@ bool InRegistration(BrokerContext& context, const std::string& code, const Incom
   return InMarginType(context, code, type) && ClassCurrency(context, code) == MarginTypeCurrency(type);
 }
 
-// Sets the margin type and currency the terminal registered with.
-void SetMarginKey(AnswerElement& push, const AccountBook& book,
-                  const IncomingMessage::Attributes& registration) {
+// The head of an account's margin push: the account, and the margin type and currency the
+// terminal registered with.
+AnswerElement MarginPushHead(const char* name, const AccountBook& book,
+                             const IncomingMessage::Attributes& registration) {
+  AnswerElement push("ANSWER", name);
+  push.Set("BroadcastSymbol", book.seed.id).Set("Action", 1).Set("TimeStamp", TimeStampText());
   const std::string type = AttributeOf(registration, "MarginAccountType");
   const std::string currency = AttributeOf(registration, "Currency");
   // Type 2 answers in the currency registered, the futures USD part's empty one included.
@@ -64,6 +67,7 @@ void SetMarginKey(AnswerElement& push, const AccountBook& book,
       .Set("Currency", currency.empty() && type != "2" ? book.seed.currency : currency)
       .Set("Exchange", AttributeOf(registration, "Exchange").empty() ? std::string("HKF")
                                                                       : AttributeOf(registration, "Exchange"));
+  return push;
 }
 
 }  // namespace
@@ -147,9 +151,7 @@ AnswerElement OrderPushElement(BrokerContext& context, const OrderEvent& event) 
 
 AnswerElement MarginPositionPushElement(BrokerContext& context, const AccountBook& book,
                                         const IncomingMessage::Attributes& registration) {
-  AnswerElement push("ANSWER", "CLIENT_MARGINPOSITION_PUSH");
-  push.Set("BroadcastSymbol", book.seed.id).Set("Action", 1).Set("TimeStamp", TimeStampText());
-  SetMarginKey(push, book, registration);
+  AnswerElement push = MarginPushHead("CLIENT_MARGINPOSITION_PUSH", book, registration);
   AnswerElement& summary = push.AddChild("SUMMARY");
   for (const auto& [code, position] : book.positions) {
     if (!InRegistration(context, code, registration)) continue;
@@ -234,9 +236,7 @@ bool ForexRatePushElement(const IncomingMessage::Attributes& registration, Answe
 
 AnswerElement MarginValuesPushElement(BrokerContext& context, const AccountBook& book,
                                       const IncomingMessage::Attributes& registration) {
-  AnswerElement push("ANSWER", "CLIENT_MARGINVALUES_PUSH");
-  push.Set("BroadcastSymbol", book.seed.id).Set("Action", 1).Set("TimeStamp", TimeStampText());
-  SetMarginKey(push, book, registration);
+  AnswerElement push = MarginPushHead("CLIENT_MARGINVALUES_PUSH", book, registration);
   const std::string type = push.Get("MarginAccountType");
   // The futures USD part registers without a currency.
   const std::string currency = push.Get("Currency").empty() ? std::string("USD") : push.Get("Currency");

@@ -1,10 +1,12 @@
-// What the trade port's request handlers share: answering, list answers and the account a
-// request may name.
+// What the trade port's request handlers share: the handler tables, answering, list answers,
+// and the account a request may name with the refusal of one it may not. Called on the
+// broker's thread only.
 
 #ifndef TOOLS_TESTBROKER_SRC_TRADE_REQUEST_KIT_H_
 #define TOOLS_TESTBROKER_SRC_TRADE_REQUEST_KIT_H_
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,17 @@
 
 namespace testbroker {
 
+// One message of a handler table and the handler that answers it.
+struct RequestHandlerEntry {
+  const char* name;
+  RequestHandler handler;
+};
+// The handler the table gives the message `name`; null when the table does not name it.
+RequestHandler FindRequestHandlerIn(std::span<const RequestHandlerEntry> table, const std::string& name);
+
 void Answer(TradeRequest& request, const AnswerElement& answer);
+// The single answer that holds only the request's Result.
+void AnswerResult(TradeRequest& request, int result);
 // A decimal number as a request's attribute writes it; 0 when empty, not a number or not
 // finite (order_entry_requests.cpp).
 double ReadNumber(const std::string& text);
@@ -45,6 +57,12 @@ bool AsksForSessionAe(TradeRequest& request);
 // Whether the session's user holds the account or handles it as the account's AE: the
 // accounts whose orders the user may act on.
 bool OwnsOrHandles(TradeRequest& request, const std::string& account);
+
+// Whether the session's user holds `account`; when not, the request is refused (8003).
+bool OwnAccount(TradeRequest& request, const std::string& account);
+// Whether the session's user may act on `account`'s orders: its own, or one it handles as the
+// account's AE; when not, the request is refused (8003).
+bool ActsOnAccount(TradeRequest& request, const std::string& account);
 
 // The row of an account in the account details and associated account lists.
 void AddAccountRow(AnswerElement& answer, const SeedAccount& account);

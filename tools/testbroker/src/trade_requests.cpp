@@ -298,23 +298,8 @@ void SystemSettingRequestQuery(TradeRequest& request) {
 
 // Orders --------------------------------------------------------------------------------
 
-// True when the request names an account of the session's user; otherwise answered.
-bool OwnAccount(TradeRequest& request) {
-  if (request.session.OwnsAccount(request.message.Get("AccountID"))) return true;
-  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
-  return false;
-}
-
-// True when the request names an account the session's user holds or handles as its AE;
-// otherwise answered.
-bool ActsOnAccount(TradeRequest& request) {
-  if (OwnsOrHandles(request, request.message.Get("AccountID"))) return true;
-  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
-  return false;
-}
-
 void OrderCreate(TradeRequest& request) {
-  if (!OwnAccount(request)) return;
+  if (!OwnAccount(request, request.message.Get("AccountID"))) return;
   const IncomingMessage& message = request.message;
   if (RefusedByCreditCheck(request, message.Get("AccountID"), message.GetInt("Qty"), CreditWarning::kNewOrder)) {
     return;
@@ -343,7 +328,7 @@ void OrderCreate(TradeRequest& request) {
 }
 
 void OrderAmend(TradeRequest& request) {
-  if (!ActsOnAccount(request)) return;
+  if (!ActsOnAccount(request, request.message.Get("AccountID"))) return;
   if (FailAmendmentIfSwitched(request)) return;
   const IncomingMessage& message = request.message;
   OrderAmendment amendment{message.Get("OrderNo"), message.Get("AccountID"), message.GetInt("Status"),
@@ -369,7 +354,7 @@ void OrderAmend(TradeRequest& request) {
 }
 
 void OrderCancel(TradeRequest& request) {
-  if (!ActsOnAccount(request)) return;
+  if (!ActsOnAccount(request, request.message.Get("AccountID"))) return;
   const std::string order_no = request.message.Get("OrderNo");
   std::vector<OrderEvent> events;
   const int error = request.context.model().CancelOrder(order_no, request.message.Get("AccountID"), &events);
@@ -386,12 +371,7 @@ void OrderCancel(TradeRequest& request) {
   request.context.PublishOrderEvents(events);
 }
 
-struct RequestEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr RequestEntry kRequests[] = {
+constexpr RequestHandlerEntry kRequests[] = {
     {"ACCOUNT_DETAILS_LIST", &AccountDetailsList},
     {"SYMBOL_CLASS_ALLOW_LIST", &SymbolClassAllowList},
     {"LOAD_ALL_SYMBOLS_LIST", &LoadAllSymbolsList},
@@ -414,8 +394,21 @@ constexpr RequestEntry kRequests[] = {
 
 }  // namespace
 
+RequestHandler FindRequestHandlerIn(std::span<const RequestHandlerEntry> table, const std::string& name) {
+  for (const RequestHandlerEntry& entry : table) {
+    if (name == entry.name) return entry.handler;
+  }
+  return nullptr;
+}
+
 void Answer(TradeRequest& request, const AnswerElement& answer) {
   request.session.Reply(request.message, answer);
+}
+
+void AnswerResult(TradeRequest& request, int result) {
+  AnswerElement answer = Single(request);
+  answer.Set("Result", result);
+  Answer(request, answer);
 }
 
 AnswerElement Single(TradeRequest& request) { return AnswerElement("ANSWER", request.message.step); }
@@ -453,6 +446,18 @@ bool OwnsOrHandles(TradeRequest& request, const std::string& account) {
   return user != nullptr && request.context.seed().Handles(*user, account);
 }
 
+bool OwnAccount(TradeRequest& request, const std::string& account) {
+  if (request.session.OwnsAccount(account)) return true;
+  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+  return false;
+}
+
+bool ActsOnAccount(TradeRequest& request, const std::string& account) {
+  if (OwnsOrHandles(request, account)) return true;
+  request.session.ReplyError(request.message, ORDER_ERR_NOT_ALLOWED);
+  return false;
+}
+
 bool AsksForSessionAe(TradeRequest& request) {
   const std::string ae = SessionAe(request);
   return !ae.empty() && request.message.Get("AccountID") == ae;
@@ -462,9 +467,7 @@ RequestHandler FindRequestHandler(const std::string& name) {
   if (RequestHandler handler = FindPinChangeHandler(name)) return handler;
   if (RequestHandler handler = FindLogonIdChangeHandler(name)) return handler;
   if (RequestHandler handler = FindClientNoticeHandler(name)) return handler;
-  for (const RequestEntry& entry : kRequests) {
-    if (name == entry.name) return entry.handler;
-  }
+  if (RequestHandler handler = FindRequestHandlerIn(kRequests, name)) return handler;
   if (RequestHandler margin = FindMarginRequestHandler(name)) return margin;
   if (RequestHandler holdings = FindStockHoldingRequestHandler(name)) return holdings;
   if (RequestHandler strategy = FindStrategyPositionRequestHandler(name)) return strategy;

@@ -131,12 +131,7 @@ void UserMasterUpdate(TradeRequest& request) {
   Answer(request, answer);
 }
 
-struct UserMasterEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr UserMasterEntry kUserMasterRequests[] = {
+constexpr RequestHandlerEntry kUserMasterRequests[] = {
     {"USER_MASTER_LIST", &UserMasterList},
     {"USER_MASTER_UPDATE", &UserMasterUpdate},
 };
@@ -173,10 +168,7 @@ void PushUserStatus(BrokerContext& context, const std::string& login, int status
 }
 
 RequestHandler FindUserMasterRequestHandler(const std::string& name) {
-  for (const UserMasterEntry& entry : kUserMasterRequests) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
+  return FindRequestHandlerIn(kUserMasterRequests, name);
 }
 
 }  // namespace testbroker

@@ -56,12 +56,7 @@ void UserPinVerify(TradeRequest& request) {
   AnswerResult(request, "UserID", user_id, passed ? 1 : 0);
 }
 
-struct ValidationEntry {
-  const char* name;
-  RequestHandler handler;
-};
-
-constexpr ValidationEntry kValidationRequests[] = {
+constexpr RequestHandlerEntry kValidationRequests[] = {
     {"ACCOUNT_PHONEINPIN_ISNULL", &PhoneInPinIsNull},
     {"ACCOUNT_PHONE_IN_PIN_VERIFY", &PhoneInPinVerify},
     {"USER_PIN_VERIFY", &UserPinVerify},
@@ -70,10 +65,7 @@ constexpr ValidationEntry kValidationRequests[] = {
 }  // namespace
 
 RequestHandler FindValidationRequestHandler(const std::string& name) {
-  for (const ValidationEntry& entry : kValidationRequests) {
-    if (name == entry.name) return entry.handler;
-  }
-  return nullptr;
+  return FindRequestHandlerIn(kValidationRequests, name);
 }
 
 }  // namespace testbroker
