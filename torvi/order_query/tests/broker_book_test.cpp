@@ -70,14 +70,16 @@ class BrokerBookTest : public ::testing::Test {
   // The document goes as the pane's does: its work is withdrawn first, so that no reply or
   // push under way reaches it afterwards; then what the API thread was handing over when
   // that happened is served, and the grid work it queued runs out: its grid modes have no
-  // grid here, so that work is no grid's to drop.
+  // grid here, so that work is no grid's to drop. The document is the first of its visitors,
+  // as in the pane's list: it owns the request handles of its replies (the details asked for
+  // an order first seen in a push among them), which only its withdrawal forgets.
   void TearDown() override {
     // The other sign-ons go first, so that no new order event sets off pushes meanwhile.
     ae_desk_.reset();
     trader_.reset();
     if (document_) {
       document_->UnRegAndReq();
-      std::vector<void*> visitors;
+      std::vector<void*> visitors{document_.get()};
       document_->GetVistors(visitors);
       bool closed = false;
       SafeCloseWindow2(visitors, [&closed] { closed = true; });
