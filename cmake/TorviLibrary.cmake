@@ -16,8 +16,9 @@
 #   (platform/kits/testing/test_main) itself; the others take test_main's main, which gives
 #   the program a temporary folder of its own around the tests. The program's tests run in
 #   <n> processes (1 by default), each a CTest test named <library>_tests:<i>/<n> that runs
-#   every n-th test (GoogleTest's sharding); give a program one shard for about each eight
-#   seconds it runs, so that a few long programs do not end a parallel run alone. With
+#   every n-th test (GoogleTest's sharding); give a program one shard for about each twenty
+#   seconds it runs, so that a few long programs do not end a parallel run alone while few
+#   processes pay the program's start (its first sign-on, its keys). With
 #   TORVI_TEST_EACH_ALONE on, every test is a CTest test and a process of its own instead
 #   (ctest -R <Suite.Test>), which shows a test that leans on another's leftovers. Each
 #   test is labelled with its program's name (ctest -L korvane_tests).
@@ -291,9 +292,10 @@ function(torvi_add_xdisplay_tests lib)
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)
   endif()
-  # Each shard starts an X server and the program's windows, as long as a long program's
-  # shard or longer: without run times yet it starts with those, not last.
-  _torvi_add_shards(${_exe} ${ARG_SHARDS} 4 xcb "xdisplay;${_exe}" NAME_ALONE)
+  # Each shard starts an X server and the program's windows and drives them at a person's
+  # pace: the longest shards of the suite. Without run times yet they start first.
+  math(EXPR _cost "${ARG_SHARDS} * 4")
+  _torvi_add_shards(${_exe} ${ARG_SHARDS} ${_cost} xcb "xdisplay;${_exe}" NAME_ALONE)
 endfunction()
 
 # add_subdirectory for each folder that has a CMakeLists.txt yet, so that the tree can

@@ -79,6 +79,10 @@ void SetOneShotTimerLocked(Window* window, UINT_PTR id, base::TimeTicks due) {
   Timer* timer = FindTimer(queue, window->handle, id);
   if (!timer) {
     queue->timers.push_back(Timer{window->handle, id, nullptr, base::TimeDelta(), due, true});
+  } else if (timer->due == due) {
+    // Armed again as it stands (the UI pump does so each time round): a wait already counts
+    // with it, and a wake would end that wait at once, so the loop would spin until it is due.
+    return;
   } else {
     timer->due = due;
   }

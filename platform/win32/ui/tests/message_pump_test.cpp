@@ -131,6 +131,25 @@ TEST_F(MessagePumpTest, OnIdleRunsOnceTheQueueIsDryAndAgainAfterNewWork) {
   EXPECT_THAT(events_, ElementsAre("m1", "t0", "m2", "idle", "m3", "t1", "idle", "idle"));
 }
 
+TEST_F(MessagePumpTest, ALoopWaitingForADelayedTaskSleepsUntilItIsDue) {
+  auto pump = std::make_unique<IdlePump>();
+  IdlePump* raw = pump.get();
+  base::MessageLoopForUI loop(std::move(pump));
+  base::RunLoop settle;
+  settle.RunUntilIdle();
+  int idles = 0;
+  raw->on_idle = [&idles] {
+    ++idles;
+    return false;
+  };
+  base::RunLoop run_loop;
+  loop.PostDelayedTask(FROM_HERE, run_loop.QuitClosure(), base::TimeDelta::FromMilliseconds(200));
+  run_loop.Run();
+  // Dry once as it starts to wait, and again for each wake (a spurious one at most): a loop
+  // that spun until the task was due would be dry thousands of times.
+  EXPECT_LE(idles, 5);
+}
+
 // The task that opens a modal loop of its own: a plain GetMessage loop, as a dialog runs.
 void OpenNativeModalLoop(HWND window, bool allow_nested_tasks) {
   auto* loop = base::MessageLoop::current();
