@@ -80,7 +80,10 @@ void CTChart::OnNewTick(long long seconds) {
   const bool first = m_bFirstTick != FALSE;
   bool largestSet = false;
   if (first) {
-    m_tEnd = ExchangeNow();
+    // The exchange clock follows the broker's to the whole second only and can lag a tick's
+    // stamp by one; the window then moves with the ticks alone, so an end before this tick
+    // would keep the newest tick right of the pane for good, neither drawn nor hovered.
+    m_tEnd = std::max<long long>(ExchangeNow(), newest->m_tTime);
     m_dVolumeMin = 0;
     m_dLargestVolume = m_dVolumeAxisMax = newest->m_dVolume;
     m_dLowest = m_dHighest = m_dPriceLow = m_dPriceHigh = newest->m_dPrice;

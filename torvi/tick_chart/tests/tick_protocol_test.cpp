@@ -140,6 +140,18 @@ TEST_F(TickProtocolTest, TheHoveredTickIsGivenTo3033AndToTheTooltip) {
   EXPECT_EQ(chart().GetHovered(), nullptr) << "the volume pane hovers nothing";
 }
 
+// The exchange clock follows the broker's to the whole second only, so the first tick can be
+// stamped a second ahead of it: it is still the pane's newest, under the mouse at its right edge.
+TEST_F(TickProtocolTest, AFirstTickStampedAheadOfTheExchangeClockIsHoveredAtThePanesRightEdge) {
+  AddTick(kNow + 1, 101, 20);
+  EXPECT_EQ(chart().GetWindowEnd(), kNow + 1);
+  const CRect& pane = chart().GetPricePane();
+  win32::MouseMoveForTesting(host(), POINT{pane.right - 1, pane.top + pane.Height() / 4});
+  win32::PumpUntilIdleForTesting();
+  ASSERT_NE(chart().GetHovered(), nullptr);
+  EXPECT_EQ(chart().GetHovered()->m_tTime, kNow + 1);
+}
+
 TEST_F(TickProtocolTest, ZoomToolsStepOneLevelOnAClickAndStopAtTheirLimits) {
   TwoTicks();
   struct Case {
