@@ -609,24 +609,25 @@ void OptionsPriceModel::TakeUnderlyingPrice(const UnderlyingOptionPrice& record)
   CheckWideWindow(symbol);
 }
 
-void OptionsPriceModel::OnUnderlyingPush(const Record& pushed, const boost::shared_ptr<BasePushRespond>& push,
-                                         Closure* closure) {
+template <typename Push>
+void OptionsPriceModel::TakeUnderlyingPush(const Record& pushed, const boost::shared_ptr<BasePushRespond>& push,
+                                           Closure* closure, void (UnderlyingOptionPrice::*update)(const Push&)) {
   if (closing_.load()) return;
-  const auto* record = dynamic_cast<const tagSYMBOL_PRICEINFO_UNDERLYING_RSP*>(push.get());
+  const auto* record = dynamic_cast<const Push*>(push.get());
   if (record == nullptr) return;
-  pushed->UpdateByUnderlying(*record);
+  ((*pushed).*update)(*record);
   if (atm_mode_.load()) TakeUnderlyingPrice(*pushed);
   if (closure != nullptr) *closure = UnderlyingClosure(pushed->Clone());
 }
 
+void OptionsPriceModel::OnUnderlyingPush(const Record& pushed, const boost::shared_ptr<BasePushRespond>& push,
+                                         Closure* closure) {
+  TakeUnderlyingPush(pushed, push, closure, &UnderlyingOptionPrice::UpdateByUnderlying);
+}
+
 void OptionsPriceModel::OnEosUnderlyingPush(const Record& pushed, const boost::shared_ptr<BasePushRespond>& push,
                                             Closure* closure) {
-  if (closing_.load()) return;
-  const auto* record = dynamic_cast<const tagSYMBOL_PRICEINFO_EOSUNDERLYING_RSP*>(push.get());
-  if (record == nullptr) return;
-  pushed->UpdateByEOSUnderlying(*record);
-  if (atm_mode_.load()) TakeUnderlyingPrice(*pushed);
-  if (closure != nullptr) *closure = UnderlyingClosure(pushed->Clone());
+  TakeUnderlyingPush(pushed, push, closure, &UnderlyingOptionPrice::UpdateByEOSUnderlying);
 }
 
 void OptionsPriceModel::OnUnderlyingPricePush(const Record& pushed, const boost::shared_ptr<BasePushRespond>& push,
