@@ -69,10 +69,8 @@ void Track(HMENU menu, CWnd* owner) {
 
 UINT TreeText(int tree_shown) { return tree_shown ? 6732 : 6731; }
 
-}  // namespace
-
-extern "C" void WINAPI ShowQuoteBoardContextMenu(int tree_shown, int group_view, CWnd* owner, int row, int,
-                                                 int count, int advanced_order, int charts) {
+// The menu's head: the advanced order item when there is one, then the tree's toggle.
+HMENU CreateMenuWithHead(int advanced_order, int tree_shown) {
   HMENU menu = CreatePopupMenu();
   if (advanced_order) {
     Append(menu, 50000, 6730);
@@ -80,6 +78,14 @@ extern "C" void WINAPI ShowQuoteBoardContextMenu(int tree_shown, int group_view,
   }
   Append(menu, 50002, TreeText(tree_shown));
   Separator(menu);
+  return menu;
+}
+
+}  // namespace
+
+extern "C" void WINAPI ShowQuoteBoardContextMenu(int tree_shown, int group_view, CWnd* owner, int row, int,
+                                                 int count, int advanced_order, int charts) {
+  HMENU menu = CreateMenuWithHead(advanced_order, tree_shown);
   for (const MenuItem& item : {MenuItem{50003, 6816}, {50004, 6739}, {50005, 44796}, {50006, 44963}}) {
     Append(menu, item.id, item.text);
   }
@@ -106,13 +112,7 @@ extern "C" void WINAPI ShowQuoteBoardContextMenu(int tree_shown, int group_view,
 
 extern "C" void WINAPI ShowOptionpriceContextMenu(int tree_shown, CWnd* owner, int row, int, int, int advanced_order,
                                                   int charts, int text_selector, int) {
-  HMENU menu = CreatePopupMenu();
-  if (advanced_order) {
-    Append(menu, 50000, 6730);
-    Separator(menu);
-  }
-  Append(menu, 50002, TreeText(tree_shown));
-  Separator(menu);
+  HMENU menu = CreateMenuWithHead(advanced_order, tree_shown);
   Append(menu, 50004, 6816);
   Append(menu, 50005, 6739);
   if (charts) AppendChartItems(menu, 50006, 50008, 50015);
