@@ -158,6 +158,10 @@ class OptionsPriceModel {
   void OnUnderlyingPush(const Record& pushed, const boost::shared_ptr<BasePushRespond>& push, Closure* closure);
   void OnEosUnderlyingPush(const Record& pushed, const boost::shared_ptr<BasePushRespond>& push, Closure* closure);
   void OnUnderlyingPricePush(const Record& pushed, const boost::shared_ptr<BasePushRespond>& push, Closure* closure);
+  // Both underlying pushes: the record of type `Push` goes into `pushed` through `update`.
+  template <typename Push>
+  void TakeUnderlyingPush(const Record& pushed, const boost::shared_ptr<BasePushRespond>& push, Closure* closure,
+                          void (UnderlyingOptionPrice::*update)(const Push&));
   void OnEasPush(const boost::shared_ptr<BasePushRespond>& push, Closure* closure);
   // The at-the-money price after an underlying record changed.
   void TakeUnderlyingPrice(const UnderlyingOptionPrice& record);

@@ -3,6 +3,7 @@
 #include "config_store/config_data.h"
 #include "mfc/frame_wnd.h"
 #include "mfc/settings_store.h"
+#include "module/dock_pane_frames.h"
 #include "quoteboard/kchart_view.h"
 #include "quoteboard/kdata_info_dlg.h"
 #include "quoteboard/quoteboard_exports.h"
@@ -67,15 +68,7 @@ void CKChartDockPane::SelectKChartCycle(UINT id) {
 }
 
 CString CKChartDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const CString path = AFXGetRegPath(u"Panes", lpszProfileName);
-  const int index = nIndex == -1 ? GetDlgCtrlID() : nIndex;
-  CString section;
-  if (uiID == static_cast<UINT>(-1)) {
-    section.Format(u"%sKChartDockPane-%d", path.GetString(), index);
-  } else {
-    section.Format(u"%sKChartDockPanee-%d%x", path.GetString(), index, uiID);
-  }
-  return section;
+  return quoteboard::PaneSection(*this, lpszProfileName, u"KChartDockPane", u"KChartDockPanee", nIndex, uiID);
 }
 
 BOOL CKChartDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

@@ -1,28 +1,18 @@
 #include "quoteboard/kdata_info_dlg.h"
 
-#include <string>
-
 #include "mfc/dc.h"
+#include "module/info_popup_rows.h"
 #include "module/quoteboard_module.h"
 #include "ui/panes/lang_text_reload.h"
 
 namespace {
 
-constexpr COLORREF kLightRow = 0xCFCCC0;
-constexpr COLORREF kDarkRow = 0x9F9A84;
 constexpr COLORREF kBorderLight = 0xE6E6E6;
 constexpr COLORREF kBorderDark = 0xC0C0C0;
 constexpr COLORREF kCloseMark = 0x404040;
-// 9 and 8.5 points.
-constexpr int kLabelTenthsOfPoint = 90;
-constexpr int kValueTenthsOfPoint = 85;
 
-struct Row {
-  UINT label;
-  UINT value;
-  bool light;
-};
-constexpr Row kRows[] = {
+using Row = quoteboard::InfoPopupRow;
+constexpr Row kKdataRows[] = {
     {CKdataInfoDlg::kSymbolLabel, CKdataInfoDlg::kSymbolValue, true},
     {CKdataInfoDlg::kDateLabel, CKdataInfoDlg::kDateValue, false},
     {CKdataInfoDlg::kTimeLabel, CKdataInfoDlg::kTimeValue, true},
@@ -45,10 +35,10 @@ BEGIN_MESSAGE_MAP(CKdataInfoDlg, CBaseDlg)
 END_MESSAGE_MAP()
 
 CKdataInfoDlg::CKdataInfoDlg(CWnd* pParent) : CBaseDlg(IDD, pParent) {
-  m_LightBrush.CreateSolidBrush(kLightRow);
-  m_DarkBrush.CreateSolidBrush(kDarkRow);
+  m_LightBrush.CreateSolidBrush(quoteboard::kInfoLightBand);
+  m_DarkBrush.CreateSolidBrush(quoteboard::kInfoDarkBand);
   // The values have no texts of their own in the language libraries.
-  for (const Row& row : kRows) AddExceptIDForLang(row.value);
+  for (const Row& row : kKdataRows) AddExceptIDForLang(static_cast<UINT>(row.value));
 }
 
 CKdataInfoDlg::~CKdataInfoDlg() {
@@ -62,14 +52,9 @@ BOOL CKdataInfoDlg::CreatePopup(CWnd* pParent) {
 
 BOOL CKdataInfoDlg::OnInitDialog() {
   CBaseDlg::OnInitDialog();
-  LOGFONTW label = {};
-  label.lfHeight = kLabelTenthsOfPoint;
-  label.lfWeight = FW_BOLD;
-  std::char_traits<char16_t>::copy(label.lfFaceName, u"Arial", 6);
-  m_LabelFont.CreatePointFontIndirect(&label);
-  m_ValueFont.CreatePointFont(kValueTenthsOfPoint, u"Calibri");
+  quoteboard::CreateInfoPopupFonts(m_LabelFont, m_ValueFont, u"Calibri");
   if (CWnd* title = GetDlgItem(kTitle)) title->SetFont(&m_LabelFont);
-  for (const Row& row : kRows) {
+  for (const Row& row : kKdataRows) {
     if (CWnd* labelWnd = GetDlgItem(row.label)) labelWnd->SetFont(&m_LabelFont);
     // The symbol is bold like the labels; the time keeps the dialog's font.
     CWnd* value = GetDlgItem(row.value);
@@ -93,9 +78,9 @@ CRect CKdataInfoDlg::CloseRect() {
 
 void CKdataInfoDlg::SetLang(int language) {
   CBaseDlg::SetLang(language);
-  for (const Row& row : kRows) {
-    const CString text = CLangTextReload::LoadText(row.label);
-    if (!text.IsEmpty()) SetDlgItemText(static_cast<int>(row.label), text.GetString());
+  for (const Row& row : kKdataRows) {
+    const CString text = CLangTextReload::LoadText(static_cast<UINT>(row.label));
+    if (!text.IsEmpty()) SetDlgItemText(row.label, text.GetString());
   }
 }
 
@@ -118,7 +103,7 @@ void CKdataInfoDlg::OnLButtonUp(UINT nFlags, CPoint point) {
 BOOL CKdataInfoDlg::OnEraseBkgnd(CDC* pDC) {
   CRect client;
   GetClientRect(&client);
-  pDC->FillSolidRect(&client, kLightRow);
+  pDC->FillSolidRect(&client, quoteboard::kInfoLightBand);
   return TRUE;
 }
 
@@ -141,12 +126,5 @@ void CKdataInfoDlg::OnPaint() {
 
 HBRUSH CKdataInfoDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
   if (nCtlColor != CTLCOLOR_STATIC || pWnd == nullptr) return CBaseDlg::OnCtlColor(pDC, pWnd, nCtlColor);
-  pDC->SetBkMode(TRANSPARENT);
-  const UINT id = static_cast<UINT>(pWnd->GetDlgCtrlID());
-  for (const Row& row : kRows) {
-    if (id == row.label || id == row.value) {
-      return static_cast<HBRUSH>((row.light ? m_LightBrush : m_DarkBrush).GetSafeHandle());
-    }
-  }
-  return static_cast<HBRUSH>(m_LightBrush.GetSafeHandle());
+  return quoteboard::InfoPopupRowBrush(*pDC, *pWnd, kKdataRows, m_LightBrush, m_DarkBrush, m_LightBrush);
 }

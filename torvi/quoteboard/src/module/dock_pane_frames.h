@@ -25,6 +25,9 @@ CFrameWnd* MakePaneMainFrame(CDockablePane& pane, CFrameWnd* (*make)());
 // "<Panes path><name>-<index>" (the pane's id for -1), with "<id in hex>" after it when an
 // id is given.
 CString PaneSection(const CWnd& pane, LPCWSTR profile, const char16_t* name, int index, UINT id);
+// The same, the name being `keyed_name` when an id is given.
+CString PaneSection(const CWnd& pane, LPCWSTR profile, const char16_t* name, const char16_t* keyed_name, int index,
+                    UINT id);
 // The section of tab `index` within a pane's `section`.
 CString TabSection(const CString& section, int index);
 // Each document of `templ`; nothing without a template.

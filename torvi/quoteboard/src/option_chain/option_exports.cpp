@@ -1,6 +1,7 @@
 // The option chain's exported entry points: its document template, new documents, and the
 // views a host embeds.
 #include "common_api/comm_data.h"
+#include "module/module_views.h"
 #include "module/quoteboard_module.h"
 #include "quoteboard/option_price_document.h"
 #include "quoteboard/option_price_frames.h"
@@ -9,36 +10,12 @@
 
 namespace {
 
-// WS_CHILD | WS_VISIBLE | WS_BORDER.
-constexpr DWORD kOptionViewStyle = 0x50800000;
-
 QuoteBoardModule::CMultiDocTemplateEx* g_optionTemplate = nullptr;
 
 // A view of `view_class` with a new option document, a child of `parent`, given its initial
 // update; null on failure.
 CView* CreateOptionViewOf(CRuntimeClass* view_class, CWnd* parent) {
-  QuoteBoardModule::CMultiDocTemplateEx* templ = InitOptionPriceDocTemp();
-  quoteboard::ScopedQuoteBoardResources resources;
-  CObject* object = view_class->CreateObject();
-  auto* view = dynamic_cast<CView*>(object);
-  if (view == nullptr) {
-    delete object;
-    return nullptr;
-  }
-  CDocument* document = templ->CreateNewDocument();
-  CCreateContext context;
-  context.m_pNewViewClass = view_class;
-  context.m_pCurrentDoc = document;
-  context.m_pNewDocTemplate = templ;
-  context.m_pCurrentFrame = dynamic_cast<CFrameWnd*>(parent);
-  // A view deletes itself with its failed window.
-  if (!view->Create(nullptr, nullptr, kOptionViewStyle, CRect(0, 0, 0, 0), parent, AFX_IDW_PANE_FIRST, &context)) {
-    delete document;
-    return nullptr;
-  }
-  view->SendMessage(WM_INITIALUPDATE);
-  view->UpdateWindow();
-  return view;
+  return quoteboard::CreateViewWithNewDocument(*InitOptionPriceDocTemp(), view_class, parent);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "config_store/config_data.h"
 #include "config_store/support_feature_base.h"
 #include "mfc/settings_store.h"
+#include "module/order_form_steps.h"
 #include "module/quoteboard_module.h"
 #include "option_chain/option_price_view_template.h"
 #include "quoteboard/option_list_view.h"
@@ -42,12 +43,6 @@ std::string ViewSignedOnUser() {
 template <std::size_t N>
 std::string ViewFieldText(const char (&field)[N]) {
   return std::string(field, strnlen(field, N));
-}
-
-template <std::size_t N>
-void ViewPutNarrow(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  std::strncpy(field, text.c_str(), N - 1);
 }
 
 CString ViewText(UINT id, const char16_t* fallback) {
@@ -199,11 +194,7 @@ bool COptionPriceView::IsTPlusOne() {
 }
 
 void COptionPriceView::UpdateConfirmRadios() {
-  const BOOL enable = ViewConfig()->EnableOrderConfirmation() ? TRUE : FALSE;
-  m_nConfirmChoice = enable ? 0 : 1;
-  for (int id : {kConfirmYesRadio, kConfirmNoRadio}) {
-    if (CWnd* radio = GetDlgItem(id)) radio->EnableWindow(enable);
-  }
+  m_nConfirmChoice = quoteboard::FollowConfirmSetting(*this, kConfirmYesRadio, kConfirmNoRadio);
 }
 
 void COptionPriceView::OnCustomerSettingChange() {
@@ -212,30 +203,13 @@ void COptionPriceView::OnCustomerSettingChange() {
 }
 
 void COptionPriceView::OnConfirmNo() {
-  UpdateData(TRUE);
-  if (m_nConfirmChoice != 1) return;
-  const int answer = TrvMessageBox(nullptr, ViewText(kNoConfirmTitleText, u"ORDER CONFIRMATION OFF"),
-                                   ViewText(kNoConfirmMessageText, u""), nullptr, CSize(0, 0),
-                                   kTrvMessageBoxConfirm, TRUE);
-  if (answer == IDOK) return;
-  m_nConfirmChoice = 0;
-  UpdateData(FALSE);
+  quoteboard::AskBeforeConfirmOff(*this, m_nConfirmChoice, nullptr,
+                                  ViewText(kNoConfirmTitleText, u"ORDER CONFIRMATION OFF"),
+                                  ViewText(kNoConfirmMessageText, u""));
 }
 
 void COptionPriceView::OnQtySpin(NMHDR* pNMHDR, LRESULT* pResult) {
-  auto* change = reinterpret_cast<NMUPDOWN*>(pNMHDR);
-  UpdateData(TRUE);
-  int lower = 0;
-  int upper = 0;
-  m_QtySpin.GetRange32(lower, upper);
-  const bool down_inside = change->iDelta < 0 && change->iPos > lower && m_nQty > lower;
-  const bool up_inside = change->iDelta > 0 && change->iPos < upper && m_nQty < upper;
-  if (down_inside || up_inside) {
-    m_nQty += ViewConfig()->GetQtySpread() * change->iDelta;
-    ViewConfig()->CheckQty(m_nQty);
-    UpdateData(FALSE);
-    *pResult = 1;
-  }
+  if (quoteboard::StepQtyBySpin(*this, *reinterpret_cast<NMUPDOWN*>(pNMHDR), m_QtySpin, m_nQty)) *pResult = 1;
   m_QtySpin.SetPos32(m_nQty);
 }
 
@@ -449,11 +423,11 @@ void COptionPriceView::OnQuoteRequest() {
     return;
   }
   ClientSymbolQuoteRequestField record;
-  ViewPutNarrow(record.RequestBy, ViewSignedOnUser());
+  quoteboard::PutNarrowField(record.RequestBy, ViewSignedOnUser());
   record.From = 0;
-  ViewPutNarrow(record.Symbol, code);
+  quoteboard::PutNarrowField(record.Symbol, code);
   record.Qty = quantity;
-  ViewPutNarrow(record.Exchange, exchange);
+  quoteboard::PutNarrowField(record.Exchange, exchange);
   auto handle = CAPI_client_symbol_quoterequestField::CreateInstance();
   handle->SetData(record);
   handle->m_pVistor = this;

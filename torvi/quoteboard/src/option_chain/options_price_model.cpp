@@ -62,6 +62,13 @@ void CallUnderLock(std::recursive_mutex& lock, const Callback& member, const std
   call(std::forward<Args>(args)...);
 }
 
+// Drops the callbacks of `callbacks` while holding `lock`.
+template <typename Callbacks>
+void ClearCallbacksUnder(std::recursive_mutex& lock, Callbacks& callbacks) {
+  std::lock_guard<std::recursive_mutex> hold(lock);
+  callbacks.clear();
+}
+
 }  // namespace
 
 boost::shared_ptr<OptionsPriceModel> OptionsPriceModel::Create(void* visitor, Provider provider) {
@@ -609,24 +616,25 @@ void OptionsPriceModel::TakeUnderlyingPrice(const UnderlyingOptionPrice& record)
   CheckWideWindow(symbol);
 }
 
-void OptionsPriceModel::OnUnderlyingPush(const Record& pushed, const boost::shared_ptr<BasePushRespond>& push,
-                                         Closure* closure) {
+template <typename Push>
+void OptionsPriceModel::TakeUnderlyingPush(const Record& pushed, const boost::shared_ptr<BasePushRespond>& push,
+                                           Closure* closure, void (UnderlyingOptionPrice::*update)(const Push&)) {
   if (closing_.load()) return;
-  const auto* record = dynamic_cast<const tagSYMBOL_PRICEINFO_UNDERLYING_RSP*>(push.get());
+  const auto* record = dynamic_cast<const Push*>(push.get());
   if (record == nullptr) return;
-  pushed->UpdateByUnderlying(*record);
+  ((*pushed).*update)(*record);
   if (atm_mode_.load()) TakeUnderlyingPrice(*pushed);
   if (closure != nullptr) *closure = UnderlyingClosure(pushed->Clone());
 }
 
+void OptionsPriceModel::OnUnderlyingPush(const Record& pushed, const boost::shared_ptr<BasePushRespond>& push,
+                                         Closure* closure) {
+  TakeUnderlyingPush(pushed, push, closure, &UnderlyingOptionPrice::UpdateByUnderlying);
+}
+
 void OptionsPriceModel::OnEosUnderlyingPush(const Record& pushed, const boost::shared_ptr<BasePushRespond>& push,
                                             Closure* closure) {
-  if (closing_.load()) return;
-  const auto* record = dynamic_cast<const tagSYMBOL_PRICEINFO_EOSUNDERLYING_RSP*>(push.get());
-  if (record == nullptr) return;
-  pushed->UpdateByEOSUnderlying(*record);
-  if (atm_mode_.load()) TakeUnderlyingPrice(*pushed);
-  if (closure != nullptr) *closure = UnderlyingClosure(pushed->Clone());
+  TakeUnderlyingPush(pushed, push, closure, &UnderlyingOptionPrice::UpdateByEOSUnderlying);
 }
 
 void OptionsPriceModel::OnUnderlyingPricePush(const Record& pushed, const boost::shared_ptr<BasePushRespond>& push,
@@ -755,36 +763,18 @@ void OptionsPriceModel::ApplyUnderlyingPrice(const boost::shared_ptr<const tagSY
 
 void OptionsPriceModel::Close() {
   closing_.store(true);
-  {
-    std::lock_guard<std::recursive_mutex> hold(rows_built_lock_);
-    on_rows_built_.clear();
-  }
-  {
-    std::lock_guard<std::recursive_mutex> hold(rows_updated_lock_);
-    on_rows_updated_.clear();
-  }
-  {
-    std::lock_guard<std::recursive_mutex> hold(contract_size_lock_);
-    on_contract_size_.clear();
-  }
+  ClearCallbacksUnder(rows_built_lock_, on_rows_built_);
+  ClearCallbacksUnder(rows_updated_lock_, on_rows_updated_);
+  ClearCallbacksUnder(contract_size_lock_, on_contract_size_);
   // Never waits behind a worker: a callback under way keeps running, and, with closing set,
   // is the last call; it then stays in place, never called again.
   if (underlying_lock_.try_lock()) {
     on_underlying_updated_.clear();
     underlying_lock_.unlock();
   }
-  {
-    std::lock_guard<std::recursive_mutex> hold(wait_lock_);
-    on_wait_for_underlying_.clear();
-  }
-  {
-    std::lock_guard<std::recursive_mutex> hold(underlying_price_lock_);
-    on_underlying_price_.clear();
-  }
-  {
-    std::lock_guard<std::recursive_mutex> hold(eas_lock_);
-    on_eas_.clear();
-  }
+  ClearCallbacksUnder(wait_lock_, on_wait_for_underlying_);
+  ClearCallbacksUnder(underlying_price_lock_, on_underlying_price_);
+  ClearCallbacksUnder(eas_lock_, on_eas_);
   std::vector<Registration> underlying;
   std::vector<RegSymbolInfoWarp> keys;
   std::string symbol_class, market, month;

@@ -36,6 +36,19 @@ HMENU KChartPopup(UINT first_id, int count) {
   return popup;
 }
 
+// The chart items after a separator: the tick and K-line charts at `tick_id` and the next
+// id, the minute periods' pop-up numbered from `minute_first_id` and the pop-up of every
+// period from `all_first_id`.
+void AppendChartItems(HMENU menu, UINT tick_id, UINT minute_first_id, UINT all_first_id) {
+  Separator(menu);
+  Append(menu, tick_id, 6742);
+  Append(menu, tick_id + 1, 6743);
+  AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(KChartPopup(minute_first_id, kMinuteCharts)),
+              Text(kKChartMenuText).GetString());
+  AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(KChartPopup(all_first_id, std::size(kKChartTexts))),
+              Text(kSecondKChartMenuText).GetString());
+}
+
 void Grey(HMENU menu, std::initializer_list<UINT> ids) {
   for (UINT id : ids) EnableMenuItem(menu, id, MF_BYCOMMAND | MF_GRAYED);
 }
@@ -56,10 +69,8 @@ void Track(HMENU menu, CWnd* owner) {
 
 UINT TreeText(int tree_shown) { return tree_shown ? 6732 : 6731; }
 
-}  // namespace
-
-extern "C" void WINAPI ShowQuoteBoardContextMenu(int tree_shown, int group_view, CWnd* owner, int row, int,
-                                                 int count, int advanced_order, int charts) {
+// The menu's head: the advanced order item when there is one, then the tree's toggle.
+HMENU CreateMenuWithHead(int advanced_order, int tree_shown) {
   HMENU menu = CreatePopupMenu();
   if (advanced_order) {
     Append(menu, 50000, 6730);
@@ -67,6 +78,14 @@ extern "C" void WINAPI ShowQuoteBoardContextMenu(int tree_shown, int group_view,
   }
   Append(menu, 50002, TreeText(tree_shown));
   Separator(menu);
+  return menu;
+}
+
+}  // namespace
+
+extern "C" void WINAPI ShowQuoteBoardContextMenu(int tree_shown, int group_view, CWnd* owner, int row, int,
+                                                 int count, int advanced_order, int charts) {
+  HMENU menu = CreateMenuWithHead(advanced_order, tree_shown);
   for (const MenuItem& item : {MenuItem{50003, 6816}, {50004, 6739}, {50005, 44796}, {50006, 44963}}) {
     Append(menu, item.id, item.text);
   }
@@ -76,14 +95,8 @@ extern "C" void WINAPI ShowQuoteBoardContextMenu(int tree_shown, int group_view,
     Append(menu, item.id, item.text);
   }
   if (charts) {
-    Separator(menu);
-    Append(menu, 50015, 6742);
-    Append(menu, 50016, 6743);
-    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(KChartPopup(50017, kMinuteCharts)),
-                Text(kKChartMenuText).GetString());
     // The second pop-up numbers its periods from 50026, the day chart last.
-    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(KChartPopup(50026, std::size(kKChartTexts))),
-                Text(kSecondKChartMenuText).GetString());
+    AppendChartItems(menu, 50015, 50017, 50026);
     if (row == 0) Grey(menu, {50011});
     if (row == count - 1) Grey(menu, {50012});
     if (count == 0) Grey(menu, {50013});
@@ -99,24 +112,10 @@ extern "C" void WINAPI ShowQuoteBoardContextMenu(int tree_shown, int group_view,
 
 extern "C" void WINAPI ShowOptionpriceContextMenu(int tree_shown, CWnd* owner, int row, int, int, int advanced_order,
                                                   int charts, int text_selector, int) {
-  HMENU menu = CreatePopupMenu();
-  if (advanced_order) {
-    Append(menu, 50000, 6730);
-    Separator(menu);
-  }
-  Append(menu, 50002, TreeText(tree_shown));
-  Separator(menu);
+  HMENU menu = CreateMenuWithHead(advanced_order, tree_shown);
   Append(menu, 50004, 6816);
   Append(menu, 50005, 6739);
-  if (charts) {
-    Separator(menu);
-    Append(menu, 50006, 6742);
-    Append(menu, 50007, 6743);
-    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(KChartPopup(50008, kMinuteCharts)),
-                Text(kKChartMenuText).GetString());
-    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(KChartPopup(50015, std::size(kKChartTexts))),
-                Text(kSecondKChartMenuText).GetString());
-  }
+  if (charts) AppendChartItems(menu, 50006, 50008, 50015);
   if (static_cast<int>(AfxGetCompanyType()) != 2) {
     Separator(menu);
     Append(menu, 50024, text_selector == 0 ? 6800 : 6801);

@@ -1,6 +1,7 @@
 #include "quoteboard/quoteboard_exports.h"
 
 #include "common_api/comm_data.h"
+#include "module/module_views.h"
 #include "module/quoteboard_ids.h"
 #include "module/quoteboard_module.h"
 #include "quoteboard/kchart_view.h"
@@ -16,8 +17,6 @@ namespace {
 using quoteboard_ids::kQuoteTemplateId;
 constexpr UINT kTickTemplateId = 6039;
 constexpr UINT kKChartTemplateId = kQuoteTemplateId;
-// WS_CHILD | WS_VISIBLE | WS_BORDER.
-constexpr DWORD kViewStyle = 0x50800000;
 
 IMaster* g_master = nullptr;
 QuoteBoardModule::CMultiDocTemplateEx* g_quoteTemplate = nullptr;
@@ -49,27 +48,7 @@ extern "C" CQuoteBoardDocument* WINAPI GetDocument() {
 
 extern "C" CView* WINAPI CreateView(CWnd* parent) {
   if (g_quoteTemplate == nullptr) return nullptr;
-  quoteboard::ScopedQuoteBoardResources resources;
-  CObject* object = RUNTIME_CLASS(CQuoteBoardTabView)->CreateObject();
-  auto* view = dynamic_cast<CView*>(object);
-  if (view == nullptr) {
-    delete object;
-    return nullptr;
-  }
-  CDocument* document = g_quoteTemplate->CreateNewDocument();
-  CCreateContext context;
-  context.m_pNewViewClass = RUNTIME_CLASS(CQuoteBoardTabView);
-  context.m_pCurrentDoc = document;
-  context.m_pNewDocTemplate = g_quoteTemplate;
-  context.m_pCurrentFrame = dynamic_cast<CFrameWnd*>(parent);
-  // A view deletes itself with its failed window.
-  if (!view->Create(nullptr, nullptr, kViewStyle, CRect(0, 0, 0, 0), parent, AFX_IDW_PANE_FIRST, &context)) {
-    delete document;
-    return nullptr;
-  }
-  view->SendMessage(WM_INITIALUPDATE);
-  view->UpdateWindow();
-  return view;
+  return quoteboard::CreateViewWithNewDocument(*g_quoteTemplate, RUNTIME_CLASS(CQuoteBoardTabView), parent);
 }
 
 extern "C" void WINAPI CreateTickChart(LPCWSTR symbol) {
@@ -84,11 +63,7 @@ extern "C" QuoteBoardModule::CMultiDocTemplateEx* WINAPI InitTickViewDocTemp() {
 }
 
 extern "C" CView* WINAPI CreateTickView(CWnd* parent) {
-  quoteboard::ScopedQuoteBoardResources resources;
-  auto* view = new CTickView;
-  // A view deletes itself with its failed window.
-  if (!view->Create(nullptr, nullptr, kViewStyle, CRect(0, 0, 0, 0), parent, AFX_IDW_PANE_FIRST, nullptr)) return nullptr;
-  return view;
+  return quoteboard::CreateBareView([]() -> CView* { return new CTickView; }, parent);
 }
 
 extern "C" QuoteBoardModule::CMultiDocTemplateEx* WINAPI InitKChartViewDocTemp() {
@@ -98,11 +73,7 @@ extern "C" QuoteBoardModule::CMultiDocTemplateEx* WINAPI InitKChartViewDocTemp()
 }
 
 extern "C" CView* WINAPI CreateKChartView(CWnd* parent) {
-  quoteboard::ScopedQuoteBoardResources resources;
-  auto* view = new CKChartView;
-  // A view deletes itself with its failed window.
-  if (!view->Create(nullptr, nullptr, kViewStyle, CRect(0, 0, 0, 0), parent, AFX_IDW_PANE_FIRST, nullptr)) return nullptr;
-  return view;
+  return quoteboard::CreateBareView([]() -> CView* { return new CKChartView; }, parent);
 }
 
 extern "C" void WINAPI OnHideKChartView(CKChartView* view) {

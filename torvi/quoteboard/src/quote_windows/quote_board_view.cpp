@@ -8,6 +8,7 @@
 #include "common_api/symbol_detail_database.h"
 #include "config_store/config_data.h"
 #include "module/quoteboard_module.h"
+#include "module/order_form_steps.h"
 #include "module/quoteboard_ids.h"
 #include "order_ticket/price_text.h"
 #include "quoteboard/quote_board_document.h"
@@ -60,12 +61,6 @@ std::vector<CString> SplitUntilEmpty(const CString& text, char16_t separator) {
     start = end + 1;
   }
   return pieces;
-}
-
-template <std::size_t N>
-void PutNarrow(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  std::strncpy(field, text.c_str(), N - 1);
 }
 
 }  // namespace
@@ -285,11 +280,7 @@ void CQuoteBoardView::ResetQty() {
 }
 
 void CQuoteBoardView::UpdateConfirmRadios() {
-  const BOOL enable = Config()->EnableOrderConfirmation() ? TRUE : FALSE;
-  m_nConfirmChoice = enable ? 0 : 1;
-  for (int id : {kConfirmYesRadio, kConfirmNoRadio}) {
-    if (CWnd* radio = GetDlgItem(id)) radio->EnableWindow(enable);
-  }
+  m_nConfirmChoice = quoteboard::FollowConfirmSetting(*this, kConfirmYesRadio, kConfirmNoRadio);
 }
 
 void CQuoteBoardView::OnCustomerSettingChange() {
@@ -357,11 +348,11 @@ void CQuoteBoardView::OnQuoteRequest() {
   int quantity = 0;
   if (QuoteMessageBox(quantity, nullptr, title, message, nullptr, CSize(0, 0), kTrvMessageBoxConfirm) != IDOK) return;
   ClientSymbolQuoteRequestField record;
-  PutNarrow(record.RequestBy, SignedOnUser());
+  quoteboard::PutNarrowField(record.RequestBy, SignedOnUser());
   record.From = 0;
-  PutNarrow(record.Symbol, win32::WideToMultiByte(symbol.GetString(), CP_THREAD_ACP));
+  quoteboard::PutNarrowField(record.Symbol, win32::WideToMultiByte(symbol.GetString(), CP_THREAD_ACP));
   record.Qty = quantity;
-  PutNarrow(record.Exchange, win32::WideToMultiByte(exchange.GetString(), CP_THREAD_ACP));
+  quoteboard::PutNarrowField(record.Exchange, win32::WideToMultiByte(exchange.GetString(), CP_THREAD_ACP));
   auto handle = CAPI_client_symbol_quoterequestField::CreateInstance();
   handle->SetData(record);
   handle->m_pVistor = this;
@@ -387,28 +378,12 @@ BOOL CQuoteBoardView::PreTranslateMessage(MSG* pMsg) {
 }
 
 void CQuoteBoardView::OnConfirmNo() {
-  UpdateData(TRUE);
-  if (m_nConfirmChoice != 1) return;
-  const int answer = TrvMessageBox(this, quoteboard::LoadQuoteBoardString(kNoConfirmTitleText),
-                                   quoteboard::LoadQuoteBoardString(kNoConfirmMessageText), nullptr, CSize(0, 0),
-                                   kTrvMessageBoxConfirm, TRUE);
-  if (answer == IDOK) return;
-  m_nConfirmChoice = 0;
-  UpdateData(FALSE);
+  quoteboard::AskBeforeConfirmOff(*this, m_nConfirmChoice, this, quoteboard::LoadQuoteBoardString(kNoConfirmTitleText),
+                                  quoteboard::LoadQuoteBoardString(kNoConfirmMessageText));
 }
 
 void CQuoteBoardView::OnQtySpin(NMHDR* pNMHDR, LRESULT* pResult) {
-  auto* change = reinterpret_cast<NMUPDOWN*>(pNMHDR);
-  UpdateData(TRUE);
-  int lower = 0;
-  int upper = 0;
-  m_QtySpin.GetRange32(lower, upper);
-  const bool down_inside = change->iDelta < 0 && change->iPos > lower && m_nQty > lower;
-  const bool up_inside = change->iDelta > 0 && change->iPos < upper && m_nQty < upper;
-  if (down_inside || up_inside) {
-    m_nQty += Config()->GetQtySpread() * change->iDelta;
-    Config()->CheckQty(m_nQty);
-    UpdateData(FALSE);
+  if (quoteboard::StepQtyBySpin(*this, *reinterpret_cast<NMUPDOWN*>(pNMHDR), m_QtySpin, m_nQty)) {
     m_QtySpin.SetPos32(m_nQty);
     *pResult = 1;
     return;

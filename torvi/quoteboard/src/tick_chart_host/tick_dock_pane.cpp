@@ -3,6 +3,7 @@
 #include "config_store/config_data.h"
 #include "mfc/frame_wnd.h"
 #include "mfc/settings_store.h"
+#include "module/dock_pane_frames.h"
 #include "module/quoteboard_module.h"
 #include "quoteboard/quoteboard_exports.h"
 #include "quoteboard/tick_view.h"
@@ -90,15 +91,7 @@ void CTickDockPane::SetActionCommand(UINT message, int flag) {
 }
 
 CString CTickDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const CString path = AFXGetRegPath(u"Panes", lpszProfileName);
-  const int index = nIndex == -1 ? GetDlgCtrlID() : nIndex;
-  CString section;
-  if (uiID == static_cast<UINT>(-1)) {
-    section.Format(u"%sCTickDockPane-%d", path.GetString(), index);
-  } else {
-    section.Format(u"%sCTickDockPanee-%d%x", path.GetString(), index, uiID);
-  }
-  return section;
+  return quoteboard::PaneSection(*this, lpszProfileName, u"CTickDockPane", u"CTickDockPanee", nIndex, uiID);
 }
 
 BOOL CTickDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

@@ -1,6 +1,7 @@
 #include "quoteboard/tick_data_dock_pane.h"
 
 #include "mfc/settings_store.h"
+#include "module/dock_pane_frames.h"
 #include "quoteboard/tick_data_wnd.h"
 #include "ui/panes/popup_frames.h"
 #include "win32/cursor.h"
@@ -50,15 +51,7 @@ void CTickDataDockPane::OnDestroy() {
 }
 
 CString CTickDataDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const CString path = AFXGetRegPath(u"Panes", lpszProfileName);
-  const int index = nIndex == -1 ? GetDlgCtrlID() : nIndex;
-  CString section;
-  if (uiID == static_cast<UINT>(-1)) {
-    section.Format(u"%sTickerDataDockPane-%d", path.GetString(), index);
-  } else {
-    section.Format(u"%sTickerDataDockPane-%d%x", path.GetString(), index, uiID);
-  }
-  return section;
+  return quoteboard::PaneSection(*this, lpszProfileName, u"TickerDataDockPane", nIndex, uiID);
 }
 
 BOOL CTickDataDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

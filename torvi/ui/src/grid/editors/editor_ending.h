@@ -36,6 +36,18 @@ bool EndOnMessage(const MSG& msg, bool wheelEnds, EndFunction end, BOOL& consume
   return true;
 }
 
+// An editor's PreTranslateMessage: ends `editor` as `msg` asks (see EndOnMessage), or else
+// leaves `msg` to the editor's `Base`.
+template <class Base, class Editor>
+BOOL PreTranslateEditorMessage(Editor& editor, MSG* msg, bool wheelEnds) {
+  BOOL consumed = FALSE;
+  if (EndOnMessage(
+          *msg, wheelEnds, [&editor](bool accept) { editor.EndEdit(accept); }, consumed)) {
+    return consumed;
+  }
+  return editor.Base::PreTranslateMessage(msg);
+}
+
 // LVN_ENDLABELEDIT of `grid` carrying `item`, sent to the grid's parent with the grid's
 // control ID; idFrom as given.
 void SendEndEditNotice(CWnd& grid, UINT_PTR idFrom, const LVITEMW& item);

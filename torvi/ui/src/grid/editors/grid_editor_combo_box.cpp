@@ -54,12 +54,7 @@ void CGridEditorComboBox::SubclassEditField() {
 }
 
 BOOL CGridEditorComboBox::PreTranslateMessage(MSG* pMsg) {
-  BOOL consumed = FALSE;
-  if (grid_editors::EndOnMessage(*pMsg, false, [this](bool accept) { EndEdit(accept); },
-                                 consumed)) {
-    return consumed;
-  }
-  return CComboBox::PreTranslateMessage(pMsg);
+  return grid_editors::PreTranslateEditorMessage<CComboBox>(*this, pMsg, false);
 }
 
 void CGridEditorComboBox::PostNcDestroy() { delete this; }

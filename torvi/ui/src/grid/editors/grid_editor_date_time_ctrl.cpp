@@ -11,12 +11,7 @@ END_MESSAGE_MAP()
 CGridEditorDateTimeCtrl::CGridEditorDateTimeCtrl(int nRow, int nCol) : m_Row(nRow), m_Col(nCol) {}
 
 BOOL CGridEditorDateTimeCtrl::PreTranslateMessage(MSG* pMsg) {
-  BOOL consumed = FALSE;
-  if (grid_editors::EndOnMessage(*pMsg, true, [this](bool accept) { EndEdit(accept); },
-                                 consumed)) {
-    return consumed;
-  }
-  return CDateTimeCtrl::PreTranslateMessage(pMsg);
+  return grid_editors::PreTranslateEditorMessage<CDateTimeCtrl>(*this, pMsg, true);
 }
 
 void CGridEditorDateTimeCtrl::PostNcDestroy() { delete this; }

@@ -8,12 +8,7 @@ CGridEditorOXNumericEdit::CGridEditorOXNumericEdit(int nRow, int nCol,
     : m_Row(nRow), m_Col(nCol), m_Handler(handler), m_OnEnd(onEnd) {}
 
 BOOL CGridEditorOXNumericEdit::PreTranslateMessage(MSG* pMsg) {
-  BOOL consumed = FALSE;
-  if (grid_editors::EndOnMessage(*pMsg, true, [this](bool accept) { EndEdit(accept); },
-                                 consumed)) {
-    return consumed;
-  }
-  return COXNumericEdit::PreTranslateMessage(pMsg);
+  return grid_editors::PreTranslateEditorMessage<COXNumericEdit>(*this, pMsg, true);
 }
 
 LRESULT CGridEditorOXNumericEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

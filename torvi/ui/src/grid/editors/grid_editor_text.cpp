@@ -15,12 +15,7 @@ END_MESSAGE_MAP()
 CGridEditorText::CGridEditorText(int nRow, int nCol) : m_Row(nRow), m_Col(nCol) {}
 
 BOOL CGridEditorText::PreTranslateMessage(MSG* pMsg) {
-  BOOL consumed = FALSE;
-  if (grid_editors::EndOnMessage(*pMsg, true, [this](bool accept) { EndEdit(accept); },
-                                 consumed)) {
-    return consumed;
-  }
-  return CEdit::PreTranslateMessage(pMsg);
+  return grid_editors::PreTranslateEditorMessage<CEdit>(*this, pMsg, true);
 }
 
 void CGridEditorText::PostNcDestroy() { delete this; }
