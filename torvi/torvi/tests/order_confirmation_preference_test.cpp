@@ -11,12 +11,12 @@
 #include <functional>
 #include <string>
 
+#include "kit_testing/idle_steps.h"
 #include "mfc/property_sheet.h"
 #include "order_ticket/adv_order_pane.h"
 #include "order_ticket/order_confirm_dlg.h"
 #include "order_ticket/order_ticket.h"
 #include "order_ticket/quick_order_pane.h"
-#include "kit_testing/idle_steps.h"
 #include "testsupport/first_session_controls.h"
 #include "testsupport/log_capture_for_testing.h"
 #include "testsupport/pump_for_testing.h"
@@ -24,6 +24,7 @@
 #include "torvi/mainfrm.h"
 #include "torvi/options/option_property_sheet.h"
 #include "torvi/pane_table.h"
+#include "win32/message_queue.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"
 
@@ -84,6 +85,8 @@ class OrderConfirmationPreferenceTest : public TorviAppTest {
     }
     return newest;
   }
+  // Every click injected so far has been taken and handled, a confirmation it opened included.
+  static bool InputHandled() { return HIWORD(::GetQueueStatus(QS_INPUT)) == 0; }
   static bool Ticked(CWnd& pane, int id) { return ::IsDlgButtonChecked(pane.GetSafeHwnd(), id) == BST_CHECKED; }
   // The person at the options sheet: the General page's default answer of the confirmation
   // dialog is shown greyed; on the Display page the confirm choice reads No, and they pick
@@ -109,11 +112,14 @@ class OrderConfirmationPreferenceTest : public TorviAppTest {
   // A click on `button` of `pane`, its confirmation answered with `answer`: whether an
   // order then reached the broker. A confirmed one is waited for; for a declined one, what
   // the terminal sent before a later request of its own has reached the broker by its answer.
+  // The click waits in the thread's input until the thread takes it, which on a loaded machine
+  // can come after the broker's answers; a click still waiting would meet the next click's
+  // answer.
   bool Sends(HWND pane, int button, INT_PTR answer) {
     confirm_answer_ = answer;
     const int sent = log_.CountBrokerRequests("CLIENT_ORDER_REQUESTCREATE");
     Click(pane, button);
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return actions_.done(); }));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return InputHandled() && actions_.done(); }));
     if (answer == IDOK) {
       return testsupport::PumpUntil([&] { return log_.CountBrokerRequests("CLIENT_ORDER_REQUESTCREATE") > sent; });
     }
