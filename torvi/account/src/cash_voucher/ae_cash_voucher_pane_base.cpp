@@ -8,6 +8,7 @@
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "module/account_strings.h"
+#include "shared_controls/fit_list_to_pane.h"
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/panes/popup_frames.h"
@@ -42,7 +43,7 @@ int CAeCashVoucherPaneBase::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CAeCashVoucherPaneBase::OnSize(UINT nType, int cx, int cy) {
   CPaneDialog::OnSize(nType, cx, cy);
-  account::FitCashVoucherList(*this, m_wndList);
+  FitListToPane(*this, m_wndList);
 }
 
 void CAeCashVoucherPaneBase::ShowGridMode(boost::function<CString(Voucher voucher, int column)> text) {

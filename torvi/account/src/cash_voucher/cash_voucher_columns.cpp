@@ -112,16 +112,6 @@ void TranslateCashVoucherControls(CWnd& window) {
   }
 }
 
-void FitCashVoucherList(CWnd& pane, CWnd& list) {
-  if (list.GetSafeHwnd() == nullptr) return;
-  CRect place;
-  list.GetWindowRect(&place);
-  pane.ScreenToClient(&place);
-  CRect client;
-  pane.GetClientRect(&client);
-  list.SetWindowPos(nullptr, 0, 0, client.right - place.left, client.bottom - place.top,
-                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
 
 CClientCashVoucherCmd* ClientCashVoucherCmdOf(CDocument* document) {
   auto* account_document = dynamic_cast<CAccountDocument*>(document);

@@ -57,8 +57,6 @@ void SetCashVoucherHeadings(CGridListCtrlEx& list, const CString& headings, int 
 void TranslateCashVoucherControls(CWnd& window);
 // The client's cash voucher command of an account document; null for another document or none.
 CClientCashVoucherCmd* ClientCashVoucherCmdOf(CDocument* document);
-// `list` stretched to the right and bottom edges of `pane`'s client area.
-void FitCashVoucherList(CWnd& pane, CWnd& list);
 
 }  // namespace account
 

@@ -1,5 +1,6 @@
 // The instrument transfer history pane: its list, REQUEST with its rest period, the answer,
 // the context menu and the CSV file.
+#include "shared_controls/fit_list_to_pane.h"
 #include "account/fund_transfer/instrument_transfer_history_pane.h"
 
 #include <boost/bind/bind.hpp>
@@ -314,7 +315,7 @@ void CInstrumentTransferHistoryPane::OnExportToCSV() {
 
 void CInstrumentTransferHistoryPane::OnSize(UINT nType, int cx, int cy) {
   CRCPaneDialog::OnSize(nType, cx, cy);
-  account::FitCashVoucherList(*this, m_wndList);
+  FitListToPane(*this, m_wndList);
 }
 
 void CInstrumentTransferHistoryPane::SetFont(int size) {

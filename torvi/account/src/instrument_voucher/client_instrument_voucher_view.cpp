@@ -17,6 +17,7 @@
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
 #include "module/account_strings.h"
+#include "shared_controls/fit_list_to_pane.h"
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/widgets/trv_message_box.h"
@@ -132,7 +133,7 @@ void ClientInstrumentVoucherView::SetLang(int lang) {
 
 void ClientInstrumentVoucherView::OnSize(UINT nType, int cx, int cy) {
   CBaseFormView::OnSize(nType, cx, cy);
-  account::FitCashVoucherList(*this, m_wndList);
+  FitListToPane(*this, m_wndList);
 }
 
 std::string ClientInstrumentVoucherView::CurrentAccount() const {

@@ -17,6 +17,7 @@
 #include "mfc/controls.h"
 #include "mfc/message_map.h"
 #include "module/account_strings.h"
+#include "shared_controls/fit_list_to_pane.h"
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_task_process_strategy.h"
 #include "win32/listview.h"
@@ -85,7 +86,7 @@ void InstrumentVoucherApprovalHistoryPane::DoDataExchange(CDataExchange* pDX) {
 
 void InstrumentVoucherApprovalHistoryPane::OnSize(UINT nType, int cx, int cy) {
   CPaneDialog::OnSize(nType, cx, cy);
-  account::FitCashVoucherList(*this, m_wndList);
+  FitListToPane(*this, m_wndList);
 }
 
 LRESULT InstrumentVoucherApprovalHistoryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {

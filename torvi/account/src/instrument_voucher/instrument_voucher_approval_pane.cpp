@@ -16,6 +16,7 @@
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "module/account_strings.h"
+#include "shared_controls/fit_list_to_pane.h"
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/grid/traits/grid_column_trait_3d_string_cell.h"
 #include "ui/panes/popup_frames.h"
@@ -124,7 +125,7 @@ int InstrumentVoucherApprovalPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void InstrumentVoucherApprovalPane::OnSize(UINT nType, int cx, int cy) {
   CPaneDialog::OnSize(nType, cx, cy);
-  account::FitCashVoucherList(*this, m_wndList);
+  FitListToPane(*this, m_wndList);
 }
 
 LRESULT InstrumentVoucherApprovalPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {

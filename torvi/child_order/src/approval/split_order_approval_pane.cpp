@@ -16,6 +16,7 @@
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
 #include "module/child_order_ids.h"
+#include "shared_controls/fit_list_to_pane.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/grid/list_status.h"
@@ -142,7 +143,7 @@ int CSplitOrderApprovalPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CSplitOrderApprovalPane::OnSize(UINT nType, int cx, int cy) {
   CBasePane::OnSize(nType, cx, cy);
-  approval_grid::FitListToPane(*this, m_wndList);
+  FitListToPane(*this, m_wndList);
 }
 
 LRESULT CSplitOrderApprovalPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {

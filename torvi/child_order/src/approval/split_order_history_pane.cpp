@@ -16,6 +16,7 @@
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
 #include "module/child_order_ids.h"
+#include "shared_controls/fit_list_to_pane.h"
 #include "split/split_field_texts.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
@@ -274,7 +275,7 @@ void SplitOrderAppHistroy::SetLang(int) {
 
 void SplitOrderAppHistroy::OnSize(UINT nType, int cx, int cy) {
   CBasePane::OnSize(nType, cx, cy);
-  approval_grid::FitListToPane(*this, m_wndList);
+  FitListToPane(*this, m_wndList);
 }
 
 LRESULT SplitOrderAppHistroy::OnSetFontSize(WPARAM wParam, LPARAM) {

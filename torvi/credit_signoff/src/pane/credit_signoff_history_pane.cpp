@@ -12,6 +12,7 @@
 #include "module/credit_signoff_ids.h"
 #include "module/credit_signoff_module_handle.h"
 #include "pane/credit_grid_columns.h"
+#include "shared_controls/fit_list_to_pane.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
@@ -247,7 +248,7 @@ void CCreditSignoffHistoryPane::SetLang(int) {
 
 void CCreditSignoffHistoryPane::OnSize(UINT nType, int cx, int cy) {
   CBasePane::OnSize(nType, cx, cy);
-  approval_grid::FitListToPane(*this, m_ctrlList);
+  FitListToPane(*this, m_ctrlList);
 }
 
 LRESULT CCreditSignoffHistoryPane::OnSetFont(WPARAM wParam, LPARAM) {

@@ -19,6 +19,7 @@
 #include "module/credit_signoff_ids.h"
 #include "module/credit_signoff_module_handle.h"
 #include "pane/credit_grid_columns.h"
+#include "shared_controls/fit_list_to_pane.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
@@ -183,7 +184,7 @@ int CCreditSignoffPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CCreditSignoffPane::OnSize(UINT nType, int cx, int cy) {
   CBasePane::OnSize(nType, cx, cy);
-  approval_grid::FitListToPane(*this, m_wndList);
+  FitListToPane(*this, m_wndList);
 }
 
 BOOL CCreditSignoffPane::OnEraseBkgnd(CDC*) { return TRUE; }

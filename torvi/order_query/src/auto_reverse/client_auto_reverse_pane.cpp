@@ -14,6 +14,7 @@
 #include "mfc/message_map.h"
 #include "module/order_query_module.h"
 #include "order_query/client_auto_reverse_update_dlg.h"
+#include "shared_controls/fit_list_to_pane.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_sorter.h"
@@ -231,7 +232,7 @@ void CClientAutoReversePane::OpenUpdateDialog(Row setting) {
 
 void CClientAutoReversePane::OnSize(UINT nType, int cx, int cy) {
   CPaneDialog::OnSize(nType, cx, cy);
-  order_query::StretchToPane(*this, m_wndList);
+  FitListToPane(*this, m_wndList);
 }
 
 LRESULT CClientAutoReversePane::OnSetFontSize(WPARAM wParam, LPARAM) {

@@ -38,15 +38,5 @@ void ApplyHeadingText(CGridListCtrlEx& list, const CString& text, int column_cou
   }
 }
 
-void StretchToPane(CWnd& pane, CWnd& list) {
-  if (list.GetSafeHwnd() == nullptr) return;
-  CRect placed;
-  list.GetWindowRect(&placed);
-  pane.ScreenToClient(&placed);
-  CRect client;
-  pane.GetClientRect(&client);
-  list.SetWindowPos(nullptr, 0, 0, client.right - placed.left, client.bottom - placed.top,
-                    SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
-}
 
 }  // namespace order_query

@@ -21,9 +21,6 @@ void LoadChildTexts(CWnd& parent);
 void ApplyHeadings(CGridListCtrlEx& list, UINT text_id, int column_count);
 // The same from the text itself.
 void ApplyHeadingText(CGridListCtrlEx& list, const CString& text, int column_count);
-// Sizes the list, from where it stands, to reach the pane's right and bottom edges; nothing
-// before the list's window exists.
-void StretchToPane(CWnd& pane, CWnd& list);
 
 }  // namespace order_query
 

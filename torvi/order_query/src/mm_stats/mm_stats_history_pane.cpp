@@ -11,6 +11,7 @@
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
 #include "module/order_query_module.h"
+#include "shared_controls/fit_list_to_pane.h"
 #include "ui/grid/filters/grid_date_time_ex_filter.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
@@ -205,7 +206,7 @@ void CMMStatsHistoryPane::SetLang(int) {
 
 void CMMStatsHistoryPane::OnSize(UINT nType, int cx, int cy) {
   CPaneDialog::OnSize(nType, cx, cy);
-  order_query::StretchToPane(*this, m_wndList);
+  FitListToPane(*this, m_wndList);
 }
 
 LRESULT CMMStatsHistoryPane::OnSetFontSize(WPARAM wParam, LPARAM) {

@@ -11,6 +11,7 @@
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "module/order_query_module.h"
+#include "shared_controls/fit_list_to_pane.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
@@ -151,7 +152,7 @@ void CMMStatsPane::OnSnapshot(boost::shared_ptr<Rows> rows) {
 
 void CMMStatsPane::OnSize(UINT nType, int cx, int cy) {
   CPaneDialog::OnSize(nType, cx, cy);
-  order_query::StretchToPane(*this, m_wndList);
+  FitListToPane(*this, m_wndList);
 }
 
 void CMMStatsPane::SetLang(int) {

@@ -1,8 +1,7 @@
 // What the approval and history lists of the credit and split sign-offs set up alike: the
 // heavy Arial of their status and button cells, the grey-green rows with a multi-column
 // sorter and a hidden label column, the "Default" and "Special" column profiles kept under
-// one name, and a list that fills its pane to the right and bottom. The list takes the
-// traits and profiles it is given. UI thread.
+// one name. The list takes the traits and profiles it is given. UI thread.
 
 #ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_APPROVAL_GRID_H_
 #define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_APPROVAL_GRID_H_
@@ -44,9 +43,6 @@ void PrepareList(CMultipurposeGridListCtrl& list);
 
 // The list keeps its columns in the "Default" and "Special" profiles under `name`.
 void KeepColumnProfiles(CGridListCtrlEx& list, const CString& name);
-
-// The list keeps its top-left corner and reaches the pane's client right and bottom edges.
-void FitListToPane(CWnd& pane, CWnd& list);
 
 }  // namespace approval_grid
 

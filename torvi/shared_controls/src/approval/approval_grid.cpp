@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "mfc/wnd.h"
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/grid/multipurpose_grid_list_ctrl.h"
 #include "ui/grid/traits/grid_column_trait_3d_cell.h"
 #include "ui/grid/traits/grid_column_trait_order_cells.h"
-#include "win32/window_position.h"
 
 namespace approval_grid {
 
@@ -50,15 +48,5 @@ void KeepColumnProfiles(CGridListCtrlEx& list, const CString& name) {
   list.SetupColumnConfig(profile);
 }
 
-void FitListToPane(CWnd& pane, CWnd& list) {
-  if (list.GetSafeHwnd() == nullptr) return;
-  CRect place;
-  list.GetWindowRect(&place);
-  pane.ScreenToClient(&place);
-  CRect client;
-  pane.GetClientRect(&client);
-  list.SetWindowPos(nullptr, 0, 0, client.right - place.left, client.bottom - place.top,
-                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
 
 }  // namespace approval_grid
