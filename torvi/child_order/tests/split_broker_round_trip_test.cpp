@@ -103,11 +103,15 @@ class SplitBrokerRoundTripTest : public kit_testing::UiTest {
   }
 
   void TearDown() override {
+    // The module's main window goes with the module: the grids' module must not keep it.
+    WidgetModule::SetMainHWND(nullptr);
     module_.reset();
     kit_testing::UiTest::TearDown();
   }
 
   void SignOn(const std::string& login, const std::string& password, const std::string& account) {
+    // The module's main window goes with the module: the grids' module must not keep it.
+    WidgetModule::SetMainHWND(nullptr);
     module_.reset();
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
     ASSERT_TRUE(module_->SignOnAndLoad(broker_, login, password, account));

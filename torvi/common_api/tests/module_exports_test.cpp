@@ -13,6 +13,7 @@
 #include "common_api/req_task_manage.h"
 #include "concurrent_calls.h"
 #include "config_store/cfg_manager.h"
+#include "mfc/wnd.h"
 #include "testsupport/context_delegate_for_testing.h"
 #include "win32/tchar.h"
 
@@ -56,7 +57,10 @@ TEST(RequestQueueTest, TasksOfClosingVisitorsAreDroppedAndOneRemovalTakesEveryOc
 }
 
 TEST(ModuleExportsTest, SetMainHWNDAnswersTheHandleItWasGiven) {
-  HWND handle = reinterpret_cast<HWND>(0x1234);
+  // The main frame gives its own window, on its own thread.
+  CWnd window;
+  ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), u"main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+  HWND handle = window.GetSafeHwnd();
   EXPECT_EQ(handle, SetMainHWND(handle));
   EXPECT_EQ(nullptr, SetMainHWND(nullptr));
 }

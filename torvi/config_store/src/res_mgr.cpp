@@ -4,6 +4,7 @@
 #include <atomic>
 #include <string_view>
 
+#include "base/logging.h"
 #include "decimal_text.h"
 #include "res_mgr_languages.h"
 #include "res_mgr_paths.h"
@@ -102,12 +103,14 @@ void CResMgr::FreeLangDLL() {
 }
 
 int CResMgr::LoadResString(UINT id, WCHAR* buffer) {
+  DCHECK(buffer != nullptr);
   const std::u16string_view text = FindText(lang_module_, id, 0, 0);
   if (text.empty()) return 0;
   return CopyText(text, buffer, kResStringBufferChars);
 }
 
 int CResMgr::LoadResString(UINT id, LANGID language, WCHAR* buffer) {
+  DCHECK(buffer != nullptr);
   const std::u16string_view text = FindText(lang_module_, id, language, kProgramTableLanguage);
   if (text.empty()) return 0;
   return CopyText(text, buffer, kResStringBufferChars);
@@ -145,6 +148,7 @@ eCompanyType CResMgr::GetCompanyType() {
 }
 
 bool CResMgr::GetCompanyResPath(WCHAR* buffer) {
+  DCHECK(buffer != nullptr);
   const std::u16string_view text = FindText(lang_module_, kCompanyResFolderId, 0, 0);
   return CopyText(text, buffer, kCompanyResFolderChars) == 0;
 }

@@ -167,6 +167,8 @@ TEST_F(LongDepthModeTest, RegistrationsByExchangeAndDepthType) {
   for (const Case& c : cases) {
     // SetLongDepthSymbol leaves the NHK-only switch as an earlier SetSymbol put it.
     CLongPriceDepthMode mode;
+    // As a pane does: the callback before the first symbol.
+    mode.SetDetailCallback([](boost::shared_ptr<CLongPriceDepthContain>) {});
     CCommData::GetInstance()->SetPriceDepthType(c.depth_type);
     if (c.nhk_only) {
       mode.SetSymbol(c.symbol);

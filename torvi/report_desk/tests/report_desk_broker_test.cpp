@@ -103,6 +103,8 @@ class ReportDeskBrokerTest : public kit_testing::UiTest {
     if (frame_ != nullptr) frame_->DestroyWindow();
     app_.m_pMainWnd = nullptr;
     win32::PumpUntilIdleForTesting();
+    // The module's main window goes with the module: the grids' module must not keep it.
+    WidgetModule::SetMainHWND(nullptr);
     module_.reset();
     config_store::SetConfigFolderForTesting(CString());
     kit_testing::UiTest::TearDown();

@@ -52,6 +52,8 @@ class ClearTradeBrokerTest : public kit_testing::UiTest {
   }
 
   void TearDown() override {
+    // The module's main window goes with the module: the grids' module must not keep it.
+    WidgetModule::SetMainHWND(nullptr);
     module_.reset();
     kit_testing::UiTest::TearDown();
   }

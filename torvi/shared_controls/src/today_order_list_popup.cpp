@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "base/logging.h"
 #include "config_store/config_data.h"
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
@@ -28,7 +29,10 @@ CTodayOrderListPopup::CTodayOrderListPopup(CWnd* pParent)
 
 CTodayOrderListPopup::~CTodayOrderListPopup() = default;
 
-BOOL CTodayOrderListPopup::Create() { return CDialog::Create(IDD_TODAY_ORDER_LIST_POPUP, nullptr); }
+BOOL CTodayOrderListPopup::Create() {
+  DCHECK(GetSafeHwnd() == nullptr) << "the owning cell trait creates its popup once";
+  return CDialog::Create(IDD_TODAY_ORDER_LIST_POPUP, nullptr);
+}
 
 void CTodayOrderListPopup::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);

@@ -119,6 +119,10 @@ HICON CMainFrame::CreatePaneIconAt(int index, bool second_list) {
 HICON CMainFrame::CreatePaneIcon(UINT id) {
   bool second_list = false;
   const int index = torvi::PaneIconIndex(id, &second_list);
+  // The table's icons lie inside the lists the frame loaded.
+  DCHECK(index < 0 || !(second_list ? m_SecondPaneIcons : m_PaneIcons).IsValid() ||
+         index < (second_list ? m_SecondPaneIcons : m_PaneIcons).GetCount())
+      << "pane " << id << " icon " << index;
   return CreatePaneIconAt(index, second_list);
 }
 
@@ -176,6 +180,9 @@ CRect CMainFrame::DefaultFloatRect(CBasePane* pane, bool saved_rect_wanted) {
 }
 
 CBasePane* CMainFrame::CreatePaneByClass(CRuntimeClass* pane_class, UINT first_id, UINT last_id, UINT, int icon) {
+  // 0 is no control ID: the search below answers it for a full range.
+  DCHECK_NE(first_id, 0u);
+  DCHECK_LE(first_id, last_id);
   if (pane_class == nullptr) return nullptr;
   UINT id = 0;
   for (UINT candidate = first_id; candidate <= last_id; ++candidate) {

@@ -42,6 +42,8 @@ class MonitoringBrokerTest : public kit_testing::UiTest {
     SafeCloseWindow2({mode_.get()}, [&closed] { closed = true; });
     EXPECT_TRUE(testsupport::PumpUntil([&] { return closed; }));
     mode_.reset();
+    // The module's main window goes with the module: the grids' module must not keep it.
+    WidgetModule::SetMainHWND(nullptr);
     module_.reset();
     kit_testing::UiTest::TearDown();
   }

@@ -5,6 +5,7 @@
 
 #include "account_record_text.h"
 #include "account_reply_helpers.h"
+#include "base/logging.h"
 #include "cash_voucher/cash_voucher_texts.h"
 #include "common_api/comm_data.h"
 #include "common_api/module_exports.h"
@@ -31,6 +32,7 @@ bool TradesMarketOf(const std::string& type, int gfio, int fio, int eo) {
 }  // namespace
 
 void CCashVoucherMode::RequestAllVouchers(int filter) {
+  DCHECK(!m_fnListData.empty()) << "the owner installs its list handler before the first request";
   if (filter != 0) m_nCashLimitFilter = filter;
   auto handle = CAPI_cashvoucher_list_field::CreateInstance(ClientCashVoucherListField{});
   handle->m_pVistor = this;
@@ -39,6 +41,7 @@ void CCashVoucherMode::RequestAllVouchers(int filter) {
 }
 
 void CCashVoucherMode::RequestAccountVouchers(const std::string& account, const CString& from, const CString& to) {
+  DCHECK(!m_fnListData.empty()) << "the owner installs its list handler before the first request";
   ClientCashVoucherListField record;
   account::StoreText(record.AccountID, account);
   if (!from.IsEmpty() && !to.IsEmpty()) {
@@ -53,6 +56,7 @@ void CCashVoucherMode::RequestAccountVouchers(const std::string& account, const 
 
 void CCashVoucherMode::RequestHistoryList(const std::string& request_by, const COleDateTime& from,
                                           const COleDateTime& to) {
+  DCHECK(!m_fnListData.empty()) << "the owner installs its list handler before the first request";
   auto handle = CAPI_cashvoucher_history_list::CreateInstance();
   handle->SetRequestBy(request_by);
   handle->SetDateTimeRange(account::VoucherWireText(from.Format(u"%Y-%m-%d")), account::VoucherWireText(to.Format(u"%Y-%m-%d")));
@@ -62,6 +66,7 @@ void CCashVoucherMode::RequestHistoryList(const std::string& request_by, const C
 }
 
 void CCashVoucherMode::RequestMarkList() {
+  DCHECK(!m_fnMarkList.empty()) << "the owner installs its mark list handler before the first request";
   auto handle = CAPI_client_cashvoucher_marklist::CreateInstance();
   handle->m_pVistor = this;
   handle->m_fnCallback = boost::bind(&CCashVoucherMode::OnMarkListReply, this, _1, _2);
@@ -69,6 +74,7 @@ void CCashVoucherMode::RequestMarkList() {
 }
 
 void CCashVoucherMode::RegisterVoucherPush() {
+  DCHECK(!m_fnPush.empty()) << "the owner installs its push handler before it follows the pushes";
   GetBroadcastManageInstance()->RegVoucherPush(this, boost::bind(&CCashVoucherMode::HandleVoucherPush, this, _1, _2));
 }
 

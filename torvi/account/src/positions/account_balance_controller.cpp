@@ -8,6 +8,8 @@
 #include "account_record_text.h"
 #include "base/bind.h"
 #include "base/location.h"
+#include "base/logging.h"
+#include "base/platform_thread.h"
 #include "base/thread.h"
 #include "base/thread_task_runner_handle.h"
 #include "base/time.h"
@@ -28,11 +30,15 @@ void IBalanceResults::PollPositions() {
   if (PositionControl* positions = GetPositionControl()) positions->PollBidAsk();
 }
 
-CAccountBlanceController::CAccountBlanceController(IBalanceResults* pane) : m_pPane(pane) {}
+CAccountBlanceController::CAccountBlanceController(IBalanceResults* pane) : m_pPane(pane) {
+  DCHECK(m_pPane != nullptr) << "the balance pane hears every result";
+}
 
 CAccountBlanceController::~CAccountBlanceController() { Shutdown(); }
 
 void CAccountBlanceController::Shutdown() {
+  DCHECK(!m_pWorker || m_pWorker->thread_id() != base::PlatformThread::CurrentId())
+      << "never from the refresh thread, which this joins";
   m_bStop.store(true);
   // The refresh thread has left its last tick once this returns; only then may the models
   // go.
@@ -87,6 +93,8 @@ boost::shared_ptr<CMultiCurrencyAccountBalanceMode> CAccountBlanceController::Ge
 bool CAccountBlanceController::IsRefreshRunningForTesting() const { return m_pWorker && m_pWorker->IsRunning(); }
 
 void CAccountBlanceController::SetAccount(const std::string& account, int market_flags, bool start) {
+  DCHECK(!m_pWorker || m_pWorker->thread_id() != base::PlatformThread::CurrentId())
+      << "never from the refresh thread, which this joins";
   Models models;
   {
     std::lock_guard<std::mutex> lock(m_ModelsLock);

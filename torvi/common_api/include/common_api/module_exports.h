@@ -41,7 +41,8 @@ int PreTranslateDllMessage(MSG* message);
 void RemoveApiVistor(void* visitor);
 
 // The window that receives 3237 (and the close messages of the safe-close chains); returns
-// `window`. Set once on the UI thread before any worker sends to it.
+// `window`. Set once on the UI thread before any worker sends to it, and taken back with null
+// before another window is given.
 HWND SetMainHWND(HWND window);
 
 }  // extern "C"

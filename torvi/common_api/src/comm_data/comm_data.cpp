@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "base/logging.h"
 #include "common_api/comm_data.h"
 #include "common_api/logon_account.h"
 #include "texts/language_description.h"
@@ -17,7 +18,10 @@ CCommData* CCommData::GetInstance() {
 
 // Published from inside the static's initialisation, so that it is written once, before any
 // thread can have the object.
-CCommData::CCommData() { m_pCommData = this; }
+CCommData::CCommData() {
+  DCHECK(m_pCommData == nullptr) << "one data cache per process";
+  m_pCommData = this;
+}
 
 CCommData::~CCommData() { m_pCommData = nullptr; }
 

@@ -7,6 +7,7 @@
 
 #include "base/at_exit.h"
 #include "base/bind.h"
+#include "base/logging.h"
 #include "base/message_loop.h"
 #include "base/thread_task_runner_handle.h"
 #include "common_api/comm_data.h"
@@ -61,6 +62,12 @@ void ContainApiError(Delivery delivery) {
   } catch (CAPIException* error) {
     ReportApiError(error);
   }
+}
+
+// Whether the calling thread is the one `thread` stands for (its loop is the current one).
+bool DelegateRunsOn(const base::Thread* thread) {
+  return thread != nullptr && thread->message_loop() != nullptr &&
+         thread->message_loop() == base::MessageLoop::current();
 }
 
 void RunOnMainThreadAndWait(boost::function<void()>& function) {
@@ -136,6 +143,7 @@ TorviProcessThread* UITorviApiDelegate::thread_for_testing(TorviProcessThread::I
 // Threads -----------------------------------------------------------------------------------
 
 void UITorviApiDelegate::InitThreads() {
+  DCHECK(base::MessageLoop::current() != nullptr) << "thread 0 wraps the UI thread's running loop";
   // A thread's ID may be registered only once: the old object goes before the new one.
   ui_thread_.reset();
   ui_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::UI, base::MessageLoop::current());
@@ -148,6 +156,7 @@ void UITorviApiDelegate::InitThreads() {
 }
 
 void UITorviApiDelegate::ShutdownThreadsAndClearUp() {
+  DCHECK(!ui_thread_ || DelegateRunsOn(ui_thread_.get())) << "UI thread";
   // On REQUEST, so that no logon is building a session meanwhile; inline once REQUEST is
   // gone, when nothing builds sessions any more.
   if (!common_api::RunOnThreadServingSentMessages(
@@ -160,12 +169,18 @@ void UITorviApiDelegate::ShutdownThreadsAndClearUp() {
     if (workers_[id]) workers_[id]->StopServingSentMessages();
   }
   // Every session's traffic has stopped: no callback reaches an API object any more.
+  for (const auto& worker : workers_) {
+    DCHECK(!worker || !worker->IsRunning()) << "the sessions are released after their threads stop";
+  }
   trade_session_->Release();
   report_session_->Release();
   data_feed_session_->Release();
 }
 
 void UITorviApiDelegate::ShutdownSessions() {
+  DCHECK(DelegateRunsOn(workers_[TorviProcessThread::REQUEST].get()) ||
+         !workers_[TorviProcessThread::REQUEST] || !workers_[TorviProcessThread::REQUEST]->IsRunning())
+      << "REQUEST thread, or the UI thread once REQUEST is gone";
   trade_session_->ShutdownSocket();
   report_session_->ShutdownSocket();
   kline_session_->ShutdownSocket();
@@ -180,6 +195,7 @@ void UITorviApiDelegate::Logon() {
 }
 
 void UITorviApiDelegate::DoLogon() {
+  DCHECK(DelegateRunsOn(workers_[TorviProcessThread::REQUEST].get())) << "a logon builds its session on REQUEST";
   trade_session_->Initialize(0);
   data_feed_session_->ShutdownSocket();
   kline_session_->ShutdownSocket();
@@ -198,6 +214,7 @@ void UITorviApiDelegate::HandleLogon(const std::string& session_code, const std:
 }
 
 void UITorviApiDelegate::DoHandleLogon(const std::string& session_code, const std::string& account_id) {
+  DCHECK(DelegateRunsOn(workers_[TorviProcessThread::REQUEST].get())) << "the sessions connect on REQUEST";
   // The data-feed, K-line and report sessions, each of which reports its own progress.
   data_feed_session_->ConnectServer(session_code);
   CCommData::GetInstance()->SetCurAccountID(account_id.c_str());
@@ -213,6 +230,7 @@ void UITorviApiDelegate::LogOff(RequestLogoffField* field) {
 void UITorviApiDelegate::Disconnect() { trade_session_->Disconnect(); }
 
 void UITorviApiDelegate::RegistNetEvent(CWnd* window) {
+  DCHECK(!ui_thread_ || DelegateRunsOn(ui_thread_.get())) << "UI thread";
   trade_session_->RegistNetworkEvent(window);
   data_feed_session_->RegistNetworkEvent(window);
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/logging.h"
 #include "win32/file.h"
 #include "win32/file_mapping.h"
 #include "win32/handle.h"
@@ -76,6 +77,10 @@ bool SymbolFileReader::Open(const std::u16string& path) {
 }
 
 void SymbolFileReader::Read(int index, tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* record) const {
+  DCHECK(view_ != nullptr) << "Read after a successful Open";
+  DCHECK_GE(index, 0);
+  DCHECK_LT(index, count_);
+  DCHECK(record != nullptr);
   *record = tagEXCHANGE_SYMBOLDETAILS_LIST_RSP();
   record->TotalItem = 1;
   const unsigned char* source = view_ + kSymbolFileHeaderBytes + static_cast<std::int64_t>(index) * record_size_;

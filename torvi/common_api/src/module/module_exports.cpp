@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "base/logging.h"
 #include "common_api/broadcast_manage2.h"
 #include "config_store/cfg_manager.h"
 #include "module/main_window.h"
@@ -10,6 +11,8 @@
 #include "torviapi/api_trait_manage.h"
 #include "module/publish_once.h"
 #include "win32/tchar.h"
+#include "win32/thread.h"
+#include "win32/window.h"
 
 namespace common_api {
 
@@ -48,6 +51,10 @@ int PreTranslateDllMessage(MSG* message) { return common_api::SignOnModuleObject
 void RemoveApiVistor(void* visitor) { CAPITraitManage::GetInstance()->RemoveAPIReq(visitor); }
 
 HWND SetMainHWND(HWND window) {
+  // The frame gives its own window, from its thread; null takes it back.
+  DCHECK(window == nullptr || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId());
+  DCHECK(window == nullptr || common_api::g_main_window.load() == nullptr || common_api::g_main_window.load() == window)
+      << "one main window at a time";
   common_api::g_main_window.store(window);
   return window;
 }

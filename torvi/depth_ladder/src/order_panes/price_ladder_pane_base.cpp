@@ -140,6 +140,7 @@ void CPriceLadderPaneBase::SubscribeSymbol() {
 }
 
 void CPriceLadderPaneBase::OnClearAll() {
+  DCHECK(m_dwUiThread == 0 || GetCurrentThreadId() == m_dwUiThread) << "UI thread";
   if (m_pList->GetSafeHwnd() != nullptr) m_pList->SetItemCountEx(0, LVSICF_NOINVALIDATEALL);
   m_pSubscriber->UnRegSymbol();
   m_pLongDepth->Clear();
@@ -185,6 +186,8 @@ bool CPriceLadderPaneBase::AreWorkersRunning() const {
 }
 
 bool CPriceLadderPaneBase::RefreshList() {
+  // The refresh worker sends it; the list is touched on the UI thread only.
+  DCHECK(m_dwUiThread == 0 || GetCurrentThreadId() == m_dwUiThread) << "UI thread";
   if (m_pColumn->IsStopping() || m_pList->GetSafeHwnd() == nullptr) return false;
   m_pList->FitAllColumns(FALSE);
   m_pList->Invalidate(FALSE);
@@ -273,6 +276,7 @@ void CPriceLadderPaneBase::ListCtrLayout() {
 }
 
 void CPriceLadderPaneBase::ScrollToPosInListCtrl(double first, double second) {
+  DCHECK(m_dwUiThread == 0 || GetCurrentThreadId() == m_dwUiThread) << "UI thread";
   if (m_pColumn->IsFreeze()) {
     ScrollToListCtrlCenter();
     return;
@@ -281,11 +285,13 @@ void CPriceLadderPaneBase::ScrollToPosInListCtrl(double first, double second) {
 }
 
 void CPriceLadderPaneBase::ScrollToPosInListCtrl(double price) {
+  DCHECK(m_dwUiThread == 0 || GetCurrentThreadId() == m_dwUiThread) << "UI thread";
   if (m_pColumn->IsFreeze()) return;
   order_panes::ScrollToPrice(*m_pList, *m_pColumn, price);
 }
 
 void CPriceLadderPaneBase::ScrollToListCtrlCenter() {
+  DCHECK(m_dwUiThread == 0 || GetCurrentThreadId() == m_dwUiThread) << "UI thread";
   order_panes::EnsureVisibleAround(*m_pList,
                                    m_pColumn->IsFreeze() ? m_pColumn->GetFreezeLimit() : LadderSymbolData::kCentreRow);
 }

@@ -5,6 +5,7 @@
 #include <boost/bind/bind.hpp>
 #include <boost/pointer_cast.hpp>
 
+#include "base/logging.h"
 #include "common_api/broadcast_manage2.h"
 #include "common_api/comm_data.h"
 #include "depth_ladder/depth_records.h"
@@ -25,6 +26,7 @@ void CLongPriceDepthMode::SetDetailCallback(DepthCallback callback) {
 void CLongPriceDepthMode::SetSymbol(const std::string& symbol) {
   {
     std::lock_guard<std::mutex> hold(lock_);
+    DCHECK(!callback_.empty()) << "the depth callback is set before the first symbol";
     nhk_only_ = true;
     symbol_ = symbol;
   }
@@ -34,6 +36,7 @@ void CLongPriceDepthMode::SetSymbol(const std::string& symbol) {
 void CLongPriceDepthMode::SetLongDepthSymbol(const std::string& symbol) {
   {
     std::lock_guard<std::mutex> hold(lock_);
+    DCHECK(!callback_.empty()) << "the depth callback is set before the first symbol";
     symbol_ = symbol;
   }
   AskForDetails(symbol);

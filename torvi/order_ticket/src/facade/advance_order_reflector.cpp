@@ -1,6 +1,7 @@
 // The module's default bodies of the host's callback interface.
 #include <stdexcept>
 
+#include "base/logging.h"
 #include "mfc/c_string.h"
 #include "order_ticket/adv_order_obj.h"
 #include "order_ticket/order_ticket.h"
@@ -48,6 +49,7 @@ void IAdvanceOrderReflector::CreateQuickOrderPane(CRuntimeClass*, CRCPaneDialog*
 void IAdvanceOrderReflector::CreateMarketMakerOrderPane(CRuntimeClass*, CRCPaneDialog**) { NotImplemented(); }
 
 void IAdvanceOrderReflector::init() {
+  DCHECK(m_pAdvOrder == nullptr) << "a reflector binds itself once, from its constructor";
   m_pAdvOrder = IOrderTicket::GetInstance();
   m_pAdvOrder->init(this);
 }

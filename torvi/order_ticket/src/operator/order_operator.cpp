@@ -5,6 +5,7 @@
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
+#include "base/logging.h"
 #include "common_api/comm_data.h"
 #include "common_api/order_row/order_item.h"
 #include "config_store/config_data.h"
@@ -62,6 +63,7 @@ void SetClosure(COrderOperator::UiClosure* closure, COrderOperator::UiClosure fu
 }  // namespace
 
 int COrderOperator::AmendOrder(Item item, ClientOrderRequestAmendField& request) {
+  DCHECK(item) << "an operation changes the row the user picked";
   request.From = kFromClient;
   request.Warning = kWarned;
   const int status = item->GetRecord().Status;
@@ -79,6 +81,7 @@ int COrderOperator::AmendOrder(Item item, ClientOrderRequestAmendField& request)
 }
 
 int COrderOperator::AmendTriggerOrder(Item item, tagTRIGGER_ORDER_REQUESTAMEND& request) {
+  DCHECK(item) << "an operation changes the row the user picked";
   request.From = kFromClient;
   request.Warning = kWarned;
   const auto kept = boost::make_shared<tagTRIGGER_ORDER_REQUESTAMEND>(request);
@@ -91,6 +94,7 @@ int COrderOperator::AmendTriggerOrder(Item item, tagTRIGGER_ORDER_REQUESTAMEND& 
 }
 
 int COrderOperator::AmendMarketMakerOrder(Item item, tagMARKET_MAKING_REQUESTAMEND_FIELD& request) {
+  DCHECK(item) << "an operation changes the row the user picked";
   request.From = kFromClient;
   request.Warning = kWarned;
   const auto kept = boost::make_shared<tagMARKET_MAKING_REQUESTAMEND_FIELD>(request);
@@ -105,6 +109,7 @@ int COrderOperator::AmendMarketMakerOrder(Item item, tagMARKET_MAKING_REQUESTAME
 }
 
 int COrderOperator::AbortAmendOrder(Item item) {
+  DCHECK(item) << "an operation changes the row the user picked";
   const int status = item->GetRecord().Status;
   if (IsOthersOrder(*item) || (status != kStatusAmending && status != kStatusAmendingHeld)) return 0;
   auto handle = CAPI_client_order_abortamendField::CreateInstance();
@@ -125,6 +130,7 @@ int COrderOperator::AbortAmendOrder(Item item) {
 }
 
 void COrderOperator::CancelOrder(Item item) {
+  DCHECK(item) << "an operation changes the row the user picked";
   const auto& record = item->GetRecord();
   const int status = record.Status;
   if (IsOthersOrder(*item) || status == kStatusFilled || status == kStatusCancelled || status == kStatusRejected ||

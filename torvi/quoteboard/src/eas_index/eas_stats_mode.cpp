@@ -5,6 +5,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "base/logging.h"
 #include "common_api/broadcast_manage2.h"
 #include "common_api/safe_close.h"
 #include "torviapi/broadcast_manage.h"
@@ -57,6 +58,7 @@ void CEASStatsMode::OnStarted() {
 }
 
 void CEASStatsMode::Subscribe(const std::map<std::string, int>& decimals) {
+  DCHECK(m_mapDecimals.empty()) << "the table is given once: OnEASPush reads it without a lock";
   // The whole table before the first registration: a push of a code registered early may
   // be read on the DATA_FEED thread while the later ones are still being registered.
   for (const auto& [code, places] : decimals) m_mapDecimals[code] = std::clamp(places, 0, kMaxDecimals);

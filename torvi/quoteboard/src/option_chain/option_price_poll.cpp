@@ -41,7 +41,9 @@ void COptionPricePoll::StampMap::Clear() {
   stamps.clear();
 }
 
-COptionPricePoll::COptionPricePoll(COptionPriceDocument* document) : m_pDocument(document) {}
+COptionPricePoll::COptionPricePoll(COptionPriceDocument* document) : m_pDocument(document) {
+  DCHECK(m_pDocument != nullptr);
+}
 
 COptionPricePoll::~COptionPricePoll() {
   Stop();
@@ -58,6 +60,7 @@ void COptionPricePoll::Start() {
 
 void COptionPricePoll::Stop() {
   if (m_hThread == nullptr) return;
+  DCHECK_NE(GetCurrentThreadId(), static_cast<DWORD>(m_nThreadId)) << "a pass never stops its own poll: Stop waits for it";
   m_bRunning.store(false);
   SetEvent(m_hStopEvent);
   // A message a pass sent before this wait began counts too.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/logging.h"
 #include "common_api/comm_data.h"
 #include "common_api/market_class_cache.h"
 #include "common_api/symbol_detail_from_db_provider.h"
@@ -72,6 +73,7 @@ void ClearCallbacksUnder(std::recursive_mutex& lock, Callbacks& callbacks) {
 }  // namespace
 
 boost::shared_ptr<OptionsPriceModel> OptionsPriceModel::Create(void* visitor, Provider provider) {
+  DCHECK(visitor != nullptr) << "the visitor owns every request and subscription, so that a safe close drops them";
   boost::shared_ptr<OptionsPriceModel> model(new OptionsPriceModel(visitor, std::move(provider)));
   model->weak_self_ = model;
   return model;

@@ -1,5 +1,7 @@
 #include "shared_controls/embed_frame_wnd.h"
 
+#include "base/logging.h"
+
 namespace {
 
 constexpr int kInitialPaneSize = 100;
@@ -15,7 +17,11 @@ END_MESSAGE_MAP()
 CEmbedFrameWnd::CEmbedFrameWnd() = default;
 CEmbedFrameWnd::~CEmbedFrameWnd() = default;
 
-void CEmbedFrameWnd::AddView(CRuntimeClass* view_class) { m_ViewClasses.Add(view_class); }
+void CEmbedFrameWnd::AddView(CRuntimeClass* view_class) {
+  DCHECK(view_class != nullptr);
+  DCHECK(GetSafeHwnd() == nullptr) << "the rows are made from the classes given before the window";
+  m_ViewClasses.Add(view_class);
+}
 
 BOOL CEmbedFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
   cs.style &= ~WS_BORDER;

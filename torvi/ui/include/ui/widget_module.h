@@ -37,7 +37,8 @@ void WINAPI SafeCloseGridList(std::vector<void*> owners, boost::function<void()>
 // Dropped unrun while no main window is set; an empty function does nothing.
 void WINAPI SendFuncToMainThread(boost::function<void()> function);
 
-// The main frame gives its window once, while it is created, before workers send functions.
+// The main frame gives its window once, while it is created, before workers send functions,
+// and takes it back with null as it goes; another window is given only after that.
 void WINAPI SetMainHWND(HWND window);
 
 }  // namespace WidgetModule

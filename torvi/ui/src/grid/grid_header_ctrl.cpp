@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/logging.h"
 #include "mfc/afxwin.h"
 #include "mfc/visual_manager.h"
 #include "config_store/config_data.h"
@@ -39,11 +40,18 @@ void CGridHeaderCtrl::OnDestroy() {
 
 void CGridHeaderCtrl::InsertHeaderCtrlTrait(int nCol, CGridHeaderCtrlTrait* pTrait) {
   const int count = GetHeaderCtrlTraitSize();
+  DCHECK(pTrait != nullptr);
+  DCHECK(std::find(m_HeaderTraits.begin(), m_HeaderTraits.end(), pTrait) == m_HeaderTraits.end())
+      << "a header trait is handed over once";
+  DCHECK_GE(nCol, 0);
+  DCHECK_LE(nCol, count);
   nCol = std::clamp(nCol, 0, count);
   m_HeaderTraits.insert(m_HeaderTraits.begin() + nCol, pTrait);
 }
 
 CGridHeaderCtrlTrait* CGridHeaderCtrl::GetHearderCtrlTrait(int nCol) const {
+  DCHECK_GE(nCol, 0);
+  DCHECK_LT(nCol, GetHeaderCtrlTraitSize());
   if (nCol < 0 || nCol >= GetHeaderCtrlTraitSize()) return nullptr;
   return m_HeaderTraits[static_cast<size_t>(nCol)];
 }

@@ -239,6 +239,8 @@ int CGridListCtrlEx::InsertHiddenLabelColumn() {
 
 int CGridListCtrlEx::InsertColumnTrait(int nCol, CGridColumnTrait* pTrait) {
   const int size = GetColumnTraitSize();
+  DCHECK(std::find(m_ColumnTraits.begin(), m_ColumnTraits.end(), pTrait) == m_ColumnTraits.end())
+      << "a column trait is handed over once";
   nCol = std::clamp(nCol, 0, size);
   m_ColumnTraits.insert(m_ColumnTraits.begin() + nCol, pTrait);
   return nCol;

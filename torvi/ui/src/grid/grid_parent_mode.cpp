@@ -1,8 +1,12 @@
 #include "ui/grid/grid_parent_mode.h"
 
+#include "base/logging.h"
+
 #include <stdexcept>
 
-CGridParentMode::CGridParentMode(CGridTaskProcessStrategy* pStrategy) : m_pStrategy(pStrategy) {}
+CGridParentMode::CGridParentMode(CGridTaskProcessStrategy* pStrategy) : m_pStrategy(pStrategy) {
+  DCHECK(m_pStrategy != nullptr) << "every mode has its strategy";
+}
 
 CGridParentMode::~CGridParentMode() { delete m_pStrategy; }
 

@@ -6,6 +6,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "base/logging.h"
 #include "module/grid_task_queue.h"
 #include "module/widget_module_handle.h"
 #include "mfc/resources.h"
@@ -70,6 +71,8 @@ CMultipurposeGridListCtrl::CMultipurposeGridListCtrl() {
 CMultipurposeGridListCtrl::~CMultipurposeGridListCtrl() = default;
 
 void CMultipurposeGridListCtrl::SetMode(CGridParentMode* pMode) {
+  // Each column hands its sorter and filter to the mode as it is inserted.
+  DCHECK(pMode == nullptr || GetColumnCount() == 0) << "the mode comes before the columns";
   m_pMode = pMode;
   if (m_pMode != nullptr) m_pMode->SetAsynGridListPtr(this);
 }
@@ -114,6 +117,7 @@ LRESULT CMultipurposeGridListCtrl::OnInsertColumn(WPARAM /*wParam*/, LPARAM /*lP
     CGridListCtrlEx::InsertColumnTrait(nCol, CGridColumnTraitText::CreateInstance());
   }
   // Filter i and sorter i of the mode belong to column i, whoever inserted the column.
+  DCHECK(m_pMode == nullptr || nCol == items - 1) << "a mode's grid appends its columns";
   if (m_bHeaderAttached) {
     if (m_pMode != nullptr && m_pMode->GetSorterCount() < items) {
       m_pMode->AddSorter(boost::shared_ptr<CGridSorter>(CGridSorter::CreateInstance()));

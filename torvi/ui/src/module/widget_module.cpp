@@ -4,9 +4,12 @@
 
 #include <boost/make_shared.hpp>
 
+#include "base/logging.h"
 #include "module/grid_task_queue.h"
 #include "ui/grid/tasks/grid_list_ctrl_close_task.h"
 #include "win32/message_queue.h"
+#include "win32/thread.h"
+#include "win32/window.h"
 
 namespace WidgetModule {
 namespace {
@@ -30,6 +33,13 @@ void WINAPI SendFuncToMainThread(boost::function<void()> function) {
   SendMessageW(main, kRunOnMainThreadMessage, 0, reinterpret_cast<LPARAM>(&function));
 }
 
-void WINAPI SetMainHWND(HWND window) { g_mainWindow.store(window, std::memory_order_release); }
+void WINAPI SetMainHWND(HWND window) {
+  // The frame gives its own window, from its thread; null takes it back.
+  DCHECK(window == nullptr || GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId());
+  DCHECK(window == nullptr || g_mainWindow.load(std::memory_order_relaxed) == nullptr ||
+         g_mainWindow.load(std::memory_order_relaxed) == window)
+      << "one main window at a time";
+  g_mainWindow.store(window, std::memory_order_release);
+}
 
 }  // namespace WidgetModule

@@ -1,5 +1,6 @@
 #include "ui/grid/traits/grid_column_trait_buttons.h"
 
+#include "base/logging.h"
 #include "grid/traits/trait_drawing.h"
 #include "mfc/afxwin.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
@@ -26,6 +27,7 @@ CPoint MouseInGrid(CGridListCtrlEx& owner) {
 // --- CGridColumnTraitImageButtonEx ------------------------------------------------------
 
 void CGridColumnTraitImageButtonEx::SetImageSize(const int& nWidth, const int& nHeight) {
+  DCHECK(m_Buttons.empty()) << "the image size is set before the first button";
   m_nImageWidth = nWidth;
   m_nImageHeight = nHeight;
 }

@@ -1,5 +1,6 @@
 #include "ui/grid/traits/grid_column_trait_multi_button.h"
 
+#include "base/logging.h"
 #include "grid/traits/trait_drawing.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 #include "win32/system_metrics.h"
@@ -78,6 +79,7 @@ bool CGridColumnTraitMultiButton::OnClickEditStart(CGridListCtrlEx& owner, int n
 // --- CGridColumnTraitImageButton ------------------------------------------------------------
 
 void CGridColumnTraitImageButton::SetImageSize(const int& nWidth, const int& nHeight) {
+  DCHECK(m_ImageList.GetSafeHandle() == nullptr) << "the image size is set before the first button";
   if (m_ImageList.GetSafeHandle() != nullptr) return;
   m_nImageWidth = nWidth;
   m_nImageHeight = nHeight;
