@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -11,9 +12,11 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/logging.h"
+#include "test_main/broken_checks.h"
 
 #define TEST_NULL nullptr
 
@@ -45,12 +48,12 @@ void CaptureCheckFailure(int severity, const char*, int, size_t message_start,
 
 class LoggingTest : public testing::Test {
  protected:
-  LoggingTest() {
+  LoggingTest() : test_program_handler_(GetCheckFailureHandler()) {
     g_captured = &captured_;
     SetLogMessageHandler(&Capture);
   }
   ~LoggingTest() override {
-    SetCheckFailureHandler(nullptr);
+    SetCheckFailureHandler(test_program_handler_);
     g_check_failures = nullptr;
     SetLogMessageHandler(nullptr);
     SetMinLogLevel(LOG_INFO);
@@ -65,6 +68,10 @@ class LoggingTest : public testing::Test {
   }
 
   std::vector<Captured> captured_;
+  // The test program's own handler, which fails a test on a failed check: these tests fail
+  // checks on purpose, and some put a handler of their own in its place.
+  CheckFailureHandlerFunction test_program_handler_;
+  test_main::ExpectBrokenChecks broken_on_purpose_;
 };
 
 TEST_F(LoggingTest, FailedDcheckLogsItsExactTextAndContinues) {
@@ -311,3 +318,17 @@ TEST(LoggingDeathTest, FatalAbortsEvenWhenAHandlerSwallowsIt) {
 
 }  // namespace
 }  // namespace logging
+
+// The test programs' own handler (test_main/broken_checks.h): a failed check fails the test
+// that runs, on its thread or another, unless the test expects it.
+TEST(TestProgramChecksTest, AFailedCheckFailsTheRunningTestOnAnyThreadUnlessExpected) {
+  if (!DCHECK_IS_ON())
+    GTEST_SKIP() << "DCHECKs are off in this build";
+  EXPECT_NONFATAL_FAILURE(DCHECK(1 == 2) << "here", "Check failed: 1 == 2. here");
+  EXPECT_NONFATAL_FAILURE_ON_ALL_THREADS(std::thread([] { DCHECK_EQ(1, 2); }).join(),
+                                         "Check failed: 1 == 2 (1 vs. 2)");
+  test_main::ExpectBrokenChecks expected;
+  DCHECK(false);
+  std::thread([] { NOTREACHED(); }).join();
+  EXPECT_EQ(2, expected.seen());
+}

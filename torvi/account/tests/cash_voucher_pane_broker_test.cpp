@@ -22,7 +22,6 @@
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
-#include "torvi_core/torvi_process_thread.h"
 #include "ui/widget_module.h"
 #include "win32/listview.h"
 #include "win32/menu.h"
@@ -43,8 +42,6 @@ class CashVoucherPaneBrokerTest : public ::testing::Test {
     ASSERT_TRUE(testsupport::StartStillMarketAndSignOnExecutive(broker_, &module_));
     WidgetModule::SetMainHWND(module_->main_window().GetSafeHwnd());
     WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
-    ASSERT_TRUE(grid_thread_->Start());
     frame_ = new CFrameWndEx;
     ASSERT_TRUE(frame_->Create(nullptr, u"Cash vouchers"));
     frame_->SetWindowPos(nullptr, 0, 0, 1300, 330, SWP_NOZORDER);
@@ -69,7 +66,6 @@ class CashVoucherPaneBrokerTest : public ::testing::Test {
     delete history_;
     delete export_;
     WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_.reset();
     WidgetModule::SetMainHWND(nullptr);
     module_.reset();
   }
@@ -96,7 +92,6 @@ class CashVoucherPaneBrokerTest : public ::testing::Test {
   testsupport::TerminalEnvironmentForTesting environment_;
   testsupport::BrokerForTesting broker_;
   std::unique_ptr<testsupport::ClientModuleForTesting> module_;
-  std::unique_ptr<TorviProcessThread> grid_thread_;
   CFrameWndEx* frame_ = nullptr;
   CAeCashVoucherApprovalPane* pane_ = nullptr;
   CAeCashVoucherHistoryPane* history_ = nullptr;

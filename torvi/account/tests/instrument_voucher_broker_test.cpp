@@ -23,7 +23,6 @@
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
-#include "torvi_core/torvi_process_thread.h"
 #include "torvi_core/taskmanage.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/requests/voucher_credit_requests.h"
@@ -44,8 +43,6 @@ class InstrumentVoucherBrokerTest : public ::testing::Test {
     ASSERT_TRUE(testsupport::StartStillMarketAndSignOnExecutive(broker_, &module_));
     WidgetModule::SetMainHWND(module_->main_window().GetSafeHwnd());
     WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
-    ASSERT_TRUE(grid_thread_->Start());
     frame_ = new CashVoucherPaneFrame;
     ASSERT_TRUE(frame_->Create(nullptr, u"Instrument vouchers"));
     frame_->SetWindowPos(nullptr, 0, 0, 1300, 360, SWP_NOZORDER);
@@ -63,7 +60,6 @@ class InstrumentVoucherBrokerTest : public ::testing::Test {
     Close();
     if (frame_ != nullptr) frame_->DestroyWindow();
     WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_.reset();
     WidgetModule::SetMainHWND(nullptr);
     module_.reset();
     DestroyThreadWindows();
@@ -110,7 +106,6 @@ class InstrumentVoucherBrokerTest : public ::testing::Test {
   testsupport::TerminalEnvironmentForTesting environment_;
   testsupport::BrokerForTesting broker_;
   std::unique_ptr<testsupport::ClientModuleForTesting> module_;
-  std::unique_ptr<TorviProcessThread> grid_thread_;
   CFrameWndEx* frame_ = nullptr;
   InstrumentVoucherApprovalTabPane* pane_ = nullptr;
 };

@@ -8,7 +8,9 @@
 #include "account/market_price_cell.h"
 #include "account/property_value_cells.h"
 #include "account_cells_fixture.h"
+#include "base/logging.h"
 #include "config_store/config_data.h"
+#include "test_main/broken_checks.h"
 #include "ui/widgets/list_popup.h"
 
 namespace account_cells_testing {
@@ -313,7 +315,10 @@ TEST_F(MarketCellTest, ThePickListOpensBesideTheCellBySideAndOnlyForASpreadAtZer
 }
 
 TEST_F(MarketCellTest, WithoutAPriceCallbackTheCellIsThePlainPriceCell) {
+  // The missing callback is a broken promise, which a debug build reports once.
+  test_main::ExpectBrokenChecks broken;
   std::unique_ptr<CGridColumnTraitMarketCell> bare(CreateMarketCellTrait(nullptr, nullptr, nullptr, nullptr));
+  EXPECT_EQ(broken.seen(), DCHECK_IS_ON() ? 1 : 0);
   ClearDrawing();
   Draw(*bare, 0, 2);
   EXPECT_THAT(Fills(), ElementsAre(Hex(grid_.GetBkColor())));

@@ -21,7 +21,6 @@
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "torvi_core/taskmanage.h"
-#include "torvi_core/torvi_process_thread.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "ui/widget_module.h"
@@ -35,12 +34,10 @@ class BrokerMMStatsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(testsupport::StartStillMarketAndSignOnExecutive(broker_, &module_));
-    // The history's rows are filtered and sorted on the GRID thread, which hands them back
-    // through the main window.
+    // The history's rows are filtered and sorted on the signed-on module's GRID thread, which
+    // hands them back through the main window.
     WidgetModule::SetMainHWND(module_->main_window().GetSafeHwnd());
     WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_ = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
-    ASSERT_TRUE(grid_thread_->Start());
     frame_ = new order_query_testing::DockingFrame;
     ASSERT_TRUE(frame_->Create(nullptr, u"Statistics"));
     frame_->SetWindowPos(nullptr, 0, 0, 1000, 380, SWP_NOZORDER);
@@ -50,7 +47,6 @@ class BrokerMMStatsTest : public ::testing::Test {
     Close();
     if (frame_ != nullptr) frame_->DestroyWindow();
     WidgetModule::GetGridListTaskManageInstance()->ClearAllTask();
-    grid_thread_.reset();
     WidgetModule::SetMainHWND(nullptr);
     module_.reset();
   }
@@ -89,7 +85,6 @@ class BrokerMMStatsTest : public ::testing::Test {
   testsupport::TerminalEnvironmentForTesting environment_;
   testsupport::BrokerForTesting broker_;
   std::unique_ptr<testsupport::ClientModuleForTesting> module_;
-  std::unique_ptr<TorviProcessThread> grid_thread_;
   order_query_testing::DockingFrame* frame_ = nullptr;
   CMMStatsTabDockPane* pane_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "base/run_loop.h"
 #include "base/time.h"
 #include "base/virtual_time_for_testing.h"
+#include "test_main/broken_checks.h"
 #include "test_support.h"
 
 namespace {
@@ -106,6 +107,7 @@ TEST(TorviProcessThreadTest, DestroyedWrapperOfTheUILoopTakesNoMorePosts) {
 
 TEST(TorviProcessThreadTest, SecondObjectWithOneIDFailsTheCheckAndTakesTheEntry) {
   ScopedLogCapture log;
+  test_main::ExpectBrokenChecks broken_on_purpose;
   TorviProcessThread first(TorviProcessThread::GRID);
   ASSERT_TRUE(first.Start());
   auto second = std::make_unique<TorviProcessThread>(TorviProcessThread::GRID);
@@ -128,6 +130,7 @@ TEST(TorviProcessThreadTest, SecondObjectWithOneIDFailsTheCheckAndTakesTheEntry)
 
 TEST(TorviProcessThreadTest, FirstObjectOfAReusedIDDoesNotClearTheSecondsEntry) {
   ScopedLogCapture log;
+  test_main::ExpectBrokenChecks broken_on_purpose;
   auto first = std::make_unique<TorviProcessThread>(TorviProcessThread::CORE);
   TorviProcessThread second(TorviProcessThread::CORE);
   ASSERT_TRUE(second.Start());
@@ -141,6 +144,7 @@ TEST(TorviProcessThreadTest, FirstObjectOfAReusedIDDoesNotClearTheSecondsEntry) 
 
 TEST(TorviProcessThreadTest, IDsOutsideTheTableFailTheRangeCheckAndTouchNothing) {
   ScopedLogCapture log;
+  test_main::ExpectBrokenChecks broken_on_purpose;
   const TorviProcessThread::ID bad_ids[] = {static_cast<TorviProcessThread::ID>(-1),
                                             TorviProcessThread::ID_COUNT,
                                             static_cast<TorviProcessThread::ID>(1000)};

@@ -13,6 +13,7 @@
 #include "base/base_paths.h"
 #include "base/file_path.h"
 #include "base/path_service.h"
+#include "test_main/broken_checks.h"
 #include "win32/path_map.h"
 
 namespace test_main {
@@ -101,6 +102,7 @@ TestTempFolder::TestTempFolder()
       saved_config_(Variable("XDG_CONFIG_HOME")),
       saved_data_(Variable("XDG_DATA_HOME")),
       saved_session_(Variable("TORVI_SESSION")) {
+  FailTestsOnBrokenChecks();
   if (!saved_session_) setenv("TORVI_SESSION", ("tests-" + std::to_string(getpid())).c_str(), 1);
   std::string pattern = win32::TempFolder() + "/torvi-tests-XXXXXX";
   if (!mkdtemp(pattern.data())) {

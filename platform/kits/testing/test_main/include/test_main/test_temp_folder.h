@@ -18,7 +18,8 @@
 // one holds the program leaves the program where it is. The end puts the environment and
 // the program back and removes the folder with everything in it. Children the program
 // starts inherit the folder and the session, not the installation: a child that writes
-// beside its program folder makes a TestTempFolder of its own.
+// beside its program folder makes a TestTempFolder of its own. Making one also makes a
+// failed check fail the running test (broken_checks.h).
 
 #ifndef PLATFORM_KITS_TESTING_TEST_MAIN_INCLUDE_TEST_MAIN_TEST_TEMP_FOLDER_H_
 #define PLATFORM_KITS_TESTING_TEST_MAIN_INCLUDE_TEST_MAIN_TEST_TEMP_FOLDER_H_
