@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include "authentication_client_session_impl.h"
+#include "base/logging.h"
 #include "korvane/net_logging.h"
 #include "korvane/session_configuration.h"
 
@@ -20,6 +21,7 @@ bool SameIgnoringCase(const std::string& a, const char* b) { return strcasecmp(a
 }  // namespace
 
 void AuthenticationClientSessionImpl::StartHeartBeat() {
+  DCHECK(io_.RunsOnCurrentThread());
   idle_ticks_ = 0;
   // Setting the expiry cancels the wait of the tick it replaces.
   heartbeat_timer_.expires_after(timings_.heartbeat_tick);
@@ -62,6 +64,7 @@ void AuthenticationClientSessionImpl::ProcessHeartBeatReply(CMarkup& document) {
 }
 
 void AuthenticationClientSessionImpl::OnConnectionError() {
+  DCHECK(io_.RunsOnCurrentThread());
   const State current = state();
   if (current == STATE_CLOSED || current == STATE_DISCONNECTING) return;
   if (pending_operations_ > 0) {
