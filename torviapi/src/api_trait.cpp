@@ -2,6 +2,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "base/logging.h"
 #include "torviapi/api_tasks.h"
 #include "torviapi/api_trait_manage.h"
 #include "torviapi/context_api_delegate.h"
@@ -27,6 +28,7 @@ CAPITrait::~CAPITrait() {
 }
 
 void CAPITrait::Request() {
+  DCHECK(ContextAPIDelegate::s_ptr) << "the delegate is registered before any request, push or task";
   boost::shared_ptr<CTask> task = boost::make_shared<CAPIReqTask>(shared_from_this());
   ContextAPIDelegate::s_ptr->InvokeTaskOnRequestThread(task);
 }
@@ -37,6 +39,7 @@ int CAPITrait::TaskRequest() {
   // Opened before the message can leave, so that an answer overtaking the registration
   // below waits for it instead of being freed as unknown.
   CAPITraitManage::SendScope sending(registry);
+  DCHECK_EQ(m_nReference, -1) << "a handle is sent once";
   m_nReference = DoRequest();
   if (m_nReference < 0)
     return m_nReference;
