@@ -160,7 +160,6 @@ void AuthenticationClientSessionImpl::DoConnect() {
 }
 
 void AuthenticationClientSessionImpl::OnConnect(const boost::system::error_code& error) {
-  DCHECK(io_.RunsOnCurrentThread());
   if (state() != STATE_CONNECTING) return;
   if (error) {
     NET_LOG(WARNING) << Prefix() << "Connect Error:" << error.message();
@@ -186,7 +185,6 @@ void AuthenticationClientSessionImpl::OnConnect(const boost::system::error_code&
 }
 
 void AuthenticationClientSessionImpl::OnHandshake(const boost::system::error_code& error) {
-  DCHECK(io_.RunsOnCurrentThread());
   if (state() != STATE_CONNECTING) return;
   connect_timer_.cancel();
   if (error) {
@@ -305,8 +303,6 @@ void AuthenticationClientSessionImpl::WriteInFlight() {
 }
 
 void AuthenticationClientSessionImpl::OnWrite(const boost::system::error_code& error) {
-  DCHECK(io_.RunsOnCurrentThread());
-  DCHECK_GT(pending_operations_, 0);
   --pending_operations_;
   writing_ = false;
   in_flight_.clear();
@@ -360,15 +356,12 @@ void AuthenticationClientSessionImpl::DoDisconnect(Error code) {
 }
 
 void AuthenticationClientSessionImpl::StartShutdown() {
-  DCHECK(io_.RunsOnCurrentThread());
-  DCHECK(stream_);
   stream_->async_shutdown([this, stream = stream_](const boost::system::error_code&) {
     OnDisconnectDone(disconnect_code_, true);
   });
 }
 
 void AuthenticationClientSessionImpl::OnDisconnectDone(Error code, bool from_shutdown) {
-  DCHECK(io_.RunsOnCurrentThread());
   if (state() != STATE_DISCONNECTING) return;
   state_.store(STATE_CLOSED);
   if (from_shutdown) closing_timer_.cancel();

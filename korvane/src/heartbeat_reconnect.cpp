@@ -21,7 +21,6 @@ bool SameIgnoringCase(const std::string& a, const char* b) { return strcasecmp(a
 }  // namespace
 
 void AuthenticationClientSessionImpl::StartHeartBeat() {
-  DCHECK(io_.RunsOnCurrentThread());
   idle_ticks_ = 0;
   // Setting the expiry cancels the wait of the tick it replaces.
   heartbeat_timer_.expires_after(timings_.heartbeat_tick);

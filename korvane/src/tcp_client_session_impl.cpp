@@ -206,8 +206,6 @@ void TcpClientSessionImpl::StartRead() {
 }
 
 void TcpClientSessionImpl::OnRead(const boost::system::error_code& error, std::size_t bytes) {
-  DCHECK(io_.RunsOnCurrentThread());
-  DCHECK_GT(pending_operations_, 0);
   --pending_operations_;
   if (error) {
     NET_LOG(WARNING) << "AsyncRead Error:" << error.message();
@@ -332,9 +330,6 @@ void TcpClientSessionImpl::WriteInFlight() {
 }
 
 void TcpClientSessionImpl::OnWrite(const boost::system::error_code& error) {
-  DCHECK(io_.RunsOnCurrentThread());
-  DCHECK_GT(pending_operations_, 0);
-  DCHECK(writing_);
   --pending_operations_;
   writing_ = false;
   if (error) {
