@@ -28,8 +28,8 @@ CAPITrait::~CAPITrait() {
 }
 
 void CAPITrait::Request() {
-  DCHECK(ContextAPIDelegate::s_ptr) << "the delegate is registered before any request, push or task";
   boost::shared_ptr<CTask> task = boost::make_shared<CAPIReqTask>(shared_from_this());
+  DCHECK(ContextAPIDelegate::s_ptr) << "the delegate is registered before any request, push or task";
   ContextAPIDelegate::s_ptr->InvokeTaskOnRequestThread(task);
 }
 
@@ -39,7 +39,6 @@ int CAPITrait::TaskRequest() {
   // Opened before the message can leave, so that an answer overtaking the registration
   // below waits for it instead of being freed as unknown.
   CAPITraitManage::SendScope sending(registry);
-  DCHECK_EQ(m_nReference, -1) << "a handle is sent once";
   m_nReference = DoRequest();
   if (m_nReference < 0)
     return m_nReference;

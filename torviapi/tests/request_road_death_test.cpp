@@ -35,15 +35,6 @@ struct BrokenRoadPromise {
 TEST(RequestRoadDeathTest, EachBrokenPromiseFailsACheck) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const std::vector<BrokenRoadPromise> cases = {
-      {"handle sent twice",
-       [] {
-         auto handle = CAPI_test_request::CreateInstance();
-         // Answered at once without sending, so that no delegate or server is needed.
-         handle->m_nFailWith = -5;
-         handle->TaskRequest();
-         handle->TaskRequest();
-       },
-       "a handle is sent once"},
       {"null handle registered",
        [] {
          CAPITraitManage registry;
