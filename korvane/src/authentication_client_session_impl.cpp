@@ -7,6 +7,7 @@
 #include <boost/asio/write.hpp>
 #include <boost/make_shared.hpp>
 
+#include "base/logging.h"
 #include "korvane/net_logging.h"
 #include "korvane/session_configuration.h"
 #include "session_connect.h"
@@ -48,11 +49,16 @@ AuthenticationClientSessionImpl::AuthenticationClientSessionImpl(
       }),
       codec_(std::make_unique<PacketCodec>()),
       decode_(this) {
+  DCHECK(configuration);
+  DCHECK(delegate);
   StartSessionThreads(io_, decode_);
   NET_LOG(INFO) << "AuthenticationClientSessionImpl construction";
 }
 
 AuthenticationClientSessionImpl::~AuthenticationClientSessionImpl() {
+  // Never from inside a delegate call: the join below would wait for itself.
+  DCHECK(!io_.RunsOnCurrentThread());
+  DCHECK(!decode_.RunsOnCurrentThread());
   NET_LOG(INFO) << Prefix() << "AuthenticationClientSessionImpl destruction";
   io_.Post([this] { DoDisconnect(OK); });
   // Returns at once when the final close has ended the I/O thread already.
@@ -65,18 +71,27 @@ AuthenticationClientSessionImpl::~AuthenticationClientSessionImpl() {
 // Callers' operations -------------------------------------------------------------------
 
 void AuthenticationClientSessionImpl::Bind(BoundValues values) {
+  DCHECK(!io_.RunsOnCurrentThread());
+  DCHECK(!decode_.RunsOnCurrentThread());
   io_.Post([this, values = std::move(values)] { DoBind(values); });
 }
 
 void AuthenticationClientSessionImpl::Connect() {
+  DCHECK(!io_.RunsOnCurrentThread());
+  DCHECK(!decode_.RunsOnCurrentThread());
   io_.Post([this] { DoConnect(); });
 }
 
 void AuthenticationClientSessionImpl::Disconnect() {
+  DCHECK(!io_.RunsOnCurrentThread());
+  DCHECK(!decode_.RunsOnCurrentThread());
   io_.Post([this] { DoDisconnect(OK); });
 }
 
 void AuthenticationClientSessionImpl::SendXml(const char* xml) {
+  DCHECK(xml);
+  DCHECK(!io_.RunsOnCurrentThread());
+  DCHECK(!decode_.RunsOnCurrentThread());
   auto document = std::make_shared<CMarkup>();
   if (!document->SetDoc(xml)) {
     NET_LOG(ERROR) << Prefix() << "Invalid xml";
@@ -90,6 +105,7 @@ void AuthenticationClientSessionImpl::SendXml(const char* xml) {
 // Connecting (I/O thread) ---------------------------------------------------------------
 
 void AuthenticationClientSessionImpl::DoBind(const BoundValues& values) {
+  DCHECK(io_.RunsOnCurrentThread());
   Lock hold(conversation_lock_);
   if (bound_) return;
   bound_ = true;
@@ -106,6 +122,7 @@ void AuthenticationClientSessionImpl::ChangePassword(std::string password) {
 }
 
 void AuthenticationClientSessionImpl::DoConnect() {
+  DCHECK(io_.RunsOnCurrentThread());
   const State current = state();
   if (current != STATE_CLOSED) {
     NET_LOG(WARNING) << Prefix() << "DoConnect Error:" << current;
@@ -260,6 +277,7 @@ void AuthenticationClientSessionImpl::DoSendXml(const std::shared_ptr<CMarkup>& 
 }
 
 void AuthenticationClientSessionImpl::DoSend(const Packet& packet) {
+  DCHECK(io_.RunsOnCurrentThread());
   const State current = state();
   if (!packet || (current != STATE_LOGGING_ON && current != STATE_LOGGED_ON)) return;
   idle_ticks_ = 0;
@@ -314,6 +332,7 @@ void AuthenticationClientSessionImpl::OnWrite(const boost::system::error_code& e
 // Closing (I/O thread) ------------------------------------------------------------------
 
 void AuthenticationClientSessionImpl::DoDisconnect(Error code) {
+  DCHECK(io_.RunsOnCurrentThread());
   // The close under way completes first; a second close exchange on the stream would
   // run into it.
   const State before = state();
@@ -382,6 +401,7 @@ void AuthenticationClientSessionImpl::BeginConnection() {
 }
 
 void AuthenticationClientSessionImpl::ConsumeChunk(const char* data, std::uint32_t count) {
+  DCHECK(!io_.RunsOnCurrentThread());
   // Bytes of a connection already given up would be taken for the new one's replies.
   if (skipping_to_next_connection_ || decoding_attempt_ != current_attempt_.load()) return;
   std::vector<Packet> packets;
@@ -449,6 +469,8 @@ void AuthenticationClientSessionImpl::ProcessXml(const std::string& text) {
 }
 
 void AuthenticationClientSessionImpl::ReceiveForTesting(const char* data, std::uint32_t count) {
+  // Only on a session that has not been told to Connect: no decode thread decodes beside it.
+  DCHECK_EQ(state(), STATE_CLOSED);
   const State before = state_.exchange(STATE_LOGGED_ON);
   ConsumeChunk(data, count);
   state_.store(before);

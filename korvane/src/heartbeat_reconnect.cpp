@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include "authentication_client_session_impl.h"
+#include "base/logging.h"
 #include "korvane/net_logging.h"
 #include "korvane/session_configuration.h"
 
@@ -62,6 +63,7 @@ void AuthenticationClientSessionImpl::ProcessHeartBeatReply(CMarkup& document) {
 }
 
 void AuthenticationClientSessionImpl::OnConnectionError() {
+  DCHECK(io_.RunsOnCurrentThread());
   const State current = state();
   if (current == STATE_CLOSED || current == STATE_DISCONNECTING) return;
   if (pending_operations_ > 0) {

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <thread>
 
+#include "base/logging.h"
 #include "win32/handle.h"
 #include "win32/sync.h"
 
@@ -73,6 +74,7 @@ SessionIoThread::SessionIoThread(ExceptionHandler on_exception)
     : on_exception_(std::move(on_exception)), work_(boost::asio::make_work_guard(context_)) {}
 
 SessionIoThread::~SessionIoThread() {
+  DCHECK(!RunsOnCurrentThread());
   if (thread_ && thread_->joinable()) {
     context_.stop();
     thread_->join();
@@ -80,6 +82,7 @@ SessionIoThread::~SessionIoThread() {
 }
 
 void SessionIoThread::Start() {
+  DCHECK(!thread_) << "an I/O thread is started once";
   thread_ = std::make_unique<boost::thread>([this] { Run(); });
 }
 
@@ -94,6 +97,7 @@ void SessionIoThread::Run() {
 void SessionIoThread::Stop() { context_.stop(); }
 
 void SessionIoThread::Join() {
+  DCHECK(!RunsOnCurrentThread());
   if (thread_ && thread_->joinable()) thread_->join();
 }
 
@@ -138,7 +142,9 @@ struct PolledDecodeThread::State {
 };
 
 PolledDecodeThread::PolledDecodeThread(ChunkConsumer* consumer)
-    : state_(std::make_unique<State>(consumer)) {}
+    : state_(std::make_unique<State>(consumer)) {
+  DCHECK(consumer);
+}
 
 PolledDecodeThread::~PolledDecodeThread() {
   Stop();
@@ -148,12 +154,15 @@ PolledDecodeThread::~PolledDecodeThread() {
 }
 
 void PolledDecodeThread::Start() {
+  DCHECK(!state_->thread.joinable()) << "a decode thread is started once";
   state_->quit_event = CreateManualResetEvent("quit event");
   State* state = state_.get();
   state_->thread = std::thread([state] { state->Loop(); });
 }
 
 void PolledDecodeThread::HandOver(const char* data, std::uint32_t count) {
+  DCHECK(data || count == 0);
+  DCHECK_LE(count, ReceiveMsg::kCapacity);
   ReceiveMsg* chunk = ChunkPool::Allocate();
   if (!chunk) return;
   const std::uint32_t used = std::min(count, ReceiveMsg::kCapacity);
@@ -164,7 +173,12 @@ void PolledDecodeThread::HandOver(const char* data, std::uint32_t count) {
 
 void PolledDecodeThread::HandOverBoundary() { state_->queue.push(nullptr); }
 
+bool PolledDecodeThread::RunsOnCurrentThread() const {
+  return state_->thread.get_id() == std::this_thread::get_id();
+}
+
 void PolledDecodeThread::Stop() {
+  DCHECK(!RunsOnCurrentThread());
   if (!state_->thread.joinable()) return;
   SetEvent(state_->quit_event);
   state_->thread.join();
@@ -229,7 +243,9 @@ struct SignalledDecodeThread::State {
   std::thread thread;
 };
 
-SignalledDecodeThread::SignalledDecodeThread(ChunkConsumer* consumer) : state_(std::make_unique<State>(consumer)) {}
+SignalledDecodeThread::SignalledDecodeThread(ChunkConsumer* consumer) : state_(std::make_unique<State>(consumer)) {
+  DCHECK(consumer);
+}
 
 SignalledDecodeThread::~SignalledDecodeThread() {
   Stop();
@@ -239,6 +255,7 @@ SignalledDecodeThread::~SignalledDecodeThread() {
 }
 
 void SignalledDecodeThread::Start() {
+  DCHECK(!state_->thread.joinable()) << "a decode thread is started once";
   state_->mutex = CreateMutexW(nullptr, FALSE, nullptr);
   if (!state_->mutex) {
     throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
@@ -251,6 +268,8 @@ void SignalledDecodeThread::Start() {
 }
 
 void SignalledDecodeThread::HandOver(const char* data, std::uint32_t count) {
+  DCHECK(data || count == 0);
+  DCHECK_LE(count, ReceiveMsg::kCapacity);
   auto chunk = std::make_shared<ReceiveMsg>();
   const std::uint32_t used = std::min(count, ReceiveMsg::kCapacity);
   std::memcpy(chunk->data, data, used);
@@ -260,7 +279,12 @@ void SignalledDecodeThread::HandOver(const char* data, std::uint32_t count) {
 
 void SignalledDecodeThread::HandOverBoundary() { state_->Append(nullptr); }
 
+bool SignalledDecodeThread::RunsOnCurrentThread() const {
+  return state_->thread.get_id() == std::this_thread::get_id();
+}
+
 void SignalledDecodeThread::Stop() {
+  DCHECK(!RunsOnCurrentThread());
   if (!state_->thread.joinable()) return;
   SetEvent(state_->quit_event);
   state_->thread.join();

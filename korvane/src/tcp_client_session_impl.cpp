@@ -6,6 +6,7 @@
 #include <boost/asio/write.hpp>
 #include <boost/make_shared.hpp>
 
+#include "base/logging.h"
 #include "korvane/net_errors.h"
 #include "korvane/net_logging.h"
 #include "korvane/session_configuration.h"
@@ -51,11 +52,16 @@ TcpClientSessionImpl::TcpClientSessionImpl(SessionConfiguration* configuration,
       }),
       codec_(std::make_unique<PacketCodec>()),
       decode_(this) {
+  DCHECK(configuration);
+  DCHECK(delegate);
   StartSessionThreads(io_, decode_);
   NET_LOG(INFO) << "TcpClientSessionImpl construction";
 }
 
 TcpClientSessionImpl::~TcpClientSessionImpl() {
+  // Never from inside a delegate call: the join below would wait for itself.
+  DCHECK(!io_.RunsOnCurrentThread());
+  DCHECK(!decode_.RunsOnCurrentThread());
   NET_LOG(INFO) << "TcpClientSessionImpl destruction ";
   io_.Post([this] { DoDisconnect(); });
   // Returns at once when the I/O thread has ended already; the step above then never runs.
@@ -69,20 +75,31 @@ TcpClientSessionImpl::~TcpClientSessionImpl() {
 // Callers' operations -------------------------------------------------------------------
 
 void TcpClientSessionImpl::Bind(const char* host, const char* port) {
+  DCHECK(host);
+  DCHECK(port);
+  DCHECK(!io_.RunsOnCurrentThread());
+  DCHECK(!decode_.RunsOnCurrentThread());
   NET_LOG(INFO) << "Bind:" << host << ":" << port;
   host_ = host;
   port_ = port;
 }
 
 void TcpClientSessionImpl::Connect(const std::string& session_code) {
+  DCHECK(!io_.RunsOnCurrentThread());
+  DCHECK(!decode_.RunsOnCurrentThread());
   io_.Post([this, session_code] { DoConnect(session_code); });
 }
 
 void TcpClientSessionImpl::Disconnect() {
+  DCHECK(!io_.RunsOnCurrentThread());
+  DCHECK(!decode_.RunsOnCurrentThread());
   io_.Post([this] { DoDisconnect(); });
 }
 
 void TcpClientSessionImpl::SendXml(const char* xml) {
+  DCHECK(xml);
+  DCHECK(!io_.RunsOnCurrentThread());
+  DCHECK(!decode_.RunsOnCurrentThread());
   auto document = std::make_shared<CMarkup>();
   if (!document->SetDoc(xml)) {
     NET_LOG(ERROR) << Prefix() << "Invalid xml";
@@ -95,6 +112,9 @@ void TcpClientSessionImpl::SendXml(const char* xml) {
 
 void TcpClientSessionImpl::SendStream(const char* data, unsigned int length, korvane_common::PacketOption option,
                                       int reference) {
+  DCHECK(data || length == 0);
+  DCHECK(!io_.RunsOnCurrentThread());
+  DCHECK(!decode_.RunsOnCurrentThread());
   Packet packet = boost::make_shared<common::MessageBuffer>();
   if (!PacketCodec::EncodePacket(data, length, option, packet)) {
     unanswered_.TellNotSent(reference);
@@ -110,7 +130,10 @@ TcpClientSessionImpl::State TcpClientSessionImpl::state() const {
   return static_cast<State>(state_word_.load() & 0xFFFFFFFFu);
 }
 
-void TcpClientSessionImpl::SetState(State state) { state_word_.store(Word(attempt_, state)); }
+void TcpClientSessionImpl::SetState(State state) {
+  DCHECK(io_.RunsOnCurrentThread());
+  state_word_.store(Word(attempt_, state));
+}
 
 bool TcpClientSessionImpl::ChangeStateOfAttempt(std::uint32_t attempt, State from, State to) {
   std::uint64_t expected = Word(attempt, from);
@@ -120,6 +143,7 @@ bool TcpClientSessionImpl::ChangeStateOfAttempt(std::uint32_t attempt, State fro
 // Connecting (I/O thread) ---------------------------------------------------------------
 
 void TcpClientSessionImpl::DoConnect(const std::string& session_code) {
+  DCHECK(io_.RunsOnCurrentThread());
   const State current = state();
   if (current != STATE_DISCONNECTED) {
     NET_LOG(WARNING) << Prefix() << "DoConnect Error:" << current;
@@ -275,6 +299,7 @@ void TcpClientSessionImpl::SendAwaitingAnswer(const Packet& packet, int referenc
 }
 
 void TcpClientSessionImpl::DoSend(const Packet& packet) {
+  DCHECK(io_.RunsOnCurrentThread());
   if (!packet) return;
   idle_ticks_ = 0;
   if (writing_) {
@@ -327,6 +352,7 @@ void TcpClientSessionImpl::OnWrite(const boost::system::error_code& error) {
 // Closing (I/O thread) ------------------------------------------------------------------
 
 void TcpClientSessionImpl::OnConnectionError() {
+  DCHECK(io_.RunsOnCurrentThread());
   if (state() == STATE_DISCONNECTED) return;
   if (pending_operations_ > 0) {
     SetState(STATE_CLOSE_PENDING);
@@ -354,6 +380,7 @@ void TcpClientSessionImpl::CloseAfterDecodeFailure(std::uint32_t attempt) {
 }
 
 void TcpClientSessionImpl::DoDisconnect() {
+  DCHECK(io_.RunsOnCurrentThread());
   NET_LOG(INFO) << Prefix() << "DoDisconnect.";
   SetState(STATE_DISCONNECTED);
   session_code_.clear();
@@ -391,6 +418,7 @@ void TcpClientSessionImpl::BeginConnection() {
 }
 
 void TcpClientSessionImpl::ConsumeChunk(const char* data, std::uint32_t count) {
+  DCHECK(!io_.RunsOnCurrentThread());
   if (skipping_to_next_connection_) return;
   std::vector<Packet> packets;
   const bool decoded = codec_->DecodePackets(data, count, &packets);

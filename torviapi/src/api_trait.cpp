@@ -2,6 +2,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "base/logging.h"
 #include "torviapi/api_tasks.h"
 #include "torviapi/api_trait_manage.h"
 #include "torviapi/context_api_delegate.h"
@@ -28,6 +29,7 @@ CAPITrait::~CAPITrait() {
 
 void CAPITrait::Request() {
   boost::shared_ptr<CTask> task = boost::make_shared<CAPIReqTask>(shared_from_this());
+  DCHECK(ContextAPIDelegate::s_ptr) << "the delegate is registered before any request, push or task";
   ContextAPIDelegate::s_ptr->InvokeTaskOnRequestThread(task);
 }
 

@@ -5,6 +5,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "base/logging.h"
 #include "torviapi/api_tasks.h"
 #include "torviapi/api_trait.h"
 #include "torviapi/context_api_delegate.h"
@@ -35,6 +36,7 @@ struct CAPITraitManage::Match {
 };
 
 CAPITraitManage::SendScope::SendScope(CAPITraitManage* registry) : registry_(registry) {
+  DCHECK(registry);
   registry_->BeginSend();
 }
 
@@ -52,6 +54,8 @@ CAPITraitManage* CAPITraitManage::GetInstance() {
 }
 
 void CAPITraitManage::AddAPIReq(int reference, const boost::shared_ptr<CAPITrait>& handle) {
+  DCHECK(handle);
+  DCHECK_GE(reference, 0);
   boost::shared_ptr<CAPITrait> replaced;
   std::unique_ptr<HeldAnswer> answer;
   Match match;
@@ -129,6 +133,7 @@ bool CAPITraitManage::MatchLocked(int reference,
 void CAPITraitManage::QueueDelivery(Match& match) {
   boost::shared_ptr<CTask> task = boost::make_shared<CAPIRtnTask>(
       match.handle, match.delivery, std::move(match.record), std::move(match.error));
+  DCHECK(ContextAPIDelegate::s_ptr) << "the delegate is registered before any request, push or task";
   ContextAPIDelegate::s_ptr->InvokeTaskOnAPIThread(task);
 }
 
@@ -229,6 +234,7 @@ void CAPITraitManage::EndSend() {
   std::vector<std::unique_ptr<HeldAnswer>> unclaimed;
   {
     base::AutoLock hold(m_lock);
+    DCHECK_GT(m_nSendsUnderWay, 0) << "every EndSend follows its BeginSend";
     if (--m_nSendsUnderWay == 0)
       unclaimed.swap(m_vecHeldAnswers);
   }

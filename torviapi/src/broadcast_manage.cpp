@@ -6,6 +6,7 @@
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
+#include "base/logging.h"
 #include "torviapi/base_push_respond.h"
 #include "torviapi/broadcast_tasks.h"
 #include "torviapi/broadcast_type_ids.h"
@@ -17,6 +18,7 @@ namespace {
 int QueueOnRequestThread(void* visitor, boost::function<void()> job) {
   auto task = boost::make_shared<CBroadcastRegTask>(visitor);
   task->m_fnJob = std::move(job);
+  DCHECK(ContextAPIDelegate::s_ptr) << "the delegate is registered before any request, push or task";
   ContextAPIDelegate::s_ptr->InvokeTaskOnRequestThread(task);
   return 1;
 }

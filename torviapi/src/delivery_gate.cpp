@@ -1,5 +1,7 @@
 #include "torviapi/delivery_gate.h"
 
+#include "base/logging.h"
+
 namespace {
 
 std::atomic<int> g_waiting_closes{0};
@@ -36,6 +38,8 @@ DeferredGateWaits::DeferredGateWaits() : outer_(t_deferred) {
 }
 
 DeferredGateWaits::~DeferredGateWaits() {
+  // One inside another goes first.
+  DCHECK(outer_ != nullptr || t_deferred == this);
   if (outer_ != nullptr) return;
   t_deferred = nullptr;
   for (const std::shared_ptr<DeliveryGate>& gate : shut_) gate->WaitForCallUnderWay();

@@ -1,5 +1,7 @@
 #include "torviapi/parser_registry.h"
 
+#include "base/logging.h"
+
 namespace {
 // The one key of the stream handler's map: there is a single handler.
 constexpr std::string_view kStreamHandlerKey = "stream";
@@ -36,13 +38,18 @@ StreamHandler CParserRegistry::GetStreamHandler() const {
 }
 
 ReplyParserRegistration::ReplyParserRegistration(const char* name, ReplyParser parser) {
+  DCHECK(name);
+  DCHECK(parser);
   CParserRegistry::GetInstance().AddReplyParser(name, parser);
 }
 
 PushParserRegistration::PushParserRegistration(const char* name, PushParser parser) {
+  DCHECK(name);
+  DCHECK(parser);
   CParserRegistry::GetInstance().AddPushParser(name, parser);
 }
 
 StreamHandlerRegistration::StreamHandlerRegistration(StreamHandler handler) {
+  DCHECK(handler);
   CParserRegistry::GetInstance().SetStreamHandler(handler);
 }

@@ -1,5 +1,6 @@
 #include "torviapi/push_callback.h"
 
+#include "base/logging.h"
 #include "torviapi/context_api_delegate.h"
 
 void DeliverPushRecord(const BroadcastSubscriber& subscriber,
@@ -8,6 +9,7 @@ void DeliverPushRecord(const BroadcastSubscriber& subscriber,
     return;
   boost::function<void()> function;
   subscriber.gate->CallIfOpen([&] { subscriber.callback(record, &function); });
+  DCHECK(subscriber.gate);
   if (!function.empty())
     ContextAPIDelegate::s_ptr->InvokeFuncOnMainThread(record, function);
 }

@@ -4,6 +4,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "base/logging.h"
 #include "torviapi/base_push_respond.h"
 #include "torviapi/broadcast_tasks.h"
 #include "torviapi/context_api_delegate.h"
@@ -36,6 +37,7 @@ void CBroadcastRefManage::AddSubscriber(void* visitor, const PushCallback& callb
     return;
   m_vecSubscribers.push_back(std::move(entry));
   ++m_nCount;
+  DCHECK_EQ(m_nCount, m_vecSubscribers.size());
 }
 
 void CBroadcastRefManage::Notify(BasePushRespond* raw_record) {
@@ -48,6 +50,8 @@ void CBroadcastRefManage::Notify(BasePushRespond* raw_record) {
 }
 
 void CBroadcastRefManage::PostTask(const boost::shared_ptr<CTask>& task) {
+  DCHECK(task);
+  DCHECK(ContextAPIDelegate::s_ptr) << "the delegate is registered before any request, push or task";
   switch (m_nThreadKind) {
     case kDataFeedThread:
       ContextAPIDelegate::s_ptr->InvokeTaskOnDataFeedThread(task);
@@ -68,6 +72,7 @@ void CBroadcastRefManage::RemoveSubscriber(void* visitor) {
   listed->gate->Close();
   m_vecSubscribers.erase(listed);
   --m_nCount;
+  DCHECK_EQ(m_nCount, m_vecSubscribers.size());
 }
 
 void CBroadcastRefManage::Clear() {

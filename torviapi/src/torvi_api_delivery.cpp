@@ -17,6 +17,7 @@ void CTorviApi::Impl::OnRspAPI(_ReferenceNoType* rsp, error_rsp* error) {
 void CTorviApi::Impl::OnPush(unsigned char type, BasePushRespond* push) {
   // Every subscription of the process lives in the one broadcast manager, which owns the
   // record from here on.
+  DCHECK(ContextAPIDelegate::s_ptr) << "the delegate is registered before any request, push or task";
   IBroadcastManage* manager = ContextAPIDelegate::s_ptr->GetBroadcastManageInstance();
   if (!manager) {
     std::unique_ptr<BasePushRespond> dropped(push);

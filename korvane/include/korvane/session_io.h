@@ -152,6 +152,9 @@ class PolledDecodeThread {
   // handed over before. Not on the decode thread.
   void Stop();
 
+  // True on the decode thread while it runs.
+  bool RunsOnCurrentThread() const;
+
  private:
   struct State;
   std::unique_ptr<State> state_;
@@ -180,6 +183,8 @@ class SignalledDecodeThread {
 
   // As PolledDecodeThread::Stop.
   void Stop();
+
+  bool RunsOnCurrentThread() const;
 
  private:
   struct State;

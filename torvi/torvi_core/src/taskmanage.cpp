@@ -4,6 +4,7 @@
 
 #include "base/bind.h"
 #include "base/location.h"
+#include "base/logging.h"
 
 // What a posted run carries. It is destroyed once the run has executed or, when the post
 // failed or the thread's loop went away with the run still queued, without executing:
@@ -28,7 +29,9 @@ class CTaskManage::PostedRun {
   bool executed_ = false;
 };
 
-CTaskManage::CTaskManage(TorviProcessThread::ID id) : thread_id_(id) {}
+CTaskManage::CTaskManage(TorviProcessThread::ID id) : thread_id_(id) {
+  DCHECK(id >= TorviProcessThread::UI && id < TorviProcessThread::ID_COUNT);
+}
 
 CTaskManage::~CTaskManage() {
   std::list<boost::shared_ptr<CTask>> dropped;
@@ -39,12 +42,14 @@ CTaskManage::~CTaskManage() {
 }
 
 void CTaskManage::AddTaskInPack(boost::shared_ptr<CTask> task) {
+  DCHECK(task);
   base::AutoLock hold(lock_);
   tasks_.push_back(std::move(task));
   PostRun(tracked_objects::Location("CTaskManage::AddTaskInPack", __FILE__, __LINE__));
 }
 
 void CTaskManage::AddTaskInFront(boost::shared_ptr<CTask> task) {
+  DCHECK(task);
   base::AutoLock hold(lock_);
   tasks_.push_front(std::move(task));
   PostRun(tracked_objects::Location("CTaskManage::AddTaskInFront", __FILE__, __LINE__));

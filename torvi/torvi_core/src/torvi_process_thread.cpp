@@ -5,6 +5,7 @@
 #include "base/lazy_instance.h"
 #include "base/lock.h"
 #include "base/logging.h"
+#include "base/platform_thread.h"
 #include "base/ref_counted.h"
 #include "base/single_thread_task_runner.h"
 
@@ -44,11 +45,14 @@ TorviProcessThread::TorviProcessThread(ID identifier)
 
 TorviProcessThread::TorviProcessThread(ID identifier, base::MessageLoop* message_loop)
     : base::Thread(ThreadName(identifier)), identifier_(identifier) {
+  DCHECK(message_loop);
   set_message_loop(message_loop);
   Initialize();
 }
 
 TorviProcessThread::~TorviProcessThread() {
+  // The owner's thread: a worker that destroyed itself would wait in Stop for its own end.
+  DCHECK_NE(thread_id(), base::PlatformThread::CurrentId());
   // Stopped while still registered, so that tasks draining from the loop may still post
   // to their own thread; the loop is gone once Stop returns.
   Stop();
