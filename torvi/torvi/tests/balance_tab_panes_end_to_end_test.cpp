@@ -28,6 +28,7 @@
 #include "config_store/res_mgr.h"
 #include "account/account_exports.h"
 #include "base/virtual_time_for_testing.h"
+#include "market_step_for_testing.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "torvi/mainfrm.h"
@@ -109,6 +110,8 @@ class BalanceTabPanesEndToEndTest : public AccountWindowEndToEndTest {
 };
 
 TEST_F(BalanceTabPanesEndToEndTest, TheHeadingOpensA1sFuturesBalancesWhichFollowAFillAndTheDeltaRowOpensItsDeltas) {
+  // The second trader's own sign-on watches the market's steps.
+  broker_.RegisterDevice(testsupport::kSecondTrader);
   CAccountBlanceDockPane* balance = SignOnToTheBalancePane();
   ASSERT_NE(nullptr, balance) << "A1's HK futures balance in the account window";
 
@@ -158,15 +161,17 @@ TEST_F(BalanceTabPanesEndToEndTest, TheHeadingOpensA1sFuturesBalancesWhichFollow
   int ticks = futures.GetTickCountForTesting();
   EXPECT_EQ(0, ticks) << "no tick on a clock that has not moved";
   bool moved = false;
+  MarketStepForTesting market(broker_, testsupport::kSecondTrader, testsupport::kSecondTraderPassword, "B1");
+  ASSERT_TRUE(market.ready());
   for (int step = 0; step < 20 && !moved; ++step) {
     const auto before = price();
     const CString shown = profit_loss();
-    broker_.server().StepPrices();
-    const bool priced = testsupport::PumpUntil([&] {
+    const bool priced = market.StepAndWait("HSIF4", [&] {
       const auto now = price();
       return now && (!before || now->BidPremium != before->BidPremium || now->AskPremium != before->AskPremium);
     }, std::chrono::milliseconds(2000));
-    // No new price yet: HSIF4 stayed, or its push is late (and then comes with the next step's).
+    // No new price: the step left HSIF4's bid and ask, or its push is late (and then comes
+    // with the next step's).
     if (!priced) continue;
     win32::PumpUntilIdleForTesting();
     EXPECT_EQ(Utf8(shown), Utf8(profit_loss())) << "the new price alone moves nothing before the tick";

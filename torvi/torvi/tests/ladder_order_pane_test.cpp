@@ -215,8 +215,19 @@ TEST_F(LadderOrderPaneTest, ManySymbolChangesAndACloseWhileRepliesAreInFlight) {
   CLadderOrderDockPane* closing = ladder_;
   ladder_ = nullptr;
   Frame()->ClosePane(closing->GetParent(), closing);
-  // Prices keep streaming and replies keep coming for a while.
-  testsupport::PumpUntil([] { return false; }, std::chrono::milliseconds(1500));
+  const auto no_ladder = [&] {
+    for (UINT id = torvi::kLadderOrderPanes.first_id; id <= torvi::kLadderOrderPanes.last_id; ++id) {
+      if (dynamic_cast<CLadderOrderDockPane*>(Frame()->FindPaneByID(id)) != nullptr) return false;
+    }
+    return true;
+  };
+  // The safe-close chain ends the pane on the process threads, however slowly they run.
+  EXPECT_TRUE(testsupport::PumpUntil(no_ladder)) << "the closed ladder is gone";
+  // The list and details replies asked for before the close keep coming after it: they have
+  // all come, and reached whatever they reach, once a request made after the close is
+  // answered on the same session and the thread has handled what they posted.
+  SettleTerminalRequests();
+  win32::PumpUntilIdleForTesting();
   for (UINT id = torvi::kLadderOrderPanes.first_id; id <= torvi::kLadderOrderPanes.last_id; ++id) {
     EXPECT_EQ(dynamic_cast<CLadderOrderDockPane*>(Frame()->FindPaneByID(id)), nullptr) << id;
   }
