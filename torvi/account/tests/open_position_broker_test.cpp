@@ -73,6 +73,14 @@ class OpenPositionBrokerTest : public HoldingsBrokerTest {
     }
     return std::numeric_limits<double>::quiet_NaN();
   }
+  // Ends the totals timer's seconds at once, as a quiet spell in the feed would: the pending
+  // totals are summed and the timer stops, so that the next price sums them with its row.
+  bool EndQuietSecond() {
+    return testsupport::PumpUntil([&] {
+      view_->TickTotalsTimerForTesting();
+      return !view_->IsTotalsTimerRunning();
+    });
+  }
   std::string PushPrice(double bid, double ask) {
     return broker_.server().RunControlLine(
         "push-feed " + std::string(testsupport::kSecondTrader) +
@@ -98,7 +106,7 @@ TEST_F(OpenPositionBrokerTest, EachPricePushedMovesTheRowAndTheTotalsTogether) {
   for (int tick = 0; tick < 3; ++tick) {
     SCOPED_TRACE(tick);
     // A price after a quiet second, as the feed sends them.
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return !view_->IsTotalsTimerRunning(); }));
+    ASSERT_TRUE(EndQuietSecond());
     const double before = RowFloating();
     const CString line = view_->GetGrid().GetPositionHeader().TotalsText(View::kFloatingColumn);
     bid += 40;
@@ -125,7 +133,7 @@ TEST_F(OpenPositionBrokerTest, EachPricePushedMovesTheRowAndTheTotalsTogether) {
     SCOPED_TRACE(language);
     UseLanguage(language);
     view_->SetLang(language);
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return !view_->IsTotalsTimerRunning(); }));
+    ASSERT_TRUE(EndQuietSecond());
     const double before = RowFloating();
     bid += 25;
     ASSERT_NE(PushPrice(bid, bid + 1).find("sent to"), std::string::npos);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,12 +99,20 @@ TEST_F(BrokerMMStatsTest, TheLiveListFollowsTheListedPairsStreamAndTheHistoryLis
   Command("mm-stats-stream AB01 HSIF4 100 600 100");
   Command("mm-stats-stream AB02 HHIF4 100 600 500");
   CMultipurposeGridListCtrl& rows = live.GetListForTesting();
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return rows.GetItemCount() == 2; }));
+  // The list's once-a-second refresh (its pane's tests try that) is made due as the pushes
+  // are waited for.
+  const auto refreshed_until = [&live](const std::function<bool()>& shown) {
+    return testsupport::PumpUntil([&] {
+      live.SendMessage(WM_TIMER, CMMStatsPane::kRefreshTimer, 0);
+      return shown();
+    });
+  };
+  ASSERT_TRUE(refreshed_until([&] { return rows.GetItemCount() == 2; }));
   EXPECT_EQ(rows.GetItemText(0, 1), CString(u"AB01"));
   EXPECT_EQ(rows.GetItemText(0, 2), CString(u"HSIF4"));
   EXPECT_EQ(rows.GetItemText(1, 1), CString(u"AB02"));
   const CString first = rows.GetItemText(0, 3);
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return rows.GetItemText(0, 3) != first; })) << "the time grows";
+  ASSERT_TRUE(refreshed_until([&] { return rows.GetItemText(0, 3) != first; })) << "the time grows";
 
   CMMStatsHistoryPane& history = *pane_->GetHistoryPane();
   pane_->GetTabCtrl().SetActiveTab(1);

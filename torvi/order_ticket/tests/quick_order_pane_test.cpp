@@ -370,13 +370,14 @@ TEST_F(GlobalQuickOrderPaneTest, ThePollerDeliversTheCachedBidAskAndAClosedPaneD
   pane_ = nullptr;
   win32::PumpUntilIdleForTesting();
 
-  // A started poller delivers from its own thread after its start delay, and is joined as its
-  // pane goes.
+  // A started poller delivers from its own thread after its start delay (a short one here, so
+  // that the test does not wait out the two seconds the host's poller waits), and is joined
+  // as its pane goes.
   MakePane();
   Select("HSIF4");
   const double cached = pane_->GetMarketAsk();
   Deliver(1, 2);
-  pane_->Start_PriceUpdate_Thread();
+  pane_->Start_PriceUpdate_Thread(/*first_look_ms=*/20);
   EXPECT_TRUE(testsupport::PumpUntil([&] { return pane_->GetMarketAsk() == cached; }));
   pane_->DestroyWindow();
   pane_ = nullptr;

@@ -107,6 +107,17 @@ class OptionPricePaneTest : public QuoteBoardWindowsTest {
     view.SendMessage(WM_COMMAND, MAKEWPARAM(kDateList, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list->GetSafeHwnd()));
     win32::PumpUntilIdleForTesting();
   }
+  // Waits for the chain's rows. With the at-the-money box ticked the rows wait for the
+  // underlying's price, up to the view's timer: once the price is there the timer is made due,
+  // so that the test does not wait out the rest of its one and a half seconds.
+  bool WaitForRows(COptionPriceView& view, COptionPriceDocument& document) {
+    return testsupport::PumpUntil([&] {
+      const auto model = document.GetModel();
+      const double underlying = model ? model->GetUnderlyingPrice() : 0;
+      if (underlying != 0 && underlying != DBL_MAX) view.EndUnderlyingWaitForTesting();
+      return document.GetRowCount() > 0;
+    });
+  }
   void Click(CWnd& parent, int id) {
     CWnd* button = parent.GetDlgItem(id);
     ASSERT_NE(nullptr, button);
@@ -283,7 +294,7 @@ TEST_F(OptionPricePaneTest, TheQuoteRequestAsksForTheSelectedOptionOnceConfirmed
   document->SelectClass(Hsio(), u"");
   ASSERT_GE(view->GetDateTexts().size(), 1u);
   PickDate(*view, 1);
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return document->GetRowCount() > 0; }));
+  ASSERT_TRUE(WaitForRows(*view, *document));
   COptionListView* list = view->GetFrame()->GetListView();
   CRect cell;
   ASSERT_TRUE(list->GetList().GetCellRect(0, 13, LVIR_BOUNDS, cell));
@@ -423,7 +434,7 @@ TEST_F(OptionPricePaneTest, TheSwitchboardsStatisticsEquilibriumAndEndOfSessionP
   COptionPriceView* view = PriceView(*pane, 0);
   ASSERT_GE(view->GetDateTexts().size(), 1u);
   PickDate(*view, 1);
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return document->GetRowCount() > 0; })) << "the chain's rows";
+  ASSERT_TRUE(WaitForRows(*view, *document)) << "the chain's rows";
   const auto model = document->GetModel();
   ASSERT_TRUE(model);
   std::string call;
@@ -525,7 +536,7 @@ TEST_F(OptionPricePaneTest, PicturesOfThePaneWithItsTreeGreeksAndUnderlying) {
   document->SelectClass(Hsio(), u"");
   ASSERT_GE(view->GetDateTexts().size(), 1u);
   PickDate(*view, 1);
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return document->GetRowCount() > 0; }));
+  ASSERT_TRUE(WaitForRows(*view, *document));
   Click(*view, kTreeButton);
   COptionListView* list = view->GetFrame()->GetListView();
   list->SendMessage(WM_COMMAND, 50024, 0);

@@ -352,6 +352,8 @@ TEST_F(TickDataPaneTest, TheBrokersTradesOfASymbolAndOfBothLegsOfASpreadAreListe
     wnd()->SetSymbol(CString(std::u16string(c.symbol, c.symbol + std::strlen(c.symbol)).c_str()));
     ASSERT_TRUE(testsupport::PumpUntil([&] {
       broker_.server().StepPrices();
+      // The refresh timer's turn now, not a second after the trades came.
+      Refresh();
       std::vector<std::string> seen;
       for (const std::string& row : Rows()) {
         const std::string symbol = row.substr(0, row.find('|'));

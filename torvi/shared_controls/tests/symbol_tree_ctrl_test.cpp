@@ -16,6 +16,8 @@
 #include "tabbed_frame_fixture.h"
 #include "testsupport/pump_for_testing.h"
 #include "torviapi/packed_fields.h"
+#include "win32/commctrl.h"
+#include "win32/thread.h"
 
 namespace shared_controls_test {
 namespace {
@@ -130,6 +132,17 @@ class SymbolTreeCtrlTest : public SignedOnControlTest {
     Pump();
   }
   // The tip shown while the mouse rests on the item's label.
+  // The thread's tooltip, made by the first mouse move, shows a tip a millisecond after the
+  // mouse stops instead of the double-click time: what a tip says, not when, is tried here.
+  static BOOL CALLBACK ShowWithoutDelay(HWND window, LPARAM) {
+    std::u16string name(64, u'\0');
+    const int length = ::GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+    if (length > 0 && name.compare(0, static_cast<size_t>(length), TOOLTIPS_CLASSW) == 0) {
+      ::SendMessageW(window, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(1, 0));
+    }
+    return TRUE;
+  }
+  static void ShowTipsWithoutDelay() { ::EnumThreadWindows(::GetCurrentThreadId(), &ShowWithoutDelay, 0); }
   std::string TipOf(HTREEITEM item) {
     if (item == nullptr) return "no item";
     // Off every item first, so the tip of the item is a new one.
@@ -137,6 +150,7 @@ class SymbolTreeCtrlTest : public SignedOnControlTest {
     tree_.GetClientRect(&client);
     win32::MouseMoveForTesting(tree_.m_hWnd, CPoint(client.right - 5, client.bottom - 5));
     Pump();
+    ShowTipsWithoutDelay();
     const size_t before = tree_.tips.size();
     win32::MouseMoveForTesting(tree_.m_hWnd, OnLabel(tree_, item));
     Pump();

@@ -88,8 +88,9 @@ class CQuickOrderPane : public CRCPaneDialog, public IQuickOrderPane {
   // to the point; 0 when a tick count is not whole.
   static double PlusCurAskAndAskDelta(double price, double offset, int ticks_per_point, int decimals);
 
-  // The fallback poller: started only by the host; stopped (and joined) with the pane.
-  void Start_PriceUpdate_Thread();
+  // The fallback poller: started only by the host; stopped (and joined) with the pane. Its
+  // first look comes `first_look_ms` after the start.
+  void Start_PriceUpdate_Thread(int first_look_ms = kPollerStartMs);
   void Stop_PriceUpdate_Thread();
   // One poller step on the calling (UI) thread.
   void Update_ViewItem();

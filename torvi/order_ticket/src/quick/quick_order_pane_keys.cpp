@@ -132,13 +132,13 @@ BOOL CQuickOrderPane::LoadState(LPCWSTR profile, int index, UINT id) {
 
 // The fallback poller --------------------------------------------------------------------------
 
-void CQuickOrderPane::Start_PriceUpdate_Thread() {
+void CQuickOrderPane::Start_PriceUpdate_Thread(int first_look_ms) {
   if (m_pPoller) return;
   auto poller = std::make_unique<base::Thread>("QuickOrderPanePoller");
   if (!poller->Start()) return;
   m_pPoller = std::move(poller);
   m_pPoller->task_runner()->PostDelayedTask(FROM_HERE, base::Bind(&CQuickOrderPane::PollOnce, base::Unretained(this)),
-                                            base::TimeDelta::FromMilliseconds(kPollerStartMs));
+                                            base::TimeDelta::FromMilliseconds(first_look_ms));
 }
 
 // Joins the poller: once this returns no poller step runs, and what it queued for the UI

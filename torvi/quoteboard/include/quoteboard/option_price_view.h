@@ -105,6 +105,8 @@ class COptionPriceView : public CBaseFormView, public IOptionPriceViewRole {
   bool IsAtmChecked() override;
   void SetAtmChecked(bool checked) override;
   void StartUnderlyingWait(UINT elapse_ms) override;
+  // Ends a running wait for the underlying now, as its timer would; false when none runs.
+  bool EndUnderlyingWaitForTesting();
   void ShowContractSize(const CString& text) override;
   void ShowOptionTypeSelector(int show, BYTE reset) override;
   void SaveState(CSettingsStore& store) override;
@@ -148,6 +150,8 @@ class COptionPriceView : public CBaseFormView, public IOptionPriceViewRole {
   COptionTreeToggle m_TreeToggle;
   bool m_bTreeShown = false;
   bool m_bInitialized = false;
+  // Timer 1 runs.
+  bool m_bUnderlyingWait = false;
   CButtonST m_TreeButton;
   CComboBox m_DateList;
   CComboBox m_TypeList;

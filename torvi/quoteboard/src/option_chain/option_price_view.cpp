@@ -315,12 +315,19 @@ void COptionPriceView::SetAtmChecked(bool checked) {
 }
 
 void COptionPriceView::StartUnderlyingWait(UINT elapse_ms) {
-  if (GetSafeHwnd()) SetTimer(kUnderlyingTimer, elapse_ms, nullptr);
+  if (GetSafeHwnd() && SetTimer(kUnderlyingTimer, elapse_ms, nullptr) != 0) m_bUnderlyingWait = true;
+}
+
+bool COptionPriceView::EndUnderlyingWaitForTesting() {
+  if (!m_bUnderlyingWait) return false;
+  OnTimer(kUnderlyingTimer);
+  return true;
 }
 
 void COptionPriceView::OnTimer(UINT_PTR nIDEvent) {
   if (nIDEvent == kUnderlyingTimer) {
     KillTimer(kUnderlyingTimer);
+    m_bUnderlyingWait = false;
     if (COptionPriceDocument* document = GetOptionDocument()) document->RefreshModel();
     return;
   }

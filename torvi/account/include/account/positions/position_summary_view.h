@@ -119,6 +119,11 @@ class CPositionSummaryView : public CBaseView, public IPositionSummaryList {
   double GetTotal(int column) const;
   bool IsTotalsPending() const { return m_bTotalsPending; }
   bool IsTotalsTimerRunning() const { return m_bTotalsTimer; }
+  // Runs the totals timer's tick now, as the end of its second would; nothing when it is not
+  // running.
+  void TickTotalsTimerForTesting() {
+    if (m_bTotalsTimer) OnTimer(kTotalsTimer);
+  }
   int GetTotalsPassesForTesting() const { return m_nTotalsPasses; }
   int GetFitsForTesting() const { return m_nFits; }
 
