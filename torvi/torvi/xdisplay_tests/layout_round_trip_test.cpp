@@ -133,7 +133,7 @@ class LayoutRoundTripTest : public TerminalOnScreenTest {
     std::map<UINT, kit_testing::XScreenImage> bars;
     for (const auto& [id, pane] : panes) {
       ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, id, 0);
-      Settle();
+      ShowPainted();
       CRect bar = pane.place;
       bar.bottom = bar.top + ::GetSystemMetrics(SM_CYCAPTION);
       bar.IntersectRect(bar, CRect(0, 0, screen_.width(), screen_.height()));
