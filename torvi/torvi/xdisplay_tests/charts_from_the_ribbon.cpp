@@ -74,8 +74,11 @@ void ChartPanesFromTheRibbon::TickChart() {
     CWnd::FromHandle(root)->GetWindowText(caption);
     return Narrow(caption).find(kSymbol) != std::string::npos;
   })) << "the caption names the symbol";
-  // The broker's trade of the registration: its last-price box.
-  ASSERT_TRUE(screen().WaitUntil([&] { return ShownPixels(view->GetSafeHwnd(), kLastPriceBox) > 100; }))
+  // The broker's trade of the registration: its last-price box, which the chart draws on
+  // its timer.
+  const HWND chart_window = Read<HWND>([&] { return view->GetSafeHwnd(); });
+  const auto chart_timer = [&] { return std::vector<HWND>{chart_window}; };
+  ASSERT_TRUE(WaitWithTimersDue(chart_timer, [&] { return ShownPixels(chart_window, kLastPriceBox) > 100; }))
       << "no trade on the chart";
 
   // The mouse along the price line until it is over a trade: the pop-up names its price.
@@ -121,7 +124,7 @@ void ChartPanesFromTheRibbon::TickChart() {
     const XScreenImage before = Shot(chart);
     StepUntilTraded(kSymbol);
     // The chart draws the trade on its timer, which would show the pop-up again.
-    ASSERT_TRUE(screen().WaitUntil([&] { return Shot(chart).pixels != before.pixels; }))
+    ASSERT_TRUE(WaitWithTimersDue(chart_timer, [&] { return Shot(chart).pixels != before.pixels; }))
         << "the chart never drew the trade";
     EXPECT_FALSE(Read<bool>([&] { return ::IsWindowVisible(tip) != FALSE; })) << "a trade brought the pop-up back";
   }
@@ -151,8 +154,10 @@ void ChartPanesFromTheRibbon::ExpectCandles(CKChartPaneBase* pane, int chart_typ
     int type = 0;
     return Narrow(view->GetModuleSymbol(&type)) == kSymbol && type == chart_type;
   })) << what << " shows " << Read<std::string>([&] { return Narrow(view->GetModuleSymbol()); });
-  EXPECT_TRUE(screen().WaitUntil([&] {
-    return ShownPixels(view->GetSafeHwnd(), kRisingCandle) > 50 && ShownPixels(view->GetSafeHwnd(), kFallingCandle) > 50;
+  // The chart draws the candles that came on its redraw timer.
+  const HWND chart = Read<HWND>([&] { return view->GetSafeHwnd(); });
+  EXPECT_TRUE(WaitWithTimersDue([&] { return std::vector<HWND>{chart}; }, [&] {
+    return ShownPixels(chart, kRisingCandle) > 50 && ShownPixels(chart, kFallingCandle) > 50;
   })) << what << " draws no candles";
   EXPECT_EQ(CaptionOf(pane), PeriodText(chart_type) + kSymbol) << what;
 }

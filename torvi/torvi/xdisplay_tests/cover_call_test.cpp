@@ -49,7 +49,7 @@ TEST_F(CoverCallTest, TheRibbonsCoverCallOpensTheCoveredCallEntry) {
   ASSERT_NE(button, nullptr) << "Cover Call on the ribbon's shown category";
   CRect place = button->GetRect();
   ribbon.ClientToScreen(&place);
-  Settle();
+  ShowPainted();
   screen_.Click(place.CenterPoint().x, place.CenterPoint().y);
   CDockablePane* pane = nullptr;
   ASSERT_TRUE(testsupport::PumpUntil([&] {
@@ -58,7 +58,7 @@ TEST_F(CoverCallTest, TheRibbonsCoverCallOpensTheCoveredCallEntry) {
     }
     return pane != nullptr;
   })) << "the click opened a cover-call pane";
-  Settle();
+  ShowPainted();
   HWND window = pane->GetSafeHwnd();
   CString caption;
   pane->GetWindowText(caption);
@@ -73,7 +73,7 @@ TEST_F(CoverCallTest, TheRibbonsCoverCallOpensTheCoveredCallEntry) {
     CConfigData::GetInstance()->SetLangue(language);
     CResMgr::GetInstance()->SwitchLang(language);
     pane->SendMessage(WM_PANE_SETLANG, language, 0);
-    Settle();
+    ShowPainted();
     if (language == 2) {
       EXPECT_EQ(u"备兑认购", WindowText(kinds));
     }

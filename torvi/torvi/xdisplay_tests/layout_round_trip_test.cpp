@@ -133,7 +133,7 @@ class LayoutRoundTripTest : public TerminalOnScreenTest {
     std::map<UINT, kit_testing::XScreenImage> bars;
     for (const auto& [id, pane] : panes) {
       ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, id, 0);
-      Settle();
+      ShowPainted();
       CRect bar = pane.place;
       bar.bottom = bar.top + ::GetSystemMetrics(SM_CYCAPTION);
       bar.IntersectRect(bar, CRect(0, 0, screen_.width(), screen_.height()));
@@ -294,7 +294,7 @@ TEST_F(LayoutRoundTripTest, FloatingWindowsLeavesEachPaneWhereItStoodBelowTheRib
     pane->GetParent()->SetWindowPos(nullptr, left, 10 + left / 8, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     left += 120;
   }
-  Settle();
+  ShowPainted();
   for (CDockablePane* pane : panes()) pane->GetParent()->GetWindowRect(&stood[static_cast<UINT>(pane->GetDlgCtrlID())]);
   ASSERT_GE(stood.size(), 4u);
   SaveScreen("floating_before");
@@ -353,7 +353,7 @@ TEST_P(MdiLayoutTest, MDIWindowsComeBackWhereTheyStoodAndStackedAsTheyWereAfterA
   }
   ::SendMessageW(Frame()->m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(children.front()->GetSafeHwnd()),
                  0);
-  Settle();
+  ShowPainted();
   // The windows from the top, by their panes' ids.
   const auto stacked = [&] {
     std::vector<UINT> ids;
@@ -413,7 +413,7 @@ TEST_P(MdiLayoutTest, ANewKLineWindowOpensInsideTheMDIClientArea) {
   // The main window restored to the size it takes without a stored placement.
   Frame()->ShowWindow(SW_RESTORE);
   Frame()->SetWindowPos(nullptr, 0, 0, 1003, 600, SWP_NOZORDER);
-  Settle();
+  ShowPainted();
   CRect client;
   ::GetClientRect(Frame()->m_hWndMDIClient, &client);
   ASSERT_LT(client.Width(), 1050) << "the main window is not smaller than a K-line chart";
@@ -437,7 +437,7 @@ TEST_P(MdiLayoutTest, ANewKLineWindowOpensInsideTheMDIClientArea) {
         << "K-line window " << opened + 1 << " at (" << place.left << "," << place.top << "," << place.right << ","
         << place.bottom << ") in an MDI client of " << client.Width() << "x" << client.Height();
   }
-  Settle();
+  ShowPainted();
   SaveScreen(std::string("mdi_new_kline_") + (GetParam() == 0 ? "en" : "zh_CN"));
   CConfigData::GetInstance()->SetUIStyle(0);
   EXPECT_EQ(CloseAndRun(), 0);

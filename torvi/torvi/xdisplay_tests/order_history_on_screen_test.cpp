@@ -54,7 +54,7 @@ TEST_F(OrderHistoryOnScreenTest, TheDemoUsersOrderOfTheLastDaysShowsAndAnOlderOn
   CMFCRibbonBar& ribbon = Frame()->GetRibbonBar();
   CMFCRibbonBaseElement* button = ribbon.FindByID(kOrderHistoryCommand, TRUE);
   ASSERT_NE(button, nullptr) << "Order History on the ribbon's shown category";
-  Settle();
+  ShowPainted();
   ClickOnScreen(ribbon, button->GetRect());
   COrderHistoryView* view = nullptr;
   ASSERT_TRUE(testsupport::PumpUntil([&] {
@@ -64,7 +64,7 @@ TEST_F(OrderHistoryOnScreenTest, TheDemoUsersOrderOfTheLastDaysShowsAndAnOlderOn
   })) << "the click opened the order history pane";
   const std::string day(CStringA(view->GetTo().Format(u"%Y%m%d")).GetString());
   broker_.server().RunControlLine("clock " + day + "120000000");
-  Settle();
+  ShowPainted();
   CWnd* request = view->GetDlgItem(COrderHistoryView::kRequestButton);
   ASSERT_NE(request, nullptr);
   CRect place;

@@ -131,7 +131,7 @@ TEST_F(PaneOverQuoteBoardTest, ThePanesPixelsStayWhileTheBoardsPricesArrive) {
   // The pane keeps the keyboard, on a button, so that no caret blinks in it.
   ASSERT_NE(pane->GetDlgItem(kResetButton), nullptr);
   pane->GetDlgItem(kResetButton)->SetFocus();
-  Settle();
+  ShowPainted();
   const kit_testing::XScreenImage pane_before = Shot(over);
   const kit_testing::XScreenImage row_before = Shot(beside);
   bool row_repainted = false;

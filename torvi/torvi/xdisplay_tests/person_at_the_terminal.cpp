@@ -131,6 +131,17 @@ bool PersonAtTheTerminalTest::WaitFor(const std::function<bool()>& holds) {
   return screen().WaitUntil([&] { return Read<bool>(holds); });
 }
 
+bool PersonAtTheTerminalTest::WaitWithTimersDue(const std::function<std::vector<HWND>()>& timed,
+                                                 const std::function<bool()>& holds) {
+  return screen().WaitUntil([&] {
+    Read<bool>([&] {
+      for (HWND window : timed()) win32::MakeTimersDueForTesting(window);
+      return true;
+    });
+    return holds();
+  });
+}
+
 RECT PersonAtTheTerminalTest::WindowRect(HWND window) {
   return Read<RECT>([&] {
     RECT rect{};

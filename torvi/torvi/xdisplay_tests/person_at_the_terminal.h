@@ -38,6 +38,16 @@ std::string LanguageName(int language);
 // A ribbon element clicked as a person does: the tab of its category, then the element.
 void ClickRibbonElement(UiCalls& ui, kit_testing::XScreenForTesting& screen, CMainFrame& frame, UINT id);
 
+// The shown windows of `Wnd` in the tree of `window` (itself included), on the UI thread.
+template <typename Wnd>
+void AddShownWindowsOf(HWND window, std::vector<HWND>& found) {
+  if (!::IsWindowVisible(window)) return;
+  if (dynamic_cast<Wnd*>(CWnd::FromHandlePermanent(window)) != nullptr) found.push_back(window);
+  for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    AddShownWindowsOf<Wnd>(child, found);
+  }
+}
+
 class PersonAtTheTerminalTest : public torvi_test::TorviAppTest {
  protected:
   // The menus and dialogs after the sign-on are the person's: each loop runs, its menu or
@@ -55,6 +65,10 @@ class PersonAtTheTerminalTest : public torvi_test::TorviAppTest {
     return ui_->Read<T>(read);
   }
   bool WaitFor(const std::function<bool()>& holds);
+  // True once `holds` does (asked on the person's thread), the timers of the windows that
+  // `timed` finds made due on the UI thread before each look: a wait for what a pane draws
+  // or refreshes on its timer need not wait out the timer's period.
+  bool WaitWithTimersDue(const std::function<std::vector<HWND>()>& timed, const std::function<bool()>& holds);
   RECT WindowRect(HWND window);
   HWND Root(CWnd* pane);
   // The pane of the frame with the number `id`, once its window shows on the screen.

@@ -35,6 +35,7 @@
 #include "mfc/ribbon/ribbon_panel.h"
 #include "order_query/order_history_dock_pane.h"
 #include "order_query/order_history_view.h"
+#include "quoteboard/tick_data_wnd.h"
 #include "screen_texts.h"
 #include "testbroker/broker_server.h"
 #include "testbroker/price_walk.h"
@@ -45,6 +46,7 @@
 #include "torvi/mainfrm.h"
 #include "torvi/pane_table.h"
 #include "torvi/torvi_messages.h"
+#include "ui/grid/multipurpose_grid_list_ctrl.h"
 #include "win32/code_page.h"
 #include "win32/input.h"
 #include "win32/menu.h"
@@ -397,12 +399,22 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
       return texts;
     });
   }
+  // The windows of the tree of `window` that fill or fit their rows on a timer: the grids
+  // that fit their columns a second after their rows came, the trades' lists.
+  std::vector<HWND> RefreshedOnATimer(HWND window) {
+    std::vector<HWND> timed;
+    AddShownWindowsOf<CMultipurposeGridListCtrl>(window, timed);
+    AddShownWindowsOf<CTickDataWnd>(window, timed);
+    return timed;
+  }
   bool Shows(HWND window, const std::string& text) {
-    return WaitFor([&] {
-      std::vector<std::string> texts;
-      AddShownTexts(window, texts);
-      return std::any_of(texts.begin(), texts.end(),
-                         [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+    return WaitWithTimersDue([&] { return RefreshedOnATimer(window); }, [&] {
+      return Read<bool>([&] {
+        std::vector<std::string> texts;
+        AddShownTexts(window, texts);
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+      });
     });
   }
   void ExpectShows(HWND window, const std::string& text, const std::string& what) {
@@ -411,7 +423,8 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
 
   // A wait until a list of the window shows a row holding each of `cells`, in this order.
   void ExpectRow(HWND window, const std::vector<std::string>& cells, const std::string& what) {
-    const bool shown = WaitFor([&] { return HasRow(window, cells); });
+    const bool shown = WaitWithTimersDue([&] { return RefreshedOnATimer(window); },
+                                         [&] { return Read<bool>([&] { return HasRow(window, cells); }); });
     std::vector<std::vector<std::string>> rows;
     Read<bool>([&] {
       AddShownRows(window, rows);
@@ -433,10 +446,12 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
   // The lists of the window show each cell's text whole.
   void ExpectWholeCells(HWND window, const std::string& what) {
     std::vector<std::string> cut;
-    EXPECT_TRUE(WaitFor([&] {
-      cut.clear();
-      AddCutCells(window, cut);
-      return cut.empty();
+    EXPECT_TRUE(WaitWithTimersDue([&] { return RefreshedOnATimer(window); }, [&] {
+      return Read<bool>([&] {
+        cut.clear();
+        AddCutCells(window, cut);
+        return cut.empty();
+      });
     })) << what << " cuts its cells: " << Joined(cut);
   }
 

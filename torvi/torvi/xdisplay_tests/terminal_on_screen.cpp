@@ -55,6 +55,12 @@ void TerminalOnScreenTest::Settle() {
   });
 }
 
+void TerminalOnScreenTest::ShowPainted() {
+  for (int round = 0; round < 100 && win32::SyncWithDisplayForTesting() > 0; ++round) {
+  }
+  screen_.Sync();
+}
+
 kit_testing::XScreenImage TerminalOnScreenTest::Shot(const CRect& rect) {
   return screen_.Capture(rect.left, rect.top, rect.Width(), rect.Height());
 }

@@ -30,6 +30,10 @@ class TerminalOnScreenTest : public TorviAppTest {
 
   // Pumps the UI thread a good while, so that what was posted or refreshed is painted.
   void Settle();
+  // Handles what the UI thread has to do and has the X server show what the windows painted,
+  // until nothing is left to do: what a command of the UI thread itself changed is then on
+  // the screen. (What comes from elsewhere, as the broker's replies, may come later.)
+  void ShowPainted();
   kit_testing::XScreenImage Shot(const CRect& rect);
 
   kit_testing::XScreenForTesting screen_;

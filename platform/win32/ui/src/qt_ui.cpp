@@ -265,6 +265,10 @@ void ProcessQtEvents() {
   if (OnAppThread()) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void SyncQtWithDisplay() {
+  if (OnAppThread()) QGuiApplication::sync();
+}
+
 void WaitForQtEvents(int timeout_ms) {
   if (!OnAppThread()) return;
   if (timeout_ms >= 0) {

@@ -26,6 +26,9 @@ void* CurrentQtDispatcher();
 void WakeQtDispatcher(void* dispatcher);
 // Delivers pending Qt events without waiting.
 void ProcessQtEvents();
+// Has the display's server handle what Qt has sent it (QGuiApplication::sync), on the
+// application's thread; elsewhere nothing.
+void SyncQtWithDisplay();
 // Runs Qt's event loop until an event or a wake-up arrives, at most `timeout_ms`
 // (negative: no limit).
 void WaitForQtEvents(int timeout_ms);

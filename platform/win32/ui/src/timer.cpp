@@ -5,6 +5,7 @@
 #include "queue.h"
 #include "win32/message_queue.h"
 #include "win32/time_ticks.h"
+#include "win32/ui_test_hooks.h"
 #include "window_state.h"
 
 using namespace win32::internal;
@@ -94,6 +95,25 @@ void KillTimersOfWindowLocked(ThreadQueue* queue, HWND window) {
 }
 
 }  // namespace win32::internal
+
+namespace win32 {
+
+int MakeTimersDueForTesting(HWND window) {
+  if (!window) return 0;
+  UiGuard lock(UiLock());
+  ThreadQueue* queue = CurrentQueueLocked();
+  const base::TimeTicks now = base::TimeTicks::Now();
+  int made_due = 0;
+  for (Timer& timer : queue->timers) {
+    if (timer.hwnd != window || timer.one_shot || timer.due <= now) continue;
+    timer.due = now;
+    ++made_due;
+  }
+  if (made_due > 0) WakeQueueLocked(queue, QS_TIMER);
+  return made_due;
+}
+
+}  // namespace win32
 
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse_ms, TIMERPROC procedure) {
   UiGuard lock(UiLock());

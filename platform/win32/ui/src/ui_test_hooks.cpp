@@ -12,6 +12,7 @@
 #include "input_injection.h"
 #include "input_keys.h"
 #include "message_delivery.h"
+#include "qt_ui.h"
 #include "win32/gdi.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
@@ -276,6 +277,17 @@ int PumpUntilIdleForTesting() {
     total += round;
     if (round == 0 || total >= kMaxPumpedMessages) return total;
   }
+}
+
+int SyncWithDisplayForTesting() {
+  int total = PumpUntilIdleForTesting();
+  // Twice: what the events of the first bring is drawn (a window the server has just
+  // exposed), and the second has the server handle that too.
+  for (int i = 0; i < 2; ++i) {
+    internal::SyncQtWithDisplay();
+    total += PumpUntilIdleForTesting();
+  }
+  return total;
 }
 
 COLORREF WindowImageForTesting::PixelAt(int x, int y) const {

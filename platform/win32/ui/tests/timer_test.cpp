@@ -103,5 +103,38 @@ TEST_F(TimerTest, TimersComeAfterEverythingElse) {
   EXPECT_THAT(order, ElementsAre(WM_USER, WM_USER, WM_TIMER));
 }
 
+TEST_F(TimerTest, ATestMakesTheWindowsOwnTimersDueAndTheyKeepTheirPeriods) {
+  std::vector<std::pair<HWND, WPARAM>> fired;
+  Handler handler = [&](HWND window, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
+    if (message == WM_TIMER) fired.emplace_back(window, wparam);
+    return std::nullopt;
+  };
+  HWND window = MakeTopLevel(&handler);
+  HWND child = MakeChild(window, 1, RECT{0, 0, 50, 50}, &handler);
+  win32::PumpUntilIdleForTesting();
+  SetTimer(window, 1, 1000, nullptr);
+  SetTimer(window, 2, 5000, nullptr);
+  SetTimer(child, 3, 1000, nullptr);
+  EXPECT_EQ(win32::MakeTimersDueForTesting(window), 2);
+  win32::PumpUntilIdleForTesting();
+  // Only the window's own, each once, with no time passed.
+  EXPECT_THAT(fired, testing::UnorderedElementsAre(std::pair(window, WPARAM{1}), std::pair(window, WPARAM{2})));
+  // Due already: nothing more to make due until they are taken.
+  fired.clear();
+  EXPECT_EQ(win32::MakeTimersDueForTesting(window), 2);
+  EXPECT_EQ(win32::MakeTimersDueForTesting(window), 0);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_EQ(fired.size(), 2u);
+  // Then each runs on its own period again, counted from when it fired.
+  fired.clear();
+  Advance(999);
+  EXPECT_TRUE(fired.empty());
+  Advance(1);
+  EXPECT_THAT(fired, testing::UnorderedElementsAre(std::pair(child, WPARAM{3}), std::pair(window, WPARAM{1})));
+  EXPECT_EQ(win32::MakeTimersDueForTesting(nullptr), 0);
+  ASSERT_TRUE(KillTimer(window, 2));
+  EXPECT_EQ(win32::MakeTimersDueForTesting(window), 1);
+}
+
 }  // namespace
 }  // namespace win32_test

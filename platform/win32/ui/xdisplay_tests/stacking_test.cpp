@@ -12,6 +12,7 @@
 #include "win32/gdi_object.h"
 #include "win32/input.h"
 #include "win32/message_queue.h"
+#include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 #include "win32/window_paint.h"
 #include "win32/window_position.h"
@@ -142,6 +143,23 @@ TEST_F(StackingTest, AWindowBroughtToTheTopKeepsItsPixelsWhenTheOneBelowRepaints
     DestroyWindow(other);
     Pump();
   }
+}
+
+TEST_F(StackingTest, WhatTheWindowsPaintedIsOnTheScreenOnceTheDisplayIsSynced) {
+  HWND board = Make(WS_POPUP | WS_VISIBLE, {100, 100, 700, 500}, kBoard);
+  HWND pane = Make(WS_POPUP | WS_VISIBLE, {300, 200, 500, 300}, kPane);
+  win32::SyncWithDisplayForTesting();
+  EXPECT_EQ(AsColorRef(screen_.Pixel(150, 150)), kBoard) << "a window just shown";
+  EXPECT_EQ(AsColorRef(screen_.Pixel(400, 250)), kPane) << "the window shown over it";
+  g_colour[board] = kBoardRepainted;
+  InvalidateRect(board, nullptr, TRUE);
+  win32::SyncWithDisplayForTesting();
+  EXPECT_EQ(AsColorRef(screen_.Pixel(150, 150)), kBoardRepainted) << "a window painted again";
+  EXPECT_EQ(AsColorRef(screen_.Pixel(400, 250)), kPane);
+  EXPECT_EQ(win32::SyncWithDisplayForTesting(), 0) << "nothing was left to do";
+  DestroyWindow(pane);
+  win32::SyncWithDisplayForTesting();
+  EXPECT_EQ(AsColorRef(screen_.Pixel(400, 250)), kBoardRepainted) << "the window below, where one went";
 }
 
 }  // namespace

@@ -98,6 +98,18 @@ void TypeTextForTesting(std::u16string_view text);
 // number of messages dispatched.
 int PumpUntilIdleForTesting();
 
+// Makes the timers set on `window` due now, as if their periods had passed: each fires once
+// the window's thread next takes its messages, and then runs on its period again. Only the
+// window's own timers (not its children's); called on the window's thread. Returns how
+// many were made due. A test that waits for what a timer of the window does (a redraw, a
+// refresh of its rows) need not wait for the period to pass.
+int MakeTimersDueForTesting(HWND window);
+
+// Handles the calling thread's messages until none is left (PumpUntilIdleForTesting), then
+// has the display's server handle everything the windows have sent it, their pictures
+// included, and handles what that brings. Returns the number of messages dispatched.
+int SyncWithDisplayForTesting();
+
 // The pixels of a window as shown: its pending WM_PAINT (and its children's) is handled
 // first, on the window's thread (the calling one).
 struct WindowImageForTesting {
