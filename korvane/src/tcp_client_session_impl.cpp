@@ -50,7 +50,7 @@ TcpClientSessionImpl::TcpClientSessionImpl(SessionConfiguration* configuration,
         delegate_->HandleUnanswered(code, references);
       }),
       codec_(std::make_unique<PacketCodec>()),
-      decode_(this) {
+      decode_(this, timings_.decode_idle_poll) {
   StartSessionThreads(io_, decode_);
   NET_LOG(INFO) << "TcpClientSessionImpl construction";
 }
