@@ -24,8 +24,8 @@ struct ChunkPoolTag {};
 using ChunkBufferPool = boost::singleton_pool<ChunkPoolTag, sizeof(ReceiveMsg)>;
 
 // How long an idle TCP decode thread waits for the quit event before it looks at its
-// queue again.
-constexpr DWORD kIdlePollMilliseconds = 20;
+// queue again, unless its session's timings say otherwise.
+constexpr std::chrono::milliseconds kIdlePoll(20);
 
 std::mutex& TimingsLock() {
   static std::mutex lock;
@@ -108,7 +108,10 @@ bool SessionIoThread::RunsOnCurrentThread() const {
 // PolledDecodeThread ------------------------------------------------------------------
 
 struct PolledDecodeThread::State {
-  explicit State(ChunkConsumer* consumer) : consumer(consumer), queue(64) {}
+  State(ChunkConsumer* consumer, std::chrono::milliseconds idle_poll)
+      : consumer(consumer),
+        idle_poll_milliseconds(static_cast<DWORD>(std::max<std::chrono::milliseconds::rep>(1, idle_poll.count()))),
+        queue(64) {}
 
   // A null chunk marks a connection boundary.
   bool ConsumeOne() {
@@ -128,7 +131,7 @@ struct PolledDecodeThread::State {
       if (ConsumeOne()) continue;
       // Nothing announces a chunk, so the poll keeps the real clock: a test's virtual time
       // never holds up what the network brought.
-      if (win32::WaitForSingleObjectOnRealClock(quit_event, kIdlePollMilliseconds) == WAIT_OBJECT_0) break;
+      if (win32::WaitForSingleObjectOnRealClock(quit_event, idle_poll_milliseconds) == WAIT_OBJECT_0) break;
     }
     // Nothing is handed over once the quit event is set; this only makes sure of it.
     while (ConsumeOne()) {
@@ -136,13 +139,16 @@ struct PolledDecodeThread::State {
   }
 
   ChunkConsumer* const consumer;
+  const DWORD idle_poll_milliseconds;
   boost::lockfree::queue<ReceiveMsg*> queue;
   HANDLE quit_event = nullptr;
   std::thread thread;
 };
 
-PolledDecodeThread::PolledDecodeThread(ChunkConsumer* consumer)
-    : state_(std::make_unique<State>(consumer)) {
+PolledDecodeThread::PolledDecodeThread(ChunkConsumer* consumer) : PolledDecodeThread(consumer, kIdlePoll) {}
+
+PolledDecodeThread::PolledDecodeThread(ChunkConsumer* consumer, std::chrono::milliseconds idle_poll)
+    : state_(std::make_unique<State>(consumer, idle_poll)) {
   DCHECK(consumer);
 }
 

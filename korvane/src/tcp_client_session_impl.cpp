@@ -51,7 +51,7 @@ TcpClientSessionImpl::TcpClientSessionImpl(SessionConfiguration* configuration,
         delegate_->HandleUnanswered(code, references);
       }),
       codec_(std::make_unique<PacketCodec>()),
-      decode_(this) {
+      decode_(this, timings_.decode_idle_poll) {
   DCHECK(configuration);
   DCHECK(delegate);
   StartSessionThreads(io_, decode_);

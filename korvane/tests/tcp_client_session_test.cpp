@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -419,8 +421,12 @@ TEST_F(TcpClientSessionTest, AReadFailureDuringAWriteClosesOnceTheWriteEnds) {
   peer->PauseReading();
   // Incompressible, and more than the loopback socket buffers hold.
   std::string payload(16 * 1024 * 1024, '\0');
+  // Four bytes of every draw: a draw a byte costs the sanitized build more than the write.
   std::mt19937 random(42);
-  for (char& byte : payload) byte = static_cast<char>(random());
+  for (std::size_t at = 0; at < payload.size(); at += sizeof(std::uint32_t)) {
+    const std::uint32_t word = static_cast<std::uint32_t>(random());
+    std::memcpy(&payload[at], &word, sizeof(word));
+  }
   session_->SendStream(payload.data(), static_cast<unsigned int>(payload.size()), kKLine);
   const auto deadline = std::chrono::steady_clock::now() + kTimeout;
   while (peer->Unread() == 0 && std::chrono::steady_clock::now() < deadline) {

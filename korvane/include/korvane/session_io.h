@@ -8,7 +8,8 @@
 // and the delegate's work never hold up reading. Two hand-overs exist:
 //   PolledDecodeThread      the TCP sessions': chunks from the process-wide ChunkPool on
 //                           a lock-free queue, looked at every 20 ms while idle
-//                           (of real time, also under a test's virtual time);
+//                           (of real time, also under a test's virtual time; the
+//                           session timings' decode_idle_poll);
 //   SignalledDecodeThread   the trade session's: chunks allocated per read on a list
 //                           guarded by a mutex of the session's own, with a data event.
 // Both take connection boundaries too, in stream order with the chunks, so that the
@@ -64,6 +65,8 @@ struct SessionTimings {
   // How long a connection attempt may take: the TCP connect (through the proxy when one is
   // set) and, for the TLS session, its handshake. Then the attempt counts as failed.
   std::chrono::milliseconds connect_timeout{10000};
+  // How long an idle TCP decode thread waits before it looks at its queue again.
+  std::chrono::milliseconds decode_idle_poll{20};
 };
 
 // The periods a session takes at its construction.
@@ -129,11 +132,12 @@ class ChunkConsumer {
 
 // The TCP sessions' decode thread. One producer (the I/O thread) and one consumer (the
 // decode thread); the queue takes no lock and nothing is signalled, so an idle decode
-// thread finds a new chunk within about 20 milliseconds.
+// thread finds a new chunk within about 20 milliseconds (`idle_poll`).
 class PolledDecodeThread {
  public:
   // `consumer` must outlive the thread.
   explicit PolledDecodeThread(ChunkConsumer* consumer);
+  PolledDecodeThread(ChunkConsumer* consumer, std::chrono::milliseconds idle_poll);
   PolledDecodeThread(const PolledDecodeThread&) = delete;
   PolledDecodeThread& operator=(const PolledDecodeThread&) = delete;
   // Stop().

@@ -5,6 +5,7 @@
 #include "korvane/crypt_decrypt.h"
 #include "korvane/ssl_context.h"
 #include "testsupport/key_pair_texts_for_testing.h"
+#include "testsupport/shipped_seed_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "testsupport/terminal_environment_for_testing.h"
 #include "testsupport/test_certificates_for_testing.h"
@@ -61,7 +62,7 @@ const BrokerCertificateFiles& OtherHostCertificatesForTesting() {
 
 BrokerForTesting::BrokerForTesting() {
   std::string error;
-  EXPECT_TRUE(testbroker::LoadSeedFile(testbroker::DefaultSeedFile(), &seed_, &error)) << error;
+  EXPECT_TRUE(LoadShippedSeedForTesting(&seed_, &error)) << error;
   setenv(korvane::net::SslContext::kTrustedCaFileVariable, BrokerCertificatesForTesting().ca.c_str(), 1);
 }
 

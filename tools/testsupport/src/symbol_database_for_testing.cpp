@@ -1,4 +1,5 @@
 #include "testsupport/record_text_for_testing.h"
+#include "testsupport/shipped_seed_for_testing.h"
 #include "testsupport/symbol_database_for_testing.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ void PutWide(void* field, std::size_t bytes, const std::string& utf8) {
 testbroker::SeedData ShippedSeed() {
   testbroker::SeedData seed;
   std::string error;
-  EXPECT_TRUE(testbroker::LoadSeedFile(testbroker::DefaultSeedFile(), &seed, &error)) << error;
+  EXPECT_TRUE(LoadShippedSeedForTesting(&seed, &error)) << error;
   return seed;
 }
 

@@ -37,6 +37,9 @@ TerminalEnvironmentForTesting::TerminalEnvironmentForTesting() {
   korvane::net::SessionTimings timings;
   timings.heartbeat_tick = std::chrono::hours(1);
   timings.reconnect_delay = std::chrono::milliseconds(20);
+  // What the broker sends is taken up within 2 ms rather than at the next 20 ms look, and
+  // an idle session still wakes only 500 times a second.
+  timings.decode_idle_poll = std::chrono::milliseconds(2);
   korvane::net::SetSessionTimingsForTesting(timings);
 
   std::filesystem::create_directories(working_folder());

@@ -298,8 +298,10 @@ bool CFileDataBase::OpenFileDateBase() {
     return false;
   }
   db_ = db;
-  CreateTable();
+  // The settings come first, so that making the tables of a new file does not wait for the
+  // disk either.
   for (const char* setting : kConnectionSettings) ExecDML(setting);
+  CreateTable();
   return true;
 }
 

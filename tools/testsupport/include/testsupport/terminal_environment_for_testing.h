@@ -2,8 +2,9 @@
 // test: the registry file, the text-cipher key, a fake network adapter for the machine
 // identity, a working folder that is also the folder the terminal keeps the server's files
 // in (the symbol archive lands and is unpacked there), and a temporary folder (TEMP) that
-// holds the symbol database, opened afresh there. Sessions reconnect after 20 ms and
-// send no heartbeat of their own. Every seam is put back when it goes.
+// holds the symbol database, opened afresh there. Sessions reconnect after 20 ms, send no
+// heartbeat of their own, and an idle TCP session looks for received bytes every 2 ms.
+// Every seam is put back when it goes.
 //
 // One at a time per process, made and destroyed on the test's thread.
 
