@@ -3,8 +3,6 @@
 // fails, so that what a broken promise would do next (wait for itself) never happens.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -16,6 +14,7 @@
 #include "korvane/session_configuration.h"
 #include "korvane/session_io.h"
 #include "korvane/tcp_client_session.h"
+#include "test_main/broken_checks.h"
 
 namespace korvane_test {
 namespace {
@@ -26,26 +25,6 @@ using korvane::net::SessionConfiguration;
 using korvane::net::SessionIoThread;
 using korvane::net::SignalledDecodeThread;
 using korvane::net::TcpClientSession;
-
-constexpr int kCheckFailedExit = 7;
-
-void LeaveOnFailedCheck(int, const char*, int, size_t message_start, const std::string& line) {
-  std::fprintf(stderr, "failed check: %s", line.substr(message_start).c_str());
-  std::_Exit(kCheckFailedExit);
-}
-
-// Runs `broken` in a child that ends at the first failed check.
-void ExpectCheckFails(const std::function<void()>& broken, const char* expected) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        logging::SetCheckFailureHandler(&LeaveOnFailedCheck);
-        broken();
-        // A promise the check missed: the child must not end as if it had caught it.
-        std::_Exit(0);
-      },
-      testing::ExitedWithCode(kCheckFailedExit), expected);
-}
 
 class CallbackConsumer : public ChunkConsumer {
  public:
@@ -67,9 +46,7 @@ class ErrorDelegate : public TcpClientSession::Delegate {
   void HandleReadStream(const char*, unsigned int, korvane_common::PacketOption) override {}
   void HandleError(korvane::net::Error) override { on_error_(); }
   void HandleDisconnect() override {}
-  bool HackMessageOption(korvane_common::PacketOption, korvane_common::PacketOption*) const override {
-    return false;
-  }
+  bool HackMessageOption(korvane_common::PacketOption, korvane_common::PacketOption*) const override { return false; }
   bool EnableSessionVerify() const override { return false; }
 
  private:
@@ -82,8 +59,7 @@ void RunInsideDelegateCall(const std::function<void(TcpClientSession*)>& inside)
   SessionConfiguration configuration;
   TcpClientSession* session_pointer = nullptr;
   ErrorDelegate delegate([&] { inside(session_pointer); });
-  auto session = std::make_unique<TcpClientSession>(&configuration, &delegate,
-                                                    korvane_common::PACKET_OPTION_XML);
+  auto session = std::make_unique<TcpClientSession>(&configuration, &delegate, korvane_common::PACKET_OPTION_XML);
   session_pointer = session.get();
   session->Bind("127.0.0.1", "0");
   session->Connect("code");
@@ -91,14 +67,8 @@ void RunInsideDelegateCall(const std::function<void(TcpClientSession*)>& inside)
   for (int i = 0; i < 500; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
-struct BrokenPromise {
-  const char* name;
-  std::function<void()> broken;
-  const char* expected;
-};
-
 TEST(SessionThreadsDeathTest, EachBrokenThreadPromiseFailsACheck) {
-  const std::vector<BrokenPromise> cases = {
+  const std::vector<test_main::BrokenPromise> cases = {
       {"I/O thread joined from itself",
        [] {
          SessionIoThread io(nullptr);
@@ -106,7 +76,7 @@ TEST(SessionThreadsDeathTest, EachBrokenThreadPromiseFailsACheck) {
          io.Post([&io] { io.Join(); });
          io.Join();
        },
-       "Check failed: !RunsOnCurrentThread\\(\\)"},
+       "!RunsOnCurrentThread\\(\\)"},
       {"I/O thread started twice",
        [] {
          SessionIoThread io(nullptr);
@@ -124,7 +94,7 @@ TEST(SessionThreadsDeathTest, EachBrokenThreadPromiseFailsACheck) {
          decode.HandOver("x", 1);
          std::this_thread::sleep_for(std::chrono::seconds(5));
        },
-       "Check failed: !RunsOnCurrentThread\\(\\)"},
+       "!RunsOnCurrentThread\\(\\)"},
       {"trade decode thread stopped from its own consumer",
        [] {
          SignalledDecodeThread* decode_pointer = nullptr;
@@ -135,7 +105,7 @@ TEST(SessionThreadsDeathTest, EachBrokenThreadPromiseFailsACheck) {
          decode.HandOver("x", 1);
          std::this_thread::sleep_for(std::chrono::seconds(5));
        },
-       "Check failed: !RunsOnCurrentThread\\(\\)"},
+       "!RunsOnCurrentThread\\(\\)"},
       {"more bytes handed over than a chunk holds",
        [] {
          CallbackConsumer consumer([] {});
@@ -143,22 +113,18 @@ TEST(SessionThreadsDeathTest, EachBrokenThreadPromiseFailsACheck) {
          static char bytes[korvane::net::ReceiveMsg::kCapacity + 1];
          decode.HandOver(bytes, sizeof(bytes));
        },
-       "Check failed: count <= ReceiveMsg::kCapacity"},
+       "count <= ReceiveMsg::kCapacity"},
       {"TCP session disconnected from inside its delegate's call",
        [] { RunInsideDelegateCall([](TcpClientSession* session) { session->Disconnect(); }); },
-       "Check failed: !io_.RunsOnCurrentThread\\(\\)"},
+       "!io_.RunsOnCurrentThread\\(\\)"},
       {"TCP session sent to from inside its delegate's call",
        [] {
-         RunInsideDelegateCall([](TcpClientSession* session) {
-           session->SendXml("<TASK><MESSAGE Type=\"X\"/></TASK>");
-         });
+         RunInsideDelegateCall(
+             [](TcpClientSession* session) { session->SendXml("<TASK><MESSAGE Type=\"X\"/></TASK>"); });
        },
-       "Check failed: !io_.RunsOnCurrentThread\\(\\)"},
+       "!io_.RunsOnCurrentThread\\(\\)"},
   };
-  for (const BrokenPromise& broken : cases) {
-    SCOPED_TRACE(broken.name);
-    ExpectCheckFails(broken.broken, broken.expected);
-  }
+  test_main::ExpectEachBrokenPromiseFailsItsCheck(cases);
 }
 
 }  // namespace

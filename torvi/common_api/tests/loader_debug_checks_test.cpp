@@ -4,8 +4,6 @@
 // leaves the child process with code 7 before the broken call can do harm.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "base/logging.h"
 #include "loader/loading_readiness.h"
 #include "loader/symbol_file_reader.h"
+#include "test_main/broken_checks.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
 
 namespace {
@@ -20,20 +19,9 @@ namespace {
 using common_api::LoadingReadiness;
 using common_api::SymbolFileReader;
 
-void LeaveOnLoaderCheckFailure(int, const char*, int, size_t message_start, const std::string& line) {
-  std::fprintf(stderr, "loader check: %s", line.substr(message_start).c_str());
-  std::_Exit(7);
-}
-
 TEST(LoaderDebugChecksDeathTest, EachBrokenPromiseFailsItsCheck) {
   if (!DCHECK_IS_ON()) GTEST_SKIP() << "DCHECKs are off in this build";
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  struct Case {
-    const char* name;
-    std::function<void()> broken;
-    const char* text;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<test_main::BrokenPromise> cases = {
       {"a record read from a file never opened",
        [] {
          SymbolFileReader file;
@@ -59,22 +47,12 @@ TEST(LoaderDebugChecksDeathTest, EachBrokenPromiseFailsItsCheck) {
        [] {
          LoadingReadiness readiness;
          const std::uint64_t run = readiness.Begin();
-         readiness.SetReady(run, static_cast<LoadingReadiness::Part>(LoadingReadiness::kSymbols |
-                                                                     LoadingReadiness::kTitles));
+         readiness.SetReady(
+             run, static_cast<LoadingReadiness::Part>(LoadingReadiness::kSymbols | LoadingReadiness::kTitles));
        },
        "part 9"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EXIT(
-        {
-          logging::SetCheckFailureHandler(&LeaveOnLoaderCheckFailure);
-          c.broken();
-          std::fprintf(stderr, "no check failed\n");
-          std::_Exit(0);
-        },
-        testing::ExitedWithCode(7), std::string("loader check: Check failed: .*") + c.text);
-  }
+  test_main::ExpectEachBrokenPromiseFailsItsCheck(cases);
 }
 
 }  // namespace

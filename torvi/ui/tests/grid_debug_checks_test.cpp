@@ -3,8 +3,6 @@
 // of each case leaves the child process with code 7 before the broken call can do harm.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "base/logging.h"
 #include "grid_mode_support.h"
 #include "grid_test_support.h"
+#include "test_main/broken_checks.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/grid_header_ctrl.h"
 #include "ui/grid/grid_header_ctrl_trait_text.h"
@@ -21,25 +20,14 @@
 namespace grid_test {
 namespace {
 
-void LeaveOnGridCheckFailure(int, const char*, int, size_t message_start, const std::string& line) {
-  std::fprintf(stderr, "grid check: %s", line.substr(message_start).c_str());
-  std::_Exit(7);
-}
-
 class GridDebugChecksDeathTest : public GridTest {};
 
 TEST_F(GridDebugChecksDeathTest, EachBrokenPromiseFailsItsCheck) {
   if (!DCHECK_IS_ON()) GTEST_SKIP() << "DCHECKs are off in this build";
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  struct Case {
-    const char* name;
-    std::function<void()> broken;
-    const char* text;
-  };
   CGridListCtrlEx grid;
   CMultipurposeGridListCtrl multipurpose;
   CWnd other_main;
-  const std::vector<Case> cases = {
+  const std::vector<test_main::BrokenPromise> cases = {
       {"a column trait handed over twice",
        [&] {
          CreateGrid(grid);
@@ -74,23 +62,13 @@ TEST_F(GridDebugChecksDeathTest, EachBrokenPromiseFailsItsCheck) {
       {"a mode without a strategy", [] { new CSynGridMode<Orders>(nullptr); }, "every mode has its strategy"},
       {"a second main window while the first is set",
        [&] {
-         ASSERT_TRUE(other_main.CreateEx(0, AfxRegisterWndClass(0), u"other main", WS_POPUP, 0, 0, 10, 10, nullptr,
-                                         nullptr));
+         ASSERT_TRUE(
+             other_main.CreateEx(0, AfxRegisterWndClass(0), u"other main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
          WidgetModule::SetMainHWND(other_main.GetSafeHwnd());
        },
        "one main window at a time"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EXIT(
-        {
-          logging::SetCheckFailureHandler(&LeaveOnGridCheckFailure);
-          c.broken();
-          std::fprintf(stderr, "no check failed\n");
-          std::_Exit(0);
-        },
-        testing::ExitedWithCode(7), std::string("grid check: Check failed: .*") + c.text);
-  }
+  test_main::ExpectEachBrokenPromiseFailsItsCheck(cases);
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 #ifndef PLATFORM_KITS_TESTING_TEST_MAIN_INCLUDE_TEST_MAIN_BROKEN_CHECKS_H_
 #define PLATFORM_KITS_TESTING_TEST_MAIN_INCLUDE_TEST_MAIN_BROKEN_CHECKS_H_
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace test_main {
 
 // Makes every failed check fail the running test (outside a test: the program's result).
@@ -27,6 +31,22 @@ class ExpectBrokenChecks {
  private:
   int start_;
 };
+
+// A promise broken on purpose, to see that its check fails.
+struct BrokenPromise {
+  // What is broken, named in the trace of a case that fails.
+  const char* name;
+  // Breaks it.
+  std::function<void()> broken;
+  // A regular expression that what the failed check says after "Check failed: " matches.
+  std::string check;
+};
+
+// Runs each promise's `broken` in a child process of its own (a death test, in the
+// thread-safe style), which ends at its first failed check, before the broken promise can do
+// harm (wait for itself, say). A child that ends without a failed check, or whose check says
+// something else, fails the test.
+void ExpectEachBrokenPromiseFailsItsCheck(const std::vector<BrokenPromise>& promises);
 
 }  // namespace test_main
 
