@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "list_view_test_support.h"
+#include "win32/scroll_bar.h"
+#include "win32/window_position.h"
 
 namespace win32_test {
 namespace {
@@ -147,6 +149,111 @@ TEST_F(ListViewColumnsTest, InsertingAndDeletingColumnsMovesTheCellsWithThem) {
   ASSERT_TRUE(SendMessageW(list, LVM_GETCOLUMNW, 1, reinterpret_cast<LPARAM>(&read)));
   EXPECT_EQ(read.cx, 50);
   EXPECT_FALSE(SendMessageW(list, LVM_GETCOLUMNW, 5, reinterpret_cast<LPARAM>(&read)));
+}
+
+// A change to one column through LVM_SETCOLUMNW: the header announces it, the list lays out
+// once, and the bars, the scroll, the header and the cells all follow the new widths.
+TEST_F(ListViewColumnsTest, AColumnSetThroughTheListMovesBarsHeaderAndCellsWithOneLayout) {
+  enum class Parent { kAgrees, kRefuses, kWidensTheOther };
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::u16string, int>> columns;
+    bool scrolled_right;
+    UINT mask;  // LVCF_WIDTH or LVCF_TEXT, for column 0 (or 1 with `second`)
+    bool second;
+    int width;
+    Parent parent;
+    std::vector<int> widths_after;
+    std::vector<UINT> notices;
+    // HDM_LAYOUTs: one for the change, and two more when the horizontal bar comes or goes
+    // (the list's WM_SIZE and the bars' second pass).
+    int layouts;
+  };
+  const std::vector<Case> cases = {
+      {"a wider column brings the horizontal bar", {{u"A", 100}, {u"B", 100}}, false, LVCF_WIDTH,
+       false, 500, Parent::kAgrees, {500, 100}, {HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW}, 3},
+      {"a narrower column pulls a scrolled list back", {{u"A", 300}, {u"B", 300}}, true,
+       LVCF_WIDTH, true, 50, Parent::kAgrees, {300, 50}, {HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW}, 3},
+      {"a heading's text moves nothing", {{u"A", 300}, {u"B", 300}}, true, LVCF_TEXT, false, 0,
+       Parent::kAgrees, {300, 300}, {HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW}, 1},
+      {"a refused change leaves the columns", {{u"A", 300}, {u"B", 300}}, true, LVCF_WIDTH, false,
+       10, Parent::kRefuses, {300, 300}, {HDN_ITEMCHANGINGW}, 1},
+      {"the parent widens the other column when told", {{u"A", 100}, {u"B", 100}}, false,
+       LVCF_WIDTH, false, 120, Parent::kWidensTheOther, {120, 400},
+       {HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW, HDN_ITEMCHANGINGW, HDN_ITEMCHANGEDW}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HWND list = MakeList();
+    HWND header = ListView_GetHeader(list);
+    AddColumns(list, c.columns);
+    AddRows(list, 30, 2);
+    if (c.scrolled_right) ListView_Scroll(list, 1000, 0);
+    const int before = GetScrollPos(list, SB_HORZ);
+    EXPECT_EQ(c.scrolled_right, before > 0);
+
+    bool widened = false;
+    on_notify_ = [&](NMHDR* notice) -> std::optional<LRESULT> {
+      if (notice->code == HDN_ITEMCHANGINGW && c.parent == Parent::kRefuses) return TRUE;
+      if (notice->code == HDN_ITEMCHANGEDW && c.parent == Parent::kWidensTheOther && !widened) {
+        widened = true;
+        ListView_SetColumnWidth(list, 1, 400);
+      }
+      return std::nullopt;
+    };
+    notifies_.clear();
+    win32::MessageSpyForTesting header_spy(header);
+    header_spy.KeepOnly({HDM_LAYOUT});
+    WCHAR text[] = u"Renamed";
+    LVCOLUMNW column{};
+    column.mask = c.mask;
+    column.cx = c.width;
+    column.pszText = text;
+    EXPECT_TRUE(SendMessageW(list, LVM_SETCOLUMNW, c.second ? 1 : 0,
+                             reinterpret_cast<LPARAM>(&column)));
+    on_notify_ = nullptr;
+
+    std::vector<int> widths;
+    int total = 0;
+    for (int i = 0; i < Header_GetItemCount(header); ++i) {
+      widths.push_back(ListView_GetColumnWidth(list, i));
+      total += widths.back();
+    }
+    EXPECT_EQ(widths, c.widths_after);
+    std::vector<UINT> notices;
+    for (const auto& [from, code] : notifies_) {
+      if (code == HDN_ITEMCHANGINGW || code == HDN_ITEMCHANGEDW) notices.push_back(code);
+    }
+    EXPECT_EQ(notices, c.notices);
+    EXPECT_EQ(static_cast<int>(header_spy.ids().size()), c.layouts) << header_spy.Trace();
+
+    RECT client;
+    GetClientRect(list, &client);
+    const int room = std::max(0, total - static_cast<int>(client.right));
+    const int pos = std::min(before, room);
+    SCROLLINFO horizontal{sizeof(horizontal), SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(list, SB_HORZ, &horizontal);
+    EXPECT_EQ(horizontal.nMax, total - 1);
+    // The page is no longer than the range.
+    EXPECT_EQ(static_cast<int>(horizontal.nPage), std::min(static_cast<int>(client.right), total));
+    EXPECT_EQ(horizontal.nPos, pos);
+    EXPECT_EQ((GetWindowLongW(list, GWL_STYLE) & WS_HSCROLL) != 0, room > 0);
+
+    RECT header_rect;
+    GetWindowRect(header, &header_rect);
+    POINT header_origin{header_rect.left, header_rect.top};
+    ScreenToClient(list, &header_origin);
+    EXPECT_EQ(header_origin.x, -pos);
+    const RECT cell = SubItemRect(list, 0, 1);
+    EXPECT_EQ(cell.left, widths[0] - pos);
+    EXPECT_EQ(cell.top, header_rect.bottom - header_rect.top);
+    const int rows = (static_cast<int>(client.bottom) - cell.top) / (cell.bottom - cell.top);
+    SCROLLINFO vertical{sizeof(vertical), SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(list, SB_VERT, &vertical);
+    EXPECT_EQ(static_cast<int>(vertical.nPage), rows);
+    EXPECT_EQ(ListView_GetCountPerPage(list), rows);
+    DestroyWindow(list);
+  }
 }
 
 }  // namespace

@@ -220,8 +220,11 @@ class ListView : public Control {
   LRESULT EnsureVisible(int item, bool partial_ok);
   LRESULT ApproximateViewRect(int items, LPARAM size);
   LRESULT ViewRect(RECT* rect);
-  void UpdateScrollBars();
-  void ClampScroll();
+  // `known_total`, when not -1, is the width of the columns as ClampScroll has just read it;
+  // it stands for a second reading while no message can have gone out since.
+  void UpdateScrollBars(int known_total = -1);
+  // Returns the width of the columns it read.
+  int ClampScroll();
   void InvalidateItem(int item);
   void InvalidateFrom(int item);
   // The position in the vertical scroll: rows outside group view, pixels in it.
@@ -308,6 +311,14 @@ class ListView : public Control {
   mutable HFONT measured_font_ = nullptr;
   mutable int line_height_ = 0;
   bool updating_scroll_bars_ = false;
+  // Whether the last UpdateScrollBars came to rest (no bar came or went in its last pass).
+  bool scroll_bars_settled_ = false;
+  // Relayouts finished, whether the last of them left the bars at rest, and the count after
+  // the last one an HDN_ITEMCHANGED made: LVM_SETCOLUMN lays out what the header's notice
+  // did not.
+  unsigned relayouts_ = 0;
+  bool last_relayout_settled_ = false;
+  unsigned header_change_relayout_ = 0;
 
   TypeAhead type_ahead_;
 

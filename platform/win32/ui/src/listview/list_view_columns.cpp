@@ -96,10 +96,17 @@ const std::vector<ListView::ColumnBox>& ListView::ColumnsFor(std::vector<ColumnB
   return *read;
 }
 
+// The sum does not depend on the order: the header is not asked for it.
 int ListView::TotalColumnWidth() const {
   if (paint_columns_) return paint_total_width_;
+  const int n = column_count();
   int total = 0;
-  for (const ColumnBox& box : Columns()) total += box.width;
+  for (int index = 0; index < n; ++index) {
+    HDITEMW item{};
+    item.mask = HDI_WIDTH;
+    SendMessageW(header_, HDM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    total += item.cxy;
+  }
   return total;
 }
 
@@ -196,11 +203,19 @@ LRESULT ListView::SetColumn(int index, const LVCOLUMNW* info) {
   if (info->mask & LVCF_IMAGE) column.image = info->iImage;
   if (info->mask & LVCF_SUBITEM) column.sub_item = info->iSubItem;
   if (info->mask & LVCF_MINWIDTH) column.min_width = info->cxMin;
-  if (item.mask) {
-    SendMessageW(header_, HDM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  const unsigned relayouts = relayouts_;
+  const bool changed = item.mask && SendMessageW(header_, HDM_SETITEMW, static_cast<WPARAM>(index),
+                                                 reinterpret_cast<LPARAM>(&item));
+  // A change the header made ends in its HDN_ITEMCHANGED, which has laid the list out and
+  // invalidated it; when that layout came to rest, nothing has moved since and a second one
+  // would find everything where it is. In group view it would build the bands again and ask
+  // for callback groups again: there it stays.
+  const bool laid_out = changed && alive() && !group_view() && relayouts_ != relayouts &&
+                        header_change_relayout_ == relayouts_ && last_relayout_settled_;
+  if (!laid_out) {
+    Relayout();
+    Redraw();
   }
-  Relayout();
-  Redraw();
   return TRUE;
 }
 
@@ -316,6 +331,7 @@ LRESULT ListView::OnHeaderNotify(NMHDR* header, LPARAM lparam) {
       const LRESULT answer = forward();
       if (!alive()) return answer;
       Relayout();
+      header_change_relayout_ = relayouts_;
       Redraw();
       return answer;
     }

@@ -228,8 +228,7 @@ LRESULT ListView::SetItemCount(int new_count, DWORD flags) {
   for (int* index : {&focused_, &selection_mark_, &hot_, &pending_edit_}) {
     if (*index >= new_count) *index = -1;
   }
-  ClampScroll();
-  UpdateScrollBars();
+  UpdateScrollBars(ClampScroll());
   if (flags & LVSICF_NOINVALIDATEALL) {
     InvalidateFrom(std::min(old_count, new_count));
   } else {

@@ -64,8 +64,10 @@ void ListView::LayoutHeader() {
 void ListView::Relayout() {
   MarkBandsDirty();
   LayoutHeader();
-  ClampScroll();
-  UpdateScrollBars();
+  const int total = ClampScroll();
+  UpdateScrollBars(total);
+  ++relayouts_;
+  last_relayout_settled_ = scroll_bars_settled_;
 }
 
 const std::vector<ListView::Band>& ListView::Bands() {
@@ -307,7 +309,7 @@ void ListView::ScrollTo(int x, int y_position) {
   UpdateScrollBars();
 }
 
-void ListView::ClampScroll() {
+int ListView::ClampScroll() {
   const RECT area = ItemsArea();
   if (group_view()) {
     const int room = std::max(0, ContentHeight() - static_cast<int>(area.bottom - area.top));
@@ -319,7 +321,9 @@ void ListView::ClampScroll() {
   }
   RECT client;
   GetClientRect(window(), &client);
-  scroll_x_ = std::clamp(scroll_x_, 0, std::max(0, TotalColumnWidth() - static_cast<int>(client.right)));
+  const int total = TotalColumnWidth();
+  scroll_x_ = std::clamp(scroll_x_, 0, std::max(0, total - static_cast<int>(client.right)));
+  return total;
 }
 
 void ListView::OnScroll(int bar, WORD code) {
@@ -396,9 +400,17 @@ LRESULT ListView::ViewRect(RECT* rect) {
   return TRUE;
 }
 
-void ListView::UpdateScrollBars() {
-  if (updating_scroll_bars_) return;
+void ListView::UpdateScrollBars(int known_total) {
+  if (updating_scroll_bars_) {
+    scroll_bars_settled_ = false;
+    return;
+  }
   updating_scroll_bars_ = true;
+  scroll_bars_settled_ = false;
+  // Nothing below sends a message before the horizontal bar is set, unless the bands are to be
+  // built (a callback group asks the parent) or the vertical bar comes or goes (the frame
+  // changes): only then can the columns have changed since `known_total` was read.
+  if (group_view() && bands_dirty_) known_total = -1;
   for (int pass = 0; pass < 3; ++pass) {
     RECT before;
     GetClientRect(window(), &before);
@@ -414,18 +426,24 @@ void ListView::UpdateScrollBars() {
       vertical.nPage = static_cast<UINT>(RowsPerPage());
       vertical.nPos = top_;
     }
+    const DWORD bars_before = style() & (WS_VSCROLL | WS_HSCROLL);
     SetScrollInfo(window(), SB_VERT, &vertical, TRUE);
+    if ((style() & (WS_VSCROLL | WS_HSCROLL)) != bars_before) known_total = -1;
     SCROLLINFO horizontal{sizeof(horizontal), SIF_RANGE | SIF_PAGE | SIF_POS, 0, -1, 0, 0, 0};
     if (scrolls) {
-      horizontal.nMax = TotalColumnWidth() - 1;
+      horizontal.nMax = (known_total >= 0 ? known_total : TotalColumnWidth()) - 1;
       horizontal.nPage = static_cast<UINT>(std::max(0, static_cast<int>(before.right)));
       horizontal.nPos = scroll_x_;
     }
     SetScrollInfo(window(), SB_HORZ, &horizontal, TRUE);
     RECT after;
     GetClientRect(window(), &after);
-    if (EqualRect(&before, &after)) break;
+    if (EqualRect(&before, &after)) {
+      scroll_bars_settled_ = true;
+      break;
+    }
     // A bar came or went: the page changed with the client area.
+    known_total = -1;
     ClampScroll();
     LayoutHeader();
   }
