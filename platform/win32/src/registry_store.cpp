@@ -149,11 +149,9 @@ void RegistryStore::Record(RegistryChange change) {
   pending_.push_back(std::move(change));
 }
 
-// The file's tree with this process's pending changes replayed on it; a file that went
-// bad keeps the tree this process has.
-void RegistryStore::MergeFromFile() {
-  const Stamp current = StampOfFile();
-  if (current == stamp_) return;
+// A file that went bad keeps the tree this process has.
+void RegistryStore::MergeFromFile(Read read) {
+  if (read == Read::kWhenStampChanged && StampOfFile() == stamp_) return;
   bool malformed = false;
   auto tree = ReadFile(&malformed);
   stamp_ = StampOfFile();
@@ -168,7 +166,7 @@ void RegistryStore::RefreshIfChanged() {
     Tree();
     return;
   }
-  MergeFromFile();
+  MergeFromFile(Read::kWhenStampChanged);
 }
 
 bool RegistryStore::WriteFile(const RegistryKey& tree) {
@@ -189,7 +187,7 @@ bool RegistryStore::Flush() {
   Tree();
   MakeFolders(path_);
   FileLock file_lock(path_);
-  MergeFromFile();
+  MergeFromFile(Read::kAlways);
   if (!WriteFile(*tree_)) {
     fprintf(stderr, "registry: cannot write %s\n", path_.c_str());
     return false;

@@ -47,7 +47,13 @@ class RegistryStore {
   // The file's tree, null when it is absent; a malformed file is moved aside and counts
   // as absent with `*malformed` set.
   std::unique_ptr<RegistryKey> ReadFile(bool* malformed);
-  void MergeFromFile();
+  // Takes in what other processes wrote: the file's tree with this process's pending
+  // changes replayed on it. `Read::kWhenStampChanged` skips the read when the file's stamp
+  // is the one last seen, which is a hint only: a file replaced within one tick of the
+  // clock, at its old size, on a reused inode, keeps its stamp. A flush, which replaces
+  // the file, therefore reads it always (`Read::kAlways`).
+  enum class Read { kWhenStampChanged, kAlways };
+  void MergeFromFile(Read read);
   bool WriteFile(const RegistryKey& tree);
 
   std::mutex lock_;

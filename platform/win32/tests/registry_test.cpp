@@ -1,6 +1,9 @@
 #include "win32/registry.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <thread>
@@ -275,6 +278,50 @@ TEST_F(RegistryTest, ProcessesSharingTheFileMergeTheirChanges) {
   RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr,
                    nullptr, nullptr, nullptr);
   EXPECT_EQ(values, 3u) << "Parent, Later and Child all reached the file";
+  RegCloseKey(key);
+}
+
+// A flush reads the file whatever its stamp says: another process may have replaced it
+// within one tick of the file system's clock, at the size it had, on the inode it had
+// (freed and reused), so that size, inode and time all read as before. Here the other
+// process's file is put in place on the old inode with the old time to show it.
+TEST_F(RegistryTest, AFlushKeepsAnotherProcesssChangeThatLeftTheFilesStampAsItWas) {
+  HKEY key = Create(u"Software\\W32sysTest");
+  const DWORD mine = 1;
+  ASSERT_EQ(RegSetValueExW(key, u"Child", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&mine), 4), ERROR_SUCCESS);
+  ASSERT_EQ(RegFlushKey(key), ERROR_SUCCESS);
+  struct stat before {};
+  ASSERT_EQ(stat(file_.c_str(), &before), 0);
+  const std::string kept = file_ + ".kept";
+  ASSERT_EQ(link(file_.c_str(), kept.c_str()), 0) << "the first file's inode stays ours";
+
+  // The other process sets Child to 7: a file of the same size.
+  EXPECT_EQ(win32_test::RunChild({"touch-registry", file_}), 99);
+  const std::string theirs = win32_test::ReadText(file_);
+  ASSERT_EQ(static_cast<off_t>(theirs.size()), before.st_size);
+  const int fd = open(kept.c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(pwrite(fd, theirs.data(), theirs.size(), 0), static_cast<ssize_t>(theirs.size()));
+  close(fd);
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, kept.c_str(), times, 0), 0);
+  ASSERT_EQ(rename(kept.c_str(), file_.c_str()), 0);
+  struct stat after {};
+  ASSERT_EQ(stat(file_.c_str(), &after), 0);
+  ASSERT_EQ(after.st_ino, before.st_ino);
+
+  const DWORD other = 2;
+  ASSERT_EQ(RegSetValueExW(key, u"Other", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&other), 4), ERROR_SUCCESS);
+  ASSERT_EQ(RegFlushKey(key), ERROR_SUCCESS);
+  RegCloseKey(key);
+  Reopen();
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\W32sysTest", 0, KEY_READ, &key), ERROR_SUCCESS);
+  DWORD value = 0, size = 4;
+  EXPECT_EQ(RegQueryValueExW(key, u"Child", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size), ERROR_SUCCESS);
+  EXPECT_EQ(value, 7u) << "the other process's change was lost";
+  size = 4;
+  EXPECT_EQ(RegQueryValueExW(key, u"Other", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size), ERROR_SUCCESS);
+  EXPECT_EQ(value, 2u);
   RegCloseKey(key);
 }
 
