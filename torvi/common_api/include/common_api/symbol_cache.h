@@ -74,7 +74,10 @@ class SymbolCache {
   RecordPtr GetSymboldetailDB(const char* symbol);
   // A copy of the record, replacing the code's entry.
   void AddToSymbolDetailTempMap(const std::string& symbol, const Record* record);
-  // Every record under its own code, in parallel.
+  // Room for `records` more codes, so that adding them does not grow the cache step by
+  // step; waits, as a removal does, until no find, insert or scan runs.
+  void MakeRoomForSymbolDetails(std::size_t records);
+  // Every record under its own code, in parallel, room made for them all first.
   void LoadSymbolDetailIntoTempMap(const std::vector<Record>& records);
   // Forgets the code's entry, so that the next look-up reads the database. Always true.
   bool UpdateSymbolDetailCache(const char* symbol);

@@ -350,6 +350,7 @@ bool CPostLogonLoader::ImportSymbolsFile(const CString& path) {
   database->BeginTrans();
   database->UpdateVersion(file.version());
   CCommData* cache = CCommData::GetInstance();
+  cache->MakeRoomForSymbolDetails(static_cast<std::size_t>(file.count()));
   // The cache takes its copies meanwhile on a worker, in the file's order as before, so that
   // of two records of one symbol the later is kept; the database takes its rows here.
   tbb::task_group cache_fill;

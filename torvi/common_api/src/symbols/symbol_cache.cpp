@@ -1,6 +1,8 @@
 // The symbol map, the symbol-detail cache and the asynchronous look-up.
 #include "common_api/symbol_cache.h"
 
+#include <algorithm>
+
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
@@ -20,12 +22,32 @@
 #include "win32/code_page.h"
 #include "win32/message_queue.h"
 
+namespace {
+
+// The buckets a record map starts with when little or nothing is known to come.
+constexpr std::size_t kRecordMapFirstBuckets = 8;
+
+// The buckets that hold `records` entries without the map growing.
+std::size_t RecordMapBuckets(std::size_t records) {
+  constexpr auto per_bucket = static_cast<std::size_t>(common_api::kMaxLoadFactor);
+  return std::max(kRecordMapFirstBuckets, (records + per_bucket - 1) / per_bucket);
+}
+
+}  // namespace
+
 namespace common_api {
 
-std::unique_ptr<RecordMap> MakeRecordMap(std::size_t buckets) {
-  auto map = std::make_unique<RecordMap>(buckets);
+std::unique_ptr<RecordMap> MakeRecordMap(std::size_t records) {
+  auto map = std::make_unique<RecordMap>(RecordMapBuckets(records));
   map->max_load_factor(kMaxLoadFactor);
   return map;
+}
+
+void MakeRoom(RecordMap& map, std::size_t records) {
+  const std::size_t buckets = RecordMapBuckets(records);
+  // Raising the count only spreads later finds and inserts over more buckets, each begun
+  // when first used; the entries stay where they are.
+  while (map.unsafe_bucket_count() < buckets) map.rehash(buckets);
 }
 
 void StoreRecord(RecordMap& map, const std::string& symbol, const SymbolCache::RecordPtr& record) {
@@ -113,7 +135,13 @@ void SymbolCache::AddToSymbolDetailTempMap(const std::string& symbol, const Reco
   common_api::StoreRecord(*tables_->details, symbol, CachedCopy(*record));
 }
 
+void SymbolCache::MakeRoomForSymbolDetails(std::size_t records) {
+  std::unique_lock hold(tables_->eviction);
+  common_api::MakeRoom(*tables_->details, tables_->details->size() + records);
+}
+
 void SymbolCache::LoadSymbolDetailIntoTempMap(const std::vector<Record>& records) {
+  MakeRoomForSymbolDetails(records.size());
   std::shared_lock hold(tables_->eviction);
   common_api::RecordMap& details = *tables_->details;
   const auto store = [&](std::size_t index) {

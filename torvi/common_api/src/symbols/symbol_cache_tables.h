@@ -32,15 +32,18 @@ using RecordAllocator = tbb::tbb_allocator<std::pair<const std::string, SymbolCa
 using RecordMap = tbb::concurrent_unordered_map<std::string, SymbolCache::RecordPtr, std::hash<std::string>,
                                                 std::equal_to<std::string>, RecordAllocator>;
 
-// Room asked for when the maps are made, so that filling them with every symbol of the
-// database does not rehash.
-inline constexpr std::size_t kDetailBuckets = 1000000;
-inline constexpr std::size_t kSearchListBuckets = 1000000;
 inline constexpr std::size_t kPendingBuckets = 100000;
 inline constexpr std::size_t kUnderlyingBuckets = 10000;
 inline constexpr float kMaxLoadFactor = 4;
 
-std::unique_ptr<RecordMap> MakeRecordMap(std::size_t buckets);
+// A record map starts small and grows as entries come, without moving them and without
+// stopping finds. Filling it with every symbol of the database does not grow it step by
+// step: the loader, which knows how many symbols it holds, first makes room for them all.
+std::unique_ptr<RecordMap> MakeRecordMap(std::size_t records = 0);
+
+// Gives `map` buckets enough for `records` entries at the maximum load factor; it never
+// shrinks. The caller keeps finds, inserts and scans of the map out, or the map is its own.
+void MakeRoom(RecordMap& map, std::size_t records);
 
 // How the concurrent waiting table forgets an entry, always under the look-up lock.
 struct UnsafeErase {
@@ -76,8 +79,8 @@ struct SymbolCache::Tables {
   // Shared by finds, inserts and scans of the detail cache and the search list; exclusive
   // for a removal and for putting a new search list in place.
   std::shared_mutex eviction;
-  std::unique_ptr<common_api::RecordMap> details = common_api::MakeRecordMap(common_api::kDetailBuckets);
-  std::unique_ptr<common_api::RecordMap> search_list = common_api::MakeRecordMap(common_api::kSearchListBuckets);
+  std::unique_ptr<common_api::RecordMap> details = common_api::MakeRecordMap();
+  std::unique_ptr<common_api::RecordMap> search_list = common_api::MakeRecordMap();
   tbb::concurrent_unordered_map<std::string, UnderlyingItem> underlyings{common_api::kUnderlyingBuckets};
 
   // The look-ups waiting for a reply, and the symbols whose request is in flight.

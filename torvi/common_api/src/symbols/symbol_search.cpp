@@ -50,9 +50,11 @@ void SymbolCache::PrepareListForSymbolSearch() {
   int hkf_futures = 0;
   int stock_options = 0;
   CCommData::GetInstance()->SetCurrentAccountPrivileges(global_futures, hkf_futures, stock_options);
-  auto list = common_api::MakeRecordMap(common_api::kSearchListBuckets);
+  std::unique_ptr<common_api::RecordMap> list;
   {
     std::shared_lock hold(tables_->eviction);
+    // Room for all the new list can hold, so that filling it does not grow it step by step.
+    list = common_api::MakeRecordMap(tables_->search_list->size() + tables_->details->size());
     // A new list keeps what the old one held: preparing again adds and refreshes only.
     common_api::ScanRecords(*tables_->search_list, [&](const std::string& symbol, const RecordPtr& record) {
       common_api::StoreRecord(*list, symbol, record);
@@ -70,7 +72,7 @@ void SymbolCache::PrepareListForSymbolSearch() {
 }
 
 void SymbolCache::ForgetSymbolSearchList() {
-  auto empty = common_api::MakeRecordMap(common_api::kSearchListBuckets);
+  auto empty = common_api::MakeRecordMap();
   std::unique_lock hold(tables_->eviction);
   tables_->search_list.swap(empty);
 }
