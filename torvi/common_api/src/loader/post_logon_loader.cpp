@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <boost/bind/bind.hpp>
-#include <tbb/task_group.h>
 
 #include "base/logging.h"
 #include "broadcasts.h"
@@ -22,6 +21,7 @@
 #include "mfc/wnd.h"
 #include "sign_on/login_event.h"
 #include "sign_on/sign_on_messages.h"
+#include "symbols/parallel_chunks.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
@@ -353,8 +353,7 @@ bool CPostLogonLoader::ImportSymbolsFile(const CString& path) {
   cache->MakeRoomForSymbolDetails(static_cast<std::size_t>(file.count()));
   // The cache takes its copies meanwhile on a worker, in the file's order as before, so that
   // of two records of one symbol the later is kept; the database takes its rows here.
-  tbb::task_group cache_fill;
-  cache_fill.run([&file, cache] {
+  common_api::BackgroundWork cache_fill([&file, cache] {
     tagEXCHANGE_SYMBOLDETAILS_LIST_RSP record;
     for (int i = 0; i < file.count(); ++i) {
       file.Read(i, &record);
@@ -366,7 +365,7 @@ bool CPostLogonLoader::ImportSymbolsFile(const CString& path) {
     file.Read(i, &record);
     database->BindValue(&record);
   }
-  cache_fill.wait();
+  cache_fill.Wait();
   database->EndTrans();
   database->FinalizeBindingValueForInsert();
   return true;

@@ -1,5 +1,5 @@
-// A loop over a range on the processor's cores (oneTBB's parallel_for), with its order told
-// to the thread sanitizer.
+// A loop over a range on the processor's cores (oneTBB's parallel_for), and a work run on one
+// of its workers meanwhile (a task_group's), with their order told to the thread sanitizer.
 //
 // oneTBB is built without the sanitizer: it hands a loop's chunks to its workers, and has
 // the caller wait for them, through queues of its own that the sanitizer cannot see. So the
@@ -15,6 +15,8 @@
 
 #include <tbb/parallel_for.h>
 #include <tbb/task_group.h>
+
+#include <utility>
 
 #if defined(__SANITIZE_THREAD__)
 #define COMMON_API_THREAD_SANITIZER 1
@@ -106,7 +108,58 @@ class OrderedRange {
   Range range_;
 };
 
+// The copy of a background work's call that the library's task holds, made on the caller's
+// thread (and copied there again by the library) and run on a worker.
+template <class Work>
+class WorkRunner {
+ public:
+  WorkRunner(const Work& work, char* work_end) : work_(&work), work_end_(work_end) { Publish(this); }
+  WorkRunner(const WorkRunner& other) {
+    AfterPublished(&other);
+    AfterPublished(this);
+    work_ = other.work_;
+    work_end_ = other.work_end_;
+    Publish(this);
+  }
+  WorkRunner& operator=(const WorkRunner&) = delete;
+  ~WorkRunner() { Publish(this); }
+
+  void operator()() const {
+    AfterPublished(this);
+    (*work_)();
+    Publish(work_end_);
+  }
+
+ private:
+  const Work* work_;
+  char* work_end_;
+};
+
 }  // namespace parallel_chunks
+
+// Runs `work()` on one of the library's workers while the caller goes on, as a
+// tbb::task_group does; Wait() waits for it. What the caller did before comes before the
+// work, and the work before what the caller does after Wait().
+template <class Work>
+class BackgroundWork {
+ public:
+  explicit BackgroundWork(Work work) : work_(std::move(work)) {
+    group_.run(parallel_chunks::WorkRunner<Work>(work_, &work_end_));
+  }
+  BackgroundWork(const BackgroundWork&) = delete;
+  BackgroundWork& operator=(const BackgroundWork&) = delete;
+  ~BackgroundWork() { Wait(); }
+
+  void Wait() {
+    group_.wait();
+    parallel_chunks::AfterPublished(&work_end_);
+  }
+
+ private:
+  const Work work_;
+  char work_end_ = 0;
+  tbb::task_group group_;
+};
 
 // Runs `body(chunk)` over chunks of `range` on the processor's cores, the calling thread
 // taking part and waiting for them all, as tbb::parallel_for does with `context`.
