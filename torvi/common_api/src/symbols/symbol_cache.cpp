@@ -45,9 +45,9 @@ std::unique_ptr<RecordMap> MakeRecordMap(std::size_t records) {
 
 void MakeRoom(RecordMap& map, std::size_t records) {
   const std::size_t buckets = RecordMapBuckets(records);
-  // Raising the count only spreads later finds and inserts over more buckets, each begun
-  // when first used; the entries stay where they are.
-  while (map.unsafe_bucket_count() < buckets) map.rehash(buckets);
+  // Raising the count (to at least `buckets`) only spreads later finds and inserts over more
+  // buckets, each begun when first used; the entries stay where they are.
+  if (map.unsafe_bucket_count() < buckets) map.rehash(buckets);
 }
 
 void StoreRecord(RecordMap& map, const std::string& symbol, const SymbolCache::RecordPtr& record) {
