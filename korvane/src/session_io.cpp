@@ -276,7 +276,8 @@ void SignalledDecodeThread::Start() {
 void SignalledDecodeThread::HandOver(const char* data, std::uint32_t count) {
   DCHECK(data || count == 0);
   DCHECK_LE(count, ReceiveMsg::kCapacity);
-  auto chunk = std::make_shared<ReceiveMsg>();
+  // Only the bytes in use are written: the rest of the 32 KB is never read.
+  auto chunk = std::make_shared_for_overwrite<ReceiveMsg>();
   const std::uint32_t used = std::min(count, ReceiveMsg::kCapacity);
   std::memcpy(chunk->data, data, used);
   chunk->count = used;

@@ -1,9 +1,11 @@
 #include "loader/post_logon_loader.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <boost/bind/bind.hpp>
@@ -46,9 +48,22 @@ namespace {
 
 constexpr int kSignOnFailedUnknown = 10;
 constexpr char16_t kSymbolFileName[] = u"symbols.dat";
-// The symbol database's whole table, read into a list made for this many rows.
-constexpr std::size_t kExpectedSymbols = 300000;
 constexpr char kAllSymbols[] = "SELECT * FROM SymbolsDetails";
+constexpr char kCountSymbols[] = "SELECT COUNT(*) FROM SymbolsDetails";
+
+// The rows the symbol database holds (0 when it cannot tell): the whole table's list is made
+// for them before it is read, instead of for the largest table there may be, which asked
+// every sign-on for hundreds of megabytes.
+std::size_t StoredSymbolCount() {
+  std::vector<std::string> texts;
+  int rows = 0;
+  int columns = 0;
+  if (!CFileDataBase::GetInstance()->ExecSQL(kCountSymbols, {}, texts, rows, columns) || rows != 1 ||
+      columns != 1 || texts.size() != 2) {
+    return 0;
+  }
+  return std::strtoull(texts[1].c_str(), nullptr, 10);
+}
 
 void NotifyLoginStatus(int state) {
   if (ILoginEvent* event = ILoginEvent::m_pEvent) event->NotifyLoginStatus(state);
@@ -381,7 +396,7 @@ void CPostLogonLoader::KeepLocalDatabase(std::uint64_t run) {
 
 void CPostLogonLoader::LoadFromLocalDatabase(std::uint64_t run) {
   std::vector<tagEXCHANGE_SYMBOLDETAILS_LIST_RSP> records;
-  records.reserve(kExpectedSymbols);
+  records.reserve(StoredSymbolCount());
   CFileDataBase::GetInstance()->GetSymbolsBySql(kAllSymbols, {}, records);
   CCommData::GetInstance()->LoadSymbolDetailIntoTempMap(records);
   SetReady(run, common_api::LoadingReadiness::kSymbols);
