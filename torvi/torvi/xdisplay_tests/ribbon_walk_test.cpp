@@ -425,6 +425,7 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
   void ExpectRow(HWND window, const std::vector<std::string>& cells, const std::string& what) {
     const bool shown = WaitWithTimersDue([&] { return RefreshedOnATimer(window); },
                                          [&] { return Read<bool>([&] { return HasRow(window, cells); }); });
+    if (shown) return;
     std::vector<std::vector<std::string>> rows;
     Read<bool>([&] {
       AddShownRows(window, rows);
@@ -432,7 +433,7 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
     });
     std::string shown_rows;
     for (std::size_t i = 0; i < rows.size() && i < 12; ++i) shown_rows += "\n  " + Joined(rows[i]);
-    EXPECT_TRUE(shown) << what << " shows no row of " << Joined(cells) << ":" << shown_rows;
+    ADD_FAILURE() << what << " shows no row of " << Joined(cells) << ":" << shown_rows;
   }
 
   // The window's bid and ask price cells painted on the screen, as the broker's depth fills
