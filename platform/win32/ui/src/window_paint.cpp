@@ -226,8 +226,14 @@ void SetPaintStateLocked(Window* window, bool has_update, bool internal_paint) {
   if (before == after) return;
   ThreadQueue* queue = QueueLocked(window->thread_id);
   if (!queue) return;
-  queue->paint_pending += after ? 1 : -1;
-  if (after) WakeQueueLocked(queue, QS_PAINT);
+  auto& waiting = queue->paint_waiting;
+  if (!after) {
+    // Not there when the window began to wait before its thread had a queue.
+    if (auto it = std::find(waiting.begin(), waiting.end(), window->handle); it != waiting.end()) waiting.erase(it);
+    return;
+  }
+  waiting.push_back(window->handle);
+  WakeQueueLocked(queue, QS_PAINT);
 }
 
 void InvalidateLocked(Window* window, const RECT* rect, bool erase, bool with_children) {
@@ -330,24 +336,71 @@ bool CoveredLocked(const Window* top) {
   return false;
 }
 
-bool TakePaintMessageLocked(ThreadQueue* queue, HWND filter, MSG* out) {
-  if (queue->paint_pending <= 0) return false;
-  std::vector<Window*> order;
-  for (HWND top : StateLocked().top_levels) {
-    Window* window = FindLocked(top);
-    // A window that cannot be seen paints once it can, as a hidden one does when shown;
-    // painting on demand (UpdateWindow, a picture of it) still paints it at once.
-    if (window && window->thread_id == queue->thread_id && !CoveredLocked(window)) {
-      CollectPaintOrderLocked(window, &order);
+namespace {
+
+// The first window of the tree under `window` (it first, then its children from the top of
+// their z-order down, each with its own tree) that the queue's thread should paint now. The
+// walk leaves out the trees of windows hidden or with redrawing off, in which no window could
+// be painted, since a window paints only when every window above it is shown and redraws.
+bool TakePaintInTreeLocked(Window* window, ThreadQueue* queue, HWND filter, MSG* out) {
+  if (!(window->style & WS_VISIBLE) || window->redraw_off) return false;
+  if (window->thread_id == queue->thread_id && NeedsPaint(window)) {
+    MSG msg{window->handle, WM_PAINT, 0, 0, 0, StateLocked().cursor_pos};
+    if (MatchesFilterLocked(msg, filter, 0, 0)) {
+      *out = msg;
+      return true;
     }
   }
-  for (Window* window : order) {
-    if (window->thread_id != queue->thread_id || !NeedsPaint(window)) continue;
-    if (!IsVisibleLocked(window) || !RedrawAllowedLocked(window)) continue;
-    MSG msg{window->handle, WM_PAINT, 0, 0, 0, StateLocked().cursor_pos};
-    if (!MatchesFilterLocked(msg, filter, 0, 0)) continue;
-    *out = msg;
+  for (auto it = window->children.rbegin(); it != window->children.rend(); ++it) {
+    Window* child = FindLocked(*it);
+    if (child && TakePaintInTreeLocked(child, queue, filter, out)) return true;
+  }
+  return false;
+}
+
+// Whether the queue's thread should paint the window now, as the walk over the top-level
+// windows' trees in TakePaintMessageLocked would find it.
+bool PaintableNowLocked(Window* window, ThreadQueue* queue, HWND filter) {
+  if (window->thread_id != queue->thread_id || !IsVisibleLocked(window) || !RedrawAllowedLocked(window)) {
+    return false;
+  }
+  Window* top = RootLocked(window);
+  const auto& tops = StateLocked().top_levels;
+  if (top->thread_id != queue->thread_id || std::find(tops.begin(), tops.end(), top->handle) == tops.end()) {
+    return false;
+  }
+  const MSG msg{window->handle, WM_PAINT, 0, 0, 0, StateLocked().cursor_pos};
+  return MatchesFilterLocked(msg, filter, 0, 0) && !CoveredLocked(top);
+}
+
+}  // namespace
+
+bool TakePaintMessageLocked(ThreadQueue* queue, HWND filter, MSG* out) {
+  // Most looks find only windows that wait hidden, covered or with redrawing off: those are
+  // told from the windows that wait, without the walk over every window.
+  Window* paintable = nullptr;
+  int paintable_count = 0;
+  for (HWND waiting : queue->paint_waiting) {
+    Window* window = FindLocked(waiting);
+    if (!window || !PaintableNowLocked(window, queue, filter)) continue;
+    paintable = window;
+    ++paintable_count;
+  }
+  if (paintable_count == 0) return false;
+  if (paintable_count == 1) {
+    *out = MSG{paintable->handle, WM_PAINT, 0, 0, 0, StateLocked().cursor_pos};
     return true;
+  }
+  // Of several, the first in the walk's order.
+  for (HWND top : StateLocked().top_levels) {
+    Window* window = FindLocked(top);
+    if (!window || window->thread_id != queue->thread_id) continue;
+    // Whatever holds a top-level window that is not seen paints once it is seen.
+    if (!IsVisibleLocked(window) || !RedrawAllowedLocked(window)) continue;
+    // A window that cannot be seen paints once it can, as a hidden one does when shown;
+    // painting on demand (UpdateWindow, a picture of it) still paints it at once.
+    if (CoveredLocked(window)) continue;
+    if (TakePaintInTreeLocked(window, queue, filter, out)) return true;
   }
   return false;
 }

@@ -189,7 +189,7 @@ struct ThreadQueue {
   std::vector<Timer> timers;
   // Windows of the thread whose update area is not empty (or that want an internal
   // paint), so that an idle queue need not look at every window.
-  int paint_pending = 0;
+  std::vector<HWND> paint_waiting;
   bool dead = false;
 
   // QS_* bits of what arrived since the last Get/Peek looked. Atomic because the wait of

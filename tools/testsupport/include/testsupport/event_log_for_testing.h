@@ -40,14 +40,13 @@ class EventLog {
   }
 
   // The first entry from `*from` on that matches; `*from` moves past it. False when none
-  // comes in time.
+  // comes in time. Each entry is matched once: a wake looks only at the entries added since.
   template <class Match>
   bool WaitFor(Match match, Entry* found = nullptr, std::size_t* from = nullptr) {
-    std::size_t start = from ? *from : 0;
     std::unique_lock<std::mutex> hold(lock_);
-    std::size_t index = start;
+    std::size_t index = from ? *from : 0;
     const bool arrived = changed_.wait_for(hold, kWaitLimit, [&] {
-      for (index = start; index < entries_.size(); ++index) {
+      for (; index < entries_.size(); ++index) {
         if (match(entries_[index])) return true;
       }
       return false;
