@@ -1,8 +1,11 @@
 #include "registry_file.h"
 
-#include <array>
+#include <zlib.h>
+
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 #include "case_fold.h"
 
@@ -14,23 +17,6 @@ constexpr std::uint32_t kVersion = 1;
 constexpr size_t kMaxKeyName = 255;
 constexpr size_t kMaxValueName = 16383;
 constexpr int kMaxDepth = 512;
-
-std::uint32_t Crc32(const std::string& bytes, size_t length) {
-  static const auto table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-      std::uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
-    }
-    return t;
-  }();
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (size_t i = 0; i < length; ++i) {
-    crc = table[(crc ^ static_cast<unsigned char>(bytes[i])) & 0xFF] ^ (crc >> 8);
-  }
-  return crc ^ 0xFFFFFFFFu;
-}
 
 class Writer {
  public:
@@ -127,12 +113,23 @@ class Reader {
 
 }  // namespace
 
+std::uint32_t Crc32(std::string_view bytes) {
+  uLong crc = crc32(0L, Z_NULL, 0);
+  const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
+  for (size_t done = 0; done < bytes.size();) {
+    const size_t part = std::min<size_t>(bytes.size() - done, std::numeric_limits<uInt>::max());
+    crc = crc32(crc, data + done, static_cast<uInt>(part));
+    done += part;
+  }
+  return static_cast<std::uint32_t>(crc);
+}
+
 std::string SerialiseRegistry(const RegistryKey& root) {
   Writer writer;
   writer.Bytes(kSignature, sizeof kSignature);
   writer.U32(kVersion);
   writer.Key(root);
-  const std::uint32_t crc = Crc32(writer.out(), writer.out().size());
+  const std::uint32_t crc = Crc32(writer.out());
   writer.U32(crc);
   return std::move(writer.out());
 }
@@ -145,7 +142,7 @@ std::unique_ptr<RegistryKey> ParseRegistry(const std::string& bytes) {
   const size_t body_end = bytes.size() - 4;
   std::uint32_t stored_crc;
   std::memcpy(&stored_crc, bytes.data() + body_end, 4);
-  if (stored_crc != Crc32(bytes, body_end)) return nullptr;
+  if (stored_crc != Crc32(std::string_view(bytes).substr(0, body_end))) return nullptr;
   Reader reader(bytes, body_end);
   char signature[sizeof kSignature];
   std::uint32_t version;
