@@ -46,6 +46,8 @@ bool WriteWhole(int fd, const std::string& bytes) {
   return true;
 }
 
+// Made only when a file in the folder cannot be created for want of it: the folder is
+// there on every flush but the first, unless someone removed it.
 void MakeFolders(const std::string& file) {
   for (size_t slash = file.find('/', 1); slash != std::string::npos;
        slash = file.find('/', slash + 1)) {
@@ -61,8 +63,14 @@ void MakeFolders(const std::string& file) {
 class FileLock {
  public:
   explicit FileLock(const std::string& file) : path_(file + ".lock") {
+    bool made_folders = false;
     for (;;) {
       fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+      if (fd_ < 0 && errno == ENOENT && !made_folders) {
+        MakeFolders(path_);
+        made_folders = true;
+        continue;
+      }
       if (fd_ < 0) return;
       int locked;
       do {
@@ -185,9 +193,15 @@ void RegistryStore::RefreshIfChanged() {
 }
 
 bool RegistryStore::WriteFile(const std::string& bytes) {
-  MakeFolders(path_);
   const std::string temporary = path_ + ".tmp-" + std::to_string(getpid());
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const auto create = [&] {
+    return open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  };
+  int fd = create();
+  if (fd < 0 && errno == ENOENT) {
+    MakeFolders(path_);
+    fd = create();
+  }
   if (fd < 0) return false;
   const bool written = WriteWhole(fd, bytes) && fsync(fd) == 0;
   if (close(fd) != 0 || !written || rename(temporary.c_str(), path_.c_str()) != 0) {
@@ -200,7 +214,6 @@ bool RegistryStore::WriteFile(const std::string& bytes) {
 bool RegistryStore::Flush() {
   if (pending_.empty()) return true;
   Tree();
-  MakeFolders(path_);
   FileLock file_lock(path_);
   MergeFromFile(Read::kAlways);
   std::string bytes = SerialiseRegistry(*tree_);
