@@ -18,14 +18,18 @@ constexpr size_t kMaxKeyName = 255;
 constexpr size_t kMaxValueName = 16383;
 constexpr int kMaxDepth = 512;
 
+static_assert(std::endian::native == std::endian::little, "the file format is little-endian");
+static_assert(sizeof(char16_t) == 2);
+
 class Writer {
  public:
   void U16(std::uint16_t v) { Bytes(&v, 2); }
   void U32(std::uint32_t v) { Bytes(&v, 4); }
   void U64(std::uint64_t v) { Bytes(&v, 8); }
+  // The units as they lie in memory: little-endian, as the file has them.
   void Text(const std::u16string& text) {
     U16(static_cast<std::uint16_t>(text.size()));
-    for (char16_t c : text) U16(c);
+    Bytes(text.data(), text.size() * sizeof(char16_t));
   }
   void Bytes(const void* data, size_t size) {
     out_.append(static_cast<const char*>(data), size);
@@ -49,7 +53,6 @@ class Writer {
  private:
   std::string out_;
 };
-static_assert(std::endian::native == std::endian::little, "the file format is little-endian");
 
 class Reader {
  public:
@@ -68,12 +71,7 @@ class Reader {
     std::uint16_t length;
     if (!U16(&length) || length > max_length || end_ - pos_ < length * 2u) return false;
     text->resize(length);
-    for (auto& c : *text) {
-      std::uint16_t unit;
-      U16(&unit);
-      c = unit;
-    }
-    return true;
+    return Bytes(text->data(), length * sizeof(char16_t));
   }
   bool Key(RegistryKey* key, int depth) {
     std::uint64_t time;
