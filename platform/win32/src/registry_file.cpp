@@ -1,8 +1,11 @@
 #include "registry_file.h"
 
-#include <array>
+#include <zlib.h>
+
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 #include "case_fold.h"
 
@@ -15,31 +18,18 @@ constexpr size_t kMaxKeyName = 255;
 constexpr size_t kMaxValueName = 16383;
 constexpr int kMaxDepth = 512;
 
-std::uint32_t Crc32(const std::string& bytes, size_t length) {
-  static const auto table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-      std::uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
-    }
-    return t;
-  }();
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (size_t i = 0; i < length; ++i) {
-    crc = table[(crc ^ static_cast<unsigned char>(bytes[i])) & 0xFF] ^ (crc >> 8);
-  }
-  return crc ^ 0xFFFFFFFFu;
-}
+static_assert(std::endian::native == std::endian::little, "the file format is little-endian");
+static_assert(sizeof(char16_t) == 2);
 
 class Writer {
  public:
   void U16(std::uint16_t v) { Bytes(&v, 2); }
   void U32(std::uint32_t v) { Bytes(&v, 4); }
   void U64(std::uint64_t v) { Bytes(&v, 8); }
+  // The units as they lie in memory: little-endian, as the file has them.
   void Text(const std::u16string& text) {
     U16(static_cast<std::uint16_t>(text.size()));
-    for (char16_t c : text) U16(c);
+    Bytes(text.data(), text.size() * sizeof(char16_t));
   }
   void Bytes(const void* data, size_t size) {
     out_.append(static_cast<const char*>(data), size);
@@ -63,7 +53,6 @@ class Writer {
  private:
   std::string out_;
 };
-static_assert(std::endian::native == std::endian::little, "the file format is little-endian");
 
 class Reader {
  public:
@@ -82,12 +71,7 @@ class Reader {
     std::uint16_t length;
     if (!U16(&length) || length > max_length || end_ - pos_ < length * 2u) return false;
     text->resize(length);
-    for (auto& c : *text) {
-      std::uint16_t unit;
-      U16(&unit);
-      c = unit;
-    }
-    return true;
+    return Bytes(text->data(), length * sizeof(char16_t));
   }
   bool Key(RegistryKey* key, int depth) {
     std::uint64_t time;
@@ -127,12 +111,23 @@ class Reader {
 
 }  // namespace
 
+std::uint32_t Crc32(std::string_view bytes) {
+  uLong crc = crc32(0L, Z_NULL, 0);
+  const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
+  for (size_t done = 0; done < bytes.size();) {
+    const size_t part = std::min<size_t>(bytes.size() - done, std::numeric_limits<uInt>::max());
+    crc = crc32(crc, data + done, static_cast<uInt>(part));
+    done += part;
+  }
+  return static_cast<std::uint32_t>(crc);
+}
+
 std::string SerialiseRegistry(const RegistryKey& root) {
   Writer writer;
   writer.Bytes(kSignature, sizeof kSignature);
   writer.U32(kVersion);
   writer.Key(root);
-  const std::uint32_t crc = Crc32(writer.out(), writer.out().size());
+  const std::uint32_t crc = Crc32(writer.out());
   writer.U32(crc);
   return std::move(writer.out());
 }
@@ -145,7 +140,7 @@ std::unique_ptr<RegistryKey> ParseRegistry(const std::string& bytes) {
   const size_t body_end = bytes.size() - 4;
   std::uint32_t stored_crc;
   std::memcpy(&stored_crc, bytes.data() + body_end, 4);
-  if (stored_crc != Crc32(bytes, body_end)) return nullptr;
+  if (stored_crc != Crc32(std::string_view(bytes).substr(0, body_end))) return nullptr;
   Reader reader(bytes, body_end);
   char signature[sizeof kSignature];
   std::uint32_t version;

@@ -18,13 +18,17 @@
 #ifndef PLATFORM_WIN32_SRC_REGISTRY_FILE_H_
 #define PLATFORM_WIN32_SRC_REGISTRY_FILE_H_
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "registry_tree.h"
 
 namespace win32::internal {
 
+// The file's checksum: CRC-32 as in zlib and IEEE 802.3 (reflected, 0xEDB88320).
+std::uint32_t Crc32(std::string_view bytes);
 std::string SerialiseRegistry(const RegistryKey& root);
 // Null when `bytes` is malformed.
 std::unique_ptr<RegistryKey> ParseRegistry(const std::string& bytes);

@@ -46,6 +46,8 @@ bool WriteWhole(int fd, const std::string& bytes) {
   return true;
 }
 
+// Made only when a file in the folder cannot be created for want of it: the folder is
+// there on every flush but the first, unless someone removed it.
 void MakeFolders(const std::string& file) {
   for (size_t slash = file.find('/', 1); slash != std::string::npos;
        slash = file.find('/', slash + 1)) {
@@ -61,8 +63,14 @@ void MakeFolders(const std::string& file) {
 class FileLock {
  public:
   explicit FileLock(const std::string& file) : path_(file + ".lock") {
+    bool made_folders = false;
     for (;;) {
       fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+      if (fd_ < 0 && errno == ENOENT && !made_folders) {
+        MakeFolders(path_);
+        made_folders = true;
+        continue;
+      }
       if (fd_ < 0) return;
       int locked;
       do {
@@ -112,12 +120,8 @@ RegistryStore::Stamp RegistryStore::StampOfFile() const {
                static_cast<long long>(st.st_mtim.tv_sec) * 1000000000ll + st.st_mtim.tv_nsec};
 }
 
-std::unique_ptr<RegistryKey> RegistryStore::ReadFile(bool* malformed) {
-  *malformed = false;
-  std::string bytes;
-  if (!ReadWhole(path_, &bytes)) return nullptr;
+std::unique_ptr<RegistryKey> RegistryStore::ParseOrSetAside(const std::string& bytes) {
   if (auto tree = ParseRegistry(bytes)) return tree;
-  *malformed = true;
   char suffix[64];
   const time_t now = time(nullptr);
   tm local;
@@ -136,10 +140,17 @@ RegistryKey& RegistryStore::Tree() {
   if (!loaded_) {
     loaded_ = true;
     stamp_ = StampOfFile();
-    bool malformed = false;
-    auto tree = ReadFile(&malformed);
-    tree_ = tree ? std::move(tree) : std::make_unique<RegistryKey>();
-    if (malformed) stamp_ = StampOfFile();
+    tree_ = std::make_unique<RegistryKey>();
+    file_bytes_.clear();
+    std::string bytes;
+    if (ReadWhole(path_, &bytes)) {
+      if (auto tree = ParseOrSetAside(bytes)) {
+        tree_ = std::move(tree);
+        file_bytes_ = std::move(bytes);
+      } else {
+        stamp_ = StampOfFile();
+      }
+    }
   }
   return *tree_;
 }
@@ -152,11 +163,23 @@ void RegistryStore::Record(RegistryChange change) {
 // A file that went bad keeps the tree this process has.
 void RegistryStore::MergeFromFile(Read read) {
   if (read == Read::kWhenStampChanged && StampOfFile() == stamp_) return;
-  bool malformed = false;
-  auto tree = ReadFile(&malformed);
+  std::string bytes;
+  const bool exists = ReadWhole(path_, &bytes);
+  // The bytes last read or written here: the tree already is them with the pending changes.
+  if (exists && !file_bytes_.empty() && bytes == file_bytes_) {
+    stamp_ = StampOfFile();
+    return;
+  }
+  std::unique_ptr<RegistryKey> tree;
+  if (exists) tree = ParseOrSetAside(bytes);
   stamp_ = StampOfFile();
-  if (malformed) return;
-  if (!tree) tree = std::make_unique<RegistryKey>();
+  file_bytes_.clear();
+  if (exists && !tree) return;
+  if (tree) {
+    file_bytes_ = std::move(bytes);
+  } else {
+    tree = std::make_unique<RegistryKey>();
+  }
   for (const auto& change : pending_) ApplyChange(*tree, change);
   tree_ = std::move(tree);
 }
@@ -169,12 +192,18 @@ void RegistryStore::RefreshIfChanged() {
   MergeFromFile(Read::kWhenStampChanged);
 }
 
-bool RegistryStore::WriteFile(const RegistryKey& tree) {
-  MakeFolders(path_);
+bool RegistryStore::WriteFile(const std::string& bytes) {
   const std::string temporary = path_ + ".tmp-" + std::to_string(getpid());
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const auto create = [&] {
+    return open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  };
+  int fd = create();
+  if (fd < 0 && errno == ENOENT) {
+    MakeFolders(path_);
+    fd = create();
+  }
   if (fd < 0) return false;
-  const bool written = WriteWhole(fd, SerialiseRegistry(tree)) && fsync(fd) == 0;
+  const bool written = WriteWhole(fd, bytes) && fsync(fd) == 0;
   if (close(fd) != 0 || !written || rename(temporary.c_str(), path_.c_str()) != 0) {
     unlink(temporary.c_str());
     return false;
@@ -185,14 +214,15 @@ bool RegistryStore::WriteFile(const RegistryKey& tree) {
 bool RegistryStore::Flush() {
   if (pending_.empty()) return true;
   Tree();
-  MakeFolders(path_);
   FileLock file_lock(path_);
   MergeFromFile(Read::kAlways);
-  if (!WriteFile(*tree_)) {
+  std::string bytes = SerialiseRegistry(*tree_);
+  if (!WriteFile(bytes)) {
     fprintf(stderr, "registry: cannot write %s\n", path_.c_str());
     return false;
   }
   stamp_ = StampOfFile();
+  file_bytes_ = std::move(bytes);
   pending_.clear();
   return true;
 }
@@ -204,6 +234,7 @@ void RegistryStore::SetFile(std::string path) {
   pending_.clear();
   tree_ = std::make_unique<RegistryKey>();
   stamp_ = {};
+  file_bytes_.clear();
 }
 
 }  // namespace win32::internal

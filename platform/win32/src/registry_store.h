@@ -44,17 +44,19 @@ class RegistryStore {
 
   RegistryStore();
   Stamp StampOfFile() const;
-  // The file's tree, null when it is absent; a malformed file is moved aside and counts
-  // as absent with `*malformed` set.
-  std::unique_ptr<RegistryKey> ReadFile(bool* malformed);
+  // The tree of the file's `bytes`, null when they are malformed: the file is then moved
+  // aside.
+  std::unique_ptr<RegistryKey> ParseOrSetAside(const std::string& bytes);
   // Takes in what other processes wrote: the file's tree with this process's pending
   // changes replayed on it. `Read::kWhenStampChanged` skips the read when the file's stamp
   // is the one last seen, which is a hint only: a file replaced within one tick of the
   // clock, at its old size, on a reused inode, keeps its stamp. A flush, which replaces
-  // the file, therefore reads it always (`Read::kAlways`).
+  // the file, therefore reads it always (`Read::kAlways`). A file whose bytes are those
+  // this process last read or wrote is not parsed again: the tree already is that file
+  // with the pending changes.
   enum class Read { kWhenStampChanged, kAlways };
   void MergeFromFile(Read read);
-  bool WriteFile(const RegistryKey& tree);
+  bool WriteFile(const std::string& bytes);
 
   std::mutex lock_;
   std::string path_;
@@ -62,6 +64,10 @@ class RegistryStore {
   std::unique_ptr<RegistryKey> tree_;
   std::vector<RegistryChange> pending_;
   Stamp stamp_;
+  // The file's bytes as this process last read or wrote them, of which the tree is the
+  // parse with `pending_` applied; empty when there is no such file (a file of the format
+  // is never empty).
+  std::string file_bytes_;
 };
 
 }  // namespace win32::internal

@@ -363,6 +363,35 @@ TEST_F(RegistryTest, ProcessesFlushingAtOnceLoseNothingAndLeaveNoLockBehind) {
   EXPECT_EQ(left, std::vector<std::string>{"registry"}) << "no lock file after the flushes";
 }
 
+// The store's folders are made when the file cannot be created for want of them, which
+// is also the case once someone else removed them after this process wrote there. The
+// file is then gone as well: the flush writes this process's pending changes to an empty
+// tree, as it would to a file another process emptied, and not the tree it wrote before.
+TEST_F(RegistryTest, AFlushAfterTheFoldersWereRemovedMakesThemAgainAndKeepsNoStaleTree) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    HKEY key = Create(u"Software\\Before");
+    SetText(key, u"Kept", u"once");
+    ASSERT_EQ(RegFlushKey(key), ERROR_SUCCESS);
+    RegCloseKey(key);
+    ASSERT_TRUE(win32_test::Exists(file_));
+
+    key = Create(u"Software\\After");
+    SetText(key, u"Written", u"again");
+    std::filesystem::remove_all(round == 0 ? temp_.Native("config/torvi") : temp_.Native("config"));
+    ASSERT_EQ(RegFlushKey(key), ERROR_SUCCESS);
+    RegCloseKey(key);
+    ASSERT_TRUE(win32_test::Exists(file_));
+    Reopen();
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\After", 0, KEY_READ, &key), ERROR_SUCCESS);
+    EXPECT_EQ(Text(key, u"Written"), u"again");
+    RegCloseKey(key);
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Before", 0, KEY_READ, &key),
+              ERROR_FILE_NOT_FOUND)
+        << "the removed file came back from this process's memory";
+  }
+}
+
 TEST_F(RegistryTest, ManyThreadsWriteAtOnce) {
   std::vector<std::thread> threads;
   for (int t = 0; t < 8; ++t) {
