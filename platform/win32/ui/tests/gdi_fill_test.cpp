@@ -94,6 +94,18 @@ std::uint32_t Binary(int rop2, std::uint32_t pen, std::uint32_t destination) {
   return result | 0xFF000000u;
 }
 
+// What a ternary raster operation without a source (its truth table indexed by
+// (pattern << 2) | (source << 1) | destination, the source clear) gives, bit by bit; opaque.
+std::uint32_t Ternary(DWORD rop, std::uint32_t pattern, std::uint32_t destination) {
+  const unsigned code = (rop >> 16) & 0xFFu;
+  std::uint32_t result = 0;
+  for (int bit = 0; bit < 24; ++bit) {
+    const unsigned index = (((pattern >> bit) & 1u) << 2) | ((destination >> bit) & 1u);
+    if ((code >> index) & 1u) result |= 1u << bit;
+  }
+  return result | 0xFF000000u;
+}
+
 std::string Orientation(bool top_down) { return top_down ? "top-down" : "bottom-up"; }
 
 // Rectangles across the widths at which rows are written pixel by pixel, in blocks, and in
@@ -193,6 +205,54 @@ TEST(GdiFillTest, EachBinaryRasterOperationGivesItsTruthTableOverEveryPixel) {
               },
               [&](std::uint32_t before) { return Binary(rop2, Word(kPaint), before); });
         }
+}
+
+// PatBlt with each kind of operation that reads no source: of the pattern alone, of the
+// destination alone, of both, and of neither.
+TEST(GdiFillTest, PatBltOfASolidBrushGivesTheOperationsTruthTableOverEveryPixel) {
+  const DWORD kOperations[] = {PATCOPY, PATINVERT, DSTINVERT, BLACKNESS, WHITENESS,
+                               0x000F0001u /* not pattern */, 0x00A000C9u /* pattern and destination */,
+                               0x00FA0089u /* pattern or destination */, 0x00AA0029u /* destination */};
+  const COLORREF kPaint = RGB(0x3C, 0xA5, 0xF0);
+  for (const DWORD rop : kOperations)
+    for (const bool top_down : {true, false})
+      for (const int width : {3, 70}) {
+        SCOPED_TRACE(testing::Message() << "rop " << std::hex << rop << std::dec << ", " << Orientation(top_down)
+                                        << ", " << width << " wide");
+        Picture picture(top_down);
+        ASSERT_TRUE(picture.made());
+        const HBRUSH brush = CreateSolidBrush(kPaint);
+        const HGDIOBJ previous = SelectObject(picture.dc(), brush);
+        ExcludeClipRect(picture.dc(), 2, 2, 3, 3);
+        EXPECT_TRUE(PatBlt(picture.dc(), 1, 1, width, 5, rop));
+        SelectObject(picture.dc(), previous);
+        DeleteObject(brush);
+        picture.Expect(
+            [&](int x, int y) { return x >= 1 && x < 1 + width && y >= 1 && y < 6 && !(x == 2 && y == 2); },
+            [&](std::uint32_t before) { return Ternary(rop, Word(kPaint), before); });
+      }
+}
+
+// The null brush gives no pattern: an operation that reads one leaves the destination as it
+// is, with or without a source.
+TEST(GdiFillTest, AnOperationOfThePatternWithTheNullBrushLeavesTheDestinationAlone) {
+  const DWORD kOperations[] = {PATCOPY, PATINVERT, MERGECOPY, PATPAINT};
+  win32_test::Canvas source(kWidth, kHeight);
+  const RECT all{0, 0, kWidth, kHeight};
+  const HBRUSH red = CreateSolidBrush(gdi_colours::kRed);
+  FillRect(source.dc(), &all, red);
+  DeleteObject(red);
+  for (const DWORD rop : kOperations)
+    for (const bool top_down : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "rop " << std::hex << rop << std::dec << ", " << Orientation(top_down));
+      Picture picture(top_down);
+      ASSERT_TRUE(picture.made());
+      SelectObject(picture.dc(), GetStockObject(NULL_BRUSH));
+      const bool with_source = ((rop >> 18) & 0x33u) != ((rop >> 16) & 0x33u);
+      EXPECT_TRUE(with_source ? BitBlt(picture.dc(), 1, 1, 40, 5, source.dc(), 0, 0, rop)
+                              : PatBlt(picture.dc(), 1, 1, 40, 5, rop));
+      picture.Expect([](int, int) { return false; }, [](std::uint32_t before) { return before; });
+    }
 }
 
 }  // namespace
