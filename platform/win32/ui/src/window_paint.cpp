@@ -313,16 +313,20 @@ void FitSurfaceLocked(Window* window) {
   window->surface = std::move(surface);
 }
 
-// Whether a visible window of the same thread above `top` hides all of it: a plain
-// rectangle (no region, not layered or transparent) that holds its whole rectangle. Only the
-// thread that paints `top` can uncover it again, and it looks at its queue after doing so.
-bool CoveredLocked(const Window* top) {
-  for (HWND above : StateLocked().top_levels) {
-    if (above == top->handle) return false;
-    const Window* other = FindLocked(above);
-    if (!other || other->thread_id != top->thread_id || other->message_only || other->region) continue;
-    if (!(other->style & WS_VISIBLE) || other->minimized) continue;
-    if (other->ex_style & (WS_EX_LAYERED | WS_EX_TRANSPARENT)) continue;
+namespace {
+
+// Whether `other`, a top-level window above others of its thread, hides every one of them
+// that its rectangle holds: a visible plain rectangle (no region, not layered or transparent).
+// Only the thread that paints what it hides can uncover that again, and it looks at its queue
+// after doing so.
+bool HidesWhatItHoldsLocked(const Window* other) {
+  if (other->message_only || other->region) return false;
+  if (!(other->style & WS_VISIBLE) || other->minimized) return false;
+  return !(other->ex_style & (WS_EX_LAYERED | WS_EX_TRANSPARENT));
+}
+
+bool HeldBy(const Window* top, const std::vector<const Window*>& above) {
+  for (const Window* other : above) {
     RECT joined{};
     UnionRect(&joined, &other->rect, &top->rect);
     if (EqualRect(&joined, &other->rect)) return true;
@@ -330,24 +334,56 @@ bool CoveredLocked(const Window* top) {
   return false;
 }
 
+// The first window the thread is sent WM_PAINT for, looked for in paint order
+// (CollectPaintOrderLocked's).
+struct PaintSearch {
+  DWORD thread_id;
+  HWND filter;
+  MSG* out;
+
+  // `visible` and `redraw` are IsVisibleLocked and RedrawAllowedLocked of `window`. A child's
+  // follow from its parent's and its own, so the subtree of a window that is hidden or does
+  // not redraw, whose windows can do neither, is passed over.
+  bool InLocked(Window* window, bool visible, bool redraw) const {
+    if (!visible || !redraw) return false;
+    if (window->thread_id == thread_id && NeedsPaint(window)) {
+      MSG msg{window->handle, WM_PAINT, 0, 0, 0, StateLocked().cursor_pos};
+      if (MatchesFilterLocked(msg, filter, 0, 0)) {
+        *out = msg;
+        return true;
+      }
+    }
+    for (auto it = window->children.rbegin(); it != window->children.rend(); ++it) {
+      Window* child = FindLocked(*it);
+      if (!child) continue;
+      const bool own_parent = child->parent == window->handle;
+      const bool child_visible = own_parent ? (child->style & WS_VISIBLE) != 0 : IsVisibleLocked(child);
+      const bool child_redraw = own_parent ? !child->redraw_off : RedrawAllowedLocked(child);
+      if (InLocked(child, child_visible, child_redraw)) return true;
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
 bool TakePaintMessageLocked(ThreadQueue* queue, HWND filter, MSG* out) {
   if (queue->paint_pending <= 0) return false;
-  std::vector<Window*> order;
+  // The thread's top-level windows met so far that hide what their rectangles hold; kept
+  // for its memory from one call to the next, under the window lock.
+  static auto* above = new std::vector<const Window*>;
+  above->clear();
+  const PaintSearch search{queue->thread_id, filter, out};
   for (HWND top : StateLocked().top_levels) {
     Window* window = FindLocked(top);
-    // A window that cannot be seen paints once it can, as a hidden one does when shown;
-    // painting on demand (UpdateWindow, a picture of it) still paints it at once.
-    if (window && window->thread_id == queue->thread_id && !CoveredLocked(window)) {
-      CollectPaintOrderLocked(window, &order);
+    if (!window || window->thread_id != queue->thread_id) continue;
+    // A window that cannot be seen (a window of its thread above it holds all of it) paints
+    // once it can, as a hidden one does when shown; painting on demand (UpdateWindow, a
+    // picture of it) still paints it at once.
+    if (!HeldBy(window, *above) && search.InLocked(window, IsVisibleLocked(window), RedrawAllowedLocked(window))) {
+      return true;
     }
-  }
-  for (Window* window : order) {
-    if (window->thread_id != queue->thread_id || !NeedsPaint(window)) continue;
-    if (!IsVisibleLocked(window) || !RedrawAllowedLocked(window)) continue;
-    MSG msg{window->handle, WM_PAINT, 0, 0, 0, StateLocked().cursor_pos};
-    if (!MatchesFilterLocked(msg, filter, 0, 0)) continue;
-    *out = msg;
-    return true;
+    if (HidesWhatItHoldsLocked(window)) above->push_back(window);
   }
   return false;
 }
