@@ -49,45 +49,48 @@ QImage PatternTile(const QImage& pattern, QRgb text, QRgb back) {
   return tile;
 }
 
-// Rows narrower than this are stored a pixel at a time; wider ones in blocks, where a call
-// costs less than the stores it saves.
-constexpr int kBlockRowPixels = 16;
+// Rows from this many pixels on are written in blocks (memset, memcpy); narrower ones a
+// pixel at a time, which costs less than the calls where a row is short.
+constexpr int kBlockRowPixels = 128;
+// The pixels stored one by one at the start of a row written in blocks.
+constexpr int kSeedPixels = 16;
 
-// Sets `count` pixels from `row` on to `colour` in a few block writes rather than a store a
-// pixel: a colour of one byte four times over is a memset; any other is stored in the first
-// pixels, which are then copied onto the rest in blocks that double.
-void FillRow32(QRgb* row, int count, QRgb colour) {
+// Sets `count` (at least kSeedPixels) pixels from `row` on to `colour` in a few block writes:
+// a colour of one byte four times over is a memset; any other is stored in the first pixels,
+// which are then copied onto the rest in blocks that double.
+void FillRowInBlocks(QRgb* row, int count, QRgb colour) {
   const auto byte = static_cast<unsigned char>(colour);
   if (colour == byte * 0x01010101u) {
     std::memset(row, byte, static_cast<size_t>(count) * sizeof(QRgb));
     return;
   }
-  const int first = std::min(count, kBlockRowPixels);
-  for (int x = 0; x < first; ++x) row[x] = colour;
-  for (int done = first; done < count;) {
+  std::fill_n(row, kSeedPixels, colour);
+  for (int done = kSeedPixels; done < count;) {
     const int block = std::min(done, count - done);
     std::memcpy(row + done, row, static_cast<size_t>(block) * sizeof(QRgb));
     done += block;
   }
 }
 
-// Fills `rect` (picture coordinates, within the picture) of a 32-bit picture with `colour`:
-// its first row through FillRow32, each other row a copy of that one.
+// Fills `rect` (picture coordinates, within the picture) of a 32-bit picture with `colour`,
+// a row after the other; a wide rectangle's first row in blocks, each other row a copy of it.
 void FillRect32(const PixelView& view, const QRect& rect, QRgb colour) {
   const int width = rect.width();
   if (width <= 0 || rect.height() <= 0) return;
-  auto* const first = reinterpret_cast<uchar*>(view.row32(rect.top()) + rect.left());
-  FillRow32(reinterpret_cast<QRgb*>(first), width, colour);
   const qsizetype stride = view.row_stride();
-  const size_t bytes = static_cast<size_t>(width) * sizeof(QRgb);
+  auto* const first = reinterpret_cast<uchar*>(view.row32(rect.top()) + rect.left());
   uchar* row = first;
+  if (width < kBlockRowPixels) {
+    for (int y = rect.top();; row += stride) {
+      std::fill_n(reinterpret_cast<QRgb*>(row), width, colour);
+      if (++y > rect.bottom()) return;
+    }
+  }
+  FillRowInBlocks(reinterpret_cast<QRgb*>(first), width, colour);
+  const size_t bytes = static_cast<size_t>(width) * sizeof(QRgb);
   for (int y = rect.top() + 1; y <= rect.bottom(); ++y) {
     row += stride;
-    if (width < kBlockRowPixels) {
-      std::fill_n(reinterpret_cast<QRgb*>(row), width, colour);
-    } else {
-      std::memcpy(row, first, bytes);
-    }
+    std::memcpy(row, first, bytes);
   }
 }
 

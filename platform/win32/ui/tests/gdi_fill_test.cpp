@@ -114,7 +114,7 @@ TEST(GdiFillTest, ASolidFillSetsExactlyItsRectangleAtEveryWidthInEitherRowOrder)
   const struct {
     int width;
     int height;
-  } kSizes[] = {{1, 5}, {2, 1}, {15, 3}, {16, 2}, {17, 7}, {31, 2}, {32, 3}, {33, 4}, {100, 6}, {138, 7}};
+  } kSizes[] = {{1, 5}, {2, 1}, {16, 2}, {17, 7}, {100, 6}, {127, 3}, {128, 2}, {129, 4}, {138, 7}};
   const COLORREF kColours[] = {RGB(0x12, 0x34, 0x56), gdi_colours::kWhite, gdi_colours::kBlack};
   enum class Way { kFillRect, kOpaqueText, kPatCopy };
   for (const Way way : {Way::kFillRect, Way::kOpaqueText, Way::kPatCopy})
@@ -170,7 +170,7 @@ TEST(GdiFillTest, EachBinaryRasterOperationGivesItsTruthTableOverEveryPixel) {
   for (int rop2 = R2_BLACK; rop2 <= R2_WHITE; ++rop2)
     for (const bool top_down : {true, false})
       for (const bool clipped : {false, true})
-        for (const int width : {5, 40}) {
+        for (const int width : {5, 130}) {
           SCOPED_TRACE(testing::Message() << "R2 " << rop2 << ", " << Orientation(top_down)
                                           << (clipped ? ", a clip of two pieces" : "") << ", " << width << " wide");
           Picture picture(top_down);
@@ -216,7 +216,7 @@ TEST(GdiFillTest, PatBltOfASolidBrushGivesTheOperationsTruthTableOverEveryPixel)
   const COLORREF kPaint = RGB(0x3C, 0xA5, 0xF0);
   for (const DWORD rop : kOperations)
     for (const bool top_down : {true, false})
-      for (const int width : {3, 70}) {
+      for (const int width : {3, 135}) {
         SCOPED_TRACE(testing::Message() << "rop " << std::hex << rop << std::dec << ", " << Orientation(top_down)
                                         << ", " << width << " wide");
         Picture picture(top_down);
