@@ -79,6 +79,14 @@ RECT VisibleSurfaceRectLocked(const Window* window, bool whole_window) {
   return area;
 }
 
+// Where a DC over the window has its (0, 0) in its root's surface: the window's origin for a
+// window DC, its client area's for a client DC.
+POINT DcOriginLocked(const Window* window, bool whole_window) {
+  if (!whole_window) return SurfaceClientOriginLocked(window);
+  const RECT rect = SurfaceRectLocked(window);
+  return {rect.left, rect.top};
+}
+
 // Rectangles (the DC's logical coordinates) that children and siblings keep for
 // themselves under WS_CLIPCHILDREN / WS_CLIPSIBLINGS, and the siblings above an ancestor
 // that has WS_CLIPSIBLINGS. A client DC's (0, 0) is the client
@@ -116,13 +124,12 @@ std::vector<RECT> ClippedAwayLocked(const Window* window, bool whole_window) {
   }
   // What covers an ancestor covers its children too: the siblings above each ancestor that
   // clips its siblings (an MDI child over another one, with the panes and grids inside).
-  const POINT dc_origin = whole_window ? POINT{SurfaceRectLocked(window).left, SurfaceRectLocked(window).top}
-                                       : SurfaceClientOriginLocked(window);
-  for (const Window* ancestor = FindLocked(window->parent); ancestor && ancestor->parent;
-       ancestor = FindLocked(ancestor->parent)) {
-    if (!(ancestor->style & WS_CLIPSIBLINGS)) continue;
-    const Window* holder = FindLocked(ancestor->parent);
-    if (!holder) continue;
+  const POINT dc_origin = DcOriginLocked(window, whole_window);
+  // Each ancestor's parent (the holder of it and its siblings) is the next ancestor.
+  for (const Window *ancestor = FindLocked(window->parent), *holder = nullptr; ancestor && ancestor->parent;
+       ancestor = holder) {
+    holder = FindLocked(ancestor->parent);
+    if (!(ancestor->style & WS_CLIPSIBLINGS) || !holder) continue;
     const POINT holder_origin = SurfaceClientOriginLocked(holder);
     for (HWND handle : SiblingsLocked(const_cast<Window*>(ancestor))) {
       if (handle == ancestor->handle) break;
@@ -167,8 +174,7 @@ HDC OpenWindowDC(HWND handle, bool whole_window, const RECT* limit) {
     FitSurfaceLocked(root);
     surface = root->surface;
     root_handle = root->handle;
-    origin = whole_window ? POINT{SurfaceRectLocked(window).left, SurfaceRectLocked(window).top}
-                          : SurfaceClientOriginLocked(window);
+    origin = DcOriginLocked(window, whole_window);
     clip = HiddenBelowRootLocked(window, root) ? RECT{} : VisibleSurfaceRectLocked(window, whole_window);
     if (limit) {
       RECT limited = *limit;
