@@ -144,6 +144,17 @@ bool Blit(const DeviceContext& dst, const BlitSource* given, const BlitRequest& 
   const QRgb text = ToQRgb(dst.state.text_color);
   const QRgb back = ToQRgb(dst.state.bk_color);
   const BrushPaint pattern = Rop3UsesPattern(code) ? PaintFor(dst, dst.brush(), target) : SolidPaint(0);
+  if (Rop3UsesPattern(code) && pattern.kind == BrushPaint::Kind::kNone) {
+    // A brush that paints nothing (the null brush) gives no pattern: the destination is left
+    // as it is, as a fill with it leaves it.
+    return true;
+  }
+  if (!needs_source && pattern.kind == BrushPaint::Kind::kSolid) {
+    // The pattern's operation alone over the destination: a fill, of whole rows where it does
+    // not read the destination.
+    FillWithRop3(target, region, pattern, code);
+    return true;
+  }
   const bool plain_copy = request.mode == BlitRequest::Mode::kRop && code == 0xCC && !mirror_x && !mirror_y &&
                           sw == dw && sh == dh && out.is32() && source->view.is32() && !source->mono;
 
@@ -161,18 +172,23 @@ bool Blit(const DeviceContext& dst, const BlitSource* given, const BlitRequest& 
                     static_cast<size_t>(last - first + 1) * sizeof(QRgb));
         continue;
       }
+      // A source line outside the source leaves the whole line of the destination alone.
+      if (needs_source && (syp < source->bounds.top() || syp > source->bounds.bottom())) continue;
+      // The lines' pixels of 32-bit pictures, found once for the line.
+      QRgb* const out_row = out.is32() ? out.row32(py) : nullptr;
+      const QRgb* const source_row = needs_source && source->view.is32() ? source->view.row32(syp) : nullptr;
       for (int px = r.left(); px <= r.right(); ++px) {
         QRgb s = 0;
         if (needs_source) {
           int u = px - picture_rect.left();
           if (mirror_x) u = dw - 1 - u;
           const int sxp = sx + Nearest(u, sw, dw);
-          if (!source->bounds.contains(sxp, syp)) continue;
-          s = source->view.get(sxp, syp);
+          if (sxp < source->bounds.left() || sxp > source->bounds.right()) continue;
+          s = source_row != nullptr ? source_row[sxp] : source->view.get(sxp, syp);
           if (source->mono && !dest_mono) s = (s & 0x00FFFFFFu) ? back : text;
           else if (!source->mono && dest_mono) s = SameRgb(s, source->bk_colour) ? 0xFFFFFFFFu : 0xFF000000u;
         }
-        const QRgb d = out.is32() ? out.row32(py)[px] : out.get(px, py);
+        const QRgb d = out_row != nullptr ? out_row[px] : out.get(px, py);
         QRgb result = d;
         switch (request.mode) {
           case BlitRequest::Mode::kRop:
@@ -187,7 +203,7 @@ bool Blit(const DeviceContext& dst, const BlitSource* given, const BlitRequest& 
                                 (request.blend.AlphaFormat & AC_SRC_ALPHA) != 0);
             break;
         }
-        if (out.is32()) out.row32(py)[px] = result;
+        if (out_row != nullptr) out_row[px] = result;
         else out.set(px, py, result);
       }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "gdi_colour.h"
 
@@ -48,11 +49,74 @@ QImage PatternTile(const QImage& pattern, QRgb text, QRgb back) {
   return tile;
 }
 
+// Rows from this many pixels on are written in blocks (memset, memcpy); narrower ones a
+// pixel at a time, which costs less than the calls where a row is short.
+constexpr int kBlockRowPixels = 128;
+// The pixels stored one by one at the start of a row written in blocks.
+constexpr int kSeedPixels = 16;
+
+// Sets `count` (at least kSeedPixels) pixels from `row` on to `colour` in a few block writes:
+// a colour of one byte four times over is a memset; any other is stored in the first pixels,
+// which are then copied onto the rest in blocks that double.
+void FillRowInBlocks(QRgb* row, int count, QRgb colour) {
+  const auto byte = static_cast<unsigned char>(colour);
+  if (colour == byte * 0x01010101u) {
+    std::memset(row, byte, static_cast<size_t>(count) * sizeof(QRgb));
+    return;
+  }
+  std::fill_n(row, kSeedPixels, colour);
+  for (int done = kSeedPixels; done < count;) {
+    const int block = std::min(done, count - done);
+    std::memcpy(row + done, row, static_cast<size_t>(block) * sizeof(QRgb));
+    done += block;
+  }
+}
+
+// Fills `rect` (picture coordinates, within the picture) of a 32-bit picture with `colour`,
+// a row after the other; a wide rectangle's first row in blocks, each other row a copy of it.
+void FillRect32(const PixelView& view, const QRect& rect, QRgb colour) {
+  const int width = rect.width();
+  if (width <= 0 || rect.height() <= 0) return;
+  const qsizetype stride = view.row_stride();
+  auto* const first = reinterpret_cast<uchar*>(view.row32(rect.top()) + rect.left());
+  uchar* row = first;
+  if (width < kBlockRowPixels) {
+    for (int y = rect.top();; row += stride) {
+      std::fill_n(reinterpret_cast<QRgb*>(row), width, colour);
+      if (++y > rect.bottom()) return;
+    }
+  }
+  FillRowInBlocks(reinterpret_cast<QRgb*>(first), width, colour);
+  const size_t bytes = static_cast<size_t>(width) * sizeof(QRgb);
+  for (int y = rect.top() + 1; y <= rect.bottom(); ++y) {
+    row += stride;
+    std::memcpy(row, first, bytes);
+  }
+}
+
 template <class Combine>
 void Fill(const PixelTarget& target, const QRegion& area, const BrushPaint& paint, Combine combine) {
   if (paint.kind == BrushPaint::Kind::kNone || target.empty()) return;
   const QRegion region = area.intersected(target.clip);
   const PixelView& view = target.view;
+  if (view.is32() && paint.kind == BrushPaint::Kind::kSolid) {
+    const QRgb p = paint.colour;
+    if (qAlpha(p) == 0) return;
+    // The raster operations work bit by bit, so one that gives the same over a clear and over
+    // a set destination gives that over any: the area is filled with it.
+    const QRgb over_clear = combine(p, 0u);
+    if (over_clear == combine(p, 0xFFFFFFFFu)) {
+      for (const QRect& r : region) FillRect32(view, r, over_clear);
+      return;
+    }
+    for (const QRect& r : region) {
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        QRgb* row = view.row32(y);
+        for (int x = r.left(); x <= r.right(); ++x) row[x] = combine(p, row[x]);
+      }
+    }
+    return;
+  }
   for (const QRect& r : region) {
     for (int y = r.top(); y <= r.bottom(); ++y) {
       if (view.is32()) {
@@ -108,17 +172,11 @@ void FillSolidArea(const PixelTarget& target, const QRect& area, QRgb colour) {
     return;
   }
   colour |= 0xFF000000u;
-  auto fill = [&](const QRect& part) {
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-      QRgb* row = target.view.row32(y);
-      std::fill(row + part.left(), row + part.right() + 1, colour);
-    }
-  };
   if (target.clip.rectCount() == 1) {
-    fill(area.intersected(target.clip.boundingRect()));
+    FillRect32(target.view, area.intersected(target.clip.boundingRect()), colour);
     return;
   }
-  for (const QRect& clip : target.clip) fill(area.intersected(clip));
+  for (const QRect& clip : target.clip) FillRect32(target.view, area.intersected(clip), colour);
 }
 
 void FillWithRop2(const PixelTarget& target, const QRegion& area, const BrushPaint& paint, int rop2) {
@@ -129,11 +187,7 @@ void FillWithRop2(const PixelTarget& target, const QRegion& area, const BrushPai
       return;
     }
     const QRegion region = area.intersected(target.clip);
-    for (const QRect& r : region)
-      for (int y = r.top(); y <= r.bottom(); ++y) {
-        QRgb* row = target.view.row32(y);
-        std::fill(row + r.left(), row + r.right() + 1, paint.colour);
-      }
+    for (const QRect& r : region) FillRect32(target.view, r, paint.colour);
     return;
   }
   Fill(target, area, paint, [rop2](QRgb p, QRgb d) { return ApplyRop2(rop2, p, d); });
@@ -198,8 +252,11 @@ bool CosmeticLine::StraightSolidSpan(QPoint from, QPoint to) {
   } else {
     to.y() > from.y() ? line.setBottom(to.y() - 1) : line.setTop(to.y() + 1);
   }
-  if (rop2_ == R2_COPYPEN) {
-    FillSolidArea(target_, line, colour_);
+  // A raster operation that does not read the destination (it works bit by bit, so the same
+  // over a clear and a set pixel) draws the span as a fill of its one result.
+  const QRgb over_clear = ApplyRop2(rop2_, colour_, 0u);
+  if (rop2_ == R2_COPYPEN || over_clear == ApplyRop2(rop2_, colour_, 0xFFFFFFFFu)) {
+    FillSolidArea(target_, line, over_clear);
     return true;
   }
   for (const QRect& clip : target_.clip) {

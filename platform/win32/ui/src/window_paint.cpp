@@ -79,6 +79,14 @@ RECT VisibleSurfaceRectLocked(const Window* window, bool whole_window) {
   return area;
 }
 
+// Where a DC over the window has its (0, 0) in its root's surface: the window's origin for a
+// window DC, its client area's for a client DC.
+POINT DcOriginLocked(const Window* window, bool whole_window) {
+  if (!whole_window) return SurfaceClientOriginLocked(window);
+  const RECT rect = SurfaceRectLocked(window);
+  return {rect.left, rect.top};
+}
+
 // Rectangles (the DC's logical coordinates) that children and siblings keep for
 // themselves under WS_CLIPCHILDREN / WS_CLIPSIBLINGS, and the siblings above an ancestor
 // that has WS_CLIPSIBLINGS. A client DC's (0, 0) is the client
@@ -116,13 +124,12 @@ std::vector<RECT> ClippedAwayLocked(const Window* window, bool whole_window) {
   }
   // What covers an ancestor covers its children too: the siblings above each ancestor that
   // clips its siblings (an MDI child over another one, with the panes and grids inside).
-  const POINT dc_origin = whole_window ? POINT{SurfaceRectLocked(window).left, SurfaceRectLocked(window).top}
-                                       : SurfaceClientOriginLocked(window);
-  for (const Window* ancestor = FindLocked(window->parent); ancestor && ancestor->parent;
-       ancestor = FindLocked(ancestor->parent)) {
-    if (!(ancestor->style & WS_CLIPSIBLINGS)) continue;
-    const Window* holder = FindLocked(ancestor->parent);
-    if (!holder) continue;
+  const POINT dc_origin = DcOriginLocked(window, whole_window);
+  // Each ancestor's parent (the holder of it and its siblings) is the next ancestor.
+  for (const Window *ancestor = FindLocked(window->parent), *holder = nullptr; ancestor && ancestor->parent;
+       ancestor = holder) {
+    holder = FindLocked(ancestor->parent);
+    if (!(ancestor->style & WS_CLIPSIBLINGS) || !holder) continue;
     const POINT holder_origin = SurfaceClientOriginLocked(holder);
     for (HWND handle : SiblingsLocked(const_cast<Window*>(ancestor))) {
       if (handle == ancestor->handle) break;
@@ -167,8 +174,7 @@ HDC OpenWindowDC(HWND handle, bool whole_window, const RECT* limit) {
     FitSurfaceLocked(root);
     surface = root->surface;
     root_handle = root->handle;
-    origin = whole_window ? POINT{SurfaceRectLocked(window).left, SurfaceRectLocked(window).top}
-                          : SurfaceClientOriginLocked(window);
+    origin = DcOriginLocked(window, whole_window);
     clip = HiddenBelowRootLocked(window, root) ? RECT{} : VisibleSurfaceRectLocked(window, whole_window);
     if (limit) {
       RECT limited = *limit;
@@ -319,47 +325,75 @@ void FitSurfaceLocked(Window* window) {
   window->surface = std::move(surface);
 }
 
-// Whether a visible window of the same thread above `top` hides all of it: a plain
-// rectangle (no region, not layered or transparent) that holds its whole rectangle. Only the
-// thread that paints `top` can uncover it again, and it looks at its queue after doing so.
+namespace {
+
+// Whether `other`, a top-level window above others of its thread, hides every one of them
+// that its rectangle holds: a visible plain rectangle (no region, not layered or transparent).
+// Only the thread that paints what it hides can uncover that again, and it looks at its queue
+// after doing so.
+bool HidesWhatItHoldsLocked(const Window* other) {
+  if (other->message_only || other->region) return false;
+  if (!(other->style & WS_VISIBLE) || other->minimized) return false;
+  return !(other->ex_style & (WS_EX_LAYERED | WS_EX_TRANSPARENT));
+}
+
+bool HoldsLocked(const Window* other, const Window* top) {
+  RECT joined{};
+  UnionRect(&joined, &other->rect, &top->rect);
+  return EqualRect(&joined, &other->rect);
+}
+
+bool HeldBy(const Window* top, const std::vector<const Window*>& above) {
+  for (const Window* other : above) {
+    if (HoldsLocked(other, top)) return true;
+  }
+  return false;
+}
+
+// The first window the thread is sent WM_PAINT for, looked for in paint order
+// (CollectPaintOrderLocked's).
+struct PaintSearch {
+  DWORD thread_id;
+  HWND filter;
+  MSG* out;
+
+  // `visible` and `redraw` are IsVisibleLocked and RedrawAllowedLocked of `window`. A child's
+  // follow from its parent's and its own, so the subtree of a window that is hidden or does
+  // not redraw, whose windows can do neither, is passed over.
+  bool InLocked(Window* window, bool visible, bool redraw) const {
+    if (!visible || !redraw) return false;
+    if (window->thread_id == thread_id && NeedsPaint(window)) {
+      MSG msg{window->handle, WM_PAINT, 0, 0, 0, StateLocked().cursor_pos};
+      if (MatchesFilterLocked(msg, filter, 0, 0)) {
+        *out = msg;
+        return true;
+      }
+    }
+    for (auto it = window->children.rbegin(); it != window->children.rend(); ++it) {
+      Window* child = FindLocked(*it);
+      if (!child) continue;
+      const bool own_parent = child->parent == window->handle;
+      const bool child_visible = own_parent ? (child->style & WS_VISIBLE) != 0 : IsVisibleLocked(child);
+      const bool child_redraw = own_parent ? !child->redraw_off : RedrawAllowedLocked(child);
+      if (InLocked(child, child_visible, child_redraw)) return true;
+    }
+    return false;
+  }
+};
+
+// Whether a top-level window of the same thread above `top` holds all of it.
 bool CoveredLocked(const Window* top) {
   for (HWND above : StateLocked().top_levels) {
     if (above == top->handle) return false;
     const Window* other = FindLocked(above);
-    if (!other || other->thread_id != top->thread_id || other->message_only || other->region) continue;
-    if (!(other->style & WS_VISIBLE) || other->minimized) continue;
-    if (other->ex_style & (WS_EX_LAYERED | WS_EX_TRANSPARENT)) continue;
-    RECT joined{};
-    UnionRect(&joined, &other->rect, &top->rect);
-    if (EqualRect(&joined, &other->rect)) return true;
+    if (!other || other->thread_id != top->thread_id || !HidesWhatItHoldsLocked(other)) continue;
+    if (HoldsLocked(other, top)) return true;
   }
   return false;
 }
 
-namespace {
-
-// The first window of the tree under `window` (it first, then its children from the top of
-// their z-order down, each with its own tree) that the queue's thread should paint now. The
-// walk leaves out the trees of windows hidden or with redrawing off, in which no window could
-// be painted, since a window paints only when every window above it is shown and redraws.
-bool TakePaintInTreeLocked(Window* window, ThreadQueue* queue, HWND filter, MSG* out) {
-  if (!(window->style & WS_VISIBLE) || window->redraw_off) return false;
-  if (window->thread_id == queue->thread_id && NeedsPaint(window)) {
-    MSG msg{window->handle, WM_PAINT, 0, 0, 0, StateLocked().cursor_pos};
-    if (MatchesFilterLocked(msg, filter, 0, 0)) {
-      *out = msg;
-      return true;
-    }
-  }
-  for (auto it = window->children.rbegin(); it != window->children.rend(); ++it) {
-    Window* child = FindLocked(*it);
-    if (child && TakePaintInTreeLocked(child, queue, filter, out)) return true;
-  }
-  return false;
-}
-
-// Whether the queue's thread should paint the window now, as the walk over the top-level
-// windows' trees in TakePaintMessageLocked would find it.
+// Whether the search in paint order would find the window: it waits to be painted, and the
+// queue's thread can paint it now.
 bool PaintableNowLocked(Window* window, ThreadQueue* queue, HWND filter) {
   if (window->thread_id != queue->thread_id || !IsVisibleLocked(window) || !RedrawAllowedLocked(window)) {
     return false;
@@ -377,7 +411,7 @@ bool PaintableNowLocked(Window* window, ThreadQueue* queue, HWND filter) {
 
 bool TakePaintMessageLocked(ThreadQueue* queue, HWND filter, MSG* out) {
   // Most looks find only windows that wait hidden, covered or with redrawing off: those are
-  // told from the windows that wait, without the walk over every window.
+  // told from the windows that wait, without the search through every window.
   Window* paintable = nullptr;
   int paintable_count = 0;
   for (HWND waiting : queue->paint_waiting) {
@@ -391,16 +425,22 @@ bool TakePaintMessageLocked(ThreadQueue* queue, HWND filter, MSG* out) {
     *out = MSG{paintable->handle, WM_PAINT, 0, 0, 0, StateLocked().cursor_pos};
     return true;
   }
-  // Of several, the first in the walk's order.
+  // Of several, the first in paint order.
+  // The thread's top-level windows met so far that hide what their rectangles hold; kept
+  // for its memory from one call to the next, under the window lock.
+  static auto* above = new std::vector<const Window*>;
+  above->clear();
+  const PaintSearch search{queue->thread_id, filter, out};
   for (HWND top : StateLocked().top_levels) {
     Window* window = FindLocked(top);
     if (!window || window->thread_id != queue->thread_id) continue;
-    // Whatever holds a top-level window that is not seen paints once it is seen.
-    if (!IsVisibleLocked(window) || !RedrawAllowedLocked(window)) continue;
-    // A window that cannot be seen paints once it can, as a hidden one does when shown;
-    // painting on demand (UpdateWindow, a picture of it) still paints it at once.
-    if (CoveredLocked(window)) continue;
-    if (TakePaintInTreeLocked(window, queue, filter, out)) return true;
+    // A window that cannot be seen (a window of its thread above it holds all of it) paints
+    // once it can, as a hidden one does when shown; painting on demand (UpdateWindow, a
+    // picture of it) still paints it at once.
+    if (!HeldBy(window, *above) && search.InLocked(window, IsVisibleLocked(window), RedrawAllowedLocked(window))) {
+      return true;
+    }
+    if (HidesWhatItHoldsLocked(window)) above->push_back(window);
   }
   return false;
 }

@@ -1,7 +1,8 @@
 // Painting: WM_PAINT order, clipping to children, to siblings and to the siblings above an
-// ancestor, WM_SETREDRAW, a window hidden under another, drawing inside a hidden child, a
-// frame drawn again once uncovered, the caption's buttons, an MDI child shown over the others,
-// and rendering a window with a painted child to pixels and to a PNG.
+// ancestor, WM_SETREDRAW, windows inside a hidden or frozen child, a window hidden under
+// another, drawing inside a hidden child, a frame drawn again once uncovered, the caption's
+// buttons, an MDI child shown over the others, and rendering a window with a painted child to
+// pixels and to a PNG.
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
@@ -29,7 +30,10 @@
 namespace win32_test {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using win32::MessageSpyForTesting;
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -607,6 +611,53 @@ TEST_F(WindowPaintTest, RedrawOffHoldsPaintingBack) {
   EXPECT_THAT(spy.ids(), ElementsAre(WM_PAINT));
   RECT update{};
   EXPECT_FALSE(GetUpdateRect(top, &update, FALSE));
+}
+
+// Windows inside a hidden child, or inside one that does not redraw, wait to be painted, and
+// the queue has no paint to take for them, until that child can paint; a window beside them
+// paints at once.
+TEST_F(WindowPaintTest, WindowsInsideAHiddenOrFrozenChildPaintOnlyOnceThatChildCanPaint) {
+  HWND top = MakeTopLevel(nullptr, {0, 0, 300, 300}, WS_POPUP | WS_VISIBLE);
+  HWND hidden = MakeChild(top, 1, {0, 0, 100, 100}, nullptr, WS_CHILD);
+  HWND frozen = MakeChild(top, 2, {100, 0, 200, 100});
+  HWND shown = MakeChild(top, 3, {200, 0, 300, 100});
+  HWND in_hidden = MakeChild(hidden, 4, {0, 0, 50, 50});
+  HWND in_frozen = MakeChild(frozen, 5, {0, 0, 50, 50});
+  HWND in_shown = MakeChild(shown, 6, {0, 0, 50, 50});
+  win32::PumpUntilIdleForTesting();
+  SendMessageW(frozen, WM_SETREDRAW, FALSE, 0);
+  MessageSpyForTesting spy(top, true);
+  spy.KeepOnly({WM_PAINT});
+  const auto painted = [&spy] {
+    std::vector<HWND> windows;
+    for (const auto& m : spy.messages()) windows.push_back(m.hwnd);
+    return windows;
+  };
+  const auto paint_to_take = [] { return (HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT) != 0; };
+
+  InvalidateRect(in_hidden, nullptr, TRUE);
+  InvalidateRect(in_frozen, nullptr, TRUE);
+  EXPECT_FALSE(paint_to_take());
+  InvalidateRect(in_shown, nullptr, TRUE);
+  EXPECT_TRUE(paint_to_take());
+  win32::PumpUntilIdleForTesting();
+  EXPECT_THAT(painted(), ElementsAre(in_shown));
+  EXPECT_FALSE(paint_to_take());
+  EXPECT_TRUE(GetUpdateRect(in_hidden, nullptr, FALSE));
+  EXPECT_TRUE(GetUpdateRect(in_frozen, nullptr, FALSE));
+
+  spy.Clear();
+  ShowWindow(hidden, SW_SHOWNA);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_THAT(painted(), AllOf(Contains(in_hidden), Not(Contains(in_frozen))));
+  EXPECT_FALSE(GetUpdateRect(in_hidden, nullptr, FALSE));
+
+  spy.Clear();
+  SendMessageW(frozen, WM_SETREDRAW, TRUE, 0);
+  win32::PumpUntilIdleForTesting();
+  EXPECT_THAT(painted(), Contains(in_frozen));
+  EXPECT_FALSE(GetUpdateRect(in_frozen, nullptr, FALSE));
+  DestroyWindow(top);
 }
 
 TEST_F(WindowPaintTest, AWindowThatAnotherHidesWholePaintsOnlyOnceItCanBeSeen) {
