@@ -146,19 +146,19 @@ TEST(GdiFillTest, ASolidFillSetsExactlyItsRectangleAtEveryWidthInEitherRowOrder)
         }
 }
 
-// A clip of several pieces: a fill reaches each of them and nothing between.
+// A clip of several pieces, narrow and wide: a fill reaches each of them and nothing between.
 TEST(GdiFillTest, ASolidFillOverAClipOfPiecesLeavesWhatIsBetweenThem) {
   for (const bool top_down : {true, false}) {
     SCOPED_TRACE(Orientation(top_down));
     Picture picture(top_down);
     ASSERT_TRUE(picture.made());
-    ExcludeClipRect(picture.dc(), 20, 0, 23, kHeight);
+    ExcludeClipRect(picture.dc(), 3, 0, 6, kHeight);
     ExcludeClipRect(picture.dc(), 60, 2, 100, 4);
     const RECT all{0, 0, kWidth, kHeight};
     const HBRUSH brush = CreateSolidBrush(RGB(0x80, 0x40, 0x20));
     FillRect(picture.dc(), &all, brush);
     DeleteObject(brush);
-    picture.Expect([](int x, int y) { return !(x >= 20 && x < 23) && !(x >= 60 && x < 100 && y >= 2 && y < 4); },
+    picture.Expect([](int x, int y) { return !(x >= 3 && x < 6) && !(x >= 60 && x < 100 && y >= 2 && y < 4); },
                    [](std::uint32_t) { return Word(RGB(0x80, 0x40, 0x20)); });
   }
 }
