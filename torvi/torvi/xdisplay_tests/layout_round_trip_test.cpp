@@ -25,6 +25,7 @@
 #include "torvi/torvi_messages.h"
 #include "price_alarm/price_alert_dock_pane.h"
 #include "terminal_on_screen.h"
+#include "testbroker/seed_data.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "torvi/file_settings_store.h"
@@ -472,8 +473,9 @@ TEST_P(Ae01LayoutTest, TheShippedLayoutLoadedAsAe01OpensEveryPaneItNames) {
   std::string error;
   const logon_rsp& logon = CCommData::GetInstance()->GetUserLogin();
   const std::string login(logon.LogonID, strnlen(logon.LogonID, sizeof(logon.LogonID)));
-  ASSERT_TRUE(torvi::PlaceSeedLayout(win32::Utf8ToUtf16(TORVI_AE01_LAYOUT), login, win32::Utf8ToUtf16(file), &error))
-      << error;
+  // The layout shipped for ae01, which scripts/run places for the person, beside the broker's seed.
+  const std::string shipped = (std::filesystem::path(testbroker::DefaultSeedFile()).parent_path() / "ae01.ws").string();
+  ASSERT_TRUE(torvi::PlaceSeedLayout(win32::Utf8ToUtf16(shipped), login, win32::Utf8ToUtf16(file), &error)) << error;
   const std::map<UINT, std::string> named = {
       {32902, "CMarginCallMonitor"}, {32919, "COnlineOpenPositionPane"},  {32897, "CAuditTrailPane"},
       {32898, "CCompanyPosition"},   {32927, "TorviSystemStatusPane"},    {32899, "CTitleMaster"},
