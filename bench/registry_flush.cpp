@@ -14,6 +14,7 @@
 #include <string>
 
 #include "registry_file.h"
+#include "win32/path_map.h"
 #include "win32/registry.h"
 
 namespace {
@@ -46,8 +47,7 @@ void WriteAll(const std::string& path, const std::string& bytes) {
 class SettingsStore {
  public:
   SettingsStore() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/registry-flush-XXXXXX";
+    std::string pattern = win32::TempFolder() + "/registry-flush-XXXXXX";
     folder_ = mkdtemp(pattern.data()) ? pattern : std::string();
     file_ = folder_ + "/registry";
     win32::SetRegistryFileForTesting(file_);

@@ -53,6 +53,18 @@ class ErrorDelegate : public TcpClientSession::Delegate {
   std::function<void()> on_error_;
 };
 
+// A decode thread whose consumer stops it, from the decode thread, at the first chunk.
+template <class DecodeThread>
+void StopFromItsOwnConsumer() {
+  DecodeThread* decode_pointer = nullptr;
+  CallbackConsumer consumer([&] { decode_pointer->Stop(); });
+  DecodeThread decode(&consumer);
+  decode_pointer = &decode;
+  decode.Start();
+  decode.HandOver("x", 1);
+  std::this_thread::sleep_for(std::chrono::seconds(5));
+}
+
 // A session whose connection fails at once (nothing listens on port 0) and whose delegate
 // then calls `inside` with the session, from inside its HandleError.
 void RunInsideDelegateCall(const std::function<void(TcpClientSession*)>& inside) {
@@ -84,27 +96,9 @@ TEST(SessionThreadsDeathTest, EachBrokenThreadPromiseFailsACheck) {
          io.Start();
        },
        "an I/O thread is started once"},
-      {"TCP decode thread stopped from its own consumer",
-       [] {
-         PolledDecodeThread* decode_pointer = nullptr;
-         CallbackConsumer consumer([&] { decode_pointer->Stop(); });
-         PolledDecodeThread decode(&consumer);
-         decode_pointer = &decode;
-         decode.Start();
-         decode.HandOver("x", 1);
-         std::this_thread::sleep_for(std::chrono::seconds(5));
-       },
+      {"TCP decode thread stopped from its own consumer", StopFromItsOwnConsumer<PolledDecodeThread>,
        "!RunsOnCurrentThread\\(\\)"},
-      {"trade decode thread stopped from its own consumer",
-       [] {
-         SignalledDecodeThread* decode_pointer = nullptr;
-         CallbackConsumer consumer([&] { decode_pointer->Stop(); });
-         SignalledDecodeThread decode(&consumer);
-         decode_pointer = &decode;
-         decode.Start();
-         decode.HandOver("x", 1);
-         std::this_thread::sleep_for(std::chrono::seconds(5));
-       },
+      {"trade decode thread stopped from its own consumer", StopFromItsOwnConsumer<SignalledDecodeThread>,
        "!RunsOnCurrentThread\\(\\)"},
       {"more bytes handed over than a chunk holds",
        [] {

@@ -425,9 +425,9 @@ bool TakePaintMessageLocked(ThreadQueue* queue, HWND filter, MSG* out) {
     *out = MSG{paintable->handle, WM_PAINT, 0, 0, 0, StateLocked().cursor_pos};
     return true;
   }
-  // Of several, the first in paint order.
-  // The thread's top-level windows met so far that hide what their rectangles hold; kept
-  // for its memory from one call to the next, under the window lock.
+  // Of several, the first in paint order. `above` holds the thread's top-level windows met so
+  // far that hide what their rectangles hold; kept for its memory from one call to the next,
+  // under the window lock.
   static auto* above = new std::vector<const Window*>;
   above->clear();
   const PaintSearch search{queue->thread_id, filter, out};
