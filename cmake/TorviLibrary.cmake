@@ -93,6 +93,10 @@ function(_torvi_unity target)
     return()
   endif()
   list(SORT _batched)
+  get_target_property(_size ${target} TORVI_UNITY_BATCH_SIZE)
+  if(NOT _size)
+    set(_size ${TORVI_UNITY_BATCH_SIZE})
+  endif()
   set(_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}.unity")
   set(_batches "")
   set(_text "")
@@ -105,7 +109,7 @@ function(_torvi_unity target)
                         "#include \"${_relative}\"\n#endif\n")
     math(EXPR _part "${_part} + 1")
     math(EXPR _index "${_index} + 1")
-    if(_part EQUAL TORVI_UNITY_BATCH_SIZE OR _index EQUAL _count)
+    if(_part EQUAL _size OR _index EQUAL _count)
       list(LENGTH _batches _number)
       set(_batch "${_dir}/batch_${_number}.cpp")
       file(CONFIGURE OUTPUT "${_batch}" @ONLY
@@ -139,6 +143,7 @@ endfunction()
 # optimised: its batches, the largest of the tree, then compile in less than half the time.
 # The code under test is.
 function(_torvi_test_code target)
+  set_property(TARGET ${target} PROPERTY TORVI_UNITY_BATCH_SIZE ${TORVI_UNITY_TEST_BATCH_SIZE})
   target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-g1>)
   # GoogleTest's assertions end in an if whose else their own blocker keeps off an enclosing
   # if, yet g++ suggests braces for every `if (c) EXPECT_...` (-Wdangling-else).
