@@ -25,8 +25,8 @@ using win32::ModalRequest;
 using win32::testing::ScopedModalResponder;
 
 // Answers every box and dialog with `answer` and counts them.
-struct Boxes {
-  explicit Boxes(int answer) : answer(answer) {}
+struct RowActionBoxes {
+  explicit RowActionBoxes(int answer) : answer(answer) {}
   int answer;
   int count = 0;
   ScopedModalResponder responder{[this](const ModalRequest&) {
@@ -96,7 +96,7 @@ TEST_F(ClientInfoRowActionsTest, TheEntryRowAddsOnlyACompleteNewBankAccount) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    Boxes boxes(IDOK);
+    RowActionBoxes boxes(IDOK);
     FillEntryRow(c.bank, c.number, c.currency);
     Press(V::kBankList, 2);
     EXPECT_EQ(0, Sent({"<ACCOUNT_BANK_INSERT"}));
@@ -120,14 +120,14 @@ TEST_F(ClientInfoRowActionsTest, TheEntryRowAddsOnlyACompleteNewBankAccount) {
 TEST_F(ClientInfoRowActionsTest, ADeletedBankRowGoesAtOnceAndTheRestAreNumberedAgain) {
   view_->HandleAccountBankList(MakeBanks(4), -1);
   {
-    Boxes cancel(IDCANCEL);
+    RowActionBoxes cancel(IDCANCEL);
     Press(V::kBankList, 1);
     EXPECT_EQ(1, cancel.count);
   }
   EXPECT_EQ(0, Sent({"<ACCOUNT_BANK_DELETE"})) << "cancelled";
   EXPECT_EQ(5, List(V::kBankList).GetItemCount());
   {
-    Boxes confirm(1);
+    RowActionBoxes confirm(1);
     Press(V::kBankList, 1);
   }
   EXPECT_EQ(1, Sent({"<ACCOUNT_BANK_DELETE", "AccountID=\"A1\"", "BankID=\"002\"", "BankAccountID=\"ACC-2\"",
@@ -194,7 +194,7 @@ TEST_F(ClientInfoRowActionsTest, BankCellsSendTheirUpdateAndTheAnswerKeepsOrPuts
 
   // A currency over its field is refused and the stored one shows again.
   {
-    Boxes boxes(IDOK);
+    RowActionBoxes boxes(IDOK);
     EditBankCell(0, 5, u"HKDOLLARS1");
     EXPECT_EQ(1, boxes.count);
   }
@@ -214,7 +214,7 @@ TEST_F(ClientInfoRowActionsTest, AConfirmedChannelDeleteSendsItsServiceTypeAndTa
   channels.SetItemText(1, 3, u"iPhone");
   channels.SetItemText(2, 3, u"Nowhere");
   {
-    Boxes cancel(IDCANCEL);
+    RowActionBoxes cancel(IDCANCEL);
     Press(V::kLoginChannelList, 1);
   }
   EXPECT_EQ(0, Sent({"<ACCOUNT_LOGIN_CHANNEL_DELETE"}));
@@ -224,7 +224,7 @@ TEST_F(ClientInfoRowActionsTest, AConfirmedChannelDeleteSendsItsServiceTypeAndTa
     return INT_PTR{IDCANCEL};
   });
   {
-    Boxes confirm(1);
+    RowActionBoxes confirm(1);
     Press(V::kLoginChannelList, 1);
     Press(V::kLoginChannelList, 1);  // the row that was 2, a text no channel has
     Press(V::kLoginChannelList, 1);  // now the entry row: the create password dialog, no box
@@ -243,12 +243,12 @@ TEST_F(ClientInfoRowActionsTest, AnAssociatedClientIsShownWhenClickedAndGoesOnly
   EXPECT_EQ(CString(u"C2"), view_->GetSelectedClientId());
   EXPECT_EQ(CString(u"Bob"), Label(V::kClientName));
   {
-    Boxes cancel(IDCANCEL);
+    RowActionBoxes cancel(IDCANCEL);
     Press(V::kAssociatedClientList, 1);
   }
   EXPECT_EQ(0, Sent({"<ACCOUNT_ASSOCIATED_CLIENT_DELETE"}));
   {
-    Boxes confirm(1);
+    RowActionBoxes confirm(1);
     Press(V::kAssociatedClientList, 1);
   }
   EXPECT_EQ(1, Sent({"<ACCOUNT_ASSOCIATED_CLIENT_DELETE", "AccountID=\"A1\"", "ClientID=\"C2\""}));

@@ -3,7 +3,11 @@
 #include <cstdio>
 
 #include "win32/code_page.h"
+#include "win32/dc.h"
+#include "win32/font.h"
 #include "win32/gdi.h"
+#include "win32/gdi_object.h"
+#include "win32/text_draw.h"
 
 namespace account_testing {
 

@@ -28,7 +28,7 @@ constexpr int kTitle = 11597;
 
 std::u16string Text(const CString& text) { return std::u16string(text.GetString()); }
 
-FilledInfo* Fill(const char16_t* order_no, bool buy = true) {
+FilledInfo* NewFilledInfo(const char16_t* order_no, bool buy = true) {
   auto* info = new FilledInfo;
   info->account = u"B1";
   info->order_no = order_no;
@@ -96,14 +96,14 @@ TEST_F(EventInformationDlgTest, QueuedFillsWaitBehindTheShownOneAndOkWalksThroug
   dialog_->SetLang(0);
   EXPECT_FALSE(Visible());
 
-  dialog_->AddFilledInfo(Fill(u"101"));
+  dialog_->AddFilledInfo(NewFilledInfo(u"101"));
   dialog_->PopUpWnd();
   EXPECT_TRUE(Visible());
   EXPECT_EQ(u"101", Text(dialog_->GetRowValue(1)));
   EXPECT_EQ(u"&OK", ItemText(kOk));
 
-  dialog_->AddFilledInfo(Fill(u"102"));
-  dialog_->AddFilledInfo(Fill(u"103"));
+  dialog_->AddFilledInfo(NewFilledInfo(u"102"));
+  dialog_->AddFilledInfo(NewFilledInfo(u"103"));
   EXPECT_EQ(u"101", Text(dialog_->GetRowValue(1))) << "a new fill must not replace the shown one";
   EXPECT_EQ(u"&OK (2 more)", ItemText(kOk));
 
@@ -139,14 +139,14 @@ TEST_F(EventInformationDlgTest, EveryWayOfClosingDropsAllQueuedRecords) {
   dialog_->IsTrigger(false);
   for (const auto& way : kWays) {
     SCOPED_TRACE(way.way);
-    for (const char16_t* order : {u"1", u"2", u"3", u"4", u"5"}) dialog_->AddFilledInfo(Fill(order));
+    for (const char16_t* order : {u"1", u"2", u"3", u"4", u"5"}) dialog_->AddFilledInfo(NewFilledInfo(order));
     dialog_->PopUpWnd();
     ASSERT_EQ(u"&OK (4 more)", ItemText(kOk));
     way.close(*this);
     EXPECT_FALSE(Visible());
     EXPECT_EQ(0, dialog_->GetQueuedCount());
 
-    dialog_->AddFilledInfo(Fill(u"6"));
+    dialog_->AddFilledInfo(NewFilledInfo(u"6"));
     dialog_->PopUpWnd();
     EXPECT_TRUE(Visible());
     EXPECT_EQ(u"6", Text(dialog_->GetRowValue(1)));
@@ -159,7 +159,7 @@ TEST_F(EventInformationDlgTest, EveryWayOfClosingDropsAllQueuedRecords) {
 TEST_F(EventInformationDlgTest, WithFillsSentElsewhereRecordsQueueButThePopUpStaysHidden) {
   CConfigData::GetInstance()->SetFillCom(1);
   dialog_->IsTrigger(false);
-  dialog_->AddFilledInfo(Fill(u"7"));
+  dialog_->AddFilledInfo(NewFilledInfo(u"7"));
   dialog_->PopUpWnd();
   EXPECT_FALSE(Visible());
   EXPECT_EQ(1, dialog_->GetQueuedCount());
@@ -194,7 +194,7 @@ TEST_F(EventInformationDlgTest, EachModeHasItsRowsTitleAndValues) {
     std::vector<std::pair<int, std::u16string>> values;
   } kModes[] = {
       {"filled",
-       [](CEventInformationDlg& d) { d.IsTrigger(false), d.AddFilledInfo(Fill(u"101")); },
+       [](CEventInformationDlg& d) { d.IsTrigger(false), d.AddFilledInfo(NewFilledInfo(u"101")); },
        CEventInformationDlg::kFilledMode,
        u"FILL INFORMATION",
        {u"Client Code", u"OrderNo.", u"Symbol", u"Price", u"B/S", u"Filled Qty", u"Filled Date Time"},
@@ -271,8 +271,8 @@ TEST_F(EventInformationDlgTest, DetailsOpenTheShownOrderOfTheShownClient) {
                     char16_t(u'0' + mode));
   });
   dialog_->IsTrigger(false);
-  dialog_->AddFilledInfo(Fill(u"101"));
-  dialog_->AddFilledInfo(Fill(u"102"));
+  dialog_->AddFilledInfo(NewFilledInfo(u"101"));
+  dialog_->AddFilledInfo(NewFilledInfo(u"102"));
   dialog_->PopUpWnd();
   Click(kDetails);
   SetOrderDetailsOpener(&AccountModule::ShowOrderDetails);
@@ -281,14 +281,14 @@ TEST_F(EventInformationDlgTest, DetailsOpenTheShownOrderOfTheShownClient) {
 
 TEST_F(EventInformationDlgTest, RowsTakeTheSidesColoursAndAnErrorLeavesThemAsTheyWere) {
   dialog_->IsTrigger(false);
-  dialog_->AddFilledInfo(Fill(u"1", true));
+  dialog_->AddFilledInfo(NewFilledInfo(u"1", true));
   dialog_->PopUpWnd();
   // Even rows (the first is row 0) take the darker shade.
   EXPECT_EQ(RGB(194, 210, 254), RowBackground(0));
   EXPECT_EQ(RGB(237, 240, 254), RowBackground(1));
   WritePng("filled_buy_en");
 
-  dialog_->AddFilledInfo(Fill(u"2", false));
+  dialog_->AddFilledInfo(NewFilledInfo(u"2", false));
   Click(kOk);
   EXPECT_EQ(RGB(255, 213, 213), RowBackground(0));
   EXPECT_EQ(RGB(254, 243, 248), RowBackground(1));
@@ -344,7 +344,7 @@ TEST_F(EventInformationDlgTest, ALanguageChangeRelabelsAndKeepsTheModesTitle) {
 }
 
 TEST_F(EventInformationDlgTest, APriceShowTypeChangeReformatsTheShownPrice) {
-  auto* fill = Fill(u"1");
+  auto* fill = NewFilledInfo(u"1");
   fill->price = 101.5;
   fill->ticks_per_point = 32;
   fill->price_decimals = 1;

@@ -8,7 +8,7 @@ namespace account_testing {
 namespace {
 
 template <std::size_t N>
-void PutText(char (&field)[N], const char* text) {
+void PutVoucherText(char (&field)[N], const char* text) {
   std::memset(field, 0, N);
   std::strncpy(field, text, N - 1);
 }
@@ -24,36 +24,36 @@ void PutRemark(void* field, std::size_t size, const std::u16string& text) {
 InstrumentVoucher::ListItem InstrumentListRow(const char* no, const char* account, int type, int share, int status,
                                               const char* approved_at) {
   InstrumentVoucher::ListItem row;
-  PutText(row.VoucherNo, no);
-  PutText(row.AccountID, account);
-  PutText(row.AccountName, "Alpha Ltd");
-  PutText(row.SymbolNo, "00700");
+  PutVoucherText(row.VoucherNo, no);
+  PutVoucherText(row.AccountID, account);
+  PutVoucherText(row.AccountName, "Alpha Ltd");
+  PutVoucherText(row.SymbolNo, "00700");
   row.VoucherType = type;
   row.Share = share;
   row.Amount = 12.5;
   row.VoucherStatus = status;
-  PutText(row.InputUserID, "AE01");
-  PutText(row.InputDateTime, "20240301093005");
-  PutText(row.VoucherDate, "20240301");
-  PutText(row.ApprovalUserID, *approved_at != 0 ? "AE02" : "");
-  PutText(row.ApprovalDateTime, approved_at);
+  PutVoucherText(row.InputUserID, "AE01");
+  PutVoucherText(row.InputDateTime, "20240301093005");
+  PutVoucherText(row.VoucherDate, "20240301");
+  PutVoucherText(row.ApprovalUserID, *approved_at != 0 ? "AE02" : "");
+  PutVoucherText(row.ApprovalDateTime, approved_at);
   PutRemark(&row.Remark, sizeof(row.Remark), u"by phone");
   return row;
 }
 
 InstrumentVoucher::HistoryItem InstrumentHistoryRow(const char* no, int type, int qty, int status) {
   InstrumentVoucher::HistoryItem row;
-  PutText(row.VoucherNo, no);
-  PutText(row.AccountID, "A1");
-  PutText(row.AccountName, "Alpha Ltd");
-  PutText(row.SymbolNo, "00005");
+  PutVoucherText(row.VoucherNo, no);
+  PutVoucherText(row.AccountID, "A1");
+  PutVoucherText(row.AccountName, "Alpha Ltd");
+  PutVoucherText(row.SymbolNo, "00005");
   row.VoucherType = type;
   row.Qty = qty;
   row.Status = status;
-  PutText(row.InputUserID, "AE01");
-  PutText(row.InputDateTime, "20240302080000");
-  PutText(row.ApprovalUserID, "AE01");
-  PutText(row.ApprovalDateTime, "20240303101112");
+  PutVoucherText(row.InputUserID, "AE01");
+  PutVoucherText(row.InputDateTime, "20240302080000");
+  PutVoucherText(row.ApprovalUserID, "AE01");
+  PutVoucherText(row.ApprovalDateTime, "20240303101112");
   PutRemark(&row.Remark, sizeof(row.Remark), u"history");
   return row;
 }
@@ -61,18 +61,18 @@ InstrumentVoucher::HistoryItem InstrumentHistoryRow(const char* no, int type, in
 tag_instrumentvoucher_push_rsp InstrumentVoucherPush(const char* no, const char* account, int type, int share,
                                                      int status) {
   tag_instrumentvoucher_push_rsp push;
-  PutText(push.VoucherNo, no);
-  PutText(push.AccountID, account);
-  PutText(push.SymbolNo, "00700");
+  PutVoucherText(push.VoucherNo, no);
+  PutVoucherText(push.AccountID, account);
+  PutVoucherText(push.SymbolNo, "00700");
   push.VoucherType = type;
   push.Share = share;
   push.VoucherStatus = status;
-  PutText(push.RequestBy, "AE01");
-  PutText(push.VoucherDate, "20240301093005");
-  PutText(push.TimeStamp, "20240305101112");
+  PutVoucherText(push.RequestBy, "AE01");
+  PutVoucherText(push.VoucherDate, "20240301093005");
+  PutVoucherText(push.TimeStamp, "20240305101112");
   if (status != 1) {
-    PutText(push.ApprovalUserID, "AE02");
-    PutText(push.ApprovalDateTime, "20240305101112");
+    PutVoucherText(push.ApprovalUserID, "AE02");
+    PutVoucherText(push.ApprovalDateTime, "20240305101112");
   }
   PutRemark(&push.Remark, sizeof(push.Remark), u"pushed");
   return push;

@@ -23,7 +23,7 @@ std::string Bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
-void Put(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 std::string Int(int value) {
   std::string bytes(4, '\0');
   for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((static_cast<unsigned>(value) >> (8 * i)) & 0xFF);
@@ -118,7 +118,7 @@ TEST_F(PasswordPrintListTest, FilesAreReadWhileBytesRemainWhateverTheirCount) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    Put(file_, c.bytes);
+    WriteBytes(file_, c.bytes);
     const PasswordPrintList list = LoadPrintList(path_);
     std::vector<CString> keys;
     for (const auto& [key, item] : list) keys.push_back(key);

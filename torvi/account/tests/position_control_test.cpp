@@ -201,8 +201,8 @@ class ClosingMaster : public account_windows_testing::StandInMaster {
   std::vector<std::u16string> orders;
 };
 
-boost::shared_ptr<const SymbolPositionSummary> Summary(const char* symbol, int type, const char* currency,
-                                                       const char* exchange) {
+boost::shared_ptr<const SymbolPositionSummary> SummaryOfKind(const char* symbol, int type, const char* currency,
+                                                             const char* exchange) {
   tagEXCHANGE_SYMBOLDETAILS_LIST_RSP record;
   PutText(record.Symbol, symbol);
   PutText(record.Exchange, exchange);
@@ -231,10 +231,10 @@ TEST_F(PositionControlTest, ClosingAPositionConfirmsThenHandsTheOrderToTheHost) 
     UINT answer;
     const char16_t* order;
   } cases[] = {
-      {"its own exchange", Summary("HSIF4", 0, "HKD", "HKF"), 17000, 2, IDOK, u"A1 HSIF4 HKF 17000 3 0 1 0"},
-      {"a non-HK future", Summary("ESZ4", 2, "USD", ""), 5000, 1, IDOK, u"A1 ESZ4 NHK 5000 3 1 1 0"},
-      {"an HK one without exchange", Summary("MHIF4", 0, "", ""), DBL_MAX, 1, IDOK, u"A1 MHIF4 HKF 0 3 1 1 0"},
-      {"cancelled", Summary("HSIF4", 0, "HKD", "HKF"), 17000, 2, IDCANCEL, nullptr},
+      {"its own exchange", SummaryOfKind("HSIF4", 0, "HKD", "HKF"), 17000, 2, IDOK, u"A1 HSIF4 HKF 17000 3 0 1 0"},
+      {"a non-HK future", SummaryOfKind("ESZ4", 2, "USD", ""), 5000, 1, IDOK, u"A1 ESZ4 NHK 5000 3 1 1 0"},
+      {"an HK one without exchange", SummaryOfKind("MHIF4", 0, "", ""), DBL_MAX, 1, IDOK, u"A1 MHIF4 HKF 0 3 1 1 0"},
+      {"cancelled", SummaryOfKind("HSIF4", 0, "HKD", "HKF"), 17000, 2, IDCANCEL, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -55,7 +55,7 @@ using win32::testing::ScopedModalResponder;
 
 class App : public CWinApp {};
 
-PositionSummaryPtr Position(const char* symbol, int net, double market) {
+PositionSummaryPtr MainViewPosition(const char* symbol, int net, double market) {
   tagCLIENT_MARGINPOSITION_PUSH_RSP::_ItemDataStream item{};
   PutText(item.Symbol, symbol);
   PutText(item.Currency, "HKD");
@@ -208,7 +208,7 @@ TEST_F(PositionMainViewTest, ChecksFollowTheAccountsMarketsAndTheTodayOrderFilte
   EXPECT_EQ(view.GetHub().GetAccount(), "A1");
 
   // Rows of a market the checks hide leave the summary.
-  PositionSummaries futures_rows{Position("HSIF4", 1, 101)};
+  PositionSummaries futures_rows{MainViewPosition("HSIF4", 1, 101)};
   view.GetSummaryView()->UpdateAllSummaries(korvane_common::MARGIN_HK_FUTURES_HKD, "HKD", &futures_rows);
   SettleCashVoucherGrid();
   EXPECT_EQ(view.GetSummaryView()->GetGrid().GetItemCount(), 1);
@@ -238,7 +238,8 @@ TEST_F(PositionMainViewTest, CloseProposesTheOppositeSideOfTheSelectedNet) {
   CPositionMainView& view = Open();
   view.InitRegAndReq();
   CPositionSummaryView* summary = view.GetSummaryView();
-  PositionSummaries rows{Position("HSIF4", -5, 101.5), Position("MHIF4", 3, 17000), Position("HHIF4", 2, DBL_MAX)};
+  PositionSummaries rows{MainViewPosition("HSIF4", -5, 101.5), MainViewPosition("MHIF4", 3, 17000),
+                         MainViewPosition("HHIF4", 2, DBL_MAX)};
   summary->UpdateAllSummaries(korvane_common::MARGIN_HK_FUTURES_HKD, "HKD", &rows);
   SettleCashVoucherGrid();
   ASSERT_EQ(summary->GetGrid().GetItemCount(), 3);
@@ -406,7 +407,7 @@ TEST_F(PositionMainViewTest, PicturesInEnglishAndSimplifiedChinese) {
   view.GetSplitter()->RecalcLayout();
   for (const int language : {0, 2}) {
     SCOPED_TRACE(language);
-    PositionSummaries futures{Position("HSIF4", 2, 17010), Position("MHIF4", -1, 16990)};
+    PositionSummaries futures{MainViewPosition("HSIF4", 2, 17010), MainViewPosition("MHIF4", -1, 16990)};
     view.GetSummaryView()->UpdateAllSummaries(korvane_common::MARGIN_HK_FUTURES_HKD, "HKD", &futures);
     SettleCashVoucherGrid();
     CPositionSummaryView* summary = view.GetSummaryView();

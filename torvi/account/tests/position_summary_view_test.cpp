@@ -70,7 +70,7 @@ struct Fields {
   int hide_price = 0;
 };
 
-boost::shared_ptr<SymbolDetail> Detail(const Fields& fields) {
+boost::shared_ptr<SymbolDetail> SymbolDetailOf(const Fields& fields) {
   tagEXCHANGE_SYMBOLDETAILS_LIST_RSP record;
   PutText(record.Symbol, fields.symbol);
   PutText(record.Exchange, "HKF");
@@ -87,7 +87,7 @@ boost::shared_ptr<SymbolDetail> Detail(const Fields& fields) {
   return detail;
 }
 
-PositionSummaryPtr Summary(const Fields& fields) {
+PositionSummaryPtr SummaryOf(const Fields& fields) {
   tagCLIENT_MARGINPOSITION_PUSH_RSP::_ItemDataStream item{};
   PutText(item.Symbol, fields.symbol);
   PutText(item.Currency, fields.currency);
@@ -99,7 +99,7 @@ PositionSummaryPtr Summary(const Fields& fields) {
   item.LongSum = item.LongQty * 100.0;
   item.ShortSum = item.ShortQty * 100.0;
   auto summary = boost::make_shared<SymbolPositionSummary>();
-  summary->SetSymbolDetail(Detail(fields));
+  summary->SetSymbolDetail(SymbolDetailOf(fields));
   summary->SetAccountType(static_cast<korvane_common::MarginAccountTypeType>(fields.type));
   summary->SetInputCurrency(fields.input);
   summary->SetSummaryData(&item);
@@ -201,11 +201,11 @@ TEST_F(PositionSummaryViewTest, ColumnsComeInThreeGroupsUnderASixtyPixelHeader) 
 }
 
 TEST_F(PositionSummaryViewTest, WholeListsReplaceTheirOwnPartOfTheirGroup) {
-  All(0, "HKD", {Summary({"HSIF4"}), Summary({"MHIF4"})});
-  All(3, "CNY", {Summary({"CNHF4", 3, "CNY"})});
-  All(0, "USD", {Summary({"UHKF4", 0, "USD"})});
-  All(1, "HKD", {Summary({"TCH.C", 1})});
-  All(2, "USD", {Summary({"ESZ4", 2, "USD", "USD"})});
+  All(0, "HKD", {SummaryOf({"HSIF4"}), SummaryOf({"MHIF4"})});
+  All(3, "CNY", {SummaryOf({"CNHF4", 3, "CNY"})});
+  All(0, "USD", {SummaryOf({"UHKF4", 0, "USD"})});
+  All(1, "HKD", {SummaryOf({"TCH.C", 1})});
+  All(2, "USD", {SummaryOf({"ESZ4", 2, "USD", "USD"})});
   EXPECT_EQ(Rows(), "HSIF4,MHIF4,CNHF4,UHKF4,TCH.C,ESZ4");
   struct Case {
     const char* name;
@@ -222,7 +222,7 @@ TEST_F(PositionSummaryViewTest, WholeListsReplaceTheirOwnPartOfTheirGroup) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    All(c.type, c.currency, {Summary({c.symbol, c.type, c.currency})});
+    All(c.type, c.currency, {SummaryOf({c.symbol, c.type, c.currency})});
     EXPECT_EQ(Rows(), c.rows);
   }
   // Hidden groups leave the rows; a clear empties everything.
@@ -235,16 +235,16 @@ TEST_F(PositionSummaryViewTest, WholeListsReplaceTheirOwnPartOfTheirGroup) {
 }
 
 TEST_F(PositionSummaryViewTest, TotalsAreInHongKongDollarsOfTheShownGroups) {
-  All(0, "HKD", {Summary({"HSIF4", 0, "HKD", "HKD", 2, 100, 0}), Summary({"MHIF4", 0, "HKD", "HKD", -1, -20.5})});
-  All(1, "HKD", {Summary({"TCH.C", 1, "HKD", "HKD", 3, 10, 0, "1010"})});
-  All(2, "EUR", {Summary({"FDXZ4", 2, "EUR", "EUR", 1, 100})});
+  All(0, "HKD", {SummaryOf({"HSIF4", 0, "HKD", "HKD", 2, 100, 0}), SummaryOf({"MHIF4", 0, "HKD", "HKD", -1, -20.5})});
+  All(1, "HKD", {SummaryOf({"TCH.C", 1, "HKD", "HKD", 3, 10, 0, "1010"})});
+  All(2, "EUR", {SummaryOf({"FDXZ4", 2, "EUR", "EUR", 1, 100})});
   const double option_value = view_->GetGroup(View::kStockOptionsGroup)[0]->get_options_value();
   ASSERT_NE(option_value, 0);
   EXPECT_DOUBLE_EQ(view_->GetTotal(View::kFloatingColumn), 100 - 20.5 + 10 + 100) << "EUR without a rate as it is";
   EXPECT_DOUBLE_EQ(view_->GetTotal(View::kOptionValueColumn), option_value);
 
   SetRate("EUR", 9.1);
-  All(2, "EUR", {Summary({"FDXZ4", 2, "EUR", "EUR", 1, 100})});
+  All(2, "EUR", {SummaryOf({"FDXZ4", 2, "EUR", "EUR", 1, 100})});
   EXPECT_DOUBLE_EQ(view_->GetTotal(View::kFloatingColumn), 100 - 20.5 + 10 + 910);
   EXPECT_DOUBLE_EQ(view_->GetTotal(View::kFloatingTodayColumn), 100 - 20.5 + 10 + 910) << "the lots are today's";
 
@@ -260,11 +260,11 @@ TEST_F(PositionSummaryViewTest, TotalsAreInHongKongDollarsOfTheShownGroups) {
 
 TEST_F(PositionSummaryViewTest, SingleUpdatesReplaceTheirRowAndRefreshTheTotalsOnceASecond) {
   base::VirtualTimeForTesting clock;
-  All(0, "HKD", {Summary({"HSIF4", 0, "HKD", "HKD", 2, 100})});
+  All(0, "HKD", {SummaryOf({"HSIF4", 0, "HKD", "HKD", 2, 100})});
   ASSERT_EQ(Rows(), "HSIF4");
   const int passes = view_->GetTotalsPassesForTesting();
   for (int i = 1; i <= 10; ++i) {
-    view_->UpdateSummary(korvane_common::MARGIN_HK_FUTURES_HKD, Summary({"HSIF4", 0, "HKD", "HKD", 2, 100.0 + i}));
+    view_->UpdateSummary(korvane_common::MARGIN_HK_FUTURES_HKD, SummaryOf({"HSIF4", 0, "HKD", "HKD", 2, 100.0 + i}));
     clock.Advance(base::TimeDelta::FromMilliseconds(50));
     DocumentHost::Pump();
   }
@@ -285,7 +285,7 @@ TEST_F(PositionSummaryViewTest, SingleUpdatesReplaceTheirRowAndRefreshTheTotalsO
   // A symbol not shown changes neither rows nor groups, from another thread too; within the
   // next second the totals wait for its end again.
   std::thread worker([this] {
-    for (int i = 0; i < 5; ++i) view_->UpdateSummary(korvane_common::MARGIN_HK_FUTURES_HKD, Summary({"MHIF4"}));
+    for (int i = 0; i < 5; ++i) view_->UpdateSummary(korvane_common::MARGIN_HK_FUTURES_HKD, SummaryOf({"MHIF4"}));
   });
   worker.join();
   DocumentHost::Pump();
@@ -301,14 +301,14 @@ TEST_F(PositionSummaryViewTest, SingleUpdatesReplaceTheirRowAndRefreshTheTotalsO
   clock.Advance(base::TimeDelta::FromMilliseconds(1000));
   DocumentHost::Pump();
   EXPECT_FALSE(view_->IsTotalsPending());
-  view_->UpdateSummary(korvane_common::MARGIN_HK_FUTURES_HKD, Summary({"HSIF4", 0, "HKD", "HKD", 2, 120}));
+  view_->UpdateSummary(korvane_common::MARGIN_HK_FUTURES_HKD, SummaryOf({"HSIF4", 0, "HKD", "HKD", 2, 120}));
   DocumentHost::Pump();
   EXPECT_EQ(view_->GetTotalsPassesForTesting(), passes + 4);
   EXPECT_DOUBLE_EQ(view_->GetTotal(View::kFloatingColumn), 120);
 
   // Suspended, single updates are dropped until the next whole list.
   view_->SuspendSingleUpdates();
-  view_->UpdateSummary(korvane_common::MARGIN_HK_FUTURES_HKD, Summary({"HSIF4", 0, "HKD", "HKD", 2, 500}));
+  view_->UpdateSummary(korvane_common::MARGIN_HK_FUTURES_HKD, SummaryOf({"HSIF4", 0, "HKD", "HKD", 2, 500}));
   DocumentHost::Pump();
   EXPECT_EQ(view_->GetGroup(View::kFuturesGroup)[0]->get_floating_profit_loss(), 120);
 }
@@ -317,14 +317,14 @@ TEST_F(PositionSummaryViewTest, TotalColumnsWidenAtMostEveryTwoSecondsAndNeverNa
   base::VirtualTimeForTesting clock;
   clock.Advance(base::TimeDelta::FromMilliseconds(2500));
   const int fits = view_->GetFitsForTesting();
-  All(0, "HKD", {Summary({"HSIF4", 0, "HKD", "HKD", 1, 123456789.5})});
+  All(0, "HKD", {SummaryOf({"HSIF4", 0, "HKD", "HKD", 1, 123456789.5})});
   EXPECT_EQ(view_->GetFitsForTesting(), fits + 1);
   const int wide = view_->GetGrid().GetColumnWidth(View::kFloatingColumn);
   EXPECT_GT(wide, 100);
-  All(0, "HKD", {Summary({"HSIF4", 0, "HKD", "HKD", 1, 1})});
+  All(0, "HKD", {SummaryOf({"HSIF4", 0, "HKD", "HKD", 1, 1})});
   EXPECT_EQ(view_->GetFitsForTesting(), fits + 1) << "within two seconds nothing is measured";
   clock.Advance(base::TimeDelta::FromMilliseconds(2500));
-  All(0, "HKD", {Summary({"HSIF4", 0, "HKD", "HKD", 1, 1})});
+  All(0, "HKD", {SummaryOf({"HSIF4", 0, "HKD", "HKD", 1, 1})});
   EXPECT_EQ(view_->GetFitsForTesting(), fits + 2);
   EXPECT_EQ(view_->GetGrid().GetColumnWidth(View::kFloatingColumn), wide);
 }
@@ -348,7 +348,7 @@ TEST_F(PositionSummaryViewTest, TotalColumnsFitTheTextsTheTotalsLineDraws) {
     // Narrow columns show whether the fit measures what is drawn.
     for (const int column : columns) grid.SetColumnWidth(column, 5);
     clock.Advance(base::TimeDelta::FromMilliseconds(2500));
-    All(0, "HKD", {Summary({"HSIF4", 0, "HKD", "HKD", 1, c.floating, c.settled})});
+    All(0, "HKD", {SummaryOf({"HSIF4", 0, "HKD", "HKD", 1, c.floating, c.settled})});
     ASSERT_NE(header.TotalsText(View::kFloatingColumn).Find(u','), -1) << "the line draws thousands separators";
     win32::ScopedGdiTraceForTesting trace;
     header.Invalidate(FALSE);
@@ -397,7 +397,7 @@ TEST_F(PositionSummaryViewTest, CellTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(View::CellText(*Summary(c.fields), c.column, c.language), CString(c.text));
+    EXPECT_EQ(View::CellText(*SummaryOf(c.fields), c.column, c.language), CString(c.text));
   }
 }
 
@@ -407,8 +407,9 @@ TEST_F(PositionSummaryViewTest, RowsCloseAtTheMarketOrAPickedPriceAndCodesOpenTh
   SetMasterACC(&master);
   std::vector<std::u16string> depths;
   SetAdvPriceDepthOpener([&](LPCWSTR symbol) { depths.push_back(symbol); });
-  All(0, "HKD", {Summary({"HSIF4", 0, "HKD", "HKD", -5, 1}), Summary({"MHIF4", 0, "HKD", "HKD", 3, 1}),
-                 Summary({"HHIF4"})});
+  All(0, "HKD",
+      {SummaryOf({"HSIF4", 0, "HKD", "HKD", -5, 1}), SummaryOf({"MHIF4", 0, "HKD", "HKD", 3, 1}),
+       SummaryOf({"HHIF4"})});
   ASSERT_EQ(Rows(), "HSIF4,MHIF4,HHIF4");
   ScopedModalResponder responder([](const ModalRequest&) { return ModalReply::End(IDOK); });
   struct Case {
@@ -460,7 +461,7 @@ TEST_F(PositionSummaryViewTest, RowsCloseAtTheMarketOrAPickedPriceAndCodesOpenTh
 
 TEST_F(PositionSummaryViewTest, TheExportWritesTheShownColumnsWithQuotesDoubled) {
   Fields quoted{"HS\"I"};
-  All(0, "HKD", {Summary(quoted), Summary({"MHIF4", 0, "HKD", "HKD", 2})});
+  All(0, "HKD", {SummaryOf(quoted), SummaryOf({"MHIF4", 0, "HKD", "HKD", 2})});
   ASSERT_EQ(Rows(), "HS\"I,MHIF4");
   testsupport::TempFolderForTesting folder;
   const std::string path = folder.path() + "/positions.csv";

@@ -21,7 +21,7 @@ namespace account_testing {
 namespace {
 
 using testsupport::PutText;
-using Entry = tagCLIENT_STOCKHOLDING_QUERYVALUE_RSP::_ItemDataStream;
+using HoldingEntry = tagCLIENT_STOCKHOLDING_QUERYVALUE_RSP::_ItemDataStream;
 using PushEntry = client_stockholding_push_rsp::_ItemDataStream;
 
 struct Shares {
@@ -46,7 +46,7 @@ void FillEntry(Item& item, const Shares& shares) {
 boost::shared_ptr<CAPITrait> Reply(const std::vector<Shares>& entries) {
   auto* reply = new tagCLIENT_STOCKHOLDING_QUERYVALUE_RSP;
   reply->TotalItem = static_cast<int>(entries.size());
-  reply->Items = entries.empty() ? nullptr : new Entry[entries.size()];
+  reply->Items = entries.empty() ? nullptr : new HoldingEntry[entries.size()];
   for (std::size_t i = 0; i < entries.size(); ++i) FillEntry(reply->Items[i], entries[i]);
   return Replied<CAPI_client_stockholding_queryvalue_field>(reply);
 }

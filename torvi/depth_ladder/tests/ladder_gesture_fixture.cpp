@@ -27,7 +27,7 @@ namespace {
 constexpr int kBoxTitle = 9010;
 constexpr int kBoxText = 9012;
 
-std::string ItemText(HWND dialog, int id) {
+std::string BoxItemText(HWND dialog, int id) {
   char16_t text[512] = {};
   ::GetDlgItemTextW(dialog, id, reinterpret_cast<LPWSTR>(text), 512);
   return win32::Utf16ToUtf8(text);
@@ -113,7 +113,7 @@ std::vector<std::string> LadderGestureTest::Sent(const std::string& kind, std::v
 std::unique_ptr<win32::testing::ScopedModalResponder> LadderGestureTest::AnswerBoxes(int answer) {
   return std::make_unique<win32::testing::ScopedModalResponder>([this, answer](const win32::ModalRequest& request) {
     if (DYNAMIC_DOWNCAST(CTrvMessageBox, CWnd::FromHandlePermanent(request.window)) != nullptr) {
-      boxes_.push_back({ItemText(request.window, kBoxTitle), ItemText(request.window, kBoxText)});
+      boxes_.push_back({BoxItemText(request.window, kBoxTitle), BoxItemText(request.window, kBoxText)});
     }
     return win32::ModalReply::End(answer);
   });

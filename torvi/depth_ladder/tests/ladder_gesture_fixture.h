@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "depth_ladder/ladder_order_dock_pane.h"
+#include "depth_ladder/ladder_price_column.h"
 #include "kit_testing/ui_test_host.h"
 #include "ladder_test_support.h"
 #include "win32/modal_responder.h"

@@ -34,7 +34,8 @@ Record Order(const char* number, const char* symbol, int side, double price, int
   return record;
 }
 
-tagCLIENT_ORDER_PUSH_RSP Push(const char* number, const char* symbol, int side, double price, int qty, int status) {
+tagCLIENT_ORDER_PUSH_RSP BookOrderPush(const char* number, const char* symbol, int side, double price, int qty,
+                                       int status) {
   tagCLIENT_ORDER_PUSH_RSP push;
   std::strcpy(push.OrderNo, number);
   std::strcpy(push.Symbol, symbol);
@@ -94,21 +95,21 @@ TEST_F(LadderOrderBookTest, ListItemsOfOtherSymbolsOrWithoutQuantityAreNotKept) 
 
 TEST_F(LadderOrderBookTest, PushesFollowKnownOrdersAndAddNewOnesOfTheSymbol) {
   File({Order("1", "HSIF4", 1, 100.5, 3)});
-  const tagCLIENT_ORDER_PUSH_RSP cancelled = Push("1", "HSIF4", 1, 100.5, 3, 5);
+  const tagCLIENT_ORDER_PUSH_RSP cancelled = BookOrderPush("1", "HSIF4", 1, 100.5, 3, 5);
   repainted_.clear();
   book_.HandleClientOrderPush(&cancelled);
   EXPECT_EQ(book_.GetBidOrderQtyFromMap(100.5), u"") << "a cancelled order drops out";
   EXPECT_TRUE(repainted_.count(column_.FindRow(100.5))) << "and its row is repainted";
 
-  const tagCLIENT_ORDER_PUSH_RSP other = Push("9", "MHIF4", 2, 101, 4, 1);
+  const tagCLIENT_ORDER_PUSH_RSP other = BookOrderPush("9", "MHIF4", 2, 101, 4, 1);
   book_.HandleClientOrderPush(&other);
   EXPECT_EQ(book_.FindOrder("9"), nullptr) << "a new order of another symbol is ignored";
 
-  const tagCLIENT_ORDER_PUSH_RSP fresh = Push("7", "HSIF4", 2, 101, 4, 1);
+  const tagCLIENT_ORDER_PUSH_RSP fresh = BookOrderPush("7", "HSIF4", 2, 101, 4, 1);
   book_.HandleClientOrderPush(&fresh);
   EXPECT_EQ(book_.GetAskOrderQtyFromMap(101.0), u"4");
 
-  tagCLIENT_ORDER_PUSH_RSP ignored = Push("7", "HSIF4", 2, 101, 4, 5);
+  tagCLIENT_ORDER_PUSH_RSP ignored = BookOrderPush("7", "HSIF4", 2, 101, 4, 5);
   ignored.FillType = 10;
   book_.HandleClientOrderPush(&ignored);
   EXPECT_EQ(book_.GetAskOrderQtyFromMap(101.0), u"4") << "fill type 10 is ignored even for a known order";
@@ -131,7 +132,7 @@ TEST_F(LadderOrderBookTest, AStopLimitPriceIsColouredOnlyWhileOneIsCounted) {
   stop.TriggerType = 11;
   File({stop});
   EXPECT_EQ(book_.SetBackgroundColor(row), 1);
-  const tagCLIENT_ORDER_PUSH_RSP gone = Push("1", "HSIF4", 1, 99, 2, 5);
+  const tagCLIENT_ORDER_PUSH_RSP gone = BookOrderPush("1", "HSIF4", 1, 99, 2, 5);
   book_.HandleClientOrderPush(&gone);
   EXPECT_EQ(book_.SetBackgroundColor(row), -1);
   File({Order("2", "HSIF4", 1, 99, 3)});

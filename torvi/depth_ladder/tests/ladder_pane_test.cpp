@@ -38,7 +38,7 @@ namespace {
 
 constexpr int kPrevClose = 17250;
 
-void UseLanguage(int language) {
+void UseLadderPaneLanguage(int language) {
   CConfigData::GetInstance()->SetLangue(language);
   CResMgr::GetInstance()->SwitchLang(language);
 }
@@ -46,7 +46,7 @@ void UseLanguage(int language) {
 class LadderPaneTest : public kit_testing::UiTest {
  protected:
   void SetUp() override {
-    UseLanguage(0);
+    UseLadderPaneLanguage(0);
     CCommData::GetInstance()->SetBullBearType(0);
     ASSERT_TRUE(host_.CreateHost(CSize(420, 760)));
     pane_ = new CLadderOrderDockPane;
@@ -58,7 +58,7 @@ class LadderPaneTest : public kit_testing::UiTest {
     if (pane_ != nullptr && pane_->GetSafeHwnd() != nullptr) pane_->DestroyWindow();
     pane_ = nullptr;
     kit_testing::UiTest::TearDown();
-    UseLanguage(0);
+    UseLadderPaneLanguage(0);
   }
 
   // HSIF4 with its close at 17250, five bids from 17249 and asks from 17251, passed through
@@ -153,7 +153,7 @@ TEST_F(LadderPaneTest, WidthsFollowTheListAndTheHeadingsTheLanguage) {
   };
   EXPECT_EQ(heading(5), CString(u"Price"));
   EXPECT_EQ(heading(2), CString(u"OrderQty"));
-  UseLanguage(2);
+  UseLadderPaneLanguage(2);
   pane_->SetLang(2);
   EXPECT_EQ(heading(5), CString(u"价格"));
 }
@@ -278,7 +278,7 @@ TEST_F(LadderPaneTest, PicturesInEnglishAndSimplifiedChinese) {
   FileOrder("2", 2, 17253, 2, 11);
   pane_->ScrollToPosInListCtrl(kPrevClose);
   for (int language : {0, 2}) {
-    UseLanguage(language);
+    UseLadderPaneLanguage(language);
     pane_->SetLang(language);
     pane_->ListCtrLayout();
     win32::PumpUntilIdleForTesting();

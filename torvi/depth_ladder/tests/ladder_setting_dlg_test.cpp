@@ -10,6 +10,7 @@
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "depth_ladder/ladder_order_dock_pane.h"
+#include "depth_ladder/ladder_order_list.h"
 #include "depth_ladder/ladder_order_setting_dlg.h"
 #include "depth_ladder/ladder_price_column.h"
 #include "kit_testing/idle_steps.h"
@@ -19,13 +20,15 @@
 #include "win32/code_page.h"
 #include "win32/commctrl.h"
 #include "win32/controls.h"
+#include "win32/input.h"
 #include "win32/modal_responder.h"
+#include "win32/thread.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 
 namespace {
 
-constexpr int kSettingButton = 8164;
+constexpr int kLadderSettingButton = 8164;
 constexpr int kTitle = 8166;
 constexpr int kQty1Edit = 8168;
 constexpr int kTriggerPriceList = 8201;
@@ -36,7 +39,7 @@ constexpr int kStopLossSpin = 8216;
 constexpr int kFreezeEdit = 8222;
 constexpr int kBindOrderCheck = 8226;
 constexpr int kUpdate = 8198;
-constexpr int kCancel = 8199;
+constexpr int kSettingCancel = 8199;
 
 std::u16string Text(HWND dialog, int id) {
   char16_t text[256] = {};
@@ -44,13 +47,13 @@ std::u16string Text(HWND dialog, int id) {
   return text;
 }
 
-void ClickMiddle(HWND window) {
+void ClickCentreOf(HWND window) {
   RECT rect{};
   ::GetClientRect(window, &rect);
   win32::ClickForTesting(window, POINT{rect.right / 2, rect.bottom / 2});
 }
 
-void Click(HWND dialog, int id) { ClickMiddle(::GetDlgItem(dialog, id)); }
+void Click(HWND dialog, int id) { ClickCentreOf(::GetDlgItem(dialog, id)); }
 
 void TypeInto(HWND dialog, int id, const std::u16string& text) {
   HWND edit = ::GetDlgItem(dialog, id);
@@ -82,7 +85,7 @@ class LadderSettingDlgTest : public ladder_testing::LadderGestureTest {
         drive(request.window, steps_.emplace_back());
         return win32::ModalReply::Drive();
       });
-      Click(pane_->GetSafeHwnd(), kSettingButton);
+      Click(pane_->GetSafeHwnd(), kLadderSettingButton);
       Pump();
     }
     return opened;
@@ -169,7 +172,7 @@ TEST_F(LadderSettingDlgTest, ChangesAreStoredAsTheWholeTextAndCancelKeepsEveryth
       {"a change cancelled",
        [](HWND dialog, kit_testing::IdleSteps& steps) {
          steps.Then([dialog] { TypeInto(dialog, kQty1Edit, u"9"); });
-         steps.Then([dialog] { Click(dialog, kCancel); });
+         steps.Then([dialog] { Click(dialog, kSettingCancel); });
        },
        nullptr, 20},
   };
@@ -234,7 +237,7 @@ TEST_F(LadderSettingDlgTest, HotKeyListsTheHotKeysInAModelessBox) {
         boxes[0]->SendMessage(WM_CLOSE);
       }
       dialog_alive = ::IsWindowVisible(dialog) != FALSE;
-      Click(dialog, kCancel);
+      Click(dialog, kSettingCancel);
     });
   }));
   EXPECT_EQ(open, 1u);
@@ -257,7 +260,7 @@ TEST_F(LadderSettingDlgTest, AHiddenModelessDialogHoldsNoStepBack) {
   ASSERT_TRUE(RunDialog([&](HWND dialog, kit_testing::IdleSteps& steps) {
     steps.Then([&, dialog] {
       ran = true;
-      Click(dialog, kCancel);
+      Click(dialog, kSettingCancel);
     });
   }));
   EXPECT_TRUE(ran);
@@ -284,7 +287,7 @@ TEST_F(LadderSettingDlgTest, IsDrawnInBothLanguages) {
         label.OffsetRect(-box.left, -box.top);
         inked = testsupport::InkInForTesting(image, label);
         EXPECT_TRUE(ladder_testing::KeepPicture(dialog, "ladder_settings_" + suffix));
-        Click(dialog, kCancel);
+        Click(dialog, kSettingCancel);
       });
     }));
     EXPECT_GT(inked, 0) << "the trigger price label is drawn";

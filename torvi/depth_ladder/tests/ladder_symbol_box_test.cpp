@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int kSymbolBox = 8224;
-constexpr int kQtyEdit = 8149;
+constexpr int kLadderQtyEdit = 8149;
 
 class LadderSymbolBoxTest : public kit_testing::UiTest {
  protected:
@@ -106,7 +106,7 @@ TEST_F(LadderSymbolBoxTest, EnterOverTheOpenListLoadsTheTypedTextOnce) {
 TEST_F(LadderSymbolBoxTest, EnterElsewhereDoesNotLoadTheBoxText) {
   TypeIntoBox(u"NOSUCH9");
   Press(VK_ESCAPE);
-  const HWND qty = pane_->GetDlgItem(kQtyEdit)->GetSafeHwnd();
+  const HWND qty = pane_->GetDlgItem(kLadderQtyEdit)->GetSafeHwnd();
   win32::ClickForTesting(qty, POINT{5, 5});
   Pump();
   ASSERT_EQ(::GetFocus(), qty);
@@ -161,7 +161,7 @@ TEST_F(LadderSymbolBoxTest, AnEmptiedBoxGetsTheSymbolBack) {
   EXPECT_EQ(BoxText(), "HSIF4") << "when its list closes";
   TypeIntoBox(u"");
   ASSERT_EQ(BoxText(), "");
-  win32::ClickForTesting(pane_->GetDlgItem(kQtyEdit)->GetSafeHwnd(), POINT{5, 5});
+  win32::ClickForTesting(pane_->GetDlgItem(kLadderQtyEdit)->GetSafeHwnd(), POINT{5, 5});
   Pump();
   EXPECT_FALSE(FocusInBox());
   EXPECT_EQ(BoxText(), "HSIF4") << "when the focus leaves it";
@@ -184,7 +184,7 @@ TEST_F(LadderSymbolBoxTest, WhileTypingTheCentringLeavesTheFocusInTheBox) {
   Pump();
   EXPECT_EQ(BoxText(), "HHI") << "the typing goes on in the box";
 
-  win32::ClickForTesting(pane_->GetDlgItem(kQtyEdit)->GetSafeHwnd(), POINT{5, 5});
+  win32::ClickForTesting(pane_->GetDlgItem(kLadderQtyEdit)->GetSafeHwnd(), POINT{5, 5});
   Pump();
   ::SetFocus(pane_->GetDlgItem(8159)->GetSafeHwnd());
   pane_->OnBnClickedButtonCenter();

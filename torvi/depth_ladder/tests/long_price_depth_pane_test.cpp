@@ -52,7 +52,7 @@ std::string LongPaneUtf8(const CString& text) { return win32::Utf16ToUtf8(text.G
 
 // `levels` levels of HSIF4 from the best bid down and the best ask up, a point apart; the
 // second level's ask at auction when `auction_ask`.
-boost::shared_ptr<CLongPriceDepthContain> LongDepth(int levels, double best_bid, bool auction_ask = false) {
+boost::shared_ptr<CLongPriceDepthContain> HsiLongDepth(int levels, double best_bid, bool auction_ask = false) {
   tagSYMBOL_LONGPRICEDEPTH_RSP push;
   std::strcpy(push.BroadcastSymbol, kSymbol);
   push.Count = levels * 2;
@@ -145,8 +145,8 @@ TEST_F(LongPriceDepthPaneTest, TheLibraryRemembersTheOpenPaneAndAccountChangesLe
 TEST_F(LongPriceDepthPaneTest, PushesWithin100MsDrawOnlyTheLastWithItsChange) {
   pane_->LoadSymbol(kSymbol);
   EXPECT_EQ(pane_->GetShowStyle(), 0) << "Distributed after the dialog starts";
-  Push(LongDepth(3, 17249));
-  Push(LongDepth(4, 17250));
+  Push(HsiLongDepth(3, 17249));
+  Push(HsiLongDepth(4, 17250));
   EXPECT_EQ(pane_->GetGrid().GetItemCount(), 0) << "not before the 100 ms";
   Redraw();
   ASSERT_EQ(pane_->GetGrid().GetItemCount(), 4);
@@ -160,16 +160,16 @@ TEST_F(LongPriceDepthPaneTest, PushesWithin100MsDrawOnlyTheLastWithItsChange) {
   EXPECT_EQ(pane_->GetPriceChangeState(2, 5), 1) << "against the first push";
   EXPECT_EQ(pane_->GetPriceChangeState(0, 4), 0);
   // Another symbol's push, late after a change, is dropped.
-  auto other = LongDepth(2, 100);
+  auto other = HsiLongDepth(2, 100);
   pane_->LoadSymbol("HSIG4");
-  Push(LongDepth(2, 17000));
+  Push(HsiLongDepth(2, 17000));
   Redraw();
   EXPECT_EQ(pane_->GetGrid().GetItemCount(), 0);
 }
 
 TEST_F(LongPriceDepthPaneTest, ADoubleClickSellsAtABidAndBuysAtAnAsk) {
   pane_->LoadSymbol(kSymbol);
-  Push(LongDepth(3, 17250, true));
+  Push(HsiLongDepth(3, 17250, true));
   Redraw();
   EXPECT_EQ(pane_->GetDecimals(0), 0);
   EXPECT_DOUBLE_EQ(pane_->GetTickSize(0), 1.0);
@@ -227,7 +227,7 @@ TEST_F(LongPriceDepthPaneTest, TheMenuListsTheFirst101SymbolsFrom900AndGreysWith
     EXPECT_EQ(order_greyed, !with_symbol);
   }
   // Choosing a symbol clears the pane before the new one is subscribed.
-  Push(LongDepth(2, 17250));
+  Push(HsiLongDepth(2, 17250));
   Redraw();
   ASSERT_EQ(pane_->GetGrid().GetItemCount(), 2);
   pane_->SendMessage(WM_COMMAND, 900, 0);
@@ -266,7 +266,7 @@ TEST_F(LongPriceDepthPaneTest, BasicHidesTheBucketsAndASavedBasicStyleLeavesTheC
 TEST_F(LongPriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
   pane_->MoveWindow(0, 0, 640, 260);
   pane_->LoadSymbol(kSymbol);
-  Push(LongDepth(6, 17250));
+  Push(HsiLongDepth(6, 17250));
   Redraw();
   for (int language : {0, 2}) {
     CConfigData::GetInstance()->SetLangue(language);
@@ -302,7 +302,7 @@ TEST_F(LongPriceDepthPaneTest, TheAccountExecutivesPaneOrdersForTheAccountInItsB
   win32::PumpUntilIdleForTesting();
   EXPECT_EQ(DepthLadderModule::GetRememberedLongPriceDepth(), ae);
   ae->LoadSymbol(kSymbol);
-  Push(LongDepth(2, 17250));
+  Push(HsiLongDepth(2, 17250));
   Redraw();
   // An empty box: the order pane opens with the level's price.
   master_.calls.clear();

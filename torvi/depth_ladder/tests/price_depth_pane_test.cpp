@@ -52,14 +52,14 @@ using win32::ModalKind;
 using win32::ModalReply;
 using win32::ModalRequest;
 using win32::testing::ScopedModalResponder;
-namespace ids = five_level_ids;
+namespace five_ids = five_level_ids;
 
-void UseLanguage(int language) {
+void UseDepthPaneLanguage(int language) {
   CConfigData::GetInstance()->SetLangue(language);
   CResMgr::GetInstance()->SwitchLang(language);
 }
 
-std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
+std::string DepthPaneUtf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
 
 // The depth cache is the process's, and other tests leave their records in it: a test's
 // stamps count from above every stamp it holds for the symbols here, or a pane that polled a
@@ -77,7 +77,7 @@ void CountStampsFromTheCache() {
 
 // A depth record of `symbol` in the process's depth cache: bids from `bid` down, asks from
 // `bid` + 1 up, quantities 10 and 30 on; `stamp` counts from the test's base.
-void CacheDepth(const char* symbol, const char* stamp, double bid) {
+void CacheSymbolDepth(const char* symbol, const char* stamp, double bid) {
   auto depth = boost::make_shared<tagSYMBOL_PRICEDEPTH_RSP>();
   std::strcpy(depth->BroadcastSymbol, symbol);
   std::strcpy(depth->TimeStamp, std::to_string(g_stamp_base + std::atoll(stamp)).c_str());
@@ -89,7 +89,7 @@ void CacheDepth(const char* symbol, const char* stamp, double bid) {
 }
 
 // The host's main frame, writing down the symbols it is asked to open an advanced pane for.
-class MainWindow : public kit_testing::TestHost {
+class DepthPaneMainWindow : public kit_testing::TestHost {
  public:
   struct Chart {
     UINT message;
@@ -102,14 +102,14 @@ class MainWindow : public kit_testing::TestHost {
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message >= ids::WM_OPEN_TICK_CHART && message <= ids::WM_OPEN_ADV_KCHART) {
+    if (message >= five_ids::WM_OPEN_TICK_CHART && message <= five_ids::WM_OPEN_ADV_KCHART) {
       // The main frame reads the symbol as a narrow text.
       charts.push_back({message, wParam != 0 ? win32::WideToMultiByte(reinterpret_cast<const char16_t*>(wParam), CP_ACP) : "", lParam});
       return 0;
     }
-    if (message == ids::WM_OPEN_ADV_PRICE_DEPTH) {
+    if (message == five_ids::WM_OPEN_ADV_PRICE_DEPTH) {
       EXPECT_EQ(wParam, 0u);
-      asked.push_back(Utf8(*reinterpret_cast<const CString*>(lParam)));
+      asked.push_back(DepthPaneUtf8(*reinterpret_cast<const CString*>(lParam)));
       return 0;
     }
     return kit_testing::TestHost::WindowProc(message, wParam, lParam);
@@ -119,7 +119,7 @@ class MainWindow : public kit_testing::TestHost {
 class PriceDepthPaneTest : public kit_testing::UiTest {
  protected:
   void SetUp() override {
-    UseLanguage(0);
+    UseDepthPaneLanguage(0);
     std::strcpy(CCommData::GetInstance()->GetUserLogin().AccountID, "trader02");
     CountStampsFromTheCache();
     ClearHistory();
@@ -133,7 +133,7 @@ class PriceDepthPaneTest : public kit_testing::UiTest {
     std::memset(CCommData::GetInstance()->GetUserLogin().AccountID, 0, 31);
     ClearHistory();
     kit_testing::UiTest::TearDown();
-    UseLanguage(0);
+    UseDepthPaneLanguage(0);
   }
   static void ClearHistory() {
     CSettingsStoreSP store;
@@ -173,7 +173,7 @@ class PriceDepthPaneTest : public kit_testing::UiTest {
   }
   CPriceDepthRightPartFormView& View() { return *pane_->GetListView(); }
   CGetTargetList& List() { return View().GetList(); }
-  std::string Cell(int row, int column) { return Utf8(List().GetItemText(row, column)); }
+  std::string Cell(int row, int column) { return DepthPaneUtf8(List().GetItemText(row, column)); }
   void Add(const char* code) {
     pane_->GetHandler()->AddSymbolByCode(code);
     win32::PumpUntilIdleForTesting();
@@ -183,18 +183,18 @@ class PriceDepthPaneTest : public kit_testing::UiTest {
   void ShowTwoSymbols() {
     Add("HSIF4");
     Add("HHIF4");
-    CacheDepth("HSIF4", "100", 17250);
-    CacheDepth("HHIF4", "100", 5980);
+    CacheSymbolDepth("HSIF4", "100", 17250);
+    CacheSymbolDepth("HHIF4", "100", 5980);
     View().PollDepth();
   }
   void DoubleClick(int row, int column) {
     NMITEMACTIVATE notice{};
     notice.hdr.hwndFrom = List().GetSafeHwnd();
-    notice.hdr.idFrom = ids::kList;
+    notice.hdr.idFrom = five_ids::kList;
     notice.hdr.code = NM_DBLCLK;
     notice.iItem = row;
     notice.iSubItem = column;
-    View().SendMessage(WM_NOTIFY, ids::kList, reinterpret_cast<LPARAM>(&notice));
+    View().SendMessage(WM_NOTIFY, five_ids::kList, reinterpret_cast<LPARAM>(&notice));
   }
 
   ladder_testing::LadderEnvironment environment_;
@@ -223,7 +223,7 @@ TEST_F(PriceDepthPaneTest, TheEntryPointsRememberThePaneAndReachItWithAccountCha
 
   // The advanced pane is asked of the main window, an empty symbol too.
   CWinApp app;
-  MainWindow main;
+  DepthPaneMainWindow main;
   ASSERT_TRUE(main.CreateHost(CSize(100, 100)));
   app.m_pMainWnd = &main;
   DepthLadderModule::CreateAdvPriceDepth(CString(u"HSIF4"));
@@ -242,7 +242,7 @@ TEST_F(PriceDepthPaneTest, EachSymbolTakesAPriceAndAQuantityRowFedByNewerCachedD
   Add("MHIJ4");
   Add("HSIF4");
   EXPECT_EQ(List().GetItemCount(), 4) << "a symbol already listed is not added again";
-  CacheDepth("HSIF4", "100", 17250);
+  CacheSymbolDepth("HSIF4", "100", 17250);
   View().PollDepth();
   win32::PumpUntilIdleForTesting();
   struct Case {
@@ -254,10 +254,10 @@ TEST_F(PriceDepthPaneTest, EachSymbolTakesAPriceAndAQuantityRowFedByNewerCachedD
   for (const Case& c : cells) EXPECT_EQ(Cell(c.row, c.column), c.text) << c.row << "," << c.column;
 
   // A record with the same stamp is not applied; a later one is.
-  CacheDepth("HSIF4", "100", 17300);
+  CacheSymbolDepth("HSIF4", "100", 17300);
   View().PollDepth();
   EXPECT_EQ(Cell(0, 8), "17,250");
-  CacheDepth("HSIF4", "101", 17300);
+  CacheSymbolDepth("HSIF4", "101", 17300);
   View().PollDepth();
   EXPECT_EQ(Cell(0, 8), "17,300");
   EXPECT_EQ(View().GetPriceChangeState(0, 8), 1) << "the best bid rose";
@@ -265,7 +265,7 @@ TEST_F(PriceDepthPaneTest, EachSymbolTakesAPriceAndAQuantityRowFedByNewerCachedD
   // The current symbol is the price row of the last selected row.
   List().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
   List().SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
-  EXPECT_EQ(Utf8(View().GetCurrentSymbol()), "MHIJ4");
+  EXPECT_EQ(DepthPaneUtf8(View().GetCurrentSymbol()), "MHIJ4");
 
   // Removing the first block leaves the second; Clear All leaves none.
   View().RemoveRow(1);
@@ -292,8 +292,8 @@ TEST_F(PriceDepthPaneTest, TheSymbolsComeBackFromEitherHistoryAndAreSavedInTheNe
     Open();
     EXPECT_EQ(View().ListedCodes(), c.codes);
     Close();
-    EXPECT_EQ(Utf8(ReadHistory(u"PriceDepthSymbolHistory2")), c.saved);
-    EXPECT_EQ(Utf8(ReadHistory(u"PriceDepthSymbolHistory")), "");
+    EXPECT_EQ(DepthPaneUtf8(ReadHistory(u"PriceDepthSymbolHistory2")), c.saved);
+    EXPECT_EQ(DepthPaneUtf8(ReadHistory(u"PriceDepthSymbolHistory")), "");
   }
 }
 
@@ -304,13 +304,13 @@ TEST_F(PriceDepthPaneTest, TheConfirmationChoiceFollowsThePreferencesAndTheQuest
   CConfigData::GetInstance()->SetOrderCom(1);
   pane_->OnCustomerSettingChange();
   EXPECT_EQ(pane_->IsConfirmOrder(), 0);
-  EXPECT_FALSE(pane_->GetDlgItem(ids::kConfirmYes)->IsWindowEnabled());
-  EXPECT_FALSE(pane_->GetDlgItem(ids::kConfirmNo)->IsWindowEnabled());
+  EXPECT_FALSE(pane_->GetDlgItem(five_ids::kConfirmYes)->IsWindowEnabled());
+  EXPECT_FALSE(pane_->GetDlgItem(five_ids::kConfirmNo)->IsWindowEnabled());
   CConfigData::GetInstance()->SetOrderCom(0);
   pane_->OnCustomerSettingChange();
   EXPECT_EQ(pane_->IsConfirmOrder(), 1);
-  EXPECT_TRUE(pane_->GetDlgItem(ids::kConfirmYes)->IsWindowEnabled());
-  EXPECT_TRUE(pane_->GetDlgItem(ids::kConfirmNo)->IsWindowEnabled());
+  EXPECT_TRUE(pane_->GetDlgItem(five_ids::kConfirmYes)->IsWindowEnabled());
+  EXPECT_TRUE(pane_->GetDlgItem(five_ids::kConfirmNo)->IsWindowEnabled());
 
   // Choosing "No" asks; cancelling keeps "Yes", confirming keeps "No" until the preferences
   // change again.
@@ -319,10 +319,10 @@ TEST_F(PriceDepthPaneTest, TheConfirmationChoiceFollowsThePreferencesAndTheQuest
     int confirm;
   } const cases[] = {{IDCANCEL, 1}, {IDOK, 0}};
   for (const Case& c : cases) {
-    pane_->CheckRadioButton(ids::kConfirmYes, ids::kConfirmNo, ids::kConfirmNo);
+    pane_->CheckRadioButton(five_ids::kConfirmYes, five_ids::kConfirmNo, five_ids::kConfirmNo);
     ScopedModalResponder responder(win32::testing::RespondInTurn({ModalReply::End(c.answer)}));
-    pane_->SendMessage(WM_COMMAND, MAKEWPARAM(ids::kConfirmNo, BN_CLICKED),
-                       reinterpret_cast<LPARAM>(pane_->GetDlgItem(ids::kConfirmNo)->GetSafeHwnd()));
+    pane_->SendMessage(WM_COMMAND, MAKEWPARAM(five_ids::kConfirmNo, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(pane_->GetDlgItem(five_ids::kConfirmNo)->GetSafeHwnd()));
     EXPECT_EQ(responder.requests().size(), 1u);
     EXPECT_EQ(pane_->IsConfirmOrder(), c.confirm) << c.answer;
   }
@@ -333,9 +333,9 @@ TEST_F(PriceDepthPaneTest, TheConfirmationChoiceFollowsThePreferencesAndTheQuest
 TEST_F(PriceDepthPaneTest, AQuantityAboveTheMaximumIsClampedWhenReadAndSaved) {
   Open();
   const int maximum = CConfigData::GetInstance()->GetMaxQty();
-  pane_->SetDlgItemInt(ids::kQtyEdit, static_cast<UINT>(maximum + 5), FALSE);
+  pane_->SetDlgItemInt(five_ids::kQtyEdit, static_cast<UINT>(maximum + 5), FALSE);
   ASSERT_TRUE(pane_->SaveState(u"PriceDepthTest"));
-  EXPECT_EQ(static_cast<int>(pane_->GetDlgItemInt(ids::kQtyEdit, nullptr, FALSE)), maximum);
+  EXPECT_EQ(static_cast<int>(pane_->GetDlgItemInt(five_ids::kQtyEdit, nullptr, FALSE)), maximum);
   CSettingsStoreSP store;
   CSettingsStore& registry = store.Create(FALSE, TRUE);
   ASSERT_TRUE(registry.Open(pane_->GetSectionStr(u"PriceDepthTest", -1, static_cast<UINT>(-1))));
@@ -344,14 +344,14 @@ TEST_F(PriceDepthPaneTest, AQuantityAboveTheMaximumIsClampedWhenReadAndSaved) {
   EXPECT_EQ(saved, maximum);
   CString account;
   ASSERT_TRUE(registry.Read(u"AccountID", account));
-  EXPECT_EQ(Utf8(account), "trader02");
+  EXPECT_EQ(DepthPaneUtf8(account), "trader02");
 }
 
 TEST_F(PriceDepthPaneTest, ADoubleClickOnALevelOpensTheAdvancedOrderAtItsPrice) {
   Open();
   Add("HSIF4");
   Add("MHIJ4");
-  CacheDepth("HSIF4", "100", 17250);
+  CacheSymbolDepth("HSIF4", "100", 17250);
   View().PollDepth();
   struct Case {
     int row, column;
@@ -382,16 +382,17 @@ TEST_F(PriceDepthPaneTest, APickInABidColumnSellsAndInAnAskColumnBuysWithThePane
   CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
   Open();
   Add("HSIF4");
-  CacheDepth("HSIF4", "100", 17250);
+  CacheSymbolDepth("HSIF4", "100", 17250);
   View().PollDepth();
-  pane_->SetDlgItemInt(ids::kQtyEdit, 3, FALSE);
+  pane_->SetDlgItemInt(five_ids::kQtyEdit, 3, FALSE);
   struct Case {
     int column;
     bool confirm;
     const char* call;
   } const cases[] = {{8, true, "EnterOrder(trader02,HSIF4,"}, {10, false, "EnterOrder(trader02,HSIF4,"}};
   for (const Case& c : cases) {
-    pane_->CheckRadioButton(ids::kConfirmYes, ids::kConfirmNo, c.confirm ? ids::kConfirmYes : ids::kConfirmNo);
+    pane_->CheckRadioButton(five_ids::kConfirmYes, five_ids::kConfirmNo,
+                            c.confirm ? five_ids::kConfirmYes : five_ids::kConfirmNo);
     auto* trait = dynamic_cast<CGridColumnTraitPriceExSubMenu*>(List().GetColumnTrait(c.column));
     ASSERT_NE(trait, nullptr);
     CWnd* popup = trait->OnEditBegin(List(), 0, c.column);
@@ -418,7 +419,8 @@ TEST_F(PriceDepthPaneTest, TheMenuGreysWhatTheClickedRowCannotDo) {
   Open();
   Add("HSIF4");
   Add("MHIJ4");
-  const UINT row_actions[] = {ids::kCmdAdvancedOrder, ids::kCmdRemoveSymbol, ids::kCmdTickerData, ids::kCmdTickerChart};
+  const UINT row_actions[] = {five_ids::kCmdAdvancedOrder, five_ids::kCmdRemoveSymbol, five_ids::kCmdTickerData,
+                              five_ids::kCmdTickerChart};
   struct Case {
     int row;
     bool up, down, row_action;
@@ -429,8 +431,9 @@ TEST_F(PriceDepthPaneTest, TheMenuGreysWhatTheClickedRowCannotDo) {
     std::vector<UINT> enabled;
     ScopedModalResponder responder([&](const ModalRequest& request) {
       EXPECT_EQ(request.kind, ModalKind::kPopupMenu);
-      for (UINT id : {ids::kCmdMoveUp, ids::kCmdMoveDown, ids::kCmdInsertSymbol, ids::kCmdToggleTree, ids::kCmdClearAll,
-                      row_actions[0], row_actions[1], row_actions[2], row_actions[3]}) {
+      for (UINT id :
+           {five_ids::kCmdMoveUp, five_ids::kCmdMoveDown, five_ids::kCmdInsertSymbol, five_ids::kCmdToggleTree,
+            five_ids::kCmdClearAll, row_actions[0], row_actions[1], row_actions[2], row_actions[3]}) {
         const UINT state = ::GetMenuState(request.menu, id, MF_BYCOMMAND);
         ((state & MF_GRAYED) != 0 ? greyed : enabled).push_back(id);
       }
@@ -438,19 +441,19 @@ TEST_F(PriceDepthPaneTest, TheMenuGreysWhatTheClickedRowCannotDo) {
     });
     NMITEMACTIVATE notice{};
     notice.hdr.hwndFrom = List().GetSafeHwnd();
-    notice.hdr.idFrom = ids::kList;
+    notice.hdr.idFrom = five_ids::kList;
     notice.hdr.code = NM_RCLICK;
     notice.iItem = c.row;
     notice.iSubItem = 8;
-    View().SendMessage(WM_NOTIFY, ids::kList, reinterpret_cast<LPARAM>(&notice));
+    View().SendMessage(WM_NOTIFY, five_ids::kList, reinterpret_cast<LPARAM>(&notice));
     ASSERT_EQ(responder.requests().size(), 1u);
     auto is_enabled = [&](UINT id) { return std::find(enabled.begin(), enabled.end(), id) != enabled.end(); };
-    EXPECT_EQ(is_enabled(ids::kCmdMoveUp), c.up);
-    EXPECT_EQ(is_enabled(ids::kCmdMoveDown), c.down);
+    EXPECT_EQ(is_enabled(five_ids::kCmdMoveUp), c.up);
+    EXPECT_EQ(is_enabled(five_ids::kCmdMoveDown), c.down);
     for (UINT id : row_actions) EXPECT_EQ(is_enabled(id), c.row_action) << id;
-    EXPECT_TRUE(is_enabled(ids::kCmdInsertSymbol));
-    EXPECT_TRUE(is_enabled(ids::kCmdToggleTree));
-    EXPECT_TRUE(is_enabled(ids::kCmdClearAll));
+    EXPECT_TRUE(is_enabled(five_ids::kCmdInsertSymbol));
+    EXPECT_TRUE(is_enabled(five_ids::kCmdToggleTree));
+    EXPECT_TRUE(is_enabled(five_ids::kCmdClearAll));
   }
 }
 
@@ -460,26 +463,26 @@ TEST_F(PriceDepthPaneTest, TheChartAndTickerCommandsSendTheSelectedSymbolWhole) 
   Add("MHIJ4");
   List().SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
   CWinApp app;
-  MainWindow main;
+  DepthPaneMainWindow main;
   ASSERT_TRUE(main.CreateHost(CSize(100, 100)));
   app.m_pMainWnd = &main;
-  for (UINT id : {ids::kCmdTickerData, ids::kCmdTickerChart, 1033u, 1041u, 1042u, 1049u}) {
+  for (UINT id : {five_ids::kCmdTickerData, five_ids::kCmdTickerChart, 1033u, 1041u, 1042u, 1049u}) {
     View().SendMessage(WM_COMMAND, id, 0);
   }
   app.m_pMainWnd = nullptr;
-  const std::vector<MainWindow::Chart> expected = {
-      {ids::WM_OPEN_TICK_DATA, "MHIJ4", 0},   {ids::WM_OPEN_TICK_CHART, "MHIJ4", 0},
-      {ids::WM_OPEN_KCHART, "MHIJ4", 1},      {ids::WM_OPEN_KCHART, "MHIJ4", 23},
-      {ids::WM_OPEN_ADV_KCHART, "MHIJ4", 1},  {ids::WM_OPEN_ADV_KCHART, "MHIJ4", 7}};
+  const std::vector<DepthPaneMainWindow::Chart> expected = {
+      {five_ids::WM_OPEN_TICK_DATA, "MHIJ4", 0},  {five_ids::WM_OPEN_TICK_CHART, "MHIJ4", 0},
+      {five_ids::WM_OPEN_KCHART, "MHIJ4", 1},     {five_ids::WM_OPEN_KCHART, "MHIJ4", 23},
+      {five_ids::WM_OPEN_ADV_KCHART, "MHIJ4", 1}, {five_ids::WM_OPEN_ADV_KCHART, "MHIJ4", 7}};
   EXPECT_EQ(main.charts, expected);
 }
 
 TEST_F(PriceDepthPaneTest, TheTreeShowsAndHidesAndItsPicksAddSymbolsOnce) {
   Open();
-  pane_->SendMessage(WM_COMMAND, MAKEWPARAM(ids::kTreeToggle, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(pane_->GetDlgItem(ids::kTreeToggle)->GetSafeHwnd()));
+  pane_->SendMessage(WM_COMMAND, MAKEWPARAM(five_ids::kTreeToggle, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(pane_->GetDlgItem(five_ids::kTreeToggle)->GetSafeHwnd()));
   EXPECT_TRUE(pane_->IsSymbolTreeVisable());
-  EXPECT_EQ(pane_->IsDlgButtonChecked(ids::kTreeToggle), BST_CHECKED);
+  EXPECT_EQ(pane_->IsDlgButtonChecked(five_ids::kTreeToggle), BST_CHECKED);
   CWnd* tree = pane_->GetSplitFrame()->GetLeftPane();
   ASSERT_NE(tree, nullptr);
   SymbolName name;
@@ -489,7 +492,7 @@ TEST_F(PriceDepthPaneTest, TheTreeShowsAndHidesAndItsPicksAddSymbolsOnce) {
   tree->SendMessage(WM_SYMBOL_TREE_PICK, 0, 0);
   EXPECT_EQ(View().ListedCodes(), std::vector<std::string>{"HSIG4"});
   // A drop on the list while the tree is not dragging adds nothing.
-  EXPECT_EQ(View().SendMessage(ids::WM_DEPTH_LIST_DROP, 0, 0), 0);
+  EXPECT_EQ(View().SendMessage(five_ids::WM_DEPTH_LIST_DROP, 0, 0), 0);
   EXPECT_EQ(View().ListedCodes(), std::vector<std::string>{"HSIG4"});
   View().OnToggleSymbolTree();
   EXPECT_FALSE(pane_->IsSymbolTreeVisable());
@@ -501,7 +504,7 @@ TEST_F(PriceDepthPaneTest, ClosingWhileThePollingThreadRunsEndsItFirst) {
     Add("HSIF4");
     Add("HHIF4");
     for (int stamp = 0; stamp < 20; ++stamp) {
-      CacheDepth("HSIF4", std::to_string(200 + round * 100 + stamp).c_str(), 17250 + stamp);
+      CacheSymbolDepth("HSIF4", std::to_string(200 + round * 100 + stamp).c_str(), 17250 + stamp);
     }
     ASSERT_TRUE(View().IsPolling());
     Close();
@@ -518,11 +521,11 @@ TEST_F(PriceDepthPaneTest, APassShowsEachNewerRecordWhenItReturnsWhileAnotherPas
     while (!stop.load()) View().PollDepth();
   });
   for (int update = 0; update < 300; ++update) {
-    CacheDepth("HSIF4", std::to_string(1000 + update).c_str(), 17000 + update);
+    CacheSymbolDepth("HSIF4", std::to_string(1000 + update).c_str(), 17000 + update);
     View().PollDepth();
     const CPriceDepthMode::Row row = pane_->GetHandler()->GetMode().GetAt(0);
     const std::string digits = std::to_string(17000 + update);
-    ASSERT_EQ(Utf8(row->best_bid.text), digits.substr(0, 2) + "," + digits.substr(2)) << update;
+    ASSERT_EQ(DepthPaneUtf8(row->best_bid.text), digits.substr(0, 2) + "," + digits.substr(2)) << update;
   }
   stop = true;
   other.join();
@@ -533,12 +536,12 @@ TEST_F(PriceDepthPaneTest, AQuoteRequestAsksForTheLastSelectedSymbolAndSendsOnly
   Add("HSIF4");
   Add("MHIJ4");
   auto press = [this] {
-    pane_->SendMessage(WM_COMMAND, MAKEWPARAM(ids::kQuoteRequest, BN_CLICKED),
-                       reinterpret_cast<LPARAM>(pane_->GetDlgItem(ids::kQuoteRequest)->GetSafeHwnd()));
+    pane_->SendMessage(WM_COMMAND, MAKEWPARAM(five_ids::kQuoteRequest, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(pane_->GetDlgItem(five_ids::kQuoteRequest)->GetSafeHwnd()));
     win32::PumpUntilIdleForTesting();
   };
   // Nothing selected: no question, no request; the hidden quote quantity 0 becomes 1.
-  pane_->SetDlgItemInt(ids::kQuoteQtyEdit, 0, FALSE);
+  pane_->SetDlgItemInt(five_ids::kQuoteQtyEdit, 0, FALSE);
   {
     ScopedModalResponder responder(win32::testing::RespondInTurn({}));
     press();
@@ -569,7 +572,7 @@ TEST_F(PriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
   ShowTwoSymbols();
   pane_->ShowSymbolTree(TRUE);
   for (int language : {0, 2}) {
-    UseLanguage(language);
+    UseDepthPaneLanguage(language);
     pane_->SetLang(language);
     win32::PumpUntilIdleForTesting();
     const std::string name = language == 0 ? "en" : "zh_CN";
@@ -626,19 +629,19 @@ class AEPriceDepthPaneTest : public PriceDepthPaneTest {
   }
   std::string BoxText() {
     CString text;
-    ae_->GetDlgItem(ids::kAccountBox)->GetWindowText(text);
-    return Utf8(text);
+    ae_->GetDlgItem(five_ids::kAccountBox)->GetWindowText(text);
+    return DepthPaneUtf8(text);
   }
   CAEPriceDepthPane* ae_ = nullptr;
 };
 
 TEST_F(AEPriceDepthPaneTest, OrdersGoToTheAccountInTheBox) {
   OpenAE();
-  EXPECT_EQ(ae_->GetDlgTemplateID(), ids::kAEPaneTemplate);
+  EXPECT_EQ(ae_->GetDlgTemplateID(), five_ids::kAEPaneTemplate);
   EXPECT_EQ(DepthLadderModule::GetRememberedPriceDepth(), ae_);
-  EXPECT_EQ(ae_->GetAccountBox().GetSafeHwnd(), ae_->GetDlgItem(ids::kAccountBox)->GetSafeHwnd());
+  EXPECT_EQ(ae_->GetAccountBox().GetSafeHwnd(), ae_->GetDlgItem(five_ids::kAccountBox)->GetSafeHwnd());
   Add("HSIF4");
-  CacheDepth("HSIF4", "100", 17250);
+  CacheSymbolDepth("HSIF4", "100", 17250);
   View().PollDepth();
   // Each step's account, then what a double click on the best bid asks of the host.
   struct Case {
@@ -655,11 +658,11 @@ TEST_F(AEPriceDepthPaneTest, OrdersGoToTheAccountInTheBox) {
     if (std::strcmp(c.step, "the host's account change") == 0) {
       EXPECT_EQ(ChangeClientAccountID(u"C1001"), 1);
     } else if (std::strcmp(c.step, "typed into the box") == 0) {
-      ae_->SetDlgItemText(ids::kAccountBox, u"C3003");
+      ae_->SetDlgItemText(five_ids::kAccountBox, u"C3003");
     }
     // Set as it stands: the box's filling is not run on it.
     EXPECT_EQ(BoxText(), c.account);
-    EXPECT_EQ(Utf8(ae_->GetClientCode()), c.account);
+    EXPECT_EQ(DepthPaneUtf8(ae_->GetClientCode()), c.account);
     master_.calls.clear();
     DoubleClick(0, 8);
     EXPECT_EQ(master_.calls, std::vector<std::string>{c.call});
@@ -667,7 +670,7 @@ TEST_F(AEPriceDepthPaneTest, OrdersGoToTheAccountInTheBox) {
 
   // A pick in the bid column sells for the box's account.
   CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(0);
-  ae_->CheckRadioButton(ids::kConfirmYes, ids::kConfirmNo, ids::kConfirmNo);
+  ae_->CheckRadioButton(five_ids::kConfirmYes, five_ids::kConfirmNo, five_ids::kConfirmNo);
   auto* trait = dynamic_cast<CGridColumnTraitPriceExSubMenu*>(List().GetColumnTrait(8));
   ASSERT_NE(trait, nullptr);
   CWnd* popup = trait->OnEditBegin(List(), 0, 8);
@@ -691,7 +694,7 @@ TEST_F(AEPriceDepthPaneTest, OrdersGoToTheAccountInTheBox) {
     ASSERT_TRUE(registry.Open(ae_->GetSectionStr(u"AEPriceDepthTest", -1, static_cast<UINT>(-1))));
     CString saved;
     ASSERT_TRUE(registry.Read(u"AccountID", saved));
-    EXPECT_EQ(Utf8(saved), "C3003");
+    EXPECT_EQ(DepthPaneUtf8(saved), "C3003");
   }
   CCommData::GetInstance()->GetCurAccountID() = "C2002";
   ae_->LoadState(u"AEPriceDepthTest");
@@ -699,7 +702,7 @@ TEST_F(AEPriceDepthPaneTest, OrdersGoToTheAccountInTheBox) {
   EXPECT_EQ(BoxText(), "C2002");
   // No current account: the box keeps what it shows.
   ae_->LoadState(u"AEPriceDepthTest");
-  EXPECT_EQ(Utf8(ae_->GetClientCode()), "C2002");
+  EXPECT_EQ(DepthPaneUtf8(ae_->GetClientCode()), "C2002");
 
   // The visitors are the five-level pane's, the list view among them.
   std::vector<void*> visitors;
@@ -714,12 +717,12 @@ TEST_F(AEPriceDepthPaneTest, PicturesInEnglishAndSimplifiedChinese) {
   ShowTwoSymbols();
   ChangeClientAccountID(u"C1001");
   for (int language : {0, 2}) {
-    UseLanguage(language);
+    UseDepthPaneLanguage(language);
     ae_->SetLang(language);
     win32::PumpUntilIdleForTesting();
     const std::string name = language == 0 ? "en" : "zh_CN";
     const win32::WindowImageForTesting image = win32::RenderWindowToImageForTesting(ae_->GetSafeHwnd());
-    for (UINT id : {ids::kAccountLabel, ids::kAccountBox, ids::kQtyLabel, ids::kQuoteRequest}) {
+    for (UINT id : {five_ids::kAccountLabel, five_ids::kAccountBox, five_ids::kQtyLabel, five_ids::kQuoteRequest}) {
       CRect control;
       ae_->GetDlgItem(id)->GetWindowRect(&control);
       ae_->ScreenToClient(&control);

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr char kNhk[] = "CME\\NQ\\2403";
+constexpr char kNhkSymbol[] = "CME\\NQ\\2403";
 
 class SubscriptionsTest : public ::testing::Test {
  protected:
@@ -38,8 +38,8 @@ TEST_F(SubscriptionsTest, TheDepthPushFollowsTheExchangeAndIsWithdrawnAsRegister
     int depth_type;
     const char* depth_push;
   } const cases[] = {{"HSIF4", 0, "RegSymbolPriceDepth"},
-                     {kNhk, 0, "RegSymbolLongPriceDepth"},
-                     {kNhk, 1, "RegSymbolLongPriceDepthV2"},
+                     {kNhkSymbol, 0, "RegSymbolLongPriceDepth"},
+                     {kNhkSymbol, 1, "RegSymbolLongPriceDepthV2"},
                      {"HSIF4", 1, "RegSymbolPriceDepth"}};
   for (const Case& c : cases) {
     CCommData::GetInstance()->SetPriceDepthType(c.depth_type);
@@ -160,8 +160,8 @@ TEST_F(LongDepthModeTest, RegistrationsByExchangeAndDepthType) {
     bool nhk_only;
     int depth_type;
     const char* push;
-  } const cases[] = {{kNhk, true, 1, "RegSymbolLongPriceDepthV2"},
-                     {kNhk, true, 0, "RegSymbolLongPriceDepth"},
+  } const cases[] = {{kNhkSymbol, true, 1, "RegSymbolLongPriceDepthV2"},
+                     {kNhkSymbol, true, 0, "RegSymbolLongPriceDepth"},
                      {"HSIF4", true, 1, nullptr},
                      {"HSIF4", false, 1, "RegSymbolLongPriceDepth"}};
   for (const Case& c : cases) {
@@ -192,7 +192,7 @@ TEST_F(LongDepthModeTest, EveryPushMakesItsOwnContainer) {
   mode_.SetDetailCallback([&](boost::shared_ptr<CLongPriceDepthContain> contain) { received.push_back(contain); });
   for (int i = 0; i < 2; ++i) {
     auto push = boost::make_shared<tagSYMBOL_LONGPRICEDEPTH_RSP>();
-    std::strcpy(push->BroadcastSymbol, kNhk);
+    std::strcpy(push->BroadcastSymbol, kNhkSymbol);
     push->Count = 1;
     push->Items = new tagSYMBOL_LONGPRICEDEPTH_RSP::_ItemDataStream[1];
     push->Items[0].IsBid = 1;

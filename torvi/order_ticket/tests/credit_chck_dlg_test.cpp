@@ -24,7 +24,7 @@ namespace {
 
 using namespace order_ticket_ids;
 
-std::u16string ItemText(HWND window, int id) {
+std::u16string CreditItemText(HWND window, int id) {
   WCHAR text[1024] = {};
   ::GetDlgItemTextW(window, id, text, 1024);
   return text;
@@ -62,14 +62,14 @@ TEST_F(CreditChckDlgTest, WithoutACoverQuantityTheLabelAndTheEditStayHidden) {
   Run(none, [](HWND window) {
     EXPECT_FALSE(Visible(window, kCreditCoverQtyLabel));
     EXPECT_FALSE(Visible(window, kCreditCoverQtyEdit));
-    EXPECT_EQ(std::u16string::npos, ItemText(window, kCreditCoverQtyLabel).find(u"max 0")) << "not formatted";
+    EXPECT_EQ(std::u16string::npos, CreditItemText(window, kCreditCoverQtyLabel).find(u"max 0")) << "not formatted";
     ClickButton(window, kCreditCancel);
   });
   CCreditChckDlg some(nullptr, kMarginReasons, order, 0, 20, u"HKD");
   Run(some, [](HWND window) {
     EXPECT_TRUE(Visible(window, kCreditCoverQtyLabel));
     EXPECT_TRUE(Visible(window, kCreditCoverQtyEdit));
-    EXPECT_EQ(u"Cover quantity (max 20):", ItemText(window, kCreditCoverQtyLabel));
+    EXPECT_EQ(u"Cover quantity (max 20):", CreditItemText(window, kCreditCoverQtyLabel));
     ClickButton(window, kCreditCancel);
   });
 }
@@ -86,18 +86,18 @@ TEST_F(CreditChckDlgTest, ADigitKeyPicksAPresetRemarkExceptInTheCoverQuantity) {
           win32::KeyPressForTesting('3');
         })
         .Then([window] {
-          EXPECT_EQ(u"cover call", ItemText(window, kCreditRemarkEdit));
+          EXPECT_EQ(u"cover call", CreditItemText(window, kCreditRemarkEdit));
           ::SetFocus(::GetDlgItem(window, kCreditList));
           win32::KeyPressForTesting(VK_NUMPAD0);
         })
         .Then([window] {
-          EXPECT_EQ(u"day trade only", ItemText(window, kCreditRemarkEdit)) << "from anywhere but the cover edit";
+          EXPECT_EQ(u"day trade only", CreditItemText(window, kCreditRemarkEdit)) << "from anywhere but the cover edit";
           ::SetFocus(::GetDlgItem(window, kCreditCoverQtyEdit));
           win32::KeyPressForTesting('3');
         })
         .Then([window] {
-          EXPECT_EQ(u"3", ItemText(window, kCreditCoverQtyEdit));
-          EXPECT_EQ(u"day trade only", ItemText(window, kCreditRemarkEdit));
+          EXPECT_EQ(u"3", CreditItemText(window, kCreditCoverQtyEdit));
+          EXPECT_EQ(u"day trade only", CreditItemText(window, kCreditRemarkEdit));
           ClickButton(window, kCreditConfirm);
         });
   });
@@ -202,7 +202,7 @@ TEST_F(CreditChckDlgTest, TheRowsOfBothFormsInEnglishAndChinese) {
       EXPECT_EQ(CString(u"50"), dialog.GetItemValue(4));
       EXPECT_EQ(CString(u"HKD"), dialog.GetItemValue(5));
       EXPECT_EQ(CString(u"No"), dialog.GetItemValue(7));
-      EXPECT_NE(std::u16string::npos, ItemText(window, kCreditReasons).find(u"Margin Shortfall"));
+      EXPECT_NE(std::u16string::npos, CreditItemText(window, kCreditReasons).find(u"Margin Shortfall"));
       WritePng(window, png);
       ClickButton(window, kCreditCancel);
     });

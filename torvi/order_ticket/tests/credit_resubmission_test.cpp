@@ -53,7 +53,7 @@ struct Case {
   bool expires_today = false;
 };
 
-std::string Today() { return win32::Utf16ToUtf8(CTime::GetCurrentTime().Format(u"%Y%m%d").GetString()); }
+std::string TodayDate() { return win32::Utf16ToUtf8(CTime::GetCurrentTime().Format(u"%Y%m%d").GetString()); }
 
 class CreditResubmissionTest : public SignedOnTest {
  protected:
@@ -121,7 +121,7 @@ class CreditResubmissionTest : public SignedOnTest {
     const std::size_t answered_before = reflector_.answered().size() + reflector_.answered_triggers().size();
     ModalScript script;
     Script(script, c.answers);
-    const std::string today_before = Today();
+    const std::string today_before = TodayDate();
     if (trigger) {
       tagTRIGGER_ORDER_REQUESTCREATE order = Trigger();
       sender_.SendTriggerOrder(&order, nullptr);
@@ -144,7 +144,7 @@ class CreditResubmissionTest : public SignedOnTest {
       if (c.expires_today) {
         // Either side of a midnight the resending may have crossed.
         const std::string before = "ExpiryDate=\"" + today_before + "\"";
-        const std::string after = "ExpiryDate=\"" + Today() + "\"";
+        const std::string after = "ExpiryDate=\"" + TodayDate() + "\"";
         EXPECT_TRUE(request.find(before) != std::string::npos || request.find(after) != std::string::npos)
             << before << "\n" << request;
       }

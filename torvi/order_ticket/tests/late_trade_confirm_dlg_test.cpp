@@ -34,7 +34,7 @@ constexpr char kCached[] = "DECF4";
 // The same, with a symbol wider than half the list.
 constexpr char kLongSymbol[] = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
 
-std::u16string Text(const CString& text) { return std::u16string(text.GetString()); }
+std::u16string LateConfirmText(const CString& text) { return std::u16string(text.GetString()); }
 
 tagCLIENT_TRADE_REQUESTCREATE Trade(const std::string& symbol, const std::string& price, int buy_sell = 1) {
   tagCLIENT_TRADE_REQUESTCREATE trade;
@@ -106,19 +106,19 @@ TEST_F(LateTradeConfirmDlgTest, ThePriceTakesTheCachedSymbolsDecimalsAndZeroShow
         dialog,
         [&] {
           if (!first_seen) {
-            first = Text(dialog.GetRowValue(kPriceRow));
+            first = LateConfirmText(dialog.GetRowValue(kPriceRow));
             first_seen = true;
           }
           return Sent("EXCHANGE_SYMBOLDETAILS_LIST") >= c.asked && dialog.GetDecimals() == 3;
         },
         [&](HWND) {
-          later = Text(dialog.GetRowValue(kPriceRow));
+          later = LateConfirmText(dialog.GetRowValue(kPriceRow));
           EXPECT_EQ(7, dialog.GetRowCount());
-          EXPECT_EQ(u"A1", Text(dialog.GetRowValue(0)));
+          EXPECT_EQ(u"A1", LateConfirmText(dialog.GetRowValue(0)));
           EXPECT_EQ(std::u16string(c.symbol, c.symbol + std::char_traits<char>::length(c.symbol)),
-                    Text(dialog.GetRowValue(1)));
-          EXPECT_EQ(u"3", Text(dialog.GetRowValue(4)));
-          EXPECT_EQ(c.currency, Text(dialog.GetRowValue(kCurrencyRow)));
+                    LateConfirmText(dialog.GetRowValue(1)));
+          EXPECT_EQ(u"3", LateConfirmText(dialog.GetRowValue(4)));
+          EXPECT_EQ(c.currency, LateConfirmText(dialog.GetRowValue(kCurrencyRow)));
           EXPECT_FALSE(dialog.GetRowValue(6).IsEmpty()) << "the date and time";
         });
     EXPECT_EQ(IDCANCEL, result);
@@ -141,7 +141,7 @@ TEST_F(LateTradeConfirmDlgTest, TheConfirmationIsDrawnInEnglishAndSimplifiedChin
         dialog, [] { return true; },
         [&, png = std::string(png)](HWND window) {
           statics = ChildTexts(window, u"Static");
-          label = Text(dialog.GetRowLabel(0));
+          label = LateConfirmText(dialog.GetRowLabel(0));
           WritePng(window, png);
         });
     ASSERT_FALSE(statics.empty());
@@ -262,14 +262,16 @@ TEST_F(LateTradeConfirmFetchTest, AnUncachedSymbolShowsNoPriceAndTheDefaultCurre
       dialog,
       [&] {
         if (!first_seen) {
-          first = Text(dialog.GetRowValue(kPriceRow));
-          currency = Text(dialog.GetRowValue(kCurrencyRow));
+          first = LateConfirmText(dialog.GetRowValue(kPriceRow));
+          currency = LateConfirmText(dialog.GetRowValue(kCurrencyRow));
           first_seen = true;
           broker_.server().RunControlLine("hold-answers off");
         }
         return dialog.GetDecimals() == 3;
       },
-      [&](HWND) { EXPECT_EQ(u"0.000", Text(dialog.GetRowValue(kPriceRow))) << "the stock class's 3 decimals"; });
+      [&](HWND) {
+        EXPECT_EQ(u"0.000", LateConfirmText(dialog.GetRowValue(kPriceRow))) << "the stock class's 3 decimals";
+      });
   EXPECT_EQ(IDCANCEL, result);
   EXPECT_EQ(u"", first) << "0 shows nothing before the decimals are known";
   EXPECT_EQ(u"HKD", currency);

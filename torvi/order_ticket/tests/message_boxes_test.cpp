@@ -24,7 +24,7 @@ namespace {
 
 using namespace order_ticket_ids;
 
-std::u16string ItemText(HWND window, int id) {
+std::u16string BoxItemText(HWND window, int id) {
   WCHAR text[2048] = {};
   ::GetDlgItemTextW(window, id, text, 2048);
   return text;
@@ -70,9 +70,9 @@ TEST_F(ErrorBoxTest, ABodyIsShownAsGivenUnderTheCaptionAndTheNumber) {
   HWND box = Open(8103, u"Order", u"The order is not known.");
   ASSERT_NE(nullptr, box);
   EXPECT_TRUE(::IsWindowVisible(box));
-  EXPECT_EQ(u"Order:8103", ItemText(box, kMsgBokTitle));
-  EXPECT_EQ(u"The order is not known.", ItemText(box, kMsgBokBody));
-  EXPECT_EQ(std::u16string(order_ticket::LoadOrderTicketString(kOkText).GetString()), ItemText(box, kMsgBokOk));
+  EXPECT_EQ(u"Order:8103", BoxItemText(box, kMsgBokTitle));
+  EXPECT_EQ(u"The order is not known.", BoxItemText(box, kMsgBokBody));
+  EXPECT_EQ(std::u16string(order_ticket::LoadOrderTicketString(kOkText).GetString()), BoxItemText(box, kMsgBokOk));
 }
 
 TEST_F(ErrorBoxTest, WithoutABodyTheServersTextFollowsTheLanguage) {
@@ -80,23 +80,23 @@ TEST_F(ErrorBoxTest, WithoutABodyTheServersTextFollowsTheLanguage) {
            u"\u4EA4\u6613\u6240\u62D2\u7D55\u8A02\u55AE");
   HWND box = Open(70001, nullptr, nullptr);
   ASSERT_NE(nullptr, box);
-  EXPECT_EQ(u"Order rejected by the exchange", ItemText(box, kMsgBokBody));
-  EXPECT_NE(std::u16string::npos, ItemText(box, kMsgBokTitle).find(u"70001"));
+  EXPECT_EQ(u"Order rejected by the exchange", BoxItemText(box, kMsgBokBody));
+  EXPECT_NE(std::u16string::npos, BoxItemText(box, kMsgBokTitle).find(u"70001"));
   WritePng(box, "error_box_en");
   {
     UiLanguage simplified(kSimplifiedChinese);
     EXPECT_EQ(1, MsgBoxSetLang(kSimplifiedChinese));
-    EXPECT_EQ(u"\u4EA4\u6613\u6240\u62D2\u7EDD\u8BA2\u5355", ItemText(box, kMsgBokBody));
-    EXPECT_EQ(u"\u9519\u8BEF (70001)", ItemText(box, kMsgBokTitle));
+    EXPECT_EQ(u"\u4EA4\u6613\u6240\u62D2\u7EDD\u8BA2\u5355", BoxItemText(box, kMsgBokBody));
+    EXPECT_EQ(u"\u9519\u8BEF (70001)", BoxItemText(box, kMsgBokTitle));
     WritePng(box, "error_box_zh_CN");
   }
   {
     UiLanguage traditional(kTraditionalChinese);
     MsgBoxSetLang(kTraditionalChinese);
-    EXPECT_EQ(u"\u4EA4\u6613\u6240\u62D2\u7D55\u8A02\u55AE", ItemText(box, kMsgBokBody));
+    EXPECT_EQ(u"\u4EA4\u6613\u6240\u62D2\u7D55\u8A02\u55AE", BoxItemText(box, kMsgBokBody));
   }
   MsgBoxSetLang(0);
-  EXPECT_EQ(u"Order rejected by the exchange", ItemText(box, kMsgBokBody));
+  EXPECT_EQ(u"Order rejected by the exchange", BoxItemText(box, kMsgBokBody));
 }
 
 TEST_F(ErrorBoxTest, ABoxGivenItsTextsKeepsThemWhenTheLanguageChanges) {
@@ -104,8 +104,8 @@ TEST_F(ErrorBoxTest, ABoxGivenItsTextsKeepsThemWhenTheLanguageChanges) {
   ASSERT_NE(nullptr, box);
   UiLanguage chinese(kSimplifiedChinese);
   MsgBoxSetLang(kSimplifiedChinese);
-  EXPECT_EQ(u"Order:8104", ItemText(box, kMsgBokTitle));
-  EXPECT_EQ(u"Order no longer working", ItemText(box, kMsgBokBody));
+  EXPECT_EQ(u"Order:8104", BoxItemText(box, kMsgBokTitle));
+  EXPECT_EQ(u"Order no longer working", BoxItemText(box, kMsgBokBody));
   EXPECT_EQ(CMsgBok::kNoErrorNumber, CMsgBok::OpenBoxes().GetTail()->GetErrorNo());
 }
 
@@ -156,8 +156,8 @@ TEST(ConfirmBoxTest, ConfirmAnswersOkAndCancelAnswersCancelInBothBoxes) {
   {
     CCustomMsgBox box(nullptr, u"RECONFIRMATION", u"Send the amendment anyway?");
     EXPECT_EQ(IDOK, PressIn(box, kCustomMsgBoxConfirm, [](HWND window) {
-      EXPECT_EQ(u"RECONFIRMATION", ItemText(window, kCustomMsgBoxTitle));
-      EXPECT_EQ(u"Send the amendment anyway?", ItemText(window, kCustomMsgBoxBody));
+      EXPECT_EQ(u"RECONFIRMATION", BoxItemText(window, kCustomMsgBoxTitle));
+      EXPECT_EQ(u"Send the amendment anyway?", BoxItemText(window, kCustomMsgBoxBody));
     }));
   }
   {
@@ -167,8 +167,8 @@ TEST(ConfirmBoxTest, ConfirmAnswersOkAndCancelAnswersCancelInBothBoxes) {
   {
     CCustomCusMsgBox box(nullptr, u"WARNING", u"The order needs a further approval. Send it anyway?");
     EXPECT_EQ(IDOK, PressIn(box, kCusMsgBoxConfirm, [](HWND window) {
-      EXPECT_EQ(u"WARNING", ItemText(window, kCusMsgBoxTitle));
-      EXPECT_EQ(u"&CONFIRM", ItemText(window, kCusMsgBoxConfirm));
+      EXPECT_EQ(u"WARNING", BoxItemText(window, kCusMsgBoxTitle));
+      EXPECT_EQ(u"&CONFIRM", BoxItemText(window, kCusMsgBoxConfirm));
     }));
   }
   {

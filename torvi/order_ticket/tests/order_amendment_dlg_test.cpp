@@ -30,8 +30,8 @@ namespace {
 
 using namespace amendment_ids;
 
-constexpr auto kBuy = static_cast<korvane_common::BuySellType>(1);
-constexpr auto kSell = static_cast<korvane_common::BuySellType>(2);
+constexpr auto kAmendBuy = static_cast<korvane_common::BuySellType>(1);
+constexpr auto kAmendSell = static_cast<korvane_common::BuySellType>(2);
 
 CString RectKey() {
   CString key;
@@ -73,7 +73,7 @@ class OrderAmendmentDlgTest : public ::testing::Test {
   // The dialog for an order of `qty` at `price`, buy side, HSIF4 unless said otherwise.
   void Init(COrderAmendmentDlg& dialog, double price, int qty, const char* symbol = "HSIF4",
             const char* currency = "HKD", int decimals = 0) {
-    dialog.Initialize(kBuy, "A1", "TB00000042", symbol, currency, price, qty, decimals, 1, 1.0, false);
+    dialog.Initialize(kAmendBuy, "A1", "TB00000042", symbol, currency, price, qty, decimals, 1, 1.0, false);
   }
 
   // Runs the dialog: `drive` gets it and the steps, the last of which must end it.
@@ -263,7 +263,7 @@ TEST_F(OrderAmendmentDlgTest, ARememberedValueOfAnotherSizeIsIgnoredAndTheDialog
 
 TEST_F(OrderAmendmentDlgTest, ATooLongOrderNumberWritesNothing) {
   COrderAmendmentDlg dialog;
-  dialog.Initialize(kSell, "A1", "TB0000000000000000000042", "HSIF4", "HKD", 17000, 10, 0, 1, 1.0, false);
+  dialog.Initialize(kAmendSell, "A1", "TB0000000000000000000042", "HSIF4", "HKD", 17000, 10, 0, 1, 1.0, false);
   ClientOrderRequestAmendField request;
   dialog.BuildClientOrderRequestAmend(&request, 16000, 5);
   EXPECT_EQ("", FieldString(request.OrderNo));

@@ -30,9 +30,9 @@ namespace {
 
 using namespace order_ticket_ids;
 
-std::u16string Text(const CString& text) { return std::u16string(text.GetString()); }
+std::u16string OrderConfirmText(const CString& text) { return std::u16string(text.GetString()); }
 
-tagCLIENT_ORDER_REQUESTCREATE ClientOrder(const std::string& symbol = "HSIF4", const std::string& price = "17000") {
+tagCLIENT_ORDER_REQUESTCREATE OrderToConfirm(const std::string& symbol = "HSIF4", const std::string& price = "17000") {
   tagCLIENT_ORDER_REQUESTCREATE order;
   testsupport::PutText(order.AccountID, "A1");
   testsupport::PutText(order.Symbol, symbol);
@@ -78,7 +78,7 @@ class OrderConfirmDlgTest : public ::testing::Test {
 
   std::vector<std::u16string> Labels(const COrderConfirmDlg& dialog) {
     std::vector<std::u16string> labels;
-    for (int row = 0; row < dialog.GetRowCount(); ++row) labels.push_back(Text(dialog.GetRowLabel(row)));
+    for (int row = 0; row < dialog.GetRowCount(); ++row) labels.push_back(OrderConfirmText(dialog.GetRowLabel(row)));
     return labels;
   }
 
@@ -92,7 +92,7 @@ TEST_F(OrderConfirmDlgTest, AClientOrderOfAFuturesShowsTwelveRows) {
     const auto language = row.first;
     const char* const png = row.second;
     UiLanguage ui(language);
-    tagCLIENT_ORDER_REQUESTCREATE order = ClientOrder();
+    tagCLIENT_ORDER_REQUESTCREATE order = OrderToConfirm();
     COrderConfirmDlg dialog(nullptr, &order, 40, 40, 0, CString());
     EXPECT_EQ(IDCANCEL, Show(dialog, [&](COrderConfirmDlg& shown, HWND) {
       ASSERT_EQ(12, shown.GetRowCount());
@@ -101,12 +101,12 @@ TEST_F(OrderConfirmDlgTest, AClientOrderOfAFuturesShowsTwelveRows) {
                                                u"AO", u"Inactive", u"T+1", u"Margin Requirement", u"Date Time"}),
                   Labels(shown));
       }
-      EXPECT_EQ(u"A1", Text(shown.GetRowValueText(0)));
-      EXPECT_EQ(u"HSIF4", Text(shown.GetRowValueText(1)));
-      EXPECT_EQ(u"17,000", Text(shown.GetRowValueText(2)));
-      EXPECT_EQ(u"2", Text(shown.GetRowValueText(4)));
-      EXPECT_EQ(language == kEnglish ? u"HKD" : u"\u6E2F\u5E01", Text(shown.GetRowValueText(5)));
-      EXPECT_EQ(language == kEnglish ? u"NO" : u"\u5426", Text(shown.GetRowValueText(7)));
+      EXPECT_EQ(u"A1", OrderConfirmText(shown.GetRowValueText(0)));
+      EXPECT_EQ(u"HSIF4", OrderConfirmText(shown.GetRowValueText(1)));
+      EXPECT_EQ(u"17,000", OrderConfirmText(shown.GetRowValueText(2)));
+      EXPECT_EQ(u"2", OrderConfirmText(shown.GetRowValueText(4)));
+      EXPECT_EQ(language == kEnglish ? u"HKD" : u"\u6E2F\u5E01", OrderConfirmText(shown.GetRowValueText(5)));
+      EXPECT_EQ(language == kEnglish ? u"NO" : u"\u5426", OrderConfirmText(shown.GetRowValueText(7)));
       EXPECT_TRUE(shown.GetRowValueText(10).IsEmpty()) << "the margin comes with the preview";
       EXPECT_FALSE(shown.GetRowValueText(11).IsEmpty()) << "the date and time";
     }, png));
@@ -126,7 +126,7 @@ TEST_F(OrderConfirmDlgTest, ReturnAwayFromTheButtonsMovesToConfirmAndReturnThere
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    tagCLIENT_ORDER_REQUESTCREATE order = ClientOrder();
+    tagCLIENT_ORDER_REQUESTCREATE order = OrderToConfirm();
     COrderConfirmDlg dialog(nullptr, &order, 40, 40, 0, CString());
     std::vector<int> focus;
     ModalScript script;
@@ -168,21 +168,21 @@ TEST_F(OrderConfirmDlgTest, ATriggerOrderOfAStockOptionShowsFourteenRowsAndTheMa
     COrderConfirmDlg dialog(nullptr, &order, 40, 40, 0, 0, CString(u"12.5"));
     Show(dialog, [&](COrderConfirmDlg& shown, HWND window) {
       ASSERT_EQ(14, shown.GetRowCount());
-      EXPECT_EQ(u"6.40", Text(shown.GetRowValueText(2))) << "the symbol's two decimals";
-      EXPECT_EQ(language == kEnglish ? u"YES" : u"\u662F", Text(shown.GetRowValueText(7))) << "AO";
-      EXPECT_EQ(language == kEnglish ? u"YES" : u"\u662F", Text(shown.GetRowValueText(8))) << "inactive";
-      EXPECT_EQ(u"OCO SL:6.60(>=6.50)", Text(shown.GetRowValueText(11)));
+      EXPECT_EQ(u"6.40", OrderConfirmText(shown.GetRowValueText(2))) << "the symbol's two decimals";
+      EXPECT_EQ(language == kEnglish ? u"YES" : u"\u662F", OrderConfirmText(shown.GetRowValueText(7))) << "AO";
+      EXPECT_EQ(language == kEnglish ? u"YES" : u"\u662F", OrderConfirmText(shown.GetRowValueText(8))) << "inactive";
+      EXPECT_EQ(u"OCO SL:6.60(>=6.50)", OrderConfirmText(shown.GetRowValueText(11)));
       EXPECT_TRUE(shown.GetRowValueText(12).IsEmpty()) << "the option value comes with the preview";
       ::SendMessageW(window, WM_MARGIN_PREVIEW, reinterpret_cast<WPARAM>(new MarginPreviewResult{0, 1234567}), 0);
-      EXPECT_EQ(u"1,234,567.00", Text(shown.GetRowValueText(10)));
-      EXPECT_EQ(u"12.50", Text(shown.GetRowValueText(12)));
+      EXPECT_EQ(u"1,234,567.00", OrderConfirmText(shown.GetRowValueText(10)));
+      EXPECT_EQ(u"12.50", OrderConfirmText(shown.GetRowValueText(12)));
     }, png);
   }
 }
 
 TEST_F(OrderConfirmDlgTest, RowsOfTheOtherFormsAndOrders) {
   {
-    tagCLIENT_ORDER_REQUESTCREATE order = ClientOrder("TCH300C4");
+    tagCLIENT_ORDER_REQUESTCREATE order = OrderToConfirm("TCH300C4");
     COrderConfirmDlg dialog(nullptr, &order, 40, 40, 0, CString());
     Show(dialog, [](COrderConfirmDlg& shown, HWND) { EXPECT_EQ(13, shown.GetRowCount()) << "a stock option"; });
   }
@@ -192,17 +192,17 @@ TEST_F(OrderConfirmDlgTest, RowsOfTheOtherFormsAndOrders) {
     Show(dialog, [](COrderConfirmDlg& shown, HWND) { EXPECT_EQ(13, shown.GetRowCount()) << "a trigger futures"; });
   }
   {
-    tagCLIENT_ORDER_REQUESTCREATE order = ClientOrder("HSIF4", "0");
+    tagCLIENT_ORDER_REQUESTCREATE order = OrderToConfirm("HSIF4", "0");
     order.OI = 1;
     order.OV = 5;
     COrderConfirmDlg dialog(nullptr, &order, 40, 40, 0, CString());
     Show(dialog, [](COrderConfirmDlg& shown, HWND) {
-      EXPECT_EQ(u"AO", Text(shown.GetRowValueText(2))) << "an auction order at price 0";
-      EXPECT_EQ(u"Expiry Date", Text(shown.GetRowLabel(6))) << "good till date";
+      EXPECT_EQ(u"AO", OrderConfirmText(shown.GetRowValueText(2))) << "an auction order at price 0";
+      EXPECT_EQ(u"Expiry Date", OrderConfirmText(shown.GetRowLabel(6))) << "good till date";
     });
   }
   {
-    tagCLIENT_ORDER_REQUESTCREATE order = ClientOrder("NOSUCH");
+    tagCLIENT_ORDER_REQUESTCREATE order = OrderToConfirm("NOSUCH");
     COrderConfirmDlg dialog(nullptr, &order, 40, 40, 0, CString());
     Show(dialog, [](COrderConfirmDlg& shown, HWND) {
       EXPECT_TRUE(shown.GetRowValueText(5).IsEmpty()) << "no symbol detail, no currency";
@@ -249,7 +249,8 @@ TEST_F(OrderConfirmDlgTest, TheTriggerConditionsOfEveryKind) {
     order.TriggerBidSpread = 2;
     order.TriggerAutoRegen = 1;
     COrderConfirmDlg dialog(nullptr, &order, 40, 40, 0, 0, CString());
-    Show(dialog, [&](COrderConfirmDlg& shown, HWND) { EXPECT_EQ(c.text, Text(shown.GetRowValueText(11))); });
+    Show(dialog,
+         [&](COrderConfirmDlg& shown, HWND) { EXPECT_EQ(c.text, OrderConfirmText(shown.GetRowValueText(11))); });
   }
 }
 
@@ -264,7 +265,7 @@ TEST_F(OrderConfirmDlgTest, BothColumnsTakeTheWiderWidthOfAtLeastAHundredPixels)
   };
   const auto lay_out = [this](const std::string& account, int language) {
     UiLanguage ui(language);
-    tagCLIENT_ORDER_REQUESTCREATE order = ClientOrder();
+    tagCLIENT_ORDER_REQUESTCREATE order = OrderToConfirm();
     testsupport::PutText(order.AccountID, account);
     COrderConfirmDlg dialog(nullptr, &order, 40, 40, 0, CString());
     Layout layout;
@@ -340,31 +341,31 @@ TEST_F(OrderConfirmDlgTest, AMarketMakerOrderWithoutAutoSettleLeavesTheSettleFig
   COrderConfirmDlg dialog(nullptr, &order, 40, 40, {{4, "Feed four"}}, 0, 0, CString());
   Show(dialog, [](COrderConfirmDlg& shown, HWND) {
     ASSERT_GT(shown.GetRowCount(), 35);
-    EXPECT_EQ(u"16990", Text(shown.GetRowValueText(2))) << "the bid and ask as entered, ungrouped";
-    EXPECT_EQ(u"4", Text(shown.GetRowValueText(5)));
-    EXPECT_EQ(u"Feed four", Text(shown.GetRowValueText(14)));
-    EXPECT_EQ(u"HSIG4", Text(shown.GetRowValueText(29)));
-    EXPECT_EQ(u"HSIH4", Text(shown.GetRowValueText(32)));
+    EXPECT_EQ(u"16990", OrderConfirmText(shown.GetRowValueText(2))) << "the bid and ask as entered, ungrouped";
+    EXPECT_EQ(u"4", OrderConfirmText(shown.GetRowValueText(5)));
+    EXPECT_EQ(u"Feed four", OrderConfirmText(shown.GetRowValueText(14)));
+    EXPECT_EQ(u"HSIG4", OrderConfirmText(shown.GetRowValueText(29)));
+    EXPECT_EQ(u"HSIH4", OrderConfirmText(shown.GetRowValueText(32)));
     for (int row : {30, 31, 33, 34, 35}) EXPECT_TRUE(shown.GetRowValueText(row).IsEmpty()) << row;
   });
   order.AutoSettle = 1;
   COrderConfirmDlg settling(nullptr, &order, 40, 40, {}, 0, 0, CString());
   Show(settling, [](COrderConfirmDlg& shown, HWND) {
-    EXPECT_EQ(u"HKF", Text(shown.GetRowValueText(30)));
-    EXPECT_EQ(u"7", Text(shown.GetRowValueText(31)));
-    EXPECT_EQ(u"NHK", Text(shown.GetRowValueText(33)));
-    EXPECT_EQ(u"9", Text(shown.GetRowValueText(35)));
+    EXPECT_EQ(u"HKF", OrderConfirmText(shown.GetRowValueText(30)));
+    EXPECT_EQ(u"7", OrderConfirmText(shown.GetRowValueText(31)));
+    EXPECT_EQ(u"NHK", OrderConfirmText(shown.GetRowValueText(33)));
+    EXPECT_EQ(u"9", OrderConfirmText(shown.GetRowValueText(35)));
   });
 }
 
 TEST_F(OrderConfirmDlgTest, ALanguageChangeRelabelsTheRowsThatAreLeft) {
-  tagCLIENT_ORDER_REQUESTCREATE order = ClientOrder();
+  tagCLIENT_ORDER_REQUESTCREATE order = OrderToConfirm();
   COrderConfirmDlg dialog(nullptr, &order, 40, 40, 0, CString());
   Show(dialog, [](COrderConfirmDlg& shown, HWND) {
     UiLanguage simplified(kSimplifiedChinese);
     shown.SetLang(kSimplifiedChinese);
     ASSERT_EQ(12, shown.GetRowCount());
-    EXPECT_NE(u"Margin Requirement", Text(shown.GetRowLabel(10)));
+    EXPECT_NE(u"Margin Requirement", OrderConfirmText(shown.GetRowLabel(10)));
     EXPECT_FALSE(shown.GetRowLabel(11).IsEmpty()) << "the date row keeps a label after the rows removed";
   });
 }
@@ -393,7 +394,7 @@ LRESULT CALLBACK WatchTheEnd(int code, WPARAM wparam, LPARAM lparam) {
 TEST_F(OrderConfirmDlgTest, AConfirmationThatClosesAsItsMarginArrivesFreesTheMargin) {
   // The margin's record belongs to whoever takes the message; one still queued when the
   // window goes would be dropped with it and never freed.
-  tagCLIENT_ORDER_REQUESTCREATE order = ClientOrder("HSIF4", "0");
+  tagCLIENT_ORDER_REQUESTCREATE order = OrderToConfirm("HSIF4", "0");
   COrderConfirmDlg dialog(nullptr, &order, 40, 40, 0, CString());
   HHOOK hook = ::SetWindowsHookExW(WH_CALLWNDPROC, &WatchTheEnd, nullptr, ::GetCurrentThreadId());
   ASSERT_NE(nullptr, hook);

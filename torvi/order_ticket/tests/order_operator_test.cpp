@@ -44,7 +44,7 @@ namespace {
 using namespace order_ticket_ids;
 using Item = boost::shared_ptr<COrderItem>;
 
-std::u16string Text(UINT id) { return std::u16string(order_ticket::LoadOrderTicketString(id).GetString()); }
+std::u16string OperatorText(UINT id) { return std::u16string(order_ticket::LoadOrderTicketString(id).GetString()); }
 
 // The amend sound enabled with a file of the test's own, and the sounds played recorded.
 class AmendSoundForTesting : public win32::SoundSink {
@@ -237,8 +237,8 @@ TEST_F(OrderOperatorTest, AnOwnOrderThatIsNotWorkingIsRefusedWithItsMessage) {
     ClientOrderRequestAmendField amend = PriceAmendment(order_no, "15010");
     EXPECT_EQ(0, operator_.AmendOrder(Row(order_no, 5), amend));
     ASSERT_EQ(1u, script.seen().size());
-    EXPECT_NE(std::u16string::npos, script.seen()[0].find(Text(kAmendRefusedText)));
-    EXPECT_EQ(u"The system does not support amend the order type.", Text(kAmendRefusedText));
+    EXPECT_NE(std::u16string::npos, script.seen()[0].find(OperatorText(kAmendRefusedText)));
+    EXPECT_EQ(u"The system does not support amend the order type.", OperatorText(kAmendRefusedText));
     EXPECT_EQ(0, amend.AccountID[0]) << "nothing of the row was written";
   }
   // Which statuses a cancel leaves alone, and which an amendment accepts.
@@ -470,7 +470,7 @@ TEST_F(OrderOperatorTest, ACreditRefusalOfAMarketMakingAmendmentIsDroppedQuietly
 }
 
 // How the user answers the resubmission of a refused amendment.
-struct Answer {
+struct AmendmentAnswer {
   bool credit_dialog;
   bool confirm;
   std::u16string remark = u"";
@@ -480,7 +480,7 @@ struct CreditCase {
   const char* name;
   bool trigger;
   const char* reason;
-  std::vector<Answer> answers;
+  std::vector<AmendmentAnswer> answers;
   // Parts of the resent amendment; none when nothing may be resent.
   std::vector<std::string> resent;
   // For a credit dialog: the text of its AO row, which tells the forms apart.
@@ -516,10 +516,10 @@ TEST_F(OrderOperatorTest, AnAmendmentRefusedForCreditIsResentAsTheUserConfirms) 
     const int sent_before = Sent(api);
 
     ModalScript script;
-    for (const Answer& answer : c.answers) {
+    for (const AmendmentAnswer& answer : c.answers) {
       if (!answer.credit_dialog) {
         script.End(answer.confirm ? IDOK : IDCANCEL, [](HWND box) {
-          EXPECT_NE(std::u16string::npos, StaticTexts(box).find(Text(kReconfirmationText)));
+          EXPECT_NE(std::u16string::npos, StaticTexts(box).find(OperatorText(kReconfirmationText)));
         });
         continue;
       }

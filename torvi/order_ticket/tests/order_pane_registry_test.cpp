@@ -29,7 +29,7 @@ constexpr UINT kPaneNotify = 3125;
 constexpr WPARAM kPaneOpened = 3137;
 constexpr UINT kMarker = WM_USER + 77;
 
-std::string Narrow(const CString& text) {
+std::string RegistryNarrow(const CString& text) {
   return win32::WideToMultiByte(std::u16string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())),
                                 CP_UTF8);
 }
@@ -58,10 +58,10 @@ class TestAdvancedPane : public RegisteredPane<CRCPaneDialog>, public IAdvOrderP
 
  public:
   void SetAccountSymbol(const CString& account, const CString& symbol) override {
-    steps.push_back("account " + Narrow(account) + " " + Narrow(symbol));
+    steps.push_back("account " + RegistryNarrow(account) + " " + RegistryNarrow(symbol));
   }
   void SetAccountSymbolPrice(const CString& account, const CString& symbol, double price) override {
-    steps.push_back("fill " + Narrow(account) + " " + Narrow(symbol) + " " + Number(price));
+    steps.push_back("fill " + RegistryNarrow(account) + " " + RegistryNarrow(symbol) + " " + Number(price));
   }
   void SetQuantity(int quantity) override { steps.push_back("quantity " + std::to_string(quantity)); }
   void SelectStopLimitKind(double stop_price) override { steps.push_back("stop limit " + Number(stop_price)); }
@@ -86,7 +86,7 @@ class TestQuickPane : public RegisteredPane<CRCPaneDialog>, public IQuickOrderPa
 
  public:
   void UpdateBringData(const CString& symbol, double price) override {
-    steps.push_back("bring " + Narrow(symbol) + " " + Number(price));
+    steps.push_back("bring " + RegistryNarrow(symbol) + " " + Number(price));
   }
 };
 IMPLEMENT_DYNCREATE(TestQuickPane, CRCPaneDialog)

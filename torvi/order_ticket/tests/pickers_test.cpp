@@ -37,7 +37,7 @@ namespace {
 
 using namespace amendment_ids;
 
-RECT WindowRect(HWND window) {
+RECT PickerRect(HWND window) {
   RECT rect{};
   ::GetWindowRect(window, &rect);
   return rect;
@@ -95,11 +95,11 @@ TEST_F(ClientPickerTest, TheAnchorTakesTheBottomRightCornerButNeverMovesItUpOrLe
   // The top its template gives it: the owner's client area, else the work area's.
   LONG template_top = 0;
   Select(nullptr, [&](HWND window, kit_testing::IdleSteps& steps) {
-    placed = WindowRect(window);
+    placed = PickerRect(window);
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     template_top = area.top;
     if (HWND owner = ::GetWindow(window, GW_OWNER)) {
-      area = WindowRect(owner);
+      area = PickerRect(owner);
       POINT client{0, 0};
       ::ClientToScreen(owner, &client);
       template_top = client.y;
@@ -115,7 +115,7 @@ TEST_F(ClientPickerTest, TheAnchorTakesTheBottomRightCornerButNeverMovesItUpOrLe
   int further[2] = {static_cast<int>(placed.right) + 60, static_cast<int>(placed.bottom) + 40};
   RECT anchored{};
   Select(further, [&](HWND window, kit_testing::IdleSteps& steps) {
-    anchored = WindowRect(window);
+    anchored = PickerRect(window);
     steps.Then([window] { ClickButton(window, kSelClientCancel); });
   });
   EXPECT_EQ(further[0], anchored.right);
@@ -127,7 +127,7 @@ TEST_F(ClientPickerTest, TheAnchorTakesTheBottomRightCornerButNeverMovesItUpOrLe
   int nearer[2] = {1, 1};
   RECT kept{};
   Select(nearer, [&](HWND window, kit_testing::IdleSteps& steps) {
-    kept = WindowRect(window);
+    kept = PickerRect(window);
     steps.Then([window] { ClickButton(window, kSelClientCancel); });
   });
   EXPECT_EQ(placed.left, kept.left);
@@ -138,7 +138,7 @@ TEST_F(ClientPickerTest, TheAnchorTakesTheBottomRightCornerButNeverMovesItUpOrLe
   int right_only[2] = {static_cast<int>(placed.right) + 30, 1};
   RECT moved{};
   Select(right_only, [&](HWND window, kit_testing::IdleSteps& steps) {
-    moved = WindowRect(window);
+    moved = PickerRect(window);
     steps.Then([window] { ClickButton(window, kSelClientCancel); });
   });
   EXPECT_EQ(right_only[0], moved.right);

@@ -18,7 +18,7 @@
 namespace order_ticket_test {
 namespace {
 
-constexpr int kButtonId = 100;
+constexpr int kPngButtonId = 100;
 constexpr COLORREF kFrames[4] = {RGB(200, 0, 0), RGB(0, 0, 200), RGB(0, 160, 0), RGB(90, 90, 90)};
 constexpr COLORREF kBackground = RGB(250, 240, 10);
 
@@ -43,8 +43,8 @@ class PngButtonTest : public kit_testing::UiTest {
     host_.background = kBackground;
     ASSERT_TRUE(host_.CreateHost(CSize(300, 200)));
     ASSERT_NE(nullptr, ::CreateWindowExW(0, u"Button", u"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 30, 60, 20,
-                                         host_.m_hWnd, reinterpret_cast<HMENU>(kButtonId), nullptr, nullptr));
-    ASSERT_TRUE(button_.SubclassDlgItem(kButtonId, &host_));
+                                         host_.m_hWnd, reinterpret_cast<HMENU>(kPngButtonId), nullptr, nullptr));
+    ASSERT_TRUE(button_.SubclassDlgItem(kPngButtonId, &host_));
   }
 
   CString Picture(const std::string& name, int width, int height, bool stacked) {
@@ -137,7 +137,7 @@ TEST_F(PngButtonTest, ADoubleClickIsTwoClicks) {
   win32::PumpUntilIdleForTesting();
   int clicks = 0;
   for (const kit_testing::Notice& notice : host_.commands) {
-    if (notice.id == kButtonId && notice.code == BN_CLICKED) ++clicks;
+    if (notice.id == kPngButtonId && notice.code == BN_CLICKED) ++clicks;
   }
   EXPECT_EQ(2, clicks);
 }

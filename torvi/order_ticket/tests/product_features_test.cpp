@@ -50,7 +50,7 @@ class TestAdvPane : public CRCPaneDialog, public IAdvOrderPane {
 };
 
 // A host that makes test panes (or none) and says which operation was asked.
-class PaneHost : public IAdvanceOrderReflector {
+class FeaturePaneHost : public IAdvanceOrderReflector {
  public:
   void CreateAdvOrderPane(CRuntimeClass* pane_class, CRCPaneDialog** pane,
                           korvane_common::FuturesOptionsType kind) override {
@@ -98,7 +98,7 @@ class ScopedAdvOrderPaneClass {
 class ProductFeaturesTest : public ::testing::Test {
  protected:
   ScopedAdvOrderPaneClass pane_class_;
-  PaneHost host_;
+  FeaturePaneHost host_;
 };
 
 // Kind 2 is the ribbon's Cover Call: the pane opens in cover-call mode, not as a plain pane.

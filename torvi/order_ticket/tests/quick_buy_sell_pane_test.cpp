@@ -28,7 +28,7 @@ namespace {
 
 using namespace quick_ids;
 
-std::string Field(const char* text, std::size_t width) { return std::string(text, strnlen(text, width)); }
+std::string FieldText(const char* text, std::size_t width) { return std::string(text, strnlen(text, width)); }
 
 TEST(OrderCreateRequestTest, TheBuilderSetsItsDefaultsAndRefusesTextsTooLongForTheirFields) {
   COrderCreateRequest request;
@@ -39,9 +39,9 @@ TEST(OrderCreateRequestTest, TheBuilderSetsItsDefaultsAndRefusesTextsTooLongForT
   EXPECT_EQ(1, request.OpenClose);
   EXPECT_EQ(0, request.FIFO);
   EXPECT_EQ(0, request.Warning);
-  EXPECT_EQ("HKF", Field(request.Exchange, sizeof(request.Exchange)));
+  EXPECT_EQ("HKF", FieldText(request.Exchange, sizeof(request.Exchange)));
   EXPECT_EQ(CString(u"midware"), CString(request.Comment));
-  EXPECT_EQ("", Field(request.RequestBy, sizeof(request.RequestBy)));
+  EXPECT_EQ("", FieldText(request.RequestBy, sizeof(request.RequestBy)));
   request.SetBuySell(false);
   EXPECT_EQ(2, request.BuySell);
   request.SetBuySell(true);
@@ -54,7 +54,7 @@ TEST(OrderCreateRequestTest, TheBuilderSetsItsDefaultsAndRefusesTextsTooLongForT
   char expected[40];
   std::snprintf(expected, sizeof(expected), "%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
   request.SetTradeDate(now);
-  EXPECT_EQ(expected, Field(request.OrderDate, sizeof(request.OrderDate)));
+  EXPECT_EQ(expected, FieldText(request.OrderDate, sizeof(request.OrderDate)));
 
   const struct {
     const char* what;
@@ -72,9 +72,9 @@ TEST(OrderCreateRequestTest, TheBuilderSetsItsDefaultsAndRefusesTextsTooLongForT
     SCOPED_TRACE(f.what);
     const CString whole(std::u16string(f.fits, u'7').c_str());
     EXPECT_TRUE((request.*f.set)(whole));
-    EXPECT_EQ(std::string(f.fits, '7'), Field(f.field, f.width));
+    EXPECT_EQ(std::string(f.fits, '7'), FieldText(f.field, f.width));
     EXPECT_FALSE((request.*f.set)(whole + u"8")) << "one more is refused";
-    EXPECT_EQ(std::string(f.fits, '7'), Field(f.field, f.width)) << "and the field is left as it was";
+    EXPECT_EQ(std::string(f.fits, '7'), FieldText(f.field, f.width)) << "and the field is left as it was";
   }
 }
 

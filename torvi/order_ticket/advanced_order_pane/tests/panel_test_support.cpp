@@ -1,5 +1,6 @@
 #include "panel_test_support.h"
 
+#include "adv_order_pane_ids.h"
 #include "common_api/comm_data.h"
 #include "win32/input.h"
 #include "win32/ui_test_hooks.h"

@@ -57,22 +57,22 @@ TEST_F(PricePanelTest, EachPanelShowsAndChecksItsValues) {
        }},
       {"stop limit grouping", 4, u"HSIF4",
        [](PricePanelTest& t) {
-         t.TypeInPanel(4, kStopLimitText, u"1,234.5");
+         t.TypeInPanel(4, panel_ids::kStopLimitText, u"1,234.5");
          EXPECT_DOUBLE_EQ(1234.5, t.Panel(4).GetStopPrice());
        }},
       {"stop limit steps by the tick", 4, u"NQH4",
        [](PricePanelTest& t) {
-         t.TypeInPanel(4, kStopLimitText, u"5.25");
+         t.TypeInPanel(4, panel_ids::kStopLimitText, u"5.25");
          t.Spin(4, kStopLimitSpin, 1);
-         EXPECT_EQ(CString(u"5.50"), t.PanelText(4, kStopLimitText));
+         EXPECT_EQ(CString(u"5.50"), t.PanelText(4, panel_ids::kStopLimitText));
          t.Spin(4, kStopLimitSpin, -2);
-         EXPECT_EQ(CString(u"5.00"), t.PanelText(4, kStopLimitText));
+         EXPECT_EQ(CString(u"5.00"), t.PanelText(4, panel_ids::kStopLimitText));
        }},
       {"stop limit steps by 0.01 without a tick", 4, u"TWOPL4",
        [](PricePanelTest& t) {
-         t.TypeInPanel(4, kStopLimitText, u"5.25");
+         t.TypeInPanel(4, panel_ids::kStopLimitText, u"5.25");
          t.Spin(4, kStopLimitSpin, 1);
-         EXPECT_EQ(CString(u"5.26"), t.PanelText(4, kStopLimitText));
+         EXPECT_EQ(CString(u"5.26"), t.PanelText(4, panel_ids::kStopLimitText));
        }},
       {"enhanced stop trailing without a step", 5, u"HSIF4",
        [](PricePanelTest& t) {
@@ -118,7 +118,7 @@ TEST_F(PricePanelTest, EscapeInAPanelSendsItsMessageOrIsSwallowed) {
   };
   const Case cases[] = {
       {3, kOcoStopEdit, adv_order_ids::kWmOcoCancel},
-      {4, kStopLimitText, 0},
+      {4, panel_ids::kStopLimitText, 0},
       {5, kEnhancedTriggerEdit, adv_order_ids::kWmEnhancedStopCancel},
       {7, kBullBearGainEdit, 0},
       {1, kTriggerPriceEdit, 0},

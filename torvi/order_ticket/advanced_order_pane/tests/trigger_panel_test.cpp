@@ -16,8 +16,8 @@ namespace {
 
 using namespace panel_ids;
 
-constexpr UINT kMinusKey = 189;
-constexpr UINT kF5 = 116;
+constexpr UINT kPanelMinusKey = 189;
+constexpr UINT kPanelF5 = 116;
 
 class TriggerPanelTest : public OwnPanelTest {
  protected:
@@ -79,7 +79,7 @@ TEST_F(TriggerPanelTest, MinusWithoutASymbolIsRefusedAndNeverReachesTheEdit) {
   script.End(IDOK, [](HWND box) {
     EXPECT_NE(std::u16string::npos, order_ticket_test::StaticTexts(box).find(u"A negative price"));
   });
-  EXPECT_TRUE(PanelKey(1, kTriggerPriceEdit, kMinusKey));
+  EXPECT_TRUE(PanelKey(1, kTriggerPriceEdit, kPanelMinusKey));
   EXPECT_EQ(0u, script.remaining());
   EXPECT_EQ(-1, PanelText(1, kTriggerPriceEdit).Find(u'-'));
 }
@@ -89,16 +89,16 @@ TEST_F(TriggerPanelTest, ThePanesBuyKeyWorksInsideThePanelOnlyWithStandardModeOf
   MakeTicket(1);
   TypeInPanel(1, kTriggerPriceEdit, u"25010");
   CConfigData::GetInstance()->SetEnableStrandard(1);
-  PanelKey(1, kTriggerPriceEdit, kF5);
+  PanelKey(1, kTriggerPriceEdit, kPanelF5);
   EXPECT_TRUE(pane_->sent.empty());
   CConfigData::GetInstance()->SetEnableStrandard(0);
   win32::KeyDownForTesting(VK_CONTROL);
   win32::PumpUntilIdleForTesting();
-  PanelKey(1, kTriggerPriceEdit, kF5);
+  PanelKey(1, kTriggerPriceEdit, kPanelF5);
   win32::KeyUpForTesting(VK_CONTROL);
   win32::PumpUntilIdleForTesting();
   EXPECT_TRUE(pane_->sent.empty()) << "Ctrl is not the key's modifier";
-  EXPECT_TRUE(PanelKey(1, kTriggerPriceEdit, kF5));
+  EXPECT_TRUE(PanelKey(1, kTriggerPriceEdit, kPanelF5));
   ASSERT_EQ(1u, pane_->sent.size());
   EXPECT_TRUE(pane_->sent[0].buy);
   EXPECT_STREQ("25010.0", pane_->sent[0].trigger.TriggerPrice);
