@@ -129,7 +129,7 @@ testsupport::SymbolDatabaseForTesting::Record Symbol(const char* code, const cha
   return record;
 }
 
-AccountCache::AccountRecord Account(const char* id, int nature) {
+AccountCache::AccountRecord AccountOfNature(const char* id, int nature) {
   AccountCache::AccountRecord record;
   std::strcpy(record.AccountID, id);
   record.AccountNature = nature;
@@ -144,7 +144,7 @@ TEST(ClientInfoTypeTest, BySymbolKindExchangeAndAccountNature) {
   database.Add(Symbol("ZZNHK", "NHK", "0000001"));
   CCommData* cache = CCommData::GetInstance();
   for (const AccountCache::AccountRecord& account :
-       {Account("CIT2", 2), Account("CIT5", 5), Account("CIT1", 1)}) {
+       {AccountOfNature("CIT2", 2), AccountOfNature("CIT5", 5), AccountOfNature("CIT1", 1)}) {
     cache->AddSubAccount(&account);
   }
   const struct {

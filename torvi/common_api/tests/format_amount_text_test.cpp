@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Text(double value, int decimals = 2, bool zero = true, bool thousands = true) {
+std::string AmountText(double value, int decimals = 2, bool zero = true, bool thousands = true) {
   const CStringW text = FormatAmountText(value, decimals, zero, thousands);
   return std::string(text.GetString(), text.GetString() + text.GetLength());
 }
@@ -44,7 +44,7 @@ TEST(FormatAmountTextTest, FormsOfTheTable) {
       {1234.6, 0, true, false, "1235"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(c.text, Text(c.value, c.decimals, c.zero, c.thousands))
+    EXPECT_EQ(c.text, AmountText(c.value, c.decimals, c.zero, c.thousands))
         << c.value << " at " << c.decimals << (c.zero ? " zero shown" : "") << (c.thousands ? " grouped" : "");
   }
 }

@@ -11,7 +11,7 @@ namespace {
 
 using Record = COrderItem::Record;
 
-Record Item(int status, int quantity = 0, int leaves = 0, int fill = 0) {
+Record ItemWithStatus(int status, int quantity = 0, int leaves = 0, int fill = 0) {
   Record item;
   std::strcpy(item.OrderNo, "ORD1");
   std::strcpy(item.AccountID, "A1");
@@ -30,7 +30,7 @@ TEST(OrderItemTest, FinishedOrdersKeepTheServersFillOthersDeriveIt) {
   } kCases[] = {{5, 7}, {6, 7}, {7, 7}, {8, 7}, {4, 60}, {24, 60}, {1, 60}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.status);
-    Record item = Item(c.status, 100, 40, 7);
+    Record item = ItemWithStatus(c.status, 100, 40, 7);
     item.MMOrder = 1;
     item.BidQty = 10;
     item.BidLeavesQty = 4;
@@ -41,25 +41,25 @@ TEST(OrderItemTest, FinishedOrdersKeepTheServersFillOthersDeriveIt) {
 }
 
 TEST(OrderItemTest, AssignmentKeepsTheAccountNameWhenTheOtherHasNone) {
-  Record named = Item(24);
+  Record named = ItemWithStatus(24);
   std::strcpy(named.AccountName, "Chan Tai Man");
   COrderItem row(named, false);
-  Record unnamed = Item(4, 50, 50);
+  Record unnamed = ItemWithStatus(4, 50, 50);
   row = COrderItem(unnamed, false);
   EXPECT_EQ(4, row.GetRecord().Status);
   EXPECT_STREQ("Chan Tai Man", row.GetRecord().AccountName);
   EXPECT_EQ(CString(u"Chan Tai Man"), row.GetColumnTexts()[COrderItem::kAccountNameSlot]);
-  Record renamed = Item(4);
+  Record renamed = ItemWithStatus(4);
   std::strcpy(renamed.AccountName, "Lee Siu Ming");
   row = COrderItem(renamed, false);
   EXPECT_STREQ("Lee Siu Ming", row.GetRecord().AccountName);
 }
 
 TEST(OrderItemTest, MergingFillsWeightsPricesByQuantity) {
-  Record first = Item(8);
+  Record first = ItemWithStatus(8);
   first.FillQty = 100;
   first.FillPrice = 10.0;
-  Record second = Item(8);
+  Record second = ItemWithStatus(8);
   second.FillQty = 300;
   second.FillPrice = 10.4;
   COrderItem filled(first, false);
@@ -68,10 +68,10 @@ TEST(OrderItemTest, MergingFillsWeightsPricesByQuantity) {
   EXPECT_NEAR(10.3, filled.GetRecord().FillPrice, 1e-9);
 
   // An unfilled order adds its quantities and keeps the average cut to its decimals.
-  Record working = Item(24, 1);
+  Record working = ItemWithStatus(24, 1);
   working.Price = 1.2;
   working.DecInPremium = 2;
-  Record more = Item(24, 4);
+  Record more = ItemWithStatus(24, 4);
   more.Price = 1.24320;
   more.BidPrice = 1.1;
   more.BidQty = 3;
@@ -83,7 +83,7 @@ TEST(OrderItemTest, MergingFillsWeightsPricesByQuantity) {
   EXPECT_EQ(3, row.GetRecord().BidQty);
   EXPECT_FALSE(row.GetMultiPriceFill());
   // A third item at another price than the average: fills at several prices.
-  Record third = Item(24, 1);
+  Record third = ItemWithStatus(24, 1);
   third.Price = 2.0;
   row.MergeFill(COrderItem(third, false));
   EXPECT_TRUE(row.GetMultiPriceFill());
@@ -114,7 +114,7 @@ TEST(OrderItemTest, OrderClassAndFillByKind) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.kind);
     // The fill comes as the quantity less what still works.
-    Record item = Item(c.status, 10, 10 - c.fill, c.fill);
+    Record item = ItemWithStatus(c.status, 10, 10 - c.fill, c.fill);
     item.TriggerOrder = c.trigger;
     item.MMOrder = c.market_making;
     item.BidQty = 2;
@@ -133,26 +133,26 @@ TEST(OrderItemTest, SplitNeedsAnotherBrokersOrderASpreadOrAFill) {
     bool can_split;
   } kCases[] = {{"HSIZ4", 0, 24, false}, {"HSIZ4", 1, 24, true}, {"HSIZ4/HSIH5", 0, 24, true}, {"HSIZ4", 0, 8, true}};
   for (const auto& c : kCases) {
-    Record item = Item(c.status);
+    Record item = ItemWithStatus(c.status);
     std::strcpy(item.Symbol, c.symbol);
     item.OthersOrder = c.others;
     EXPECT_EQ(c.can_split, COrderItem(item, false).CanSplit()) << c.symbol << " " << c.others << " " << c.status;
   }
-  Record hkf = Item(24);
+  Record hkf = ItemWithStatus(24);
   std::strcpy(hkf.Exchange, "HKF");
   EXPECT_TRUE(COrderItem(hkf, false).IsHKF());
-  EXPECT_FALSE(COrderItem(Item(24), false).IsHKF());
+  EXPECT_FALSE(COrderItem(ItemWithStatus(24), false).IsHKF());
 }
 
 TEST(OrderItemTest, OnlyAFinishedOrderIsShownOrHidden) {
-  Record working = Item(24);
+  Record working = ItemWithStatus(24);
   std::strcpy(working.OrderNo, "SH-WORKING");
   COrderItem row(working, false);
   EXPECT_EQ(0, row.SetShowHide(0, true));
   EXPECT_EQ(CString(), row.GetColumnTexts()[COrderItem::kShowHideSlot]);
   EXPECT_EQ(1, COrderDisplayStatus::GetInstance()->GetDisplayStatus(u"SH-WORKING"));
 
-  Record filled = Item(8);
+  Record filled = ItemWithStatus(8);
   std::strcpy(filled.OrderNo, "SH-FILLED");
   COrderItem finished(filled, false);
   EXPECT_EQ(CString(u"Show"), finished.GetColumnTexts()[COrderItem::kShowHideSlot]);
@@ -167,7 +167,7 @@ TEST(OrderItemTest, TheEmptyRowAndItsClone) {
   EXPECT_EQ(1, empty.GetRecord().AckStatus);
   EXPECT_EQ(-1, empty.GetPendingAction());
   EXPECT_EQ(1, empty.GetShowFlag());
-  Record item = Item(24, 5, 5);
+  Record item = ItemWithStatus(24, 5, 5);
   COrderItem row(item, false);
   row.SetPendingAction(2);
   tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream details;

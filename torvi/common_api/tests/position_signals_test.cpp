@@ -9,7 +9,7 @@
 
 namespace {
 
-boost::shared_ptr<const SymbolPositionSummary> Summary(const char* symbol, int long_qty) {
+boost::shared_ptr<const SymbolPositionSummary> SummaryOf(const char* symbol, int long_qty) {
   SymbolPositionSummary::SummaryItem item;
   std::strncpy(item.Symbol, symbol, sizeof(item.Symbol) - 1);
   item.LongQty = long_qty;
@@ -34,7 +34,7 @@ class PositionSignalsTest : public ::testing::Test {
 
 TEST_F(PositionSignalsTest, ALateSubscriberIsServedAtOnceAndEverySlotHearsEachPublication) {
   std::vector<std::string> first, second;
-  hub().Invoke("A1", {Summary("B", 2), Summary("A", 1)});
+  hub().Invoke("A1", {SummaryOf("B", 2), SummaryOf("A", 1)});
   auto one = hub().Connect("A1", [&](const PositionSignals::SummarySet& set) { first.push_back(Describe(set)); });
   EXPECT_EQ((std::vector<std::string>{"A:1,B:2"}), first) << "sorted";
   hub().Connect("other", [&](const PositionSignals::SummarySet& set) { second.push_back(Describe(set)); });
@@ -42,12 +42,12 @@ TEST_F(PositionSignalsTest, ALateSubscriberIsServedAtOnceAndEverySlotHearsEachPu
   auto two = hub().Connect("A1", [&](const PositionSignals::SummarySet& set) { second.push_back(Describe(set)); });
   EXPECT_EQ(2u, first.size()) << "the first slot hears the set again";
 
-  hub().Invoke("A1", {Summary("B", 5)});
+  hub().Invoke("A1", {SummaryOf("B", 5)});
   EXPECT_EQ("A:1,B:5", first.back()) << "merged: A kept, B replaced";
   hub().Invoke("A1", {});
   EXPECT_EQ("A:1,B:5", second.back());
   one.disconnect();
-  hub().Invoke("A1", {Summary("C", 1)});
+  hub().Invoke("A1", {SummaryOf("C", 1)});
   EXPECT_EQ(4u, first.size()) << "a disconnected slot hears nothing";
   EXPECT_EQ("A:1,B:5,C:1", second.back());
 }

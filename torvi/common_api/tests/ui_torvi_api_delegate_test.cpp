@@ -159,10 +159,10 @@ struct CallbackRecord {
   }
 };
 
-class CountedApiException : public CAPIException {
+class CountedRequestException : public CAPIException {
  public:
-  CountedApiException(int error_no, std::atomic<int>* deletions) : CAPIException(error_no), deletions_(deletions) {}
-  ~CountedApiException() override { ++*deletions_; }
+  CountedRequestException(int error_no, std::atomic<int>* deletions) : CAPIException(error_no), deletions_(deletions) {}
+  ~CountedRequestException() override { ++*deletions_; }
 
  private:
   std::atomic<int>* deletions_;
@@ -177,7 +177,7 @@ void SendFailingRequest(int error_no, CallbackRecord* record, std::atomic<int>* 
       std::lock_guard<std::mutex> hold(record->lock);
       record->threads.push_back(base::PlatformThread::CurrentId());
     }
-    if (error_no != 0) throw static_cast<CAPIException*>(new CountedApiException(error_no, deletions));
+    if (error_no != 0) throw static_cast<CAPIException*>(new CountedRequestException(error_no, deletions));
   };
   handle->Request();
 }

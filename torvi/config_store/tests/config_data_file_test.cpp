@@ -29,7 +29,7 @@ std::string HotKeyText(WORD key, WORD modifiers) {
 }
 
 template <std::size_t N>
-void Put(WCHAR (&field)[N], const char16_t* text) {
+void PutDefaultValue(WCHAR (&field)[N], const char16_t* text) {
   ASSERT_EQ(wcscpy_s(field, text), 0);
 }
 
@@ -97,23 +97,23 @@ std::vector<StoredField> AllStoredFields() {
        [](C& c) { c.SetUnderlyingDatafeedDisplayTimeInterval(5); },
        [](C& c) { return Num(c.GetUnderlyingDeatafeedDisplayTimeInterval()); }},
 
-      {"SetQtySpreadValue", [](C& c) { Put(c.GetDefValInfo().SetQtySpreadValue, u"5"); },
+      {"SetQtySpreadValue", [](C& c) { PutDefaultValue(c.GetDefValInfo().SetQtySpreadValue, u"5"); },
        [](C& c) { return Utf8Text(c.GetDefValInfo().SetQtySpreadValue); }},
-      {"SetMinimumValue", [](C& c) { Put(c.GetDefValInfo().SetMinimumValue, u"2"); },
+      {"SetMinimumValue", [](C& c) { PutDefaultValue(c.GetDefValInfo().SetMinimumValue, u"2"); },
        [](C& c) { return Utf8Text(c.GetDefValInfo().SetMinimumValue); }},
-      {"SetMaximumValue", [](C& c) { Put(c.GetDefValInfo().SetMaximumValue, u"12345678"); },
+      {"SetMaximumValue", [](C& c) { PutDefaultValue(c.GetDefValInfo().SetMaximumValue, u"12345678"); },
        [](C& c) { return Utf8Text(c.GetDefValInfo().SetMaximumValue); }},
-      {"SetMaximumValueHKF", [](C& c) { Put(c.GetDefValInfo().SetMaximumValueHKF, u"300"); },
+      {"SetMaximumValueHKF", [](C& c) { PutDefaultValue(c.GetDefValInfo().SetMaximumValueHKF, u"300"); },
        [](C& c) { return Utf8Text(c.GetDefValInfo().SetMaximumValueHKF); }},
-      {"SetMaximumValueNHK", [](C& c) { Put(c.GetDefValInfo().SetMaximumValueNHK, u"400"); },
+      {"SetMaximumValueNHK", [](C& c) { PutDefaultValue(c.GetDefValInfo().SetMaximumValueNHK, u"400"); },
        [](C& c) { return Utf8Text(c.GetDefValInfo().SetMaximumValueNHK); }},
-      {"SetBuySubmit", [](C& c) { Put(c.GetDefValInfo().SetBuySubmit, u"38,1"); },
+      {"SetBuySubmit", [](C& c) { PutDefaultValue(c.GetDefValInfo().SetBuySubmit, u"38,1"); },
        [](C& c) { return Utf8Text(c.GetDefValInfo().SetBuySubmit); }},
-      {"SetSellSubmit", [](C& c) { Put(c.GetDefValInfo().SetSellSubmit, u"40,2"); },
+      {"SetSellSubmit", [](C& c) { PutDefaultValue(c.GetDefValInfo().SetSellSubmit, u"40,2"); },
        [](C& c) { return Utf8Text(c.GetDefValInfo().SetSellSubmit); }},
-      {"SetLateBuySubmit", [](C& c) { Put(c.GetDefValInfo().SetLateBuySubmit, u"33,4"); },
+      {"SetLateBuySubmit", [](C& c) { PutDefaultValue(c.GetDefValInfo().SetLateBuySubmit, u"33,4"); },
        [](C& c) { return Utf8Text(c.GetDefValInfo().SetLateBuySubmit); }},
-      {"SetLateSellSubmit", [](C& c) { Put(c.GetDefValInfo().SetLateSellSubmit, u""); },
+      {"SetLateSellSubmit", [](C& c) { PutDefaultValue(c.GetDefValInfo().SetLateSellSubmit, u""); },
        [](C& c) { return Utf8Text(c.GetDefValInfo().SetLateSellSubmit); }},
       {"SetCancelOrderNum", [](C& c) { c.SetCancellOrderEdit(u"112,2"); },
        [](C& c) { return Utf8Text(c.GetCancellOrderEdit()); }},
@@ -265,15 +265,15 @@ TEST_F(PreferenceFileTest, MembersWithoutAKeyStayOutOfTheFile) {
 TEST_F(PreferenceFileTest, LoadingDerivesQuantitiesAndHotKeys) {
   CConfigData saved;
   sDefauleValueInfo& info = saved.GetDefValInfo();
-  Put(info.SetQtySpreadValue, u"5");
-  Put(info.SetMinimumValue, u"2");
-  Put(info.SetMaximumValue, u"500");
-  Put(info.SetMaximumValueHKF, u"300");
-  Put(info.SetMaximumValueNHK, u"400");
-  Put(info.SetBuySubmit, u"38,1");
-  Put(info.SetSellSubmit, u"40,2");
-  Put(info.SetLateBuySubmit, u"");
-  Put(info.SetLateSellSubmit, u"34,4");
+  PutDefaultValue(info.SetQtySpreadValue, u"5");
+  PutDefaultValue(info.SetMinimumValue, u"2");
+  PutDefaultValue(info.SetMaximumValue, u"500");
+  PutDefaultValue(info.SetMaximumValueHKF, u"300");
+  PutDefaultValue(info.SetMaximumValueNHK, u"400");
+  PutDefaultValue(info.SetBuySubmit, u"38,1");
+  PutDefaultValue(info.SetSellSubmit, u"40,2");
+  PutDefaultValue(info.SetLateBuySubmit, u"");
+  PutDefaultValue(info.SetLateSellSubmit, u"34,4");
   saved.SetCancellOrderEdit(u"");
   saved.SetInactiveOrderEdit(u"112,2");
   saved.SetAmendOrderEdit(u"37");
@@ -531,12 +531,12 @@ TEST(PreferenceObjectTest, OneInstanceForAllThreads) {
 TEST(PreferenceObjectTest, CopiesAreDeep) {
   CConfigData original;
   original.SetFilledOrderSoundPath(u"a.wav");
-  Put(original.GetDefValInfo().SetMinimumValue, u"7");
+  PutDefaultValue(original.GetDefValInfo().SetMinimumValue, u"7");
   CConfigData copy(original);
   CConfigData assigned;
   assigned = original;
   original.SetFilledOrderSoundPath(u"b.wav");
-  Put(original.GetDefValInfo().SetMinimumValue, u"8");
+  PutDefaultValue(original.GetDefValInfo().SetMinimumValue, u"8");
   for (CConfigData* c : {&copy, &assigned}) {
     EXPECT_EQ(c->GetFilledOrderSoundPath(), u"a.wav");
     EXPECT_EQ(Utf8Text(c->GetDefValInfo().SetMinimumValue), "7");
@@ -565,14 +565,14 @@ TEST(PreferenceRecordTest, SetDefaultValueInfoDerivesWithoutDefaultKeys) {
   data.SetAmendOrderEdit(u"102,1");
   data.SetEnableLateTrade(1);
   sDefauleValueInfo info;
-  Put(info.SetMaximumValue, u"50");
-  Put(info.SetMaximumValueHKF, u"80");
-  Put(info.SetMaximumValueNHK, u"20");
-  Put(info.SetMinimumValue, u"3");
-  Put(info.SetQtySpreadValue, u"4");
-  Put(info.SetBuySubmit, u"");
-  Put(info.SetSellSubmit, u"39,8");
-  Put(info.SetLateBuySubmit, u"38,0");
+  PutDefaultValue(info.SetMaximumValue, u"50");
+  PutDefaultValue(info.SetMaximumValueHKF, u"80");
+  PutDefaultValue(info.SetMaximumValueNHK, u"20");
+  PutDefaultValue(info.SetMinimumValue, u"3");
+  PutDefaultValue(info.SetQtySpreadValue, u"4");
+  PutDefaultValue(info.SetBuySubmit, u"");
+  PutDefaultValue(info.SetSellSubmit, u"39,8");
+  PutDefaultValue(info.SetLateBuySubmit, u"38,0");
   data.SetDefaultValueInfo(info);
 
   EXPECT_EQ(data.GetMaxQtyStockOption(), 50);

@@ -13,8 +13,8 @@
 
 namespace {
 
-std::string Utf8(const std::u16string& text) { return win32::Utf16ToUtf8(text); }
-std::string Utf8(const CString& text) { return Utf8(text.str()); }
+std::string FormattedUtf8(const std::u16string& text) { return win32::Utf16ToUtf8(text); }
+std::string FormattedUtf8(const CString& text) { return FormattedUtf8(text.str()); }
 
 // --- Server digit texts -------------------------------------------------------------------
 
@@ -31,7 +31,7 @@ struct DigitCase {
 std::ostream& operator<<(std::ostream& out, const DigitCase& c) {
   const char* ops[] = {"date", "time", "datetime"};
   return out << ops[static_cast<int>(c.op)] << " date format " << c.dateFormat << " time format "
-             << c.timeFormat << " of \"" << (c.digits ? Utf8(std::u16string(c.digits)) : "(null)")
+             << c.timeFormat << " of \"" << (c.digits ? FormattedUtf8(std::u16string(c.digits)) : "(null)")
              << "\"";
 }
 
@@ -54,7 +54,7 @@ TEST_P(DigitTextTest, FormatsByThePreferences) {
       text = data.SetFormatDateTime(c.digits);
       break;
   }
-  EXPECT_EQ(Utf8(text), c.expected);
+  EXPECT_EQ(FormattedUtf8(text), c.expected);
 }
 
 constexpr DigitOp kDate = DigitOp::kDate;
@@ -111,16 +111,16 @@ TEST_P(DateTimeObjectTest, FormatsByThePreferences) {
   data.SetDateFormat(c.dateFormat);
   data.SetTimeFormat(c.timeFormat);
   const COleDateTime time(2024, 2, 7, 15, 30, 45);
-  EXPECT_EQ(Utf8(data.GetDateStr(time)), c.date);
-  EXPECT_EQ(Utf8(data.GetTimeStr(time)), c.time);
-  EXPECT_EQ(Utf8(data.GetDateTimeStr(time)), c.dateTime);
+  EXPECT_EQ(FormattedUtf8(data.GetDateStr(time)), c.date);
+  EXPECT_EQ(FormattedUtf8(data.GetTimeStr(time)), c.time);
+  EXPECT_EQ(FormattedUtf8(data.GetDateTimeStr(time)), c.dateTime);
 
   for (auto status : {COleDateTime::invalid, COleDateTime::null}) {
     COleDateTime bad = time;
     bad.SetStatus(status);
-    EXPECT_EQ(Utf8(data.GetDateStr(bad)), "");
-    EXPECT_EQ(Utf8(data.GetTimeStr(bad)), "");
-    EXPECT_EQ(Utf8(data.GetDateTimeStr(bad)), "");
+    EXPECT_EQ(FormattedUtf8(data.GetDateStr(bad)), "");
+    EXPECT_EQ(FormattedUtf8(data.GetTimeStr(bad)), "");
+    EXPECT_EQ(FormattedUtf8(data.GetDateTimeStr(bad)), "");
   }
 }
 
@@ -150,7 +150,7 @@ TEST_P(AmPmTest, AnyNonZeroTimeFormatIsTheTwelveHourClock) {
   CTime time(2024, 2, 7, 9, 5, 1);
   CString text = u"old";
   const CString result = data.GetFormatDateTimeAMPM(text, time);
-  EXPECT_EQ(Utf8(text), GetParam().expected);
+  EXPECT_EQ(FormattedUtf8(text), GetParam().expected);
   EXPECT_EQ(result, text);
 }
 
@@ -184,7 +184,7 @@ TEST_P(PriceTextTest, GivesTheDisplayText) {
   const PriceCase& c = GetParam();
   CConfigData data;
   data.SetPriceShowType(c.showType);
-  EXPECT_EQ(Utf8(data.DoubleToFraction(c.price, c.ticksPerPoint, c.decimals, c.showZero)),
+  EXPECT_EQ(FormattedUtf8(data.DoubleToFraction(c.price, c.ticksPerPoint, c.decimals, c.showZero)),
             c.expected);
 }
 
@@ -223,7 +223,7 @@ struct PriceReadCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const PriceReadCase& c) {
-  return out << "show type " << c.showType << " text \"" << Utf8(std::u16string(c.text)) << "\"";
+  return out << "show type " << c.showType << " text \"" << FormattedUtf8(std::u16string(c.text)) << "\"";
 }
 
 class PriceReadTest : public ::testing::TestWithParam<PriceReadCase> {};
@@ -232,7 +232,7 @@ TEST_P(PriceReadTest, ReadsTheTextBack) {
   CConfigData data;
   data.SetPriceShowType(GetParam().showType);
   EXPECT_DOUBLE_EQ(data.FractionToDouble(GetParam().text), GetParam().expected)
-      << Utf8(std::u16string(GetParam().text));
+      << FormattedUtf8(std::u16string(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -260,7 +260,7 @@ TEST(PriceReadTest, FractionTextsOfNegativePricesReadBackToTheirValue) {
   data.SetPriceShowType(1);
   for (const Case& c : cases) {
     const std::u16string text = data.DoubleToFraction(c.price, 32, 2, true);
-    EXPECT_DOUBLE_EQ(data.FractionToDouble(CString(text)), c.shown) << Utf8(text);
+    EXPECT_DOUBLE_EQ(data.FractionToDouble(CString(text)), c.shown) << FormattedUtf8(text);
   }
 }
 

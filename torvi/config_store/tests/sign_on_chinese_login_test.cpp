@@ -22,7 +22,7 @@ std::string TypedNarrow(const char16_t* typed) {
 }
 
 template <size_t N>
-void Put(WCHAR (&field)[N], std::u16string_view text) {
+void PutLoginField(WCHAR (&field)[N], std::u16string_view text) {
   std::fill(field, field + N, u'\0');
   std::copy(text.begin(), text.end(), field);
 }
@@ -50,7 +50,7 @@ TEST_P(SignOnChineseLoginTest, AChineseLoginNameRoundTripsAndRenamesByItsNarrowF
   sLoginInfo info;
   info.UserE = {CString(u"alice"), CString(u"张三")};
   info.Saveuser = 1;
-  Put(info.LastuserE, u"张三");
+  PutLoginField(info.LastuserE, u"张三");
   CCfgManager writer;
   writer.SetLoginInfo(info);
   // The user signed on as 张三 and changed the name to 张伟.

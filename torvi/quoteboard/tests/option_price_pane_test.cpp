@@ -36,7 +36,7 @@
 namespace quote_test {
 namespace {
 
-using namespace quoteboard_templates::option_view_ids;
+namespace option_ids = quoteboard_templates::option_view_ids;
 using Labels = std::vector<std::string>;
 
 constexpr UINT kFirstOptionPaneId = 41700;
@@ -102,9 +102,10 @@ class OptionPricePaneTest : public QuoteBoardWindowsTest {
   const MarketClassCache::ClassItem* Hsio() { return CCommData::GetInstance()->GetMarketClassItem(CString(u"HSIO")); }
   // Picks the date list's item `index` as the user does.
   void PickDate(COptionPriceView& view, int index) {
-    CComboBox* list = static_cast<CComboBox*>(view.GetDlgItem(kDateList));
+    CComboBox* list = static_cast<CComboBox*>(view.GetDlgItem(option_ids::kDateList));
     list->SetCurSel(index);
-    view.SendMessage(WM_COMMAND, MAKEWPARAM(kDateList, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list->GetSafeHwnd()));
+    view.SendMessage(WM_COMMAND, MAKEWPARAM(option_ids::kDateList, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(list->GetSafeHwnd()));
     win32::PumpUntilIdleForTesting();
   }
   // Waits for the chain's rows. With the at-the-money box ticked the rows wait for the
@@ -200,7 +201,7 @@ TEST_F(OptionPricePaneTest, TheAtmBoxReloadsTheSameDateWhileRepickingItDoesNot) 
   document->SelectClass(Hsio(), u"");
   EXPECT_EQ("HSIO", Utf8([&] {
               CString text;
-              view->GetDlgItem(kClassEdit)->GetWindowText(text);
+              view->GetDlgItem(option_ids::kClassEdit)->GetWindowText(text);
               return text;
             }()));
   ASSERT_GE(view->GetDateTexts().size(), 1u);
@@ -210,7 +211,7 @@ TEST_F(OptionPricePaneTest, TheAtmBoxReloadsTheSameDateWhileRepickingItDoesNot) 
   EXPECT_EQ(Utf8(view->GetDateTexts()[0]), Utf8(COptionPriceDocument::FormatDateText(document->GetDateText())));
   PickDate(*view, 1);
   EXPECT_EQ(loaded, document->GetModel()) << "the same date again changes nothing";
-  Click(*view, kAtmCheck);
+  Click(*view, option_ids::kAtmCheck);
   EXPECT_FALSE(view->IsAtmChecked());
   EXPECT_NE(loaded, document->GetModel()) << "the box reloads the chain";
   EXPECT_FALSE(view->GetPoll()->IsReselect()) << "the date selection clears the reselect flag";
@@ -263,10 +264,10 @@ TEST_F(OptionPricePaneTest, TheTreeButtonHidesAndShowsTheTreeColumn) {
   EXPECT_NE(nullptr, view->GetTreeToggle().GetTreeView()) << "the frame hands the tree to the toggle";
   EXPECT_FALSE(frame->GetSplitter().IsPaneVisible(2)) << "the tree starts hidden";
   EXPECT_FALSE(view->IsTreeShown());
-  Click(*view, kTreeButton);
+  Click(*view, option_ids::kTreeButton);
   EXPECT_TRUE(view->IsTreeShown());
   EXPECT_TRUE(frame->GetSplitter().IsPaneVisible(2));
-  EXPECT_EQ(BST_CHECKED, static_cast<CButton*>(view->GetDlgItem(kTreeButton))->GetCheck());
+  EXPECT_EQ(BST_CHECKED, static_cast<CButton*>(view->GetDlgItem(option_ids::kTreeButton))->GetCheck());
   // The chain's menu uses the same toggle.
   frame->GetListView()->SendMessage(WM_COMMAND, 50002, 0);
   win32::PumpUntilIdleForTesting();
@@ -281,7 +282,7 @@ TEST_F(OptionPricePaneTest, TheQuoteRequestDoesNothingWithoutASelectedOption) {
   int sent = 0;
   view->SetRequestSender([&](const boost::shared_ptr<CAPITrait>&) { ++sent; });
   ModalScript nothing;
-  Click(*view, kQuoteRequestButton);
+  Click(*view, option_ids::kQuoteRequestButton);
   EXPECT_EQ(0, sent);
   EXPECT_TRUE(nothing.seen().empty());
 }
@@ -307,7 +308,7 @@ TEST_F(OptionPricePaneTest, TheQuoteRequestAsksForTheSelectedOptionOnceConfirmed
   {
     ModalScript refused;
     refused.End(IDCANCEL);
-    Click(*view, kQuoteRequestButton);
+    Click(*view, option_ids::kQuoteRequestButton);
     ASSERT_EQ(1u, refused.seen().size());
     EXPECT_NE(std::u16string::npos, refused.seen()[0].find(symbol.GetString())) << "the caption names the option";
   }
@@ -315,7 +316,7 @@ TEST_F(OptionPricePaneTest, TheQuoteRequestAsksForTheSelectedOptionOnceConfirmed
   {
     ModalScript confirmed;
     confirmed.End(IDOK);
-    Click(*view, kQuoteRequestButton);
+    Click(*view, option_ids::kQuoteRequestButton);
   }
   ASSERT_EQ(1u, sent.size());
   auto handle = boost::dynamic_pointer_cast<CAPI_client_symbol_quoterequestField>(sent[0]);
@@ -334,19 +335,19 @@ TEST_F(OptionPricePaneTest, TheQuantityStepsWithinTheOrderLimitsAndMinusIsSwallo
   const int step = CConfigData::GetInstance()->GetQtySpread();
   view->ResetQtyToMin();
   NMUPDOWN change{};
-  change.hdr.hwndFrom = view->GetDlgItem(kQtySpin)->GetSafeHwnd();
-  change.hdr.idFrom = kQtySpin;
+  change.hdr.hwndFrom = view->GetDlgItem(option_ids::kQtySpin)->GetSafeHwnd();
+  change.hdr.idFrom = option_ids::kQtySpin;
   change.hdr.code = UDN_DELTAPOS;
   change.iPos = lowest;
   change.iDelta = 1;
-  view->SendMessage(WM_NOTIFY, kQtySpin, reinterpret_cast<LPARAM>(&change));
+  view->SendMessage(WM_NOTIFY, option_ids::kQtySpin, reinterpret_cast<LPARAM>(&change));
   EXPECT_EQ(static_cast<unsigned>(lowest + step), view->GetQty());
   change.iPos = lowest + step;
   change.iDelta = -1;
-  view->SendMessage(WM_NOTIFY, kQtySpin, reinterpret_cast<LPARAM>(&change));
-  view->SendMessage(WM_NOTIFY, kQtySpin, reinterpret_cast<LPARAM>(&change));
+  view->SendMessage(WM_NOTIFY, option_ids::kQtySpin, reinterpret_cast<LPARAM>(&change));
+  view->SendMessage(WM_NOTIFY, option_ids::kQtySpin, reinterpret_cast<LPARAM>(&change));
   EXPECT_EQ(static_cast<unsigned>(lowest), view->GetQty()) << "no step below the minimum";
-  CWnd* edit = view->GetDlgItem(kQtyEdit);
+  CWnd* edit = view->GetDlgItem(option_ids::kQtyEdit);
   edit->SetFocus();
   MSG minus{edit->GetSafeHwnd(), WM_KEYDOWN, VK_SUBTRACT, 0, 0, {}};
   EXPECT_TRUE(view->PreTranslateMessage(&minus));
@@ -537,7 +538,7 @@ TEST_F(OptionPricePaneTest, PicturesOfThePaneWithItsTreeGreeksAndUnderlying) {
   ASSERT_GE(view->GetDateTexts().size(), 1u);
   PickDate(*view, 1);
   ASSERT_TRUE(WaitForRows(*view, *document));
-  Click(*view, kTreeButton);
+  Click(*view, option_ids::kTreeButton);
   COptionListView* list = view->GetFrame()->GetListView();
   list->SendMessage(WM_COMMAND, 50024, 0);
   ASSERT_TRUE(list->IsGreeksShown());
@@ -560,9 +561,9 @@ TEST_F(OptionPricePaneTest, PicturesOfThePaneWithItsTreeGreeksAndUnderlying) {
       pane->ScreenToClient(&rect);
       return rect;
     };
-    EXPECT_GT(testsupport::InkInForTesting(image, region(*view->GetDlgItem(kQuoteRequestButton))), 0)
+    EXPECT_GT(testsupport::InkInForTesting(image, region(*view->GetDlgItem(option_ids::kQuoteRequestButton))), 0)
         << "the form's texts, language " << language;
-    EXPECT_GT(testsupport::InkInForTesting(image, region(*view->GetDlgItem(kContractSizeLabel))), 0)
+    EXPECT_GT(testsupport::InkInForTesting(image, region(*view->GetDlgItem(option_ids::kContractSizeLabel))), 0)
         << "the contract size, language " << language;
     EXPECT_GT(testsupport::InkInForTesting(image, region(list->GetList().GetHeader())), 0)
         << "the header and strip, language " << language;

@@ -24,7 +24,7 @@ namespace quote_test {
 
 namespace {
 
-constexpr UINT kGridId = 0xE901;
+constexpr UINT kQuoteViewGridId = 0xE901;
 
 // The headings of the quote grid after the hidden label, by column number.
 constexpr const char16_t* kHeadings[] = {
@@ -96,7 +96,7 @@ BOOL TestQuoteFrame::CreateFrame(CWnd* view, const CRect& rect, CCreateContext* 
   }
   CQuoteBoardList& grid = pane_->grid;
   if (!grid.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(0, 0, rect.Width(), rect.Height()),
-                   pane_, kGridId)) {
+                   pane_, kQuoteViewGridId)) {
     return FALSE;
   }
   AddQuoteColumns(grid);

@@ -31,7 +31,7 @@ namespace {
 
 using namespace quote_test;
 
-constexpr UINT kPaneId = 42000;
+constexpr UINT kTickDataPaneId = 42000;
 // The spread the test adds to the seed, written as the pane splits it: its legs are two of
 // the seed's futures.
 constexpr char kSpread[] = "HSIF4/G4";
@@ -42,7 +42,7 @@ std::string EditText(CWnd& window) {
   return Narrow(text);
 }
 
-struct Trade {
+struct TickTrade {
   std::string symbol;
   std::string stamp;
   double price = 100;
@@ -51,7 +51,7 @@ struct Trade {
   std::vector<std::string> sources;
 };
 
-boost::shared_ptr<BasePushRespond> TickerOf(const Trade& trade) {
+boost::shared_ptr<BasePushRespond> TickerOf(const TickTrade& trade) {
   auto push = boost::make_shared<tagSYMBOL_TICKER_RSP>();
   // A symbol that fills the whole field arrives without its terminator.
   std::memcpy(push->Symbol, trade.symbol.data(), std::min(trade.symbol.size(), sizeof(push->Symbol)));
@@ -128,7 +128,7 @@ class TickDataPaneTest : public QuoteTabTest {
     frame_->ShowWindow(SW_SHOW);
     OpenPane();
   }
-  void OpenPane(UINT id = kPaneId) {
+  void OpenPane(UINT id = kTickDataPaneId) {
     pane_ = new CTickDataDockPane;
     ASSERT_TRUE(pane_->Create(u"Ticker Data", frame_, CRect(0, 0, 600, 360), TRUE, id,
                               WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT | CBRS_FLOATING,
@@ -155,7 +155,7 @@ class TickDataPaneTest : public QuoteTabTest {
   CTickDataWnd* wnd() { return pane_->GetTickDataWnd(); }
   CMultipurposeGridListCtrl& grid() { return wnd()->GetGrid(); }
   // A push on the ticker thread's behalf, its closure run as the UI thread would.
-  bool Push(const Trade& trade) {
+  bool Push(const TickTrade& trade) {
     boost::function<void()> closure;
     wnd()->OnTickerPush(TickerOf(trade), &closure);
     if (closure) closure();
@@ -198,7 +198,7 @@ struct ListCase {
   const char* name;
   const char* symbol;  // empty: none set
   int rights;
-  std::vector<Trade> trades;
+  std::vector<TickTrade> trades;
   std::vector<std::string> rows;
 };
 
@@ -240,12 +240,12 @@ TEST_F(TickDataPaneTest, EachPushListsTheTradesItsSymbolAndTheAccountAllow) {
     SCOPED_TRACE(c.name);
     wnd()->SetSymbol(CString(std::u16string(c.symbol, c.symbol + std::strlen(c.symbol)).c_str()));
     SetRights(c.rights);
-    for (const Trade& trade : c.trades) Push(trade);
+    for (const TickTrade& trade : c.trades) Push(trade);
     Refresh();
     EXPECT_EQ(Rows(), c.rows);
   }
   SetRights(7);
-  Trade empty{"HSIF4", now, 1, 1, {}};
+  TickTrade empty{"HSIF4", now, 1, 1, {}};
   auto none = TickerOf(empty);
   static_cast<tagSYMBOL_TICKER_RSP*>(none.get())->TotalItem = 0;
   boost::function<void()> closure;
@@ -324,15 +324,15 @@ TEST_F(TickDataPaneTest, TheSavedSymbolComesBackWithItsSubscription) {
   // Symbols no other test here follows.
   pane_->GetAdvancePirceSymbol(CString(u"HHIG4"));
   ASSERT_EQ(wnd()->GetSymbol(), CString(u"HHIG4"));
-  ASSERT_TRUE(pane_->SaveState(u"Workspace", kPaneId));
+  ASSERT_TRUE(pane_->SaveState(u"Workspace", kTickDataPaneId));
   // The first pane moves on, so that only the restored one follows the saved symbol.
   wnd()->SetSymbol(CString(u"HHIH4"));
   ASSERT_TRUE(WaitForSent(1, "SYMBOL_TICKER", "Action=\"0\" Symbol=\"HHIG4\""));
   const int registrations = Sent("SYMBOL_TICKER", "Action=\"1\" Symbol=\"HHIG4\"");
   others_.push_back(pane_);
-  OpenPane(kPaneId + 1);
+  OpenPane(kTickDataPaneId + 1);
   EXPECT_TRUE(wnd()->GetSymbol().IsEmpty());
-  pane_->LoadState(u"Workspace", kPaneId);
+  pane_->LoadState(u"Workspace", kTickDataPaneId);
   EXPECT_EQ(wnd()->GetSymbol(), CString(u"HHIG4"));
   EXPECT_TRUE(WaitForSent(registrations + 1, "SYMBOL_TICKER", "Action=\"1\" Symbol=\"HHIG4\""));
   EXPECT_TRUE(testsupport::PumpUntil([&] {

@@ -44,7 +44,7 @@ void ClickButton(HWND dialog, UINT id) {
   win32::ClickForTesting(button, CPoint(client.right / 2, client.bottom / 2));
 }
 
-void TypeInto(HWND dialog, UINT edit, const std::u16string& text) {
+void ClickAndType(HWND dialog, UINT edit, const std::u16string& text) {
   HWND box = ::GetDlgItem(dialog, static_cast<int>(edit));
   RECT client{};
   ::GetClientRect(box, &client);
@@ -65,7 +65,7 @@ BarOutcome ConfirmInTheBar(CWnd* host, const std::u16string& typed) {
       outcome.boxes.push_back(request.text);
       return win32::ModalReply::End(IDOK);
     }
-    if (!typed.empty()) TypeInto(request.window, CSybSelDlg::IDC_SYMBOL_EDIT, typed);
+    if (!typed.empty()) ClickAndType(request.window, CSybSelDlg::IDC_SYMBOL_EDIT, typed);
     ClickButton(request.window, CSybSelDlg::IDC_CONFIRM);
     return win32::ModalReply::Drive();
   });
@@ -151,7 +151,7 @@ TEST_F(SymbolSelectorsTest, ASymbolOrAnUnderlyingPickedInTheTreeEndsTheSelectorA
 
 TEST_F(SymbolSelectorsTest, OkEndsWithTheTypedTextUncheckedAndCancelWithNothing) {
   Outcome typed = Select([](HWND selector) {
-    TypeInto(selector, CSelSymbol::IDC_SYMBOL_EDIT, u"nosuch1");
+    ClickAndType(selector, CSelSymbol::IDC_SYMBOL_EDIT, u"nosuch1");
     ClickButton(selector, CSelSymbol::IDC_OK);
   });
   EXPECT_EQ(typed.result, IDOK);
@@ -273,7 +273,7 @@ TEST_F(SymbolSelectorsTest, TheSelectorAndTheBarDrawInEnglishAndChinese) {
 
     int bar_ink = 0;
     win32::testing::ScopedModalResponder bar_responder([&](const win32::ModalRequest& request) {
-      TypeInto(request.window, CSybSelDlg::IDC_SYMBOL_EDIT, u"HSIF4");
+      ClickAndType(request.window, CSybSelDlg::IDC_SYMBOL_EDIT, u"HSIF4");
       Pump();
       const auto image = win32::RenderWindowToImageForTesting(request.window);
       bar_ink = InkIn(image, CRect(0, 0, image.width, image.height));

@@ -45,7 +45,7 @@ int PixelsOf(HWND dialog, int id, Counts counts) {
 }
 
 // The pixels that differ from the dialog's face: the ink of its text.
-int InkOf(HWND dialog, int id) {
+int TextInkOf(HWND dialog, int id) {
   const COLORREF face = GetSysColor(COLOR_3DFACE);
   const COLORREF white = GetSysColor(COLOR_WINDOW);
   return PixelsOf(dialog, id, [&](COLORREF pixel) { return pixel != face && pixel != white; });
@@ -60,7 +60,7 @@ std::string PngPath(const std::string& name) {
   return testing::TempDir() + "sign_on_" + name + "_" + std::to_string(getpid()) + ".png";
 }
 
-void Write(HWND dialog, const std::string& name) {
+void WriteScreenshot(HWND dialog, const std::string& name) {
   const std::string path = PngPath(name);
   ASSERT_TRUE(win32::RenderWindowToPngForTesting(dialog, path));
   std::printf("%s: %s\n", name.c_str(), path.c_str());
@@ -83,18 +83,18 @@ TEST_F(ScreenshotTest, TheSignOnDialogShowsTheDisclaimerThenTheFieldsInEnglishAn
     UseLanguage(language);
     RunSignOn(1, [&, language = language, name = std::string(name)](HWND dialog, IdleSteps& steps) {
       steps.Then([=] {
-        Write(dialog, "login_disclaimer_" + name);
-        EXPECT_GT(InkOf(dialog, kDisclaimerEdit), 200);
-        for (int button : {kAcceptButton, kRejectButton}) EXPECT_GT(InkOf(dialog, button), 20) << button;
+        WriteScreenshot(dialog, "login_disclaimer_" + name);
+        EXPECT_GT(TextInkOf(dialog, kDisclaimerEdit), 200);
+        for (int button : {kAcceptButton, kRejectButton}) EXPECT_GT(TextInkOf(dialog, button), 20) << button;
         win32::KeyPressForTesting(VK_RETURN);
       });
       steps.Then([&, dialog, name] {
         SetItemText(dialog, kPasswordEdit, u"secret");
-        Write(dialog, "login_fields_" + name);
-        label_ink.push_back(InkOf(dialog, kLoginNameLabel));
+        WriteScreenshot(dialog, "login_fields_" + name);
+        label_ink.push_back(TextInkOf(dialog, kLoginNameLabel));
         for (int id : {kLoginNameLabel, kPasswordLabel, kSelectNetworkCheck, kLoginButton, kExitButton,
                        kRegisterButton, kEnglishButton, kSimplifiedChineseButton})
-          EXPECT_GT(InkOf(dialog, id), 20) << id;
+          EXPECT_GT(TextInkOf(dialog, id), 20) << id;
         Click(dialog, kExitButton);
       });
       (void)language;
@@ -119,7 +119,7 @@ TEST_F(ScreenshotTest, ALanguageButtonLeavesEveryFieldAndButtonOfTheSignOnShown)
         Click(dialog, button);
       });
       steps.Then([dialog, name] {
-        Write(dialog, "login_switched_to_" + name);
+        WriteScreenshot(dialog, "login_switched_to_" + name);
         for (int id : {kUserList, kNetworkList, kLoginButton, kExitButton, kRegisterButton}) {
           EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(dialog, id))) << id;
           EXPECT_GT(DrawnOverPictureOf(dialog, id), 20) << id;
@@ -147,14 +147,14 @@ TEST_F(ScreenshotTest, TheChangePasswordDialogInEnglishAndChinese) {
     RunModal([&] { return dialog.DoModal(); }, [&, name = std::string(name)](HWND window, IdleSteps& steps) {
       steps.Then([&, window, name] {
         SetItemText(window, kOldPasswordEdit, u"old");
-        Write(window, "change_password_" + name);
-        label_ink.push_back(InkOf(window, kOldPasswordCaption));
+        WriteScreenshot(window, "change_password_" + name);
+        label_ink.push_back(TextInkOf(window, kOldPasswordCaption));
         WCHAR hint[64] = {};
         ::GetDlgItemTextW(window, kPasswordRuleHint, hint, 64);
         hints.push_back(hint);
         for (int id : {kLoginNameCaption, kOldPasswordCaption, kNewPasswordCaption, kConfirmPasswordCaption,
                        kPasswordRuleHint, IDOK, IDCANCEL})
-          EXPECT_GT(InkOf(window, id), 20) << id;
+          EXPECT_GT(TextInkOf(window, id), 20) << id;
         Click(window, IDCANCEL);
       });
     });

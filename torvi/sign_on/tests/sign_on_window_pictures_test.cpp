@@ -119,7 +119,7 @@ int LeftOverPixels(HWND dialog, const win32::WindowImageForTesting& image) {
   return left_over;
 }
 
-std::string WritePicture(HWND dialog, const std::string& name) {
+std::string WriteWindowPicture(HWND dialog, const std::string& name) {
   const std::string path = testing::TempDir() + "sign_on_window_" + name + "_" + std::to_string(getpid()) + ".png";
   EXPECT_TRUE(win32::RenderWindowToPngForTesting(dialog, path));
   std::printf("%s: %s\n", name.c_str(), path.c_str());
@@ -141,7 +141,7 @@ class SignOnWindowPicturesTest : public SignOnTest, public ::testing::WithParamI
   void ExpectReadable(const std::string& name) {
     RunSignOn(1, [&, name](HWND dialog, IdleSteps& steps) {
       steps.Then([&, dialog, name] {
-        WritePicture(dialog, "disclaimer_" + name);
+        WriteWindowPicture(dialog, "disclaimer_" + name);
         const auto image = win32::RenderWindowToImageForTesting(dialog);
         for (int id : {kAcceptButton, kRejectButton}) {
           const Legibility seen = LegibilityOf(dialog, id, image);
@@ -151,7 +151,7 @@ class SignOnWindowPicturesTest : public SignOnTest, public ::testing::WithParamI
         win32::KeyPressForTesting(VK_RETURN);
       });
       steps.Then([&, dialog, name] {
-        WritePicture(dialog, "fields_" + name);
+        WriteWindowPicture(dialog, "fields_" + name);
         const auto image = win32::RenderWindowToImageForTesting(dialog);
         for (int id : {kLoginNameLabel, kPasswordLabel, kSelectNetworkCheck, kSaveNetworkCheck, kLoginButton,
                        kExitButton, kRegisterButton}) {
@@ -209,14 +209,14 @@ TEST_F(SignOnTest, TheLabelsOverThePictureAreWholeAfterTheRefusedPasswordsBoxClo
     RunSignOn(0, [&, name = std::string(name)](HWND dialog, IdleSteps& steps) {
       steps.Then([&, dialog, name] {
         before = win32::RenderWindowToImageForTesting(dialog);
-        WritePicture(dialog, "before_refused_box_" + name);
+        WriteWindowPicture(dialog, "before_refused_box_" + name);
         SetItemText(dialog, kPasswordEdit, u"pw");
         Click(dialog, kLoginButton);
       });
       // The password refused: its box, and the dialog back to its idle state.
       steps.Then([dialog] { ::PostMessageW(dialog, kWmLoginStatus, 3, 5); });
       steps.Then([&, dialog, name] {
-        WritePicture(dialog, "after_refused_box_" + name);
+        WriteWindowPicture(dialog, "after_refused_box_" + name);
         const auto after = win32::RenderWindowToImageForTesting(dialog);
         for (int id : {kBrandLink, kFuturesLabel, kPlatformLabel, kEditionLabel, kLoginNameLabel, kPasswordLabel,
                        kMakerLabel, kVersionLabel}) {

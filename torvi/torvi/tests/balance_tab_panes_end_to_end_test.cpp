@@ -41,7 +41,7 @@
 namespace torvi_test {
 namespace {
 
-std::string Utf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
+std::string BalanceUtf8(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
 
 constexpr UINT kBalanceTabPaneId = 32917;
 constexpr UINT kDeltaTabPaneId = 32920;
@@ -141,7 +141,8 @@ TEST_F(BalanceTabPanesEndToEndTest, TheHeadingOpensA1sFuturesBalancesWhichFollow
   EXPECT_TRUE(testsupport::PumpUntil([&] {
     const CString margin = futures.GetCellText(CGlobalFuturesTaskPane::kMargin, kInitialMarginRow, kHkdColumn);
     return !margin.IsEmpty() && margin != CString(u"0.00");
-  })) << "initial margin " << Utf8(futures.GetCellText(CGlobalFuturesTaskPane::kMargin, kInitialMarginRow, kHkdColumn));
+  })) << "initial margin "
+      << BalanceUtf8(futures.GetCellText(CGlobalFuturesTaskPane::kMargin, kInitialMarginRow, kHkdColumn));
   EXPECT_EQ(cash, futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kCashIoRow, kHkdColumn))
       << "the HKD cash in and out is untouched by a future";
   EXPECT_EQ(CString(u"0.00"), futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kCashIoRow, 4))
@@ -174,7 +175,7 @@ TEST_F(BalanceTabPanesEndToEndTest, TheHeadingOpensA1sFuturesBalancesWhichFollow
     // with the next step's).
     if (!priced) continue;
     win32::PumpUntilIdleForTesting();
-    EXPECT_EQ(Utf8(shown), Utf8(profit_loss())) << "the new price alone moves nothing before the tick";
+    EXPECT_EQ(BalanceUtf8(shown), BalanceUtf8(profit_loss())) << "the new price alone moves nothing before the tick";
     EXPECT_EQ(ticks, futures.GetTickCountForTesting());
     clock->Advance(base::TimeDelta::FromSeconds(1));
     ASSERT_TRUE(testsupport::PumpUntil([&] { return futures.GetTickCountForTesting() > ticks; }))
@@ -184,7 +185,7 @@ TEST_F(BalanceTabPanesEndToEndTest, TheHeadingOpensA1sFuturesBalancesWhichFollow
     win32::PumpUntilIdleForTesting();
     moved = profit_loss() != profit;
   }
-  EXPECT_TRUE(moved) << "the profit and loss follows the market from " << Utf8(profit);
+  EXPECT_TRUE(moved) << "the profit and loss follows the market from " << BalanceUtf8(profit);
   clock.reset();
 
   // The person closes the floating balance tab pane, which lies over the account window,
@@ -202,7 +203,7 @@ TEST_F(BalanceTabPanesEndToEndTest, TheHeadingOpensA1sFuturesBalancesWhichFollow
   master->EnterOrder(u"A1", u"HSIF4", 0, 99999, 1, 1, 0, 0, CString());
   // The pane may first show the delta the first fill pushed, which the broadcast keeps.
   EXPECT_TRUE(testsupport::PumpUntil([&] { return hkf.GetCellText(0, 2) == CString(u"3.00"); }))
-      << "the three contracts bought: " << Utf8(hkf.GetCellText(0, 2));
+      << "the three contracts bought: " << BalanceUtf8(hkf.GetCellText(0, 2));
   EXPECT_EQ(CString(u"HSI"), hkf.GetCellText(0, 1));
   EXPECT_EQ(1u, hkf.GetRows().size()) << "no other class, and none of the CNY and USD futures";
 
@@ -229,7 +230,8 @@ TEST_F(AeBalanceTabPanesEndToEndTest, TheHeadingOpensTheClientsBalances) {
   EXPECT_TRUE(testsupport::PumpUntil([&] {
     return futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kOpenBalanceRow, kHkdColumn) ==
            CString(u"100,000.00");
-  })) << "AB01's cash " << Utf8(futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kOpenBalanceRow, kHkdColumn));
+  })) << "AB01's cash "
+      << BalanceUtf8(futures.GetCellText(CGlobalFuturesTaskPane::kCashBalance, kOpenBalanceRow, kHkdColumn));
   EXPECT_EQ(0, CloseAndRun());
   EndApplication();
 }
@@ -252,7 +254,8 @@ TEST_F(SecondTraderBalanceTabPanesEndToEndTest, TheCurrencyColumnsOfTheDemoAccou
   const auto headings = [&futures] {
     std::string shown;
     for (int column = kHkdColumn; column < kHkdColumn + 3; ++column) {
-      shown += (shown.empty() ? "" : "|") + Utf8(futures.GetGrid(CGlobalFuturesTaskPane::kCashBalance).GetColumnHeading(column));
+      shown += (shown.empty() ? "" : "|") +
+               BalanceUtf8(futures.GetGrid(CGlobalFuturesTaskPane::kCashBalance).GetColumnHeading(column));
     }
     return shown;
   };
@@ -272,7 +275,7 @@ TEST_F(SecondTraderBalanceTabPanesEndToEndTest, TheCurrencyColumnsOfTheDemoAccou
       CString label;
       tab_row.GetTabLabel(tab, label);
       label.Trim();
-      shown += (shown.empty() ? "" : "|") + Utf8(label);
+      shown += (shown.empty() ? "" : "|") + BalanceUtf8(label);
     }
     return shown;
   };

@@ -95,7 +95,7 @@ class ClientAccountSettingTest : public ShellFrameTest {
 
 // How the person answers a disclaimer: tick the box or not, then Agree or Not Agree; an
 // unticked Agree leaves the box open, and Not Agree then ends it.
-ModalReply Answer(const ModalRequest& request, bool tick, bool agree) {
+ModalReply AnswerDisclaimer(const ModalRequest& request, bool tick, bool agree) {
   if (tick) ClickCentre(::GetDlgItem(request.window, CEmailDisclaimer::kAgreeBox) != nullptr
                             ? ::GetDlgItem(request.window, CEmailDisclaimer::kAgreeBox)
                             : ::GetDlgItem(request.window, CLogonEmailDisclaimer::kAgreeBox));
@@ -128,7 +128,7 @@ TEST_F(ClientAccountSettingTest, AKindGoesOffOnlyThroughItsDisclaimerAndTheChang
     ScopedModalResponder respond([&](const ModalRequest& request) {
       title = request.text;
       EXPECT_NE(dynamic_cast<CEmailDisclaimer*>(CWnd::FromHandlePermanent(request.window)), nullptr);
-      return Answer(request, c.tick, c.agree);
+      return AnswerDisclaimer(request, c.tick, c.agree);
     });
     Click(pane, CClientAccountSetting::kExecutionNotice);
     EXPECT_EQ(title, u"Terms and Conditions");
@@ -209,7 +209,7 @@ TEST_F(ClientAccountSettingTest, OKWithoutAChangeSendsNothingAndARefusedChangeKe
   pane = Open();
   ASSERT_NE(pane, nullptr);
   {
-    ScopedModalResponder respond([](const ModalRequest& request) { return Answer(request, true, true); });
+    ScopedModalResponder respond([](const ModalRequest& request) { return AnswerDisclaimer(request, true, true); });
     Click(pane, CClientAccountSetting::kExecutionNotice);
   }
   ASSERT_FALSE(Checked(pane, CClientAccountSetting::kExecutionNotice));

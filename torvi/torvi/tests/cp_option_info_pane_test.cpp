@@ -36,7 +36,7 @@ using Percentages = tagCOMPANY_EOPERCENTAGE_QUERYVALUE_RSP;
 using Summary = tagCOMPANY_EOSYMBOLSUMMARY_QUERYVALUE_RSP;
 using Detail = tagCLIENT_EOSSYMBOLDETAIL_QUERYVALUE_RSP;
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kOptionInfoRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kUnchanged = RGB(1, 2, 3);
@@ -228,7 +228,7 @@ TEST_F(CPOptionInfoPaneTest, ChoosingAPercentageAsksItsSummaryWhoseValuesShowInR
     int column;
     const char* text;
     COLORREF colour;
-  } kCells[] = {{ab01, 2, "-1234.50", kRed}, {ab01, 3, "1234.50", kGreen},
+  } kCells[] = {{ab01, 2, "-1234.50", kOptionInfoRed}, {ab01, 3, "1234.50", kGreen},
                 {ab02, 2, "", kUnchanged},   {ab02, 3, "", kUnchanged}};
   for (const auto& c : kCells) {
     EXPECT_EQ(Utf8(SummaryList().GetItemText(c.row, c.column)), c.text) << c.row << " " << c.column;
@@ -257,7 +257,7 @@ TEST_F(CPOptionInfoPaneTest, ChoosingAPercentageAsksItsSummaryWhoseValuesShowInR
     }
     return found;
   };
-  EXPECT_GT(count(2, kRed), 0);
+  EXPECT_GT(count(2, kOptionInfoRed), 0);
   EXPECT_GT(count(3, kGreen), 0);
 }
 
@@ -341,7 +341,9 @@ TEST_F(CPOptionInfoPaneTest, TheTradesShowTheirDatesSidesAndAmounts) {
     const char* qty;
     const char* price;
     COLORREF colour;
-  } kRows[] = {{"A", "Sell", true, "2", "1030.00", kRed}, {"B", "", false, "0", "", kRed}, {"C", "Buy", false, "1", "5.50", kBlue}};
+  } kRows[] = {{"A", "Sell", true, "2", "1030.00", kOptionInfoRed},
+               {"B", "", false, "0", "", kOptionInfoRed},
+               {"C", "Buy", false, "1", "5.50", kBlue}};
   for (const auto& c : kRows) {
     const int at = row(c.symbol);
     ASSERT_GE(at, 0) << c.symbol;

@@ -35,12 +35,12 @@ constexpr UINT kInstrumentTransferCommand = 44797;
 constexpr UINT kTransferSubmit = 11191;
 constexpr UINT kTransferCancel = 11188;
 
-std::string Utf8(const WCHAR* text) { return std::string(CW2A(text, CP_UTF8)); }
+std::string WideUtf8(const WCHAR* text) { return std::string(CW2A(text, CP_UTF8)); }
 
 std::string TextOf(HWND pane, UINT id) {
   WCHAR text[256] = {};
   ::GetWindowTextW(::GetDlgItem(pane, static_cast<int>(id)), text, 256);
-  return Utf8(text);
+  return WideUtf8(text);
 }
 
 // Every child text of a box, joined with "|".
@@ -49,7 +49,7 @@ std::string BoxText(HWND box) {
   for (HWND child = ::GetWindow(box, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
     WCHAR buffer[256] = {};
     ::GetWindowTextW(child, buffer, 256);
-    if (buffer[0] != 0) text += (text.empty() ? "" : "|") + Utf8(buffer);
+    if (buffer[0] != 0) text += (text.empty() ? "" : "|") + WideUtf8(buffer);
   }
   return text;
 }

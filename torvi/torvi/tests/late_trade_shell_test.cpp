@@ -27,7 +27,7 @@ constexpr UINT kPriceEdit = 2205;
 constexpr UINT kQtyEdit = 2211;
 constexpr UINT kEnableCheck = 3271;
 constexpr UINT kTradeNoEdit = 3288;
-constexpr UINT kBuyButton = 2217;
+constexpr UINT kLateTradeBuyButton = 2217;
 constexpr int kConfirmTitle = 2219;
 
 // The first line of the log that holds every one of `parts`; empty when none does.
@@ -109,13 +109,13 @@ TEST_F(LateTradeShellTest, ACommandOpenedPaneBooksAConfirmedTradeUnderItsTradeNu
     return win32::ModalReply::End(titles.size() == 1 ? IDCANCEL : IDOK);
   });
 
-  Click(window, kBuyButton);
+  Click(window, kLateTradeBuyButton);
   ASSERT_EQ(titles.size(), 1u);
   EXPECT_EQ(titles[0], u"LATE TRADE CONFIRMATION");
   EXPECT_EQ(LineWith(log.Text(), {"<CLIENT_TRADE_REQUESTCREATE "}), "") << "cancelled: nothing sent";
   EXPECT_EQ(pane->GetSymbolText(), CString(u"HSIF4")) << "a cancelled trade keeps the ticket";
 
-  Click(window, kBuyButton);
+  Click(window, kLateTradeBuyButton);
   ASSERT_EQ(titles.size(), 2u);
   // The broker fills the trade at once; its fill push names the pane's trade number and
   // its execution time.

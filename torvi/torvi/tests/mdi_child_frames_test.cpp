@@ -44,7 +44,7 @@ constexpr UINT kMarketPrice = 32893;
 constexpr UINT kOptionsPrice = 32894;
 constexpr UINT kShowClientAccount = 30517;
 
-std::string Text(const CRect& rect) {
+std::string PlaceText(const CRect& rect) {
   return std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) + "," +
          std::to_string(rect.bottom);
 }
@@ -118,7 +118,7 @@ TEST_F(MdiChildFramesTest, ABorderDragSizesTheChildOnlyAtTheReleaseAndACaptionDr
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(child->GetRuntimeClass(), RUNTIME_CLASS(CPaneMDIChildWndEx));
   PutAt(*child, CRect(20, 20, 420, 320));
-  ASSERT_EQ(Text(Place(*child)), "20,20,420,320");
+  ASSERT_EQ(PlaceText(Place(*child)), "20,20,420,320");
 
   // The right border, 80 to the right in four steps: the child keeps its size throughout.
   win32::MessageSpyForTesting spy(child->GetSafeHwnd());
@@ -131,7 +131,7 @@ TEST_F(MdiChildFramesTest, ABorderDragSizesTheChildOnlyAtTheReleaseAndACaptionDr
   EXPECT_GE(std::count(ids.begin(), ids.begin() + exit, WM_SIZING), 4) << spy.Trace();
   EXPECT_EQ(std::count(ids.begin(), ids.begin() + exit, WM_SIZE), 0) << "no size while dragging: " << spy.Trace();
   EXPECT_GE(std::count(ids.begin() + exit, ids.end(), WM_SIZE), 1) << spy.Trace();
-  EXPECT_EQ(Text(Place(*child)), "20,20,500,320") << "the last dragged size";
+  EXPECT_EQ(PlaceText(Place(*child)), "20,20,500,320") << "the last dragged size";
 
   // The caption, 30 right and 40 down: the child moves with the mouse, at its size.
   spy.Clear();
@@ -145,7 +145,7 @@ TEST_F(MdiChildFramesTest, ABorderDragSizesTheChildOnlyAtTheReleaseAndACaptionDr
   const auto moved = std::find(ids.begin() + moving, ids.end(), WM_MOVE);
   ASSERT_NE(moved, ids.end()) << spy.Trace();
   EXPECT_LT(moved - ids.begin(), IndexOf(ids, WM_EXITSIZEMOVE)) << "moved while dragging: " << spy.Trace();
-  EXPECT_EQ(Text(Place(*child)), "50,60,530,360");
+  EXPECT_EQ(PlaceText(Place(*child)), "50,60,530,360");
 }
 
 TEST_F(MdiChildFramesTest, APaneThatCannotBeResizedGetsAChildWithoutSizingBorderOrMaximiseBox) {
@@ -165,7 +165,7 @@ TEST_F(MdiChildFramesTest, APaneThatCannotBeResizedGetsAChildWithoutSizingBorder
   PutAt(*fixed, CRect(10, 10, 310, 210));
   win32::DragForTesting(fixed->GetSafeHwnd(), FromWindow(*fixed, 299, 100), FromWindow(*fixed, 379, 100));
   win32::PumpUntilIdleForTesting();
-  EXPECT_EQ(Text(Place(*fixed)).substr(0, 6), "10,10,") << Text(Place(*fixed));
+  EXPECT_EQ(PlaceText(Place(*fixed)).substr(0, 6), "10,10,") << PlaceText(Place(*fixed));
   EXPECT_EQ(Place(*fixed).Width(), 300);
 
   // Minimised, and brought forward again as the Windows menu does: shown normal.
@@ -200,7 +200,7 @@ TEST_F(MdiChildFramesTest, APaneOpenedOverAMaximisedChildComesOnTopMaximisedOnly
   EXPECT_FALSE(fixed->IsZoomed());
   EXPECT_EQ(::GetWindow(client, GW_CHILD), fixed->GetSafeHwnd());
   EXPECT_FALSE(message->IsZoomed()) << "restored under it";
-  EXPECT_EQ(Text(Place(*message)), "30,40,430,340");
+  EXPECT_EQ(PlaceText(Place(*message)), "30,40,430,340");
 
   // The fixed one maximised by the person gives its place to a pane that can be resized.
   fixed->MDIMaximize();
@@ -264,10 +264,10 @@ TEST_F(MdiChildFramesTest, APaneComesBackToMdiWhereItWasLeftAndShownWhenItWasLef
   market = ChildOf(torvi::kMarketPricePanes.first_id);
   ASSERT_NE(message, nullptr);
   ASSERT_NE(market, nullptr);
-  EXPECT_EQ(Text(Place(*message)), "30,40,430,340");
+  EXPECT_EQ(PlaceText(Place(*message)), "30,40,430,340");
   EXPECT_FALSE(market->IsIconic()) << "shown, not minimised";
   EXPECT_TRUE(market->IsWindowVisible());
-  EXPECT_EQ(Text(Place(*market)), "100,50,600,350") << "at its normal place";
+  EXPECT_EQ(PlaceText(Place(*market)), "100,50,600,350") << "at its normal place";
 }
 
 class AccountPaneMdiTest : public MdiChildFramesTest {
@@ -318,7 +318,7 @@ TEST_F(AccountPaneMdiTest, TheAccountPaneComesBackToItsPlaceInMdiModeAtTheNextSt
   child = ChildOf(account);
   ASSERT_NE(child, nullptr);
   EXPECT_FALSE(child->IsIconic());
-  EXPECT_EQ(Text(Place(*child)), "40,30,640,430");
+  EXPECT_EQ(PlaceText(Place(*child)), "40,30,640,430");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ struct Position {
   const char* trade_date = "2024-03-15";
 };
 
-tagCLIENT_ALLPOSITION_QUERYVALUE_RSP* Answer(const std::vector<Position>& positions) {
+tagCLIENT_ALLPOSITION_QUERYVALUE_RSP* AnswerWithPositions(const std::vector<Position>& positions) {
   auto* reply = new tagCLIENT_ALLPOSITION_QUERYVALUE_RSP;
   reply->TotalItem = static_cast<int>(positions.size());
   reply->Items = new Record[positions.size()];
@@ -112,8 +112,8 @@ TEST_F(OnlineOpenPositionPaneTest, AllAsksBothMarketsAndShowsTheirRowsTogetherOn
   Request();
   // HKF first, then NHK: each row's market is its query's.
   ASSERT_EQ(sent_.size(), 2u);
-  Reply(sent_[1], Answer({{"N1", 1, 0, 2}}));
-  Reply(sent_[0], Answer({{"H1", 1, 0, 1}, {"H2", 0, 1, 2}}));
+  Reply(sent_[1], AnswerWithPositions({{"N1", 1, 0, 2}}));
+  Reply(sent_[0], AnswerWithPositions({{"H1", 1, 0, 1}, {"H2", 0, 1, 2}}));
   EXPECT_EQ(Rows(), (std::vector<std::string>{"N1/NHK", "H1/HKF", "H2/HKF"}));
   EXPECT_EQ(Utf8(Grid().GetItemText(1, 7)), "Futures");
   EXPECT_EQ(Utf8(Grid().GetItemText(1, 8)), "");
@@ -126,11 +126,11 @@ TEST_F(OnlineOpenPositionPaneTest, AllAsksBothMarketsAndShowsTheirRowsTogetherOn
   SettleGrid();
   EXPECT_TRUE(Rows().empty()) << "Request empties the grid before any answer";
   ASSERT_EQ(sent_.size(), 3u);
-  Reply(sent_[2], Answer({{"H3", 1, 0, 1}}));
+  Reply(sent_[2], AnswerWithPositions({{"H3", 1, 0, 1}}));
   EXPECT_EQ(Rows(), std::vector<std::string>{"H3/HKF"});
   Choose(COnlineOpenPositionPane::kMarketBox, 2);
   Request();
-  Reply(sent_[3], Answer({{"N2", 1, 0, 1}}));
+  Reply(sent_[3], AnswerWithPositions({{"N2", 1, 0, 1}}));
   EXPECT_EQ(Rows(), std::vector<std::string>{"N2/NHK"});
 }
 
@@ -165,7 +165,7 @@ TEST_F(OnlineOpenPositionPaneTest, TheBoxesFilterEachAnswer) {
     // The edit turns typed letters to upper case; set as text, the case stays.
     ::SetWindowTextW(Control(COnlineOpenPositionPane::kSymbolClassEdit), c.symbol_class);
     Request();
-    Reply(sent_.back(), Answer(positions));
+    Reply(sent_.back(), AnswerWithPositions(positions));
     EXPECT_EQ(Rows(), c.rows) << c.buy_sell << c.type << c.call_put << Utf8(CString(c.symbol_class));
   }
   // The call/put box follows the type box.
@@ -182,9 +182,9 @@ TEST_F(OnlineOpenPositionPaneTest, TheControlsAreLockedUntilTheLastAnswerOrThirt
                             COnlineOpenPositionPane::kSymbolClassEdit, COnlineOpenPositionPane::kBuySellBox};
   Request();
   for (UINT id : kControls) EXPECT_FALSE(Enabled(id)) << id;
-  Reply(sent_[0], Answer({{"H1", 1, 0, 1}}));
+  Reply(sent_[0], AnswerWithPositions({{"H1", 1, 0, 1}}));
   EXPECT_TRUE(pane_->IsBusy()) << "one of two answers";
-  Reply(sent_[1], Answer({}));
+  Reply(sent_[1], AnswerWithPositions({}));
   for (UINT id : kControls) EXPECT_TRUE(Enabled(id)) << id;
   EXPECT_EQ(Rows(), std::vector<std::string>{"H1/HKF"});
 
@@ -202,10 +202,10 @@ TEST_F(OnlineOpenPositionPaneTest, TheControlsAreLockedUntilTheLastAnswerOrThirt
   const Handle stale = sent_[2];
   Choose(COnlineOpenPositionPane::kMarketBox, 1);
   Request();
-  Reply(stale, Answer({{"OLD", 1, 0, 1}}));
+  Reply(stale, AnswerWithPositions({{"OLD", 1, 0, 1}}));
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(pane_->IsBusy());
-  Reply(sent_.back(), Answer({{"NEW", 1, 0, 1}}));
+  Reply(sent_.back(), AnswerWithPositions({{"NEW", 1, 0, 1}}));
   EXPECT_EQ(Rows(), std::vector<std::string>{"NEW/HKF"});
   EXPECT_FALSE(pane_->IsBusy());
 }
@@ -213,7 +213,7 @@ TEST_F(OnlineOpenPositionPaneTest, TheControlsAreLockedUntilTheLastAnswerOrThirt
 TEST_F(OnlineOpenPositionPaneTest, AnUncheckedSideStaysHiddenForNewAnswersAndDatesFilterTheRows) {
   Choose(COnlineOpenPositionPane::kMarketBox, 1);
   Request();
-  Reply(sent_.back(), Answer({{"B1", 1, 0, 1, "HSI", "2024-03-15"}, {"S1", 1, 0, 2, "HSI", "2024-03-16"},
+  Reply(sent_.back(), AnswerWithPositions({{"B1", 1, 0, 1, "HSI", "2024-03-15"}, {"S1", 1, 0, 2, "HSI", "2024-03-16"},
                               {"X1", 1, 0, 1, "HSI", "no date"}}));
   // The header's check list: "Buy" and "Sell" in the order met; unchecking "Sell" hides the sells.
   boost::shared_ptr<CGridFilter> filter = pane_->GetGridMode().GetFilter(9);
@@ -229,7 +229,7 @@ TEST_F(OnlineOpenPositionPaneTest, AnUncheckedSideStaysHiddenForNewAnswersAndDat
   SettleGrid();
   EXPECT_EQ(Rows(), (std::vector<std::string>{"B1/HKF", "X1/HKF"}));
   Request();
-  Reply(sent_.back(), Answer({{"B2", 1, 0, 1}, {"S2", 1, 0, 2}}));
+  Reply(sent_.back(), AnswerWithPositions({{"B2", 1, 0, 1}, {"S2", 1, 0, 2}}));
   EXPECT_EQ(Rows(), std::vector<std::string>{"B2/HKF"}) << "the unchecked side stays hidden";
   creator.CreateTypeChangeAllTask(&Grid(), 9, 1);
   SettleGrid();
@@ -237,7 +237,7 @@ TEST_F(OnlineOpenPositionPaneTest, AnUncheckedSideStaysHiddenForNewAnswersAndDat
 
   // A range of one day on the open date keeps that day's rows and the rows without a date.
   Request();
-  Reply(sent_.back(), Answer({{"B1", 1, 0, 1, "HSI", "2024-03-15"}, {"S1", 1, 0, 2, "HSI", "2024-03-16"},
+  Reply(sent_.back(), AnswerWithPositions({{"B1", 1, 0, 1, "HSI", "2024-03-15"}, {"S1", 1, 0, 2, "HSI", "2024-03-16"},
                               {"X1", 1, 0, 1, "HSI", "no date"}}));
   pane_->GetGridMode().GetFilter(6);
   CGridHeaderTraitDateTimeExTaskCreator<COnlineOpenPositionItem> dates(
@@ -252,7 +252,7 @@ TEST_F(OnlineOpenPositionPaneTest, AnUncheckedSideStaysHiddenForNewAnswersAndDat
 TEST_F(OnlineOpenPositionPaneTest, ARowWithoutAnOpenDateSortsFirstUpAndLastDown) {
   Choose(COnlineOpenPositionPane::kMarketBox, 1);
   Request();
-  Reply(sent_.back(), Answer({{"B1", 1, 0, 1, "HSI", "2024-03-16"}, {"X1", 1, 0, 1, "HSI", "no date"},
+  Reply(sent_.back(), AnswerWithPositions({{"B1", 1, 0, 1, "HSI", "2024-03-16"}, {"X1", 1, 0, 1, "HSI", "no date"},
                               {"B2", 1, 0, 1, "HSI", "2024-03-15"}}));
   const auto clickOpenDate = [this] {
     CRect item;
@@ -283,8 +283,8 @@ TEST_F(OnlineOpenPositionPaneTest, BuysAreBlueSellsRedAndTheBoxesKeepTheirEntryI
     UseLanguage(language);
     pane_->SetLang(language);
     Request();
-    Reply(sent_[sent_.size() - 2], Answer({{"B1", 1, 0, 1}, {"S1", 0, 1, 2}}));
-    Reply(sent_.back(), Answer({{"N1", 1, 0, 2}}));
+    Reply(sent_[sent_.size() - 2], AnswerWithPositions({{"B1", 1, 0, 1}, {"S1", 0, 1, 2}}));
+    Reply(sent_.back(), AnswerWithPositions({{"N1", 1, 0, 2}}));
     ASSERT_EQ(Grid().GetItemCount(), 3);
     // The type and side texts stay English.
     EXPECT_EQ(Utf8(Grid().GetItemText(0, 9)), "Buy");

@@ -69,7 +69,7 @@ class SoundRecorder : public win32::SoundSink {
   std::vector<std::string> played_;
 };
 
-void ClickCentre(HWND window) {
+void ClickCentreAndPump(HWND window) {
   RECT client{};
   ::GetClientRect(window, &client);
   win32::ClickForTesting(window, POINT{client.right / 2, client.bottom / 2});
@@ -83,7 +83,7 @@ std::string ComboText(CWnd& page, UINT id) {
   return Utf8(text);
 }
 
-std::string TextOf(CWnd* window) {
+std::string WindowTextOf(CWnd* window) {
   CString text;
   window->GetWindowText(text);
   return Utf8(text);
@@ -184,7 +184,7 @@ class OptionsSheetTest : public MonitoringPaneTest {
     EXPECT_TRUE(driven);
     win32::PumpUntilIdleForTesting();
   }
-  static void Press(COptionPropertySheet& sheet, UINT id) { ClickCentre(sheet.GetDlgItem(id)->GetSafeHwnd()); }
+  static void Press(COptionPropertySheet& sheet, UINT id) { ClickCentreAndPump(sheet.GetDlgItem(id)->GetSafeHwnd()); }
   static void ShowTab(COptionPropertySheet& sheet, int tab) {
     CRect item;
     CTabCtrl* tabs = sheet.GetTabControl();
@@ -258,10 +258,10 @@ TEST_F(OptionsSheetTest, ALanguageSwitchRelabelsTheOpenSheetAndTellsTheFrameItsN
   RunSheet([&](COptionPropertySheet& sheet) {
     ShowTab(sheet, 2);
     ShowTab(sheet, 0);
-    ClickCentre(sheet.GeneralPage().GetDlgItem(kSimplifiedChinese)->GetSafeHwnd());
-    EXPECT_EQ(TextOf(sheet.GetDlgItem(COptionPropertySheet::kCloseButton)), "Close") << "nothing before Apply";
+    ClickCentreAndPump(sheet.GeneralPage().GetDlgItem(kSimplifiedChinese)->GetSafeHwnd());
+    EXPECT_EQ(WindowTextOf(sheet.GetDlgItem(COptionPropertySheet::kCloseButton)), "Close") << "nothing before Apply";
     Press(sheet, ID_APPLY_NOW);
-    title = TextOf(&sheet);
+    title = WindowTextOf(&sheet);
     TCITEMW item{};
     WCHAR text[64] = {};
     item.mask = TCIF_TEXT;
@@ -271,9 +271,9 @@ TEST_F(OptionsSheetTest, ALanguageSwitchRelabelsTheOpenSheetAndTellsTheFrameItsN
     general_tab = Utf8(CString(text));
     sheet.GetTabControl()->GetItem(2, &item);
     display_tab = Utf8(CString(text));
-    close = TextOf(sheet.GetDlgItem(COptionPropertySheet::kCloseButton));
-    label = TextOf(sheet.GeneralPage().GetDlgItem(30314));
-    display_label = TextOf(sheet.DisplayPage().GetDlgItem(1166));
+    close = WindowTextOf(sheet.GetDlgItem(COptionPropertySheet::kCloseButton));
+    label = WindowTextOf(sheet.GeneralPage().GetDlgItem(30314));
+    display_label = WindowTextOf(sheet.DisplayPage().GetDlgItem(1166));
     Press(sheet, COptionPropertySheet::kCloseButton);
   });
   EXPECT_EQ(title, "偏好设置");
@@ -326,7 +326,7 @@ TEST_F(OptionsSheetTest, TheSoundChoicesFollowStoredNamesBrowsedFilesAndDefault)
         queue_path = page.GetSoundPath(CGeneralPropertyPage::kQueueSound);
         for (const Step& step : steps) {
           SCOPED_TRACE(step.what);
-          ClickCentre(page.GetDlgItem(kQueueBrowse)->GetSafeHwnd());
+          ClickCentreAndPump(page.GetDlgItem(kQueueBrowse)->GetSafeHwnd());
           EXPECT_EQ(Utf8(page.GetSoundPath(CGeneralPropertyPage::kQueueSound)), Utf8(step.path));
           EXPECT_EQ(ComboText(page, kQueueCombo), step.shown);
         }
@@ -346,7 +346,7 @@ TEST_F(OptionsSheetTest, TheSoundChoicesFollowStoredNamesBrowsedFilesAndDefault)
         ++questions;
         std::string texts;
         for (HWND child = ::GetWindow(request.window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
-          texts += TextOf(CWnd::FromHandle(child)) + "\n";
+          texts += WindowTextOf(CWnd::FromHandle(child)) + "\n";
         }
         EXPECT_NE(texts.find(taken), std::string::npos) << "the question names the file: " << texts;
         return ModalReply::End(steps[step].question);
@@ -370,7 +370,7 @@ TEST_F(OptionsSheetTest, PlayPlaysTheChosenFileWhateverItsSwitch) {
   bool unchecked = false;
   RunSheet([&](COptionPropertySheet& sheet) {
     unchecked = sheet.GeneralPage().IsDlgButtonChecked(30347) == BST_UNCHECKED;
-    ClickCentre(sheet.GeneralPage().GetDlgItem(kQueuePlay)->GetSafeHwnd());
+    ClickCentreAndPump(sheet.GeneralPage().GetDlgItem(kQueuePlay)->GetSafeHwnd());
     Press(sheet, COptionPropertySheet::kCloseButton);
   });
   EXPECT_TRUE(unchecked);
@@ -449,7 +449,7 @@ TEST_P(OptionsSheetPictureTest, BothPagesShowTheirLabelsAndColouredEventsInTheUI
     sheet.GetWindowRect(&window);
     filled_label = image.PixelAt(label.left - window.left + 2, label.top - window.top + 2);
     general_ink = testsupport::InkInForTesting(image, CRect(0, 0, window.Width(), window.Height()));
-    language_group = TextOf(sheet.GeneralPage().GetDlgItem(30314));
+    language_group = WindowTextOf(sheet.GeneralPage().GetDlgItem(30314));
     ShowTab(sheet, 2);
     sheet.UpdateWindow();
     display = Picture(sheet.GetSafeHwnd(), std::string("torvi_options_display_") + suffix);
@@ -565,13 +565,13 @@ TEST_F(DefaultValuesPageTest, QuantityEditsMendZerosAndKeepTheMinimumUnderTheMax
     ShowTab(sheet, 1);
     CDefaultPropertyPage& page = sheet.DefaultPage();
     TypeText(page, CDefaultPropertyPage::kMinimumEdit, u"0");
-    texts[CDefaultPropertyPage::kMinimumEdit] = TextOf(page.GetDlgItem(CDefaultPropertyPage::kMinimumEdit));
+    texts[CDefaultPropertyPage::kMinimumEdit] = WindowTextOf(page.GetDlgItem(CDefaultPropertyPage::kMinimumEdit));
     TypeText(page, CDefaultPropertyPage::kMaxHkfEdit, u"0");
-    texts[CDefaultPropertyPage::kMaxHkfEdit] = TextOf(page.GetDlgItem(CDefaultPropertyPage::kMaxHkfEdit));
+    texts[CDefaultPropertyPage::kMaxHkfEdit] = WindowTextOf(page.GetDlgItem(CDefaultPropertyPage::kMaxHkfEdit));
     TypeText(page, CDefaultPropertyPage::kMaxStockOptionEdit, u"150");
     TypeText(page, CDefaultPropertyPage::kMinimumEdit, u"200");
     minimum_position = static_cast<CSpinButtonCtrl*>(page.GetDlgItem(CDefaultPropertyPage::kMinimumSpin))->GetPos32();
-    texts[CDefaultPropertyPage::kMinimumEdit + 1] = TextOf(page.GetDlgItem(CDefaultPropertyPage::kMinimumEdit));
+    texts[CDefaultPropertyPage::kMinimumEdit + 1] = WindowTextOf(page.GetDlgItem(CDefaultPropertyPage::kMinimumEdit));
     Press(sheet, COptionPropertySheet::kApplyCloseButton);
   });
   EXPECT_EQ(texts[CDefaultPropertyPage::kMinimumEdit], "1");
@@ -596,7 +596,7 @@ TEST_F(DefaultValuesPageTest, TheLockIsStoredAndShownWithTheSubmitKeysDisabled) 
     EXPECT_EQ(KeyOf(page, CDefaultPropertyPage::kBuySubmitKey), static_cast<DWORD>(MAKEWORD(37, HOTKEYF_EXT)));
     EXPECT_EQ(Utf8(static_cast<CHotKeyCtrl*>(page.GetDlgItem(CDefaultPropertyPage::kBuySubmitKey))->GetHotKeyName()),
               "Left");
-    ClickCentre(page.GetDlgItem(CDefaultPropertyPage::kLockBuySell)->GetSafeHwnd());
+    ClickCentreAndPump(page.GetDlgItem(CDefaultPropertyPage::kLockBuySell)->GetSafeHwnd());
     Press(sheet, COptionPropertySheet::kApplyCloseButton);
   });
   CConfigData stored = Stored();
@@ -647,8 +647,8 @@ TEST_P(DefaultValuesPagePictureTest, ThePageShowsItsLabelsAndKeysInTheUILanguage
     sheet.GetWindowRect(&window);
     ink = testsupport::InkInForTesting(win32::RenderWindowToImageForTesting(sheet.GetSafeHwnd()),
                                        CRect(0, 0, window.Width(), window.Height()));
-    group = TextOf(sheet.DefaultPage().GetDlgItem(44331));
-    cancel = TextOf(sheet.DefaultPage().GetDlgItem(CDefaultPropertyPage::kCancelKey));
+    group = WindowTextOf(sheet.DefaultPage().GetDlgItem(44331));
+    cancel = WindowTextOf(sheet.DefaultPage().GetDlgItem(CDefaultPropertyPage::kCancelKey));
     Press(sheet, COptionPropertySheet::kCloseButton);
   });
   EXPECT_EQ(group, language == 0 ? "Short Key" : "快捷键");

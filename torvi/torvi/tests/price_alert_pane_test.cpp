@@ -37,7 +37,7 @@ constexpr char16_t kStillRunning[] =
     u"Price alerts are still running, so the window stays open. To stop them, right-click the Price Alert list "
     u"and choose Stop All.";
 
-std::string Utf8(const CString& text) {
+std::string AlertUtf8(const CString& text) {
   return win32::WideToMultiByte(std::u16string_view(text.GetString(), text.GetLength()), CP_UTF8);
 }
 
@@ -159,7 +159,7 @@ TEST_F(PriceAlertPaneTest, AnAlertEnteredInThePaneIsCreatedFiresOnceAndIsDoneAtT
   CGridTorviList& down = pane_->GetDownList();
   int hsig4 = -1;
   for (int row = 0; row < down.GetItemCount(); ++row) {
-    if (Utf8(down.GetItemText(row, 3)) == "HSIG4") hsig4 = row;
+    if (AlertUtf8(down.GetItemText(row, 3)) == "HSIG4") hsig4 = row;
   }
   ASSERT_GE(hsig4, 0);
   ClickButtonCell(down, hsig4);

@@ -19,7 +19,7 @@ _alarm_cond_t Condition(DWORD kind, float value, LPCWSTR code = u"600000") {
   return cond;
 }
 
-report_t Report(float lastClose, float price, float volume, float amount = 0) {
+report_t AlarmReport(float lastClose, float price, float volume, float amount = 0) {
   report_t report{};
   report.market = TRV_MARKET_SHSE;
   std::copy_n(u"600000", 6, report.code);
@@ -46,7 +46,7 @@ class Alarms : public ::testing::Test {
 TEST_F(Alarms, TheChangeAgainstThePreviousClose) {
   Watch(Condition(1, 5.0f));
   Watch(Condition(2, -5.0f));
-  report_t previous = Report(10, 10, 1000);
+  report_t previous = AlarmReport(10, 10, 1000);
   struct Case {
     float price;
     int fired;
@@ -54,7 +54,7 @@ TEST_F(Alarms, TheChangeAgainstThePreviousClose) {
   } cases[] = {{10.6f, 1, 1}, {9.4f, 1, 2}, {10.5f, 0, 0}, {9.5f, 0, 0}};
   for (const Case& c : cases) {
     CAlarmContainer alarms;
-    report_t report = Report(10, c.price, 1500, 30000);
+    report_t report = AlarmReport(10, c.price, 1500, 30000);
     EXPECT_EQ(alarms.OnReceiveReport(&stock_, &report, &previous), c.fired) << c.price;
     ASSERT_EQ(alarms.GetSize(), c.fired) << c.price;
     if (c.fired == 0) continue;
@@ -68,14 +68,14 @@ TEST_F(Alarms, TheChangeAgainstThePreviousClose) {
 
 TEST_F(Alarms, NothingFiresWithoutAPreviousCloseOrNewVolume) {
   Watch(Condition(1, 5.0f));
-  report_t previous = Report(10, 10, 1000);
-  report_t noClose = Report(0, 11, 2000);
-  report_t noPrice = Report(10, 0, 2000);
-  report_t noVolume = Report(10, 11, 1000);
+  report_t previous = AlarmReport(10, 10, 1000);
+  report_t noClose = AlarmReport(0, 11, 2000);
+  report_t noPrice = AlarmReport(10, 0, 2000);
+  report_t noVolume = AlarmReport(10, 11, 1000);
   for (report_t* report : {&noClose, &noPrice, &noVolume}) {
     EXPECT_EQ(alarms_.OnReceiveReport(&stock_, report, &previous), 0);
   }
-  report_t report = Report(10, 11, 2000);
+  report_t report = AlarmReport(10, 11, 2000);
   EXPECT_EQ(alarms_.OnReceiveReport(nullptr, &report, &previous), 0);
   EXPECT_EQ(alarms_.OnReceiveReport(&stock_, &report, nullptr), 0);
   CStockInfo noCode;
@@ -92,8 +92,8 @@ TEST_F(Alarms, NothingFiresWithoutAPreviousCloseOrNewVolume) {
 TEST_F(Alarms, TradedVolumeAndTheTexts) {
   _alarm_cond_t volume = Condition(3, 10000);
   Watch(volume);
-  report_t previous = Report(10, 10, 50000);
-  report_t report = Report(10, 10, 60100);
+  report_t previous = AlarmReport(10, 10, 50000);
+  report_t report = AlarmReport(10, 10, 60100);
   EXPECT_EQ(alarms_.OnReceiveReport(&stock_, &report, &previous), 1);
   ASSERT_EQ(alarms_.GetSize(), 1);
   EXPECT_EQ(Utf8(CAlarmCondContainer::AlarmCondToString(volume)), "600000 成交量(手) > 100.00");
@@ -107,15 +107,15 @@ TEST_F(Alarms, TradedVolumeAndTheTexts) {
   _alarm_t alarm{};
   alarm.cond = down;
   EXPECT_EQ(Utf8(CAlarmContainer::GetDescript(alarm)), "涨幅% <-5.00");
-  report_t previous2 = Report(10, 10, 50000);
-  report_t below = Report(10, 10, 60000);
+  report_t previous2 = AlarmReport(10, 10, 50000);
+  report_t below = AlarmReport(10, 10, 60000);
   EXPECT_EQ(alarms_.OnReceiveReport(&stock_, &below, &previous2), 0);
 }
 
 TEST_F(Alarms, TheListHoldsAtMost1024) {
   _alarm_cond_t cond = Condition(1, 5);
-  report_t previous = Report(10, 10, 1000);
-  report_t report = Report(10, 11, 2000);
+  report_t previous = AlarmReport(10, 10, 1000);
+  report_t report = AlarmReport(10, 11, 2000);
   for (int i = 0; i < 1024; ++i) ASSERT_EQ(alarms_.AddAlarm(&cond, &report, &previous), i);
   EXPECT_EQ(alarms_.AddAlarm(&cond, &report, &previous), -1);
   EXPECT_EQ(alarms_.GetSize(), 1024);
@@ -128,8 +128,8 @@ TEST_F(Alarms, TheListHoldsAtMost1024) {
 // Reports are checked on one thread while the interface thread adds and removes conditions;
 // the thread sanitizer watches the build that has it.
 TEST_F(Alarms, ReportsWhileConditionsChange) {
-  report_t previous = Report(10, 10, 1000);
-  report_t report = Report(10, 11, 2000);
+  report_t previous = AlarmReport(10, 10, 1000);
+  report_t report = AlarmReport(10, 11, 2000);
   std::thread feed([&] {
     for (int i = 0; i < 2000; ++i) alarms_.OnReceiveReport(&stock_, &report, &previous);
   });

@@ -183,7 +183,7 @@ TEST_F(OwnFolder, ExRightsKeepOneRecordADay) {
   EXPECT_EQ(root_.Read("data/sh/xdr/600001.dat"), file);
 }
 
-report_t Report(const char16_t* code, DWORD market, LONG time, float volume) {
+report_t StoredReport(const char16_t* code, DWORD market, LONG time, float volume) {
   report_t r{};
   r.market = market;
   std::copy_n(code, std::char_traits<char16_t>::length(code), r.code);
@@ -197,9 +197,9 @@ report_t Report(const char16_t* code, DWORD market, LONG time, float volume) {
 
 TEST_F(OwnFolder, ReportsOfTheDayByStockOrUnderOneKey) {
   const trend_test::ClockForTesting clock(At(2026, 3, 3, 10, 30));
-  report_t reports[] = {Report(u"600000", TRV_MARKET_SHSE, At(2026, 3, 3, 10, 0), 100),
-                        Report(u"000001", TRV_MARKET_SZSE, At(2026, 3, 3, 10, 0), 200),
-                        Report(u"600000", TRV_MARKET_SHSE, At(2026, 3, 3, 10, 1), 300)};
+  report_t reports[] = {StoredReport(u"600000", TRV_MARKET_SHSE, At(2026, 3, 3, 10, 0), 100),
+                        StoredReport(u"000001", TRV_MARKET_SZSE, At(2026, 3, 3, 10, 0), 200),
+                        StoredReport(u"600000", TRV_MARKET_SHSE, At(2026, 3, 3, 10, 1), 300)};
   EXPECT_EQ(store_->StoreReport(reports, 3, FALSE), 3);
   CStock stock;
   stock.SetStockCode(TRV_MARKET_SHSE, u"600000");
@@ -221,7 +221,8 @@ TEST_F(OwnFolder, ManyDirtyReportsAreWrittenBackClean) {
   std::vector<report_t> reports;
   for (int i = 0; i < 70; ++i) {
     // After ten rising volumes, sixty repeats of the last one.
-    reports.push_back(Report(u"600000", TRV_MARKET_SHSE, At(2026, 3, 3, 10, 0) + i, 100.0f * std::min(i + 1, 10)));
+    reports.push_back(
+        StoredReport(u"600000", TRV_MARKET_SHSE, At(2026, 3, 3, 10, 0) + i, 100.0f * std::min(i + 1, 10)));
   }
   EXPECT_EQ(store_->StoreReport(reports.data(), 70, FALSE), 70);
   CStock stock;
@@ -232,7 +233,7 @@ TEST_F(OwnFolder, ManyDirtyReportsAreWrittenBackClean) {
   EXPECT_EQ(file.GetDataCount(TRV_MARKET_SHSE, u"600000"), 10u);
 }
 
-minute_t Minute(const char16_t* code, LONG time, float price) {
+minute_t StoredMinute(const char16_t* code, LONG time, float price) {
   minute_t m{};
   m.type = 1;
   m.market = TRV_MARKET_SHSE;
@@ -247,13 +248,15 @@ minute_t Minute(const char16_t* code, LONG time, float price) {
 TEST_F(OwnFolder, TheFirstMinuteStoreOfTuesdayDropsMondaysFile) {
   {
     const trend_test::ClockForTesting monday(At(2026, 3, 2, 15, 0));
-    minute_t minutes[] = {Minute(u"600000", At(2026, 3, 2, 10, 0), 10), Minute(u"600000", At(2026, 3, 2, 10, 1), 11)};
+    minute_t minutes[] = {StoredMinute(u"600000", At(2026, 3, 2, 10, 0), 10),
+                          StoredMinute(u"600000", At(2026, 3, 2, 10, 1), 11)};
     EXPECT_EQ(store_->StoreMinute(minutes, 2), 1);
   }
   const trend_test::ClockForTesting tuesday(At(2026, 3, 3, 10, 5));
   CSelfDB fresh(root_.WindowsPath());
-  minute_t minutes[] = {Minute(u"600001", At(2026, 3, 3, 10, 0), 10), Minute(u"600001", At(2026, 3, 3, 10, 1), 10),
-                        Minute(u"600002", At(2026, 3, 3, 10, 1), 12)};
+  minute_t minutes[] = {StoredMinute(u"600001", At(2026, 3, 3, 10, 0), 10),
+                        StoredMinute(u"600001", At(2026, 3, 3, 10, 1), 10),
+                        StoredMinute(u"600002", At(2026, 3, 3, 10, 1), 12)};
   EXPECT_EQ(fresh.StoreMinute(minutes, 3), 2);
   CStock monday;
   monday.SetStockCode(TRV_MARKET_SHSE, u"600000");
@@ -268,7 +271,7 @@ TEST_F(OwnFolder, TheFirstMinuteStoreOfTuesdayDropsMondaysFile) {
 
 TEST_F(OwnFolder, DayFilesWithCountsBeyondThemLoadNothing) {
   const trend_test::ClockForTesting clock(At(2026, 3, 3, 10, 30));
-  report_t reports[] = {Report(u"600000", TRV_MARKET_SHSE, At(2026, 3, 3, 10, 0), 100)};
+  report_t reports[] = {StoredReport(u"600000", TRV_MARKET_SHSE, At(2026, 3, 3, 10, 0), 100)};
   ASSERT_EQ(store_->StoreReport(reports, 1, FALSE), 1);
   store_.reset();
   // The slot's count says a million records.

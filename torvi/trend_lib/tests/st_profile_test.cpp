@@ -24,7 +24,7 @@ std::string Patched(std::string bytes, std::size_t offset, DWORD value) {
   return bytes;
 }
 
-_alarm_cond_t Condition(DWORD kind, float value) {
+_alarm_cond_t ProfileCondition(DWORD kind, float value) {
   _alarm_cond_t cond{};
   cond.kind = kind;
   cond.market = TRV_MARKET_SHSE;
@@ -84,7 +84,7 @@ void FillAll(CStProfile& p, const TempFolder& folder) {
   p.SetTrader(u"trader");
   p.SetAutoSaveKDataMin(5);
   p.SetNotifyIcon(1);
-  _alarm_cond_t cond = Condition(1, 5);
+  _alarm_cond_t cond = ProfileCondition(1, 5);
   p.GetAlarmCondContainer().Add(cond);
   p.SetLocalDataVersion(20060101);
 }

@@ -26,7 +26,7 @@
 namespace grid_test {
 namespace {
 
-struct Language {
+struct TradingLanguage {
   const char* name;
   int index;  // 0 English, 2 simplified Chinese
   const char16_t* parents[2];
@@ -35,7 +35,7 @@ struct Language {
   const char16_t* names[4];
 };
 
-const Language kLanguages[] = {
+const TradingLanguage kTradingLanguages[] = {
     {"en",
      0,
      {u"Order", u"Price"},
@@ -86,7 +86,7 @@ class TradingScreenshotTest : public GridModeTest {
     CConfigData::GetInstance()->SetEnablePriceSubMenuPopup(saved_sub_menu_);
     GridModeTest::TearDown();
   }
-  static void WritePng(HWND window, const std::string& what, const Language& language) {
+  static void WritePng(HWND window, const std::string& what, const TradingLanguage& language) {
     const std::string path = TempPathForTesting(what + "_" + language.name) + ".png";
     ASSERT_TRUE(win32::RenderWindowToPngForTesting(window, path));
     std::printf("%s (%s): %s\n", what.c_str(), language.name, path.c_str());
@@ -98,7 +98,7 @@ class TradingScreenshotTest : public GridModeTest {
 };
 
 TEST_P(TradingScreenshotTest, AGroupedTradingGridUnderATwoLevelFilterHeader) {
-  for (const Language& language : kLanguages) {
+  for (const TradingLanguage& language : kTradingLanguages) {
     CResMgr::GetInstance()->SwitchLang(language.index);
     CConfigData::GetInstance()->SetLangue(language.index);
     TwoLevelTradingGrid grid;
@@ -184,7 +184,7 @@ TEST_P(TradingScreenshotTest, AGroupedTradingGridUnderATwoLevelFilterHeader) {
 }
 
 TEST_P(TradingScreenshotTest, AnOpenTypeFilterPopupOverATwoLevelGrid) {
-  for (const Language& language : kLanguages) {
+  for (const TradingLanguage& language : kTradingLanguages) {
     CResMgr::GetInstance()->SwitchLang(language.index);
     CMultiHeadList list;
     mode_.reset(MakeMode(MakeStrategy()));
