@@ -8,8 +8,7 @@
 #include <gtest/gtest.h>
 
 // The reference below calls OpenSSL directly, so that the expected answers do not come
-// from the code under test. Blowfish is among OpenSSL 3's deprecated calls.
-#define OPENSSL_SUPPRESS_DEPRECATED
+// from the code under test.
 #include <openssl/blowfish.h>
 #include <openssl/evp.h>
 
@@ -45,7 +44,11 @@ Bytes Sha256Of(const unsigned char* data, size_t length) {
   return digest;
 }
 
-// Blowfish-ECB over `data` zero-padded to whole blocks.
+// Blowfish-ECB over `data` zero-padded to whole blocks. Blowfish is among OpenSSL 3's
+// deprecated calls: their warning is off in this function only (OpenSSL's own switch, a
+// macro before its headers, misses them once another source of the batch included them).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 Bytes BlowfishEcb(const Bytes& key, const Bytes& data, int mode) {
   BF_KEY schedule;
   BF_set_key(&schedule, static_cast<int>(key.size()), key.data());
@@ -56,6 +59,7 @@ Bytes BlowfishEcb(const Bytes& key, const Bytes& data, int mode) {
     BF_ecb_encrypt(padded.data() + i, out.data() + i, &schedule, mode);
   return out;
 }
+#pragma GCC diagnostic pop
 
 std::string ReferenceResponse(const Bytes& first_key, const std::string& eSESS,
                               const std::string& eRND) {
@@ -78,7 +82,7 @@ Bytes RandomBytes(std::mt19937& generator, size_t length) {
   return bytes;
 }
 
-std::string Upper(std::string text) {
+std::string UpperCased(std::string text) {
   for (char& c : text)
     c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
@@ -127,7 +131,7 @@ TEST(VerifyLogonChallengeTest, UpperCaseDigestGivesTheSameAnswer) {
   const std::string eRND = "fedcba9876543210fedcba9876543210";
   std::string lower, upper, error;
   ASSERT_TRUE(VerifyLogonChallenge(digest, eSESS, eRND, lower, error));
-  ASSERT_TRUE(VerifyLogonChallenge(Upper(digest), eSESS, eRND, upper, error));
+  ASSERT_TRUE(VerifyLogonChallenge(UpperCased(digest), eSESS, eRND, upper, error));
   EXPECT_EQ(lower, upper);
 }
 

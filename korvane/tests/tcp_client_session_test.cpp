@@ -40,23 +40,23 @@ constexpr auto kXml = korvane_common::PACKET_OPTION_XML;
 constexpr auto kKLine = korvane_common::PACKET_OPTION_KLINE;
 constexpr auto kReport = korvane_common::PACKET_OPTION_REPORT;
 
-std::string Reply(const std::string& type, const std::string& body = std::string()) {
+std::string SessionReply(const std::string& type, const std::string& body = std::string()) {
   return "<TASKREPLY><MESSAGE Type=\"" + type + "\">" + body + "</MESSAGE></TASKREPLY>";
 }
 
 std::string VerifyReply(const std::string& result) {
-  return Reply("SessionVerifyReply", "<ANSWER Result=\"" + result + "\"/>");
+  return SessionReply("SessionVerifyReply", "<ANSWER Result=\"" + result + "\"/>");
 }
 
-std::string HeartBeatReply(const std::string& tag, const std::string& result = "1") {
-  return Reply("HeartBeatReply", "<" + tag + " Result=\"" + result + "\"/>");
+std::string SessionHeartBeatReply(const std::string& tag, const std::string& result = "1") {
+  return SessionReply("HeartBeatReply", "<" + tag + " Result=\"" + result + "\"/>");
 }
 
 std::string Request(const std::string& type, const std::string& attributes = std::string()) {
   return "<TASK><MESSAGE Type=\"" + type + "\" " + attributes + "/></TASK>";
 }
 
-bool IsPositiveNumber(const std::string& text) {
+bool IsPositiveReference(const std::string& text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos &&
          std::stol(text) > 0;
 }
@@ -125,14 +125,14 @@ TEST_F(TcpClientSessionTest, VerifiesItsSessionCodeBeforeAnyTraffic) {
   ASSERT_TRUE(peer);
   EXPECT_EQ(kXml, verify.option);
   EXPECT_EQ(kSessionCode, verify.session);
-  EXPECT_TRUE(IsPositiveNumber(verify.reference)) << verify.reference;
+  EXPECT_TRUE(IsPositiveReference(verify.reference)) << verify.reference;
   EXPECT_EQ("1", verify.product);
 
   // Before the answer: a stream is dropped silently, other XML as "Unkown Error!".
   peer->SendFrame(kKLine, "early");
-  peer->SendFrame(kXml, Reply("Quote", "<ANSWER Early=\"1\"/>"));
+  peer->SendFrame(kXml, SessionReply("Quote", "<ANSWER Early=\"1\"/>"));
   peer->SendFrame(kXml, VerifyReply("1"));
-  const std::string quote = Reply("Quote", "<ANSWER Password=\"hunter2\"/>");
+  const std::string quote = SessionReply("Quote", "<ANSWER Password=\"hunter2\"/>");
   peer->SendFrame(kKLine, "late");
   peer->SendFrame(kXml, quote);
 
@@ -191,8 +191,8 @@ TEST_F(TcpClientSessionTest, TheReportSessionReadsOption2AsXmlAndKeepsOtherOptio
   // No verification: the connection is usable at once.
   ASSERT_TRUE(delegate_->WaitFor(Kind::kConnect));
 
-  const std::string report = Reply("ReportReply");
-  const std::string heartbeat = HeartBeatReply("ERROR");
+  const std::string report = SessionReply("ReportReply");
+  const std::string heartbeat = SessionHeartBeatReply("ERROR");
   peer->SendFrame(korvane_common::PACKET_OPTION_REPORT_REPLY, report);
   peer->SendFrame(kReport, "%PDF");
   peer->SendFrame(kXml, heartbeat);
@@ -237,7 +237,7 @@ TEST_F(TcpClientSessionTest, ReconnectsAndVerifiesAgainAfterTheServerCloses) {
   std::shared_ptr<PeerConnection> second = AcceptVerified();
   ASSERT_TRUE(second);
 
-  const std::string quote = Reply("Quote");
+  const std::string quote = SessionReply("Quote");
   second->SendFrame(kXml, quote);
   RecordingDelegate::Event event;
   ASSERT_TRUE(delegate_->WaitFor(Kind::kReadXml, &event));
@@ -292,7 +292,7 @@ TEST_F(TcpClientSessionTest, ConnectsThroughASocks5Proxy) {
 
   std::shared_ptr<PeerConnection> peer = AcceptVerified();
   ASSERT_TRUE(peer);
-  const std::string quote = Reply("Quote");
+  const std::string quote = SessionReply("Quote");
   peer->SendFrame(kXml, quote);
   RecordingDelegate::Event event;
   ASSERT_TRUE(delegate_->WaitFor(Kind::kReadXml, &event));
@@ -329,12 +329,12 @@ TEST_F(TcpClientSessionTest, SendsHeartBeatsWhileQuietAndStopsWhileTheyAreRefuse
   EXPECT_EQ(kXml, heartbeat.option);
 
   // A refused heartbeat is reported once; a second refusal changes nothing.
-  peer->SendFrame(kXml, HeartBeatReply("error"));
+  peer->SendFrame(kXml, SessionHeartBeatReply("error"));
   RecordingDelegate::Event error;
   ASSERT_TRUE(delegate_->WaitFor(Kind::kError, &error));
   EXPECT_EQ(korvane::net::ERR_CONNECTION_FAILED, error.code);
-  peer->SendFrame(kXml, HeartBeatReply("ERROR"));
-  peer->SendFrame(kXml, Reply("Probe"));
+  peer->SendFrame(kXml, SessionHeartBeatReply("ERROR"));
+  peer->SendFrame(kXml, SessionReply("Probe"));
   ASSERT_TRUE(delegate_->WaitFor(Kind::kReadXml));
   EXPECT_EQ(1, delegate_->Count(Kind::kError));
 
@@ -348,7 +348,7 @@ TEST_F(TcpClientSessionTest, SendsHeartBeatsWhileQuietAndStopsWhileTheyAreRefuse
 
   // The good answer resumes the heartbeat: one built from now on carries a later number.
   const int now = CSingleReferenceID::GetReferenceID();
-  peer->SendFrame(kXml, HeartBeatReply("answer", "1"));
+  peer->SendFrame(kXml, SessionHeartBeatReply("answer", "1"));
   do {
     ASSERT_TRUE(peer->ReadMessage("HeartBeat", &heartbeat));
   } while (std::stoi(heartbeat.reference) < now);
@@ -389,7 +389,7 @@ TEST_F(TcpClientSessionTest, ADecodeFailureDeliversWhatCameBeforeAndReconnects) 
   Start(Role::kDataFeed);
   std::shared_ptr<PeerConnection> first = AcceptVerified();
   ASSERT_TRUE(first);
-  const std::string quote = Reply("Quote");
+  const std::string quote = SessionReply("Quote");
   first->Write(FrameBytes(kXml, quote) + "\x03 not a frame at all");
 
   RecordingDelegate::Event event;
@@ -404,7 +404,7 @@ TEST_F(TcpClientSessionTest, ADecodeFailureDeliversWhatCameBeforeAndReconnects) 
   EXPECT_TRUE(first->WaitForClose());
   std::shared_ptr<PeerConnection> second = AcceptVerified();
   ASSERT_TRUE(second);
-  const std::string next = Reply("Next");
+  const std::string next = SessionReply("Next");
   second->SendFrame(kXml, next);
   ASSERT_TRUE(delegate_->WaitFor(Kind::kReadXml, &event));
   EXPECT_EQ(next, event.text);

@@ -17,7 +17,7 @@
 
 namespace {
 
-class CapturingImpl : public CTorviApi::Impl {
+class PushCapturingImpl : public CTorviApi::Impl {
  public:
   void OnPush(unsigned char type, BasePushRespond* push) override {
     types.push_back(type);
@@ -49,7 +49,7 @@ class PushParsersTest : public ::testing::Test {
   }
 
   RecordingSpi spi_;
-  CapturingImpl impl_;
+  PushCapturingImpl impl_;
 };
 
 TEST_F(PushParsersTest, ClientOrderExchangeOrderNumber) {
@@ -158,7 +158,7 @@ TEST_F(PushParsersTest, OrderShowHide) {
 }
 
 TEST_F(PushParsersTest, EveryPushHasAParserThatBuildsNothingWithoutCallbackInterface) {
-  CapturingImpl bare;
+  PushCapturingImpl bare;
   for (const char* tag : {"<ANSWER TotalItem=\"1\"><ROW/></ANSWER>",
                           "<ANSWERS TotalItem=\"1\" StatusType=\"100\"><ROW/></ANSWERS>"}) {
     CMarkup xml;

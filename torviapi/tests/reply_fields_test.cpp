@@ -80,7 +80,7 @@ const ReplyField kItemFields[] = {
 const ReplyField kListOwnFields[] = {REPLY_FIELD(test_list_rsp, StartItem, kInt)};
 
 // A document positioned on its answer element, as the dispatcher hands it over.
-CMarkup Answer(const std::string& answer) {
+CMarkup AnswerMarkup(const std::string& answer) {
   CMarkup xml("<TASKREPLY><MSG>" + answer + "</MSG></TASKREPLY>");
   xml.FindElem();
   xml.IntoElem();
@@ -91,12 +91,12 @@ CMarkup Answer(const std::string& answer) {
 }
 
 ParsedReply ParseSingle(const std::string& answer) {
-  CMarkup xml = Answer(answer);
+  CMarkup xml = AnswerMarkup(answer);
   return ParseSingleReply<test_single_rsp>(xml, 42, kSingleFields);
 }
 
 ParsedReply ParseList(const std::string& answer) {
-  CMarkup xml = Answer(answer);
+  CMarkup xml = AnswerMarkup(answer);
   return ParseListReply<test_list_rsp>(xml, 43, {kListOwnFields, kItemFields});
 }
 
@@ -157,7 +157,7 @@ TEST(ReplyFieldsTest, AnAttributeFillsEveryFieldOfItsNameAndTheFirstOfTwoWins) {
       REPLY_FIELD(test_single_rsp, Price, kDouble),
   };
   const ReplyField more[] = {REPLY_FIELD_FROM(test_single_rsp, Symbol, "Q", kText)};
-  CMarkup xml = Answer(R"(<ANSWER Q="q" Qty="5" Qty="6"/>)");
+  CMarkup xml = AnswerMarkup(R"(<ANSWER Q="q" Qty="5" Qty="6"/>)");
   test_single_rsp record;
   record.Price = 1;
   FillReplyFields(&record, {fields, more}, xml);
@@ -183,7 +183,7 @@ TEST(ReplyFieldsTest, WideTablesReadAsNarrowOnes) {
     table.push_back({names[i].c_str(), i * sizeof(int), ReplyFieldKind::kInt, sizeof(int),
                      names[i].size()});
   }
-  CMarkup xml = Answer(element);
+  CMarkup xml = AnswerMarkup(element);
   std::vector<int> wide(kFields, -1), split(kFields, -1);
   FillReplyFields(wide.data(), table, xml);
   const ReplyFieldTable all(table);
@@ -230,7 +230,7 @@ TEST(ReplyFieldsTest, DecimalsReadAsStrtodDoes) {
   const ReplyField fields[] = {REPLY_FIELD(test_single_rsp, Price, kDouble)};
   for (const std::string& text : texts) {
     const double expected = text.empty() ? DBL_MAX : std::strtod(text.c_str(), nullptr);
-    CMarkup xml = Answer("<ANSWER Price=\"" + text + "\"/>");
+    CMarkup xml = AnswerMarkup("<ANSWER Price=\"" + text + "\"/>");
     for (const bool changed : {false, true}) {
       if (changed) {
         ASSERT_TRUE(xml.SetAttrib("Other", "1"));
@@ -278,7 +278,7 @@ TEST(ReplyFieldsTest, TextsOfEveryLengthCopyWholeAndUpperCaseOnlyLetters) {
       if (c >= 'a' && c <= 'z')
         c = static_cast<char>(c - 'a' + 'A');
     }
-    CMarkup xml = Answer("<ANSWER Plain=\"" + text + "\"/>");
+    CMarkup xml = AnswerMarkup("<ANSWER Plain=\"" + text + "\"/>");
     Texts record;
     std::memset(&record, '#', sizeof(record));
     FillReplyFields(&record, fields, xml);
@@ -368,7 +368,7 @@ TEST(ReplyFieldsTest, ListAnnouncingTooManyRowsIsAnErrorNotAnAllocation) {
   // Past 256 MiB of rows (65536 of 4 KiB) from a message of a few bytes.
   const ReplyField wide_fields[] = {REPLY_FIELD(test_wide_list_rsp::_ItemDataStream, Code, kText)};
   const auto wide = [&](const char* total) {
-    CMarkup xml = Answer(std::string("<ANSWERS TotalItem=\"") + total + "\"><R Code=\"a\"/></ANSWERS>");
+    CMarkup xml = AnswerMarkup(std::string("<ANSWERS TotalItem=\"") + total + "\"><R Code=\"a\"/></ANSWERS>");
     return ParseListReply<test_wide_list_rsp>(xml, 44, {{}, wide_fields});
   };
   const ParsedReply too_wide = wide("65537");
@@ -381,7 +381,7 @@ TEST(ReplyFieldsTest, ListAnnouncingTooManyRowsIsAnErrorNotAnAllocation) {
 }
 
 TEST(ReplyFieldsTest, ListMayKeepItsCountInAFieldOfItsOwn) {
-  CMarkup xml = Answer("<ANSWERS TotalItem=\"2\"><R Code=\"a\"/><R Code=\"b\"/></ANSWERS>");
+  CMarkup xml = AnswerMarkup("<ANSWERS TotalItem=\"2\"><R Code=\"a\"/><R Code=\"b\"/></ANSWERS>");
   ReplyListLayout layout{{}, kItemFields};
   const test_own_count_rsp probe;
   layout.count_offset = static_cast<size_t>(reinterpret_cast<const char*>(&probe.RecordCount) -
@@ -430,7 +430,7 @@ TEST(ReplyFieldsTest, FlagKindsAndAnIntThatOnlyATextChanges) {
       {R"(<ANSWER/>)", DBL_MAX, 1, 0, 0, -1},
   };
   for (const auto& c : cases) {
-    CMarkup xml = Answer(c.answer);
+    CMarkup xml = AnswerMarkup(c.answer);
     test_flags_rsp record;
     record.Flags = 1;
     FillReplyFields(&record, fields, xml);
@@ -446,7 +446,7 @@ using Row = test_list_rsp::_ItemDataStream;
 
 // The rows as the one-record fill reads each element by itself, from rows as constructed.
 std::vector<Row> RowsReadOneByOne(const std::string& answer, ReplyFieldTable fields) {
-  CMarkup xml = Answer(answer);
+  CMarkup xml = AnswerMarkup(answer);
   std::vector<Row> rows;
   xml.IntoElem();
   while (xml.FindElem()) {
@@ -502,7 +502,7 @@ TEST(ReplyFieldsTest, RowFieldsThatShareBytesAreWrittenInTableOrderWhenMissing) 
   };
   const std::string answer =
       R"(<ANSWERS TotalItem="2"><R Qty="5" Code="a"/><R OtherQty="6" Code="b"/></ANSWERS>)";
-  CMarkup xml = Answer(answer);
+  CMarkup xml = AnswerMarkup(answer);
   const ParsedReply parsed = ParseListReply<test_list_rsp>(xml, 1, {{}, fields});
   ExpectSameRows(parsed, RowsReadOneByOne(answer, fields));
   EXPECT_EQ(Value(ListOf(parsed).Items[0].Qty), 0);
@@ -522,7 +522,7 @@ TEST(ReplyFieldsTest, NamesAlikeInLengthAndEndsFillTheirOwnFields) {
   std::string element = "<ANSWER";
   for (size_t i = names.size(); i-- > 1;)
     element += " " + names[i] + "=\"" + std::to_string(100 + i) + "\"";
-  CMarkup xml = Answer(element + "/>");
+  CMarkup xml = AnswerMarkup(element + "/>");
   std::vector<int> values(names.size(), -1);
   FillReplyFields(values.data(), table, xml);
   EXPECT_EQ(values[0], 0) << names[0];
@@ -546,7 +546,7 @@ TEST(ReplyFieldsTest, RowsOfMoreAttributesThanOneFillTracksFindTheirFieldsAnywhe
   };
   const std::string answer =
       "<ANSWERS TotalItem=\"3\">" + row(false) + row(false) + row(true) + "</ANSWERS>";
-  CMarkup xml = Answer(answer);
+  CMarkup xml = AnswerMarkup(answer);
   const ParsedReply parsed = ParseListReply<test_list_rsp>(xml, 1, {{}, fields});
   ExpectSameRows(parsed, RowsReadOneByOne(answer, fields));
   for (int i = 0; i < 3; ++i) {
@@ -569,13 +569,13 @@ TEST(ReplyFieldsTest, ASetFillsAsItsTablesDoWhateverTheOrderOnEveryThread) {
   };
   std::vector<test_single_rsp> expected(std::size(answers));
   for (size_t i = 0; i < std::size(answers); ++i) {
-    CMarkup xml = Answer(answers[i]);
+    CMarkup xml = AnswerMarkup(answers[i]);
     FillReplyFields(&expected[i], {kSingleFields, more}, xml);
   }
   const auto fill_all = [&](size_t first, int* differences) {
     for (int round = 0; round < 200; ++round) {
       const size_t i = (first + static_cast<size_t>(round)) % std::size(answers);
-      CMarkup xml = Answer(answers[i]);
+      CMarkup xml = AnswerMarkup(answers[i]);
       test_single_rsp record;
       FillReplyFields(&record, set, xml);
       // The fields, from the first: the base before them holds the record's virtual table.

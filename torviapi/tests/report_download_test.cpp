@@ -32,7 +32,7 @@ void PutInt(std::string& bytes, size_t offset, int value) {
 
 // One file-transfer packet as the wire lays it out: type, name, total size, bytes sent so
 // far, data length, data.
-std::string Packet(const std::string& name, int total, int sent, const std::string& data, int type = kFilePacket) {
+std::string WirePacket(const std::string& name, int total, int sent, const std::string& data, int type = kFilePacket) {
   std::string bytes(291, '\0');
   PutInt(bytes, 0, type);
   bytes.replace(24, name.size(), name);
@@ -97,33 +97,33 @@ class ReportDownloadTest : public ::testing::Test {
 
 TEST_F(ReportDownloadTest, FileUpToTheLimitComesInOnePacket) {
   const std::string data = Content(102400, 'a');
-  Receive(Packet("r1.pdf", 102400, 102400, data));
+  Receive(WirePacket("r1.pdf", 102400, 102400, data));
   EXPECT_EQ(ReadFile(folder_ / "r1.pdf"), data);
 }
 
 TEST_F(ReportDownloadTest, LargerFileIsWrittenFromItsFirstToItsLastPacket) {
   const std::string data = Content(102401 + 4000, 'b');
   const int total = static_cast<int>(data.size());
-  Receive(Packet("big.pdf", total, 65536, data.substr(0, 65536)));
-  Receive(Packet("", total, 65536 + 4000, data.substr(65536, 4000)));
+  Receive(WirePacket("big.pdf", total, 65536, data.substr(0, 65536)));
+  Receive(WirePacket("", total, 65536 + 4000, data.substr(65536, 4000)));
   EXPECT_EQ(fs::file_size(folder_ / "big.pdf"), 65536u + 4000u);
-  Receive(Packet("", total, total, data.substr(69536)));
+  Receive(WirePacket("", total, total, data.substr(69536)));
   EXPECT_EQ(ReadFile(folder_ / "big.pdf"), data);
 }
 
 TEST_F(ReportDownloadTest, AFileOneByteOverTheLimitTakesTwoPacketsAndASecondDownloadReplacesTheFirst) {
   const std::string data = Content(102401, 'c');
-  Receive(Packet("r.pdf", 102401, 65536, data.substr(0, 65536)));
-  Receive(Packet("r.pdf", 102401, 102401, data.substr(65536)));
+  Receive(WirePacket("r.pdf", 102401, 65536, data.substr(0, 65536)));
+  Receive(WirePacket("r.pdf", 102401, 102401, data.substr(65536)));
   EXPECT_EQ(ReadFile(folder_ / "r.pdf"), data);
-  Receive(Packet("r.pdf", 2, 2, "xy"));
+  Receive(WirePacket("r.pdf", 2, 2, "xy"));
   EXPECT_EQ(ReadFile(folder_ / "r.pdf"), "xy");
 }
 
 TEST_F(ReportDownloadTest, ANameWithAFolderPartLandsDirectlyInTheDownloadFolder) {
   fs::create_directory(folder_ / "sub");
-  Receive(Packet("..\\..\\sub\\up.pdf", 3, 3, "one"));
-  Receive(Packet("sub/../../slash.pdf", 3, 3, "two"));
+  Receive(WirePacket("..\\..\\sub\\up.pdf", 3, 3, "one"));
+  Receive(WirePacket("sub/../../slash.pdf", 3, 3, "two"));
   EXPECT_EQ(ReadFile(folder_ / "up.pdf"), "one");
   EXPECT_EQ(ReadFile(folder_ / "slash.pdf"), "two");
   EXPECT_EQ(Entries(root_), (std::set<std::string>{"pdf"}));
@@ -134,9 +134,9 @@ TEST_F(ReportDownloadTest, NamesThatAreNoPlainFileNameWriteNothing) {
   for (const char* name : {"", ".", "..", "..\\..", "x\\..", "dir\\", "C:r.pdf", "r.pdf:stream", "r.pdf.",
                            "r.pdf ", "r\tx.pdf", "\xFF\xFFr.pdf", "r?.pdf", "a|b.pdf", "<r>.pdf"}) {
     SCOPED_TRACE(name);
-    Receive(Packet(name, 3, 3, "bad"));
-    Receive(Packet(name, 200000, 65536, std::string(65536, 'z')));
-    Receive(Packet("", 200000, 200000, std::string(200000 - 65536, 'z')));
+    Receive(WirePacket(name, 3, 3, "bad"));
+    Receive(WirePacket(name, 200000, 65536, std::string(65536, 'z')));
+    Receive(WirePacket("", 200000, 200000, std::string(200000 - 65536, 'z')));
   }
   EXPECT_TRUE(Entries(folder_).empty());
   EXPECT_EQ(Entries(root_), (std::set<std::string>{"pdf"}));
@@ -144,48 +144,48 @@ TEST_F(ReportDownloadTest, NamesThatAreNoPlainFileNameWriteNothing) {
 
 TEST_F(ReportDownloadTest, AnOutOfOrderPacketAbandonsTheDownloadAndRemovesItsFile) {
   const int total = 200000;
-  Receive(Packet("gap.pdf", total, 65536, std::string(65536, 'g')));
+  Receive(WirePacket("gap.pdf", total, 65536, std::string(65536, 'g')));
   ASSERT_TRUE(fs::exists(folder_ / "gap.pdf"));
   // Announces 70000 bytes sent, but only 65536 + 1000 have arrived with it.
-  Receive(Packet("", total, 70000, std::string(1000, 'g')));
+  Receive(WirePacket("", total, 70000, std::string(1000, 'g')));
   EXPECT_FALSE(fs::exists(folder_ / "gap.pdf"));
-  Receive(Packet("", total, total, std::string(total - 70000, 'g')));
+  Receive(WirePacket("", total, total, std::string(total - 70000, 'g')));
   EXPECT_TRUE(Entries(folder_).empty());
 }
 
 TEST_F(ReportDownloadTest, APacketShorterThanItsHeaderSaysWritesNothing) {
-  std::string single = Packet("short.pdf", 1000, 1000, std::string(1000, 's'));
+  std::string single = WirePacket("short.pdf", 1000, 1000, std::string(1000, 's'));
   single.resize(single.size() - 1);
   Receive(single);
   EXPECT_FALSE(fs::exists(folder_ / "short.pdf"));
 
   const int total = 200000;
-  Receive(Packet("cut.pdf", total, 65536, std::string(65536, 'c')));
-  std::string middle = Packet("", total, 65536 + 5000, std::string(5000, 'c'));
+  Receive(WirePacket("cut.pdf", total, 65536, std::string(65536, 'c')));
+  std::string middle = WirePacket("", total, 65536 + 5000, std::string(5000, 'c'));
   middle.resize(middle.size() - 4000);
   Receive(middle);
   EXPECT_FALSE(fs::exists(folder_ / "cut.pdf"));
 
-  std::string header_only = Packet("h.pdf", 0, 0, "");
+  std::string header_only = WirePacket("h.pdf", 0, 0, "");
   header_only.resize(290);
   Receive(header_only);
-  std::string negative = Packet("neg.pdf", 10, 10, "0123456789");
+  std::string negative = WirePacket("neg.pdf", 10, 10, "0123456789");
   PutInt(negative, 287, -5);
   Receive(negative);
   EXPECT_TRUE(Entries(folder_).empty());
 }
 
 TEST_F(ReportDownloadTest, OtherPacketTypesAndAMissingFolderWriteNothing) {
-  Receive(Packet("other.pdf", 3, 3, "abc", 1027));
+  Receive(WirePacket("other.pdf", 3, 3, "abc", 1027));
   EXPECT_TRUE(Entries(folder_).empty());
 
-  Receive(Packet("t2.pdf", 3, 3, "abc", 1026));
+  Receive(WirePacket("t2.pdf", 3, 3, "abc", 1026));
   EXPECT_EQ(ReadFile(folder_ / "t2.pdf"), "abc");
 
   SetFolder((root_ / "missing").string());
-  Receive(Packet("m.pdf", 3, 3, "abc"));
-  Receive(Packet("m2.pdf", 200000, 65536, std::string(65536, 'm')));
-  Receive(Packet("", 200000, 200000, std::string(200000 - 65536, 'm')));
+  Receive(WirePacket("m.pdf", 3, 3, "abc"));
+  Receive(WirePacket("m2.pdf", 200000, 65536, std::string(65536, 'm')));
+  Receive(WirePacket("", 200000, 200000, std::string(200000 - 65536, 'm')));
   EXPECT_FALSE(fs::exists(root_ / "missing"));
   EXPECT_EQ(Entries(root_), (std::set<std::string>{"pdf"}));
 }
@@ -193,10 +193,10 @@ TEST_F(ReportDownloadTest, OtherPacketTypesAndAMissingFolderWriteNothing) {
 TEST_F(ReportDownloadTest, TheFolderGetsItsSeparatorAndTheLastSettingHolds) {
   fs::create_directory(root_ / "second");
   SetFolder(folder_.string());
-  Receive(Packet("a.pdf", 1, 1, "a"));
+  Receive(WirePacket("a.pdf", 1, 1, "a"));
   EXPECT_TRUE(fs::exists(folder_ / "a.pdf"));
   SetFolder((root_ / "second").string() + "\\");
-  Receive(Packet("b.pdf", 1, 1, "b"));
+  Receive(WirePacket("b.pdf", 1, 1, "b"));
   EXPECT_TRUE(fs::exists(root_ / "second" / "b.pdf"));
   EXPECT_FALSE(fs::exists(folder_ / "b.pdf"));
 }
@@ -208,7 +208,7 @@ TEST_F(ReportDownloadTest, TheProgramsOwnFilesAreNeverOverwritten) {
     std::ofstream(program_folder / own, std::ios::binary) << "library";
   }
   SetFolder(program_folder.string());
-  Receive(Packet(own, 3, 3, "pdf"));
+  Receive(WirePacket(own, 3, 3, "pdf"));
   const std::string after = ReadFile(program_folder / own);
   fs::remove(program_folder / own);
   EXPECT_EQ(after, "library");
@@ -217,13 +217,13 @@ TEST_F(ReportDownloadTest, TheProgramsOwnFilesAreNeverOverwritten) {
   fs::create_symlink(program_folder / own, folder_ / "link.pdf");
   std::ofstream(program_folder / own, std::ios::binary) << "library";
   SetFolder(folder_.string());
-  Receive(Packet("link.pdf", 3, 3, "pdf"));
+  Receive(WirePacket("link.pdf", 3, 3, "pdf"));
   EXPECT_EQ(ReadFile(program_folder / own), "library");
   fs::remove(program_folder / own);
 }
 
 TEST_F(ReportDownloadTest, ReleaseRemovesTheFileOfAnUnfinishedDownload) {
-  Receive(Packet("left.pdf", 200000, 65536, std::string(65536, 'l')));
+  Receive(WirePacket("left.pdf", 200000, 65536, std::string(65536, 'l')));
   ASSERT_TRUE(fs::exists(folder_ / "left.pdf"));
   api_->Release();
   api_ = nullptr;

@@ -31,7 +31,7 @@ class RecordingReportSpi : public CTorviReportSpi {
   std::vector<std::unique_ptr<BasePushRespond>> pushes;
 };
 
-std::string Reply(const std::string& type, const std::string& reference, const std::string& answer) {
+std::string TaskReply(const std::string& type, const std::string& reference, const std::string& answer) {
   return "<TASKREPLY><MESSAGE Type=\"" + type + "\" Reference=\"" + reference + "\">" + answer +
          "</MESSAGE></TASKREPLY>";
 }
@@ -59,7 +59,7 @@ class ReportRepliesTest : public ::testing::Test {
 };
 
 TEST_F(ReportRepliesTest, SingleAnswerFillsItsRecord) {
-  Receive(Reply("APIReqReply", "12", R"(<ANSWER API="REPORT_TASK_DELETE" TaskID="4" Result="1"/>)"));
+  Receive(TaskReply("APIReqReply", "12", R"(<ANSWER API="REPORT_TASK_DELETE" TaskID="4" Result="1"/>)"));
   const auto* rsp = Only<report_task_delete_rsp>();
   ASSERT_NE(rsp, nullptr);
   EXPECT_EQ(Value(rsp->Reference), 12);
@@ -76,8 +76,8 @@ TEST_F(ReportRepliesTest, ErrorGivesErrNoWithAnEmptyDescriptionAndNoRecord) {
     SCOPED_TRACE(api);
     spi_.replies.clear();
     spi_.errors.clear();
-    Receive(Reply("APIReqReply", "12",
-                  std::string("<ERROR API=\"") + api + "\" ErrNo=\"51\" ErrDesc=\"no such task\"/>"));
+    Receive(TaskReply("APIReqReply", "12",
+                      std::string("<ERROR API=\"") + api + "\" ErrNo=\"51\" ErrDesc=\"no such task\"/>"));
     ASSERT_EQ(spi_.errors.size(), 1u);
     EXPECT_EQ(spi_.replies[0], nullptr);
     ASSERT_NE(spi_.errors[0], nullptr);
@@ -107,7 +107,7 @@ TEST_F(ReportRepliesTest, ListCountIsTotalItemWhateverTheChildren) {
                 "\" ReportName=\"R" + std::to_string(i) + "\" Parameters=\"p\"/>";
     }
     answer += "</ANSWER>";
-    Receive(Reply("APIReqReply", "9", answer));
+    Receive(TaskReply("APIReqReply", "9", answer));
     const auto* rsp = Only<_report_list_rsp_t>();
     ASSERT_NE(rsp, nullptr);
     EXPECT_EQ(Value(rsp->Reference), 9);
@@ -129,7 +129,7 @@ TEST_F(ReportRepliesTest, ListCountIsTotalItemWhateverTheChildren) {
 }
 
 TEST_F(ReportRepliesTest, AListAnnouncingMoreThanTheLimitIsRefusedWithAnError) {
-  Receive(Reply("APIReqReply", "3", R"(<ANSWER API="REPORT_ORDERS_LIST" TotalItem="1000001"/>)"));
+  Receive(TaskReply("APIReqReply", "3", R"(<ANSWER API="REPORT_ORDERS_LIST" TotalItem="1000001"/>)"));
   ASSERT_EQ(spi_.errors.size(), 1u);
   EXPECT_EQ(spi_.replies[0], nullptr);
   ASSERT_NE(spi_.errors[0], nullptr);
@@ -139,9 +139,9 @@ TEST_F(ReportRepliesTest, AListAnnouncingMoreThanTheLimitIsRefusedWithAnError) {
 
 TEST_F(ReportRepliesTest, LongTextsAreCutToTheirFieldAndStayTerminated) {
   const std::string sixty(60, 'N');
-  Receive(Reply("APIReqReply", "1",
-                "<ANSWER API=\"REPORT_CLASS_LIST\" TotalItem=\"1\"><C ReportClassID=\"2\" ReportClassName=\"" +
-                    sixty + "\"/></ANSWER>"));
+  Receive(TaskReply("APIReqReply", "1",
+                    "<ANSWER API=\"REPORT_CLASS_LIST\" TotalItem=\"1\"><C ReportClassID=\"2\" ReportClassName=\"" +
+                        sixty + "\"/></ANSWER>"));
   const auto* rsp = Only<_report_class_list_rsp_t>();
   ASSERT_NE(rsp, nullptr);
   ASSERT_NE(Value(rsp->Items), nullptr);
@@ -157,8 +157,8 @@ TEST_F(ReportRepliesTest, DownloadProgressFollowsResult) {
     SCOPED_TRACE(c.result);
     spi_.replies.clear();
     spi_.errors.clear();
-    Receive(Reply("APIReqReply", "7",
-                  std::string(R"(<ANSWER API="REQUEST_DWONLOAD_REPORT_PDF" ReportNo="R0001")") + c.result + "/>"));
+    Receive(TaskReply("APIReqReply", "7",
+                      std::string(R"(<ANSWER API="REQUEST_DWONLOAD_REPORT_PDF" ReportNo="R0001")") + c.result + "/>"));
     const auto* rsp = Only<_download_report_pdf_rsp_t>();
     ASSERT_NE(rsp, nullptr);
     EXPECT_STREQ(rsp->ReportNo, "R0001");
@@ -167,13 +167,14 @@ TEST_F(ReportRepliesTest, DownloadProgressFollowsResult) {
 }
 
 TEST_F(ReportRepliesTest, SingleRepliesOfEveryShape) {
-  Receive(Reply("APIReqReply", "21",
+  Receive(
+      TaskReply("APIReqReply", "21",
                 R"(<ANSWER API="GENERATE_REPORT_TASK_INSERT" TaskID="1" ReportID="2" CreatedBy="U1" Result="1"/>)"));
-  Receive(Reply("APIReqReply", "22", R"(<ANSWER API="REPORT_TASK_UPDATE" TaskID="5" UpdateFlag="2"/>)"));
-  Receive(Reply("APIReqReply", "23",
-                R"(<ANSWER API="REPORT_ARCHIVE_REQUEST_CREATE" ArchiveDate="2026" ReportID="8" Result="1"/>)"));
-  Receive(Reply("APIReqReply", "24",
-                R"(<ANSWER API="REPORT_PDF_REQUEST_CREATE" ReportNo="R9" CreatedBy="U2" Status="3"/>)"));
+  Receive(TaskReply("APIReqReply", "22", R"(<ANSWER API="REPORT_TASK_UPDATE" TaskID="5" UpdateFlag="2"/>)"));
+  Receive(TaskReply("APIReqReply", "23",
+                    R"(<ANSWER API="REPORT_ARCHIVE_REQUEST_CREATE" ArchiveDate="2026" ReportID="8" Result="1"/>)"));
+  Receive(TaskReply("APIReqReply", "24",
+                    R"(<ANSWER API="REPORT_PDF_REQUEST_CREATE" ReportNo="R9" CreatedBy="U2" Status="3"/>)"));
   ASSERT_EQ(spi_.replies.size(), 4u);
   const auto* insert = dynamic_cast<generate_report_task_insert_rsp*>(spi_.replies[0].get());
   ASSERT_NE(insert, nullptr);
@@ -197,10 +198,12 @@ TEST_F(ReportRepliesTest, SingleRepliesOfEveryShape) {
 }
 
 TEST_F(ReportRepliesTest, PushesCarryTheirTypeAndFields) {
-  Receive(Reply("DFReqReply", "0",
-                R"(<ANSWER API="REPORT_TASK_PUSH" TimeStamp="2026-12-16 21:00" TaskID="4" TaskName="Night" CreatedBy="U1"/>)"));
-  Receive(Reply("DFReqReply", "0",
-                R"(<ANSWER API="REPORT_PUSH" ReportID="5" ReportNo="R5" ErrNo="0" Status="2" ReportPDFFileName="r5.pdf"/>)"));
+  Receive(TaskReply(
+      "DFReqReply", "0",
+      R"(<ANSWER API="REPORT_TASK_PUSH" TimeStamp="2026-12-16 21:00" TaskID="4" TaskName="Night" CreatedBy="U1"/>)"));
+  Receive(TaskReply(
+      "DFReqReply", "0",
+      R"(<ANSWER API="REPORT_PUSH" ReportID="5" ReportNo="R5" ErrNo="0" Status="2" ReportPDFFileName="r5.pdf"/>)"));
   ASSERT_EQ(spi_.pushes.size(), 2u);
   EXPECT_EQ(spi_.push_types, (std::vector<int>{32, 30}));
   const auto* task = dynamic_cast<report_task_push_rsp*>(spi_.pushes[0].get());
@@ -222,11 +225,11 @@ TEST_F(ReportRepliesTest, TextsThatFitNowhereDeliverNothing) {
   const std::string answer = R"(<ANSWER API="REPORT_TASK_DELETE" TaskID="4" Result="1"/>)";
   for (const std::string& text : {
            std::string("<TASK><MESSAGE Type=\"APIReqReply\" Reference=\"1\">") + answer + "</MESSAGE></TASK>",
-           Reply("APIReq", "1", answer),
-           Reply("APIReqReply", "1", R"(<ANSWER API="REPORT_PUSH"/>)"),
-           Reply("DFReqReply", "1", answer),
-           Reply("APIReqReply", "1", R"(<RESULT API="REPORT_TASK_DELETE" TaskID="4"/>)"),
-           Reply("DFReqReply", "1", R"(<ERROR API="REPORT_PUSH" ErrNo="3"/>)"),
+           TaskReply("APIReq", "1", answer),
+           TaskReply("APIReqReply", "1", R"(<ANSWER API="REPORT_PUSH"/>)"),
+           TaskReply("DFReqReply", "1", answer),
+           TaskReply("APIReqReply", "1", R"(<RESULT API="REPORT_TASK_DELETE" TaskID="4"/>)"),
+           TaskReply("DFReqReply", "1", R"(<ERROR API="REPORT_PUSH" ErrNo="3"/>)"),
            std::string("<TASKREPLY><MESSAGE Type=\"APIReqReply\"/></TASKREPLY>"),
            std::string("<TASKREPLY><MESSAGE"),
            std::string(),
@@ -241,9 +244,9 @@ TEST_F(ReportRepliesTest, TextsThatFitNowhereDeliverNothing) {
 TEST_F(ReportRepliesTest, WithoutACallbackInterfaceNothingIsBuilt) {
   // A handler that went on without its interface would call through a null pointer.
   api_->RegisterTorviSpi(nullptr);
-  Receive(Reply("APIReqReply", "1", R"(<ANSWER API="REPORT_TASK_DELETE" TaskID="4"/>)"));
-  Receive(Reply("APIReqReply", "1", R"(<ERROR API="REPORT_LIST" ErrNo="4"/>)"));
-  Receive(Reply("DFReqReply", "1", R"(<ANSWER API="REPORT_PUSH"/>)"));
+  Receive(TaskReply("APIReqReply", "1", R"(<ANSWER API="REPORT_TASK_DELETE" TaskID="4"/>)"));
+  Receive(TaskReply("APIReqReply", "1", R"(<ERROR API="REPORT_LIST" ErrNo="4"/>)"));
+  Receive(TaskReply("DFReqReply", "1", R"(<ANSWER API="REPORT_PUSH"/>)"));
   EXPECT_TRUE(spi_.replies.empty());
   EXPECT_TRUE(spi_.pushes.empty());
 }

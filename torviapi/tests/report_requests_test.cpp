@@ -43,7 +43,7 @@ void FillParams() {
   "\n<PARAM ParamID=\"1\" Value=\"2026-12-01\"/>\n<PARAM ParamID=\"2\" Value=\"C001\"/>" \
   "\n<PARAM ParamID=\"30\" Value=\"\"/>\n"
 
-struct RequestCase {
+struct ReportRequestCase {
   const char* name;
   const char* type;
   int (*send)(CTorviReportApi& api);
@@ -52,7 +52,7 @@ struct RequestCase {
 
 #define CASE(name, type, element, ...) {name, type, [](CTorviReportApi& api) { __VA_ARGS__ }, element}
 
-const RequestCase kCases[] = {
+const ReportRequestCase kCases[] = {
     CASE("class list", "APIReq", "<REPORT_CLASS_LIST/>", return api.api_request_report_class_list();),
     CASE("list", "APIReq", "<REPORT_LIST/>", return api.api_request_report_list();),
     CASE("settings list", "APIReq", "<REPORT_SETTINGS_LIST/>", return api.api_request_report_settings_list();),
@@ -111,13 +111,17 @@ const RequestCase kCases[] = {
     CASE("task push off", "DFReq", R"(<REPORT_TASK_PUSH Action="0"/>)", return api.register_report_task_push(0);),
 };
 
+// Both macros end with the table, so that no other source of the batch sees them.
+#undef CASE
+#undef PARAMS
+
 TEST(ReportRequestsTest, EachRequestLeavesAsItsDocumentCarryingTheReferenceItReturns) {
   FillParams();
   SentTexts transport;
   CTorviReportApi* api = CTorviReportApi::CreateTorviApi();
   api->RegisterTorviSpi(&transport);
   int previous = 0;
-  for (const RequestCase& c : kCases) {
+  for (const ReportRequestCase& c : kCases) {
     SCOPED_TRACE(c.name);
     transport.sent.clear();
     const int reference = c.send(*api);

@@ -71,27 +71,27 @@ TEST(WeakPtrTest, SupportsWeakPtrInvalidatesWhenTheObjectDies) {
   EXPECT_FALSE(copy);
 }
 
-class Counted : public RefCountedThreadSafe<Counted> {
+class RefCountedProbe : public RefCountedThreadSafe<RefCountedProbe> {
  public:
-  explicit Counted(int* destroyed) : destroyed_(destroyed) {}
+  explicit RefCountedProbe(int* destroyed) : destroyed_(destroyed) {}
 
  private:
-  friend class RefCountedThreadSafe<Counted>;
-  ~Counted() { ++*destroyed_; }
+  friend class RefCountedThreadSafe<RefCountedProbe>;
+  ~RefCountedProbe() { ++*destroyed_; }
   int* destroyed_;
 };
 
 TEST(ScopedRefptrTest, DeletesWithTheLastReference) {
   int destroyed = 0;
-  scoped_refptr<Counted> first = new Counted(&destroyed);
+  scoped_refptr<RefCountedProbe> first = new RefCountedProbe(&destroyed);
   EXPECT_TRUE(first->HasOneRef());
-  scoped_refptr<Counted> second = first;
+  scoped_refptr<RefCountedProbe> second = first;
   EXPECT_FALSE(first->HasOneRef());
-  scoped_refptr<Counted> moved = std::move(second);
+  scoped_refptr<RefCountedProbe> moved = std::move(second);
   EXPECT_EQ(nullptr, second);
   first = nullptr;
   EXPECT_EQ(0, destroyed);
-  moved = make_scoped_refptr(new Counted(&destroyed));
+  moved = make_scoped_refptr(new RefCountedProbe(&destroyed));
   EXPECT_EQ(1, destroyed);
   moved = nullptr;
   EXPECT_EQ(2, destroyed);

@@ -17,7 +17,7 @@
 
 namespace {
 
-std::u16string Wide(const char* text) {
+std::u16string WideText(const char* text) {
   std::u16string out;
   for (; *text; ++text) out += static_cast<char16_t>(static_cast<unsigned char>(*text));
   return out;
@@ -25,14 +25,14 @@ std::u16string Wide(const char* text) {
 
 // Opens the named event and signals it.
 int SetNamedEvent(const char* name) {
-  HANDLE event = OpenEventW(EVENT_MODIFY_STATE, FALSE, Wide(name).c_str());
+  HANDLE event = OpenEventW(EVENT_MODIFY_STATE, FALSE, WideText(name).c_str());
   if (!event) return 10;
   return SetEvent(event) ? 0 : 11;
 }
 
 // Expects the named mutex to exist and to be owned by someone else.
 int ProbeOwnedMutex(const char* name) {
-  HANDLE mutex = CreateMutexW(nullptr, TRUE, Wide(name).c_str());
+  HANDLE mutex = CreateMutexW(nullptr, TRUE, WideText(name).c_str());
   if (!mutex) return 10;
   if (GetLastError() != ERROR_ALREADY_EXISTS) return 11;
   return WaitForSingleObject(mutex, 0) == WAIT_TIMEOUT ? 0 : 12;
@@ -40,7 +40,7 @@ int ProbeOwnedMutex(const char* name) {
 
 // Takes the named mutex and ends without releasing it.
 int TakeMutexAndDie(const char* name) {
-  HANDLE mutex = OpenMutexW(SYNCHRONIZE, FALSE, Wide(name).c_str());
+  HANDLE mutex = OpenMutexW(SYNCHRONIZE, FALSE, WideText(name).c_str());
   if (!mutex) return 10;
   if (WaitForSingleObject(mutex, INFINITE) != WAIT_OBJECT_0) return 11;
   _exit(0);
@@ -48,7 +48,7 @@ int TakeMutexAndDie(const char* name) {
 
 // Writes `value` into the first four bytes of the named mapping.
 int WriteMapping(const char* name, const char* value) {
-  HANDLE mapping = OpenFileMappingW(FILE_MAP_ALL_ACCESS, FALSE, Wide(name).c_str());
+  HANDLE mapping = OpenFileMappingW(FILE_MAP_ALL_ACCESS, FALSE, WideText(name).c_str());
   if (!mapping) return 10;
   auto* view = static_cast<DWORD*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, 4));
   if (!view) return 11;
@@ -80,7 +80,7 @@ int TouchRegistry(const char* file) {
 // each), so that processes doing the same at once contend for the file at every value.
 int FillRegistry(const char* file, const char* name, int count) {
   win32::SetRegistryFileForTesting(file);
-  const std::u16string path = u"Software\\Fill\\" + Wide(name);
+  const std::u16string path = u"Software\\Fill\\" + WideText(name);
   for (int i = 0; i < count; ++i) {
     HKEY key;
     if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
@@ -88,7 +88,7 @@ int FillRegistry(const char* file, const char* name, int count) {
       return 10;
     }
     const DWORD value = static_cast<DWORD>(i);
-    const std::u16string value_name = u"v" + Wide(std::to_string(i).c_str());
+    const std::u16string value_name = u"v" + WideText(std::to_string(i).c_str());
     const bool set = RegSetValueExW(key, value_name.c_str(), 0, REG_DWORD,
                                     reinterpret_cast<const BYTE*>(&value), sizeof value) == ERROR_SUCCESS;
     if (RegCloseKey(key) != ERROR_SUCCESS || !set) return 11;

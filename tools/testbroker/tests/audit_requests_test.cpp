@@ -7,6 +7,7 @@
 #include <string>
 
 #include "broker_fixture_for_testing.h"
+#include "testbroker/broker_model.h"
 #include "testsupport/record_text_for_testing.h"
 #include "testsupport/seed_orders_for_testing.h"
 #include "torviapi/requests/ae_cash_voucher_requests.h"

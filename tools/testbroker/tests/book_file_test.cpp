@@ -27,17 +27,17 @@ using testsupport::WriteTextFile;
 constexpr char kBookSymbol[] = "HSIF4";
 
 // Every row under `element`, nested ones too, with every attribute, one line a row.
-std::string Rows(const testbroker::AnswerElement& element) {
+std::string AllRows(const testbroker::AnswerElement& element) {
   std::string text;
   for (const testbroker::AnswerElement& row : element.children()) {
     text += row.tag() + ": ";
     for (const auto& [name, value] : row.attributes()) text += name + "=" + value + " ";
-    text += "\n" + Rows(row);
+    text += "\n" + AllRows(row);
   }
   return text;
 }
-std::string Rows(const ReplyView& reply) {
-  return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : Rows(reply.answer);
+std::string AllRows(const ReplyView& reply) {
+  return reply.answer.tag() == "ERROR" ? "error " + reply.answer.Get("ErrNo") : AllRows(reply.answer);
 }
 
 class BookFileTest : public BrokerTest {
@@ -80,12 +80,12 @@ class BookFileTest : public BrokerTest {
     PutText(display.UserID, kTrader);
     client_position_queryvalue_field position;
     PutText(position.AccountID, "A1");
-    return "unfilled\n" + Rows(Ask(client_->api()->Req_client_orders_listunfill(&unfilled))) + "filled\n" +
-           Rows(Ask(client_->api()->Req_client_orders_listfill(&fills))) + "amendments\n" +
-           Rows(Ask(client_->api()->Req_client_order_listamendment(&amendments))) + "executions\n" +
-           Rows(Ask(client_->api()->Req_client_order_listexecutions(&executions))) + "display\n" +
-           Rows(Ask(client_->api()->Req_user_orders_showhide_list(&display))) + "positions\n" +
-           Rows(Ask(client_->api()->request_client_position_queryvalue(&position)));
+    return "unfilled\n" + AllRows(Ask(client_->api()->Req_client_orders_listunfill(&unfilled))) + "filled\n" +
+           AllRows(Ask(client_->api()->Req_client_orders_listfill(&fills))) + "amendments\n" +
+           AllRows(Ask(client_->api()->Req_client_order_listamendment(&amendments))) + "executions\n" +
+           AllRows(Ask(client_->api()->Req_client_order_listexecutions(&executions))) + "display\n" +
+           AllRows(Ask(client_->api()->Req_user_orders_showhide_list(&display))) + "positions\n" +
+           AllRows(Ask(client_->api()->request_client_position_queryvalue(&position)));
   }
 
   testsupport::TempFolderForTesting state_;

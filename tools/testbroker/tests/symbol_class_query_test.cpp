@@ -14,7 +14,7 @@ namespace {
 using SymbolClassQueryTest = BrokerTest;
 
 template <std::size_t N>
-void Copy(char (&field)[N], const std::string& text) {
+void CopyToField(char (&field)[N], const std::string& text) {
   std::strncpy(field, text.c_str(), N - 1);
 }
 
@@ -36,9 +36,9 @@ TEST_F(SymbolClassQueryTest, TheContractSizeIsTheNamedClasssElseTheSymbolsClasss
   };
   for (const Case& c : cases) {
     symbol_request_contract_size_field request;
-    Copy(request.Symbol, c.symbol);
-    Copy(request.Exchange, "HKF");
-    Copy(request.SymbolClass, c.symbol_class);
+    CopyToField(request.Symbol, c.symbol);
+    CopyToField(request.Exchange, "HKF");
+    CopyToField(request.SymbolClass, c.symbol_class);
     request.Action = 1;
     ReplyView reply;
     ASSERT_TRUE(client->WaitForReply(client->api()->Req_symbol_contract_size_request(&request), &reply));

@@ -17,7 +17,7 @@ namespace {
 
 using SymbolFileTest = BrokerTest;
 
-std::int32_t IntAt(const std::string& bytes, std::size_t at) {
+std::int32_t FileIntAt(const std::string& bytes, std::size_t at) {
   std::int32_t value = 0;
   std::memcpy(&value, bytes.data() + at, sizeof(value));
   return value;
@@ -50,11 +50,11 @@ TEST_F(SymbolFileTest, TheTerminalsReceiverGetsEveryFileWhole) {
     std::size_t sent = 0;
     for (const std::string& packet : packets) {
       ASSERT_GE(packet.size(), 291u);
-      EXPECT_EQ(1025, IntAt(packet, 0));
-      EXPECT_EQ(static_cast<std::int32_t>(file.size), IntAt(packet, 279));
+      EXPECT_EQ(1025, FileIntAt(packet, 0));
+      EXPECT_EQ(static_cast<std::int32_t>(file.size), FileIntAt(packet, 279));
       sent += packet.size() - 291;
-      EXPECT_EQ(static_cast<std::int32_t>(sent), IntAt(packet, 283));
-      EXPECT_EQ(static_cast<std::int32_t>(packet.size() - 291), IntAt(packet, 287));
+      EXPECT_EQ(static_cast<std::int32_t>(sent), FileIntAt(packet, 283));
+      EXPECT_EQ(static_cast<std::int32_t>(packet.size() - 291), FileIntAt(packet, 287));
       api->HandleReadStream(3, packet.data(), static_cast<unsigned int>(packet.size()));
     }
     std::ifstream written("symbols.zip", std::ios::binary);

@@ -11,6 +11,7 @@
 #include "torviapi/context/context_api_session.h"
 #include "torviapi/context/kline_result.h"
 #include "trend_lib/base/trv_time.h"
+#include "win32/input.h"
 #include "win32/ui_test_hooks.h"
 #include "win32/window.h"
 

@@ -30,6 +30,7 @@
 #include "testsupport/refused_export_for_testing.h"
 #include "ui/panes/pane_messages.h"
 #include "win32/modal_responder.h"
+#include "win32/system_metrics.h"
 
 namespace order_query_testing {
 namespace {

@@ -40,7 +40,7 @@ struct UserRow {
   int lot = 1200;
 };
 
-tagUSER_MASTER_LIST_RSP* Answer(const std::vector<UserRow>& users) {
+tagUSER_MASTER_LIST_RSP* UserListAnswer(const std::vector<UserRow>& users) {
   auto* reply = new tagUSER_MASTER_LIST_RSP;
   reply->TotalItem = static_cast<int>(users.size());
   reply->Items = new Item[users.size()];
@@ -158,7 +158,7 @@ TEST_F(UserMasterTest, ListsEveryUserInIdOrderALaterDuplicateTakesTheRowAndTheNu
   ASSERT_NE(request, nullptr);
   EXPECT_STREQ(request->GetData().UserID, "") << "every user";
   EXPECT_EQ(registered_, std::vector<void*>{pane_});
-  Reply(Answer({{"zoe", "Zoe"}, {"adam", "Adam", "Dealer", 0, 0}, {"zoe", "Zoe Two", "Viewer"}}));
+  Reply(UserListAnswer({{"zoe", "Zoe"}, {"adam", "Adam", "Dealer", 0, 0}, {"zoe", "Zoe Two", "Viewer"}}));
   EXPECT_EQ(Rows(1), (std::vector<std::string>{"adam", "zoe"}));
   EXPECT_EQ(Rows(2), (std::vector<std::string>{"Adam", "Zoe Two"}));
   EXPECT_EQ(Rows(3), (std::vector<std::string>{"Dealer", "Viewer"}));
@@ -168,7 +168,7 @@ TEST_F(UserMasterTest, ListsEveryUserInIdOrderALaterDuplicateTakesTheRowAndTheNu
   EXPECT_EQ(Rows(8), (std::vector<std::string>{"30", "30"}));
   // An empty answer keeps the list.
   pane_->RequestUserList();
-  Reply(Answer({}));
+  Reply(UserListAnswer({}));
   EXPECT_EQ(Grid().GetItemCount(), 2);
 }
 
@@ -177,7 +177,7 @@ TEST_F(UserMasterTest, StatesPushedBeforeTheListWaitForItAndLaterPushesChangeOnl
   Push(StatusPush({{"adam", 1}, {"ghost", 1}, {"adam", 3}}));
   EXPECT_EQ(pane_->GetPendingStates().size(), 2u);
   EXPECT_EQ(Grid().GetItemCount(), 0);
-  Reply(Answer({{"adam", "Adam"}, {"bea", "Bea"}}));
+  Reply(UserListAnswer({{"adam", "Adam"}, {"bea", "Bea"}}));
   EXPECT_TRUE(pane_->GetPendingStates().empty());
   EXPECT_EQ(Rows(4), (std::vector<std::string>{"ACTIVE", "OFFLINE"})) << "the last pushed state of adam";
   Push(StatusPush({{"bea", 1}, {"ghost", 2}, {"adam", 4}}));
@@ -192,7 +192,7 @@ TEST_F(UserMasterTest, StatesPushedBeforeTheListWaitForItAndLaterPushesChangeOnl
 
 TEST_F(UserMasterTest, ADoubleClickOpensTheDetailPaneOnceAndSendsItTheUser) {
   Open();
-  Reply(Answer({{"adam", "Adam"}, {"bea", "Bea"}}));
+  Reply(UserListAnswer({{"adam", "Adam"}, {"bea", "Bea"}}));
   Push(StatusPush({{"bea", 1}}));
   int opened = 0;
   // The main window makes the detail pane on 6026, as the main frame does.
@@ -222,7 +222,7 @@ TEST_F(UserMasterTest, ADoubleClickOpensTheDetailPaneOnceAndSendsItTheUser) {
 
 TEST_F(UserMasterTest, TheDetailPanesChangesApplyToTheirUserAndAreFreed) {
   Open();
-  Reply(Answer({{"adam", "Adam"}}));
+  Reply(UserListAnswer({{"adam", "Adam"}}));
   struct Case {
     int kind;
     const char* value;
@@ -248,7 +248,7 @@ TEST_F(UserMasterTest, TheDetailPanesChangesApplyToTheirUserAndAreFreed) {
 
 TEST_F(UserMasterTest, AnErrorAnswerThrowsTheServersNumberAndKeepsTheListAndAReconnectAsksAgain) {
   Open();
-  Reply(Answer({{"adam", "Adam"}}));
+  Reply(UserListAnswer({{"adam", "Adam"}}));
   pane_->SendMessage(admin::WM_DF_CONNECTED, 0, 0);
   ASSERT_EQ(sent_.size(), 2u);
   auto* error = new error_rsp;
@@ -314,9 +314,9 @@ TEST_F(UserMasterTest, ALanguageTextRenamesTheColumnsItNamesUpToItsFirstEmptyPar
 
 TEST_F(UserMasterTest, PicturesInEnglishAndSimplifiedChinese) {
   Open();
-  Reply(Answer({{"ae01", "Cheung Siu Fung", "Account Executive"},
-                {"trader01", "Chan Tai Man"},
-                {"trader02", "Lee Siu Ming", "Viewer", 100000, 50}}));
+  Reply(UserListAnswer({{"ae01", "Cheung Siu Fung", "Account Executive"},
+                        {"trader01", "Chan Tai Man"},
+                        {"trader02", "Lee Siu Ming", "Viewer", 100000, 50}}));
   Push(StatusPush({{"ae01", 1}, {"trader02", 2}}));
   for (int language : {0, 2}) {
     UseLanguage(language);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "mfc_test_support.h"
+#include "win32/system_metrics.h"
 
 namespace mfc_test {
 namespace {

@@ -2,6 +2,7 @@
 // mapping, z order, enabling, and the fixed metrics.
 #include <gmock/gmock.h>
 
+#include "win32/mdi.h"
 #include "win32/monitor.h"
 #include "win32/rect.h"
 #include "window_test_support.h"

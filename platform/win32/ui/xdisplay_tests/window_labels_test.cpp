@@ -125,7 +125,7 @@ TEST_F(WindowLabelsTest, EachWindowIsListedWithItsOwnTitleTheProgramsClassAndAnI
 
 TEST_F(WindowLabelsTest, AWindowWithoutTextIsListedWithNoTitleNotWithTheProgramsName) {
   // A combo box's drop list, as a person drops it.
-  HWND host = Make(kPlainClass, u"Orders", 40);
+  HWND host = Make(kLabelsPlainClass, u"Orders", 40);
   HWND combo = CreateWindowExW(0, WC_COMBOBOXW, u"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 10, 10, 120, 120, host,
                                nullptr, nullptr, nullptr);
   ASSERT_NE(combo, nullptr);
@@ -137,8 +137,8 @@ TEST_F(WindowLabelsTest, AWindowWithoutTextIsListedWithNoTitleNotWithThePrograms
   ASSERT_TRUE(GetComboBoxInfo(combo, &info));
   const unsigned long list = Shown(info.hwndList);
   // A captionless pop-up without text, and a window whose text was taken away.
-  HWND popup = Make(kPlainClass, u"", 300, WS_POPUP);
-  HWND cleared = Make(kPlainClass, u"Quotes", 560);
+  HWND popup = Make(kLabelsPlainClass, u"", 300, WS_POPUP);
+  HWND cleared = Make(kLabelsPlainClass, u"Quotes", 560);
   const unsigned long popup_id = Shown(popup);
   const unsigned long cleared_id = Shown(cleared);
   ASSERT_NE(list, 0u);
