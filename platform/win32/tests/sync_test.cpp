@@ -252,7 +252,12 @@ TEST(SyncTest, TicksAndCountersMoveForward) {
   EXPECT_GT(second.QuadPart, first.QuadPart);
   EXPECT_GT(frequency.QuadPart, 0);
   EXPECT_GE(GetTickCount64(), ticks);
-  EXPECT_EQ(static_cast<DWORD>(GetTickCount64()) - GetTickCount(), 0u);
+  // GetTickCount is GetTickCount64's low 32 bits: read between two readings of the latter,
+  // it lies between them, whichever milliseconds pass in between.
+  const ULONGLONG before = GetTickCount64();
+  const DWORD low = GetTickCount();
+  const ULONGLONG after = GetTickCount64();
+  EXPECT_LE(static_cast<DWORD>(low - static_cast<DWORD>(before)), static_cast<DWORD>(after - before));
 }
 
 TEST(SyncTest, TheTickCountFollowsVirtualTime) {
