@@ -148,6 +148,7 @@ endfunction()
 # optimised: its batches, the largest of the tree, then compile in less than half the time.
 # The code under test is.
 function(_torvi_test_code target)
+  set_property(TARGET ${target} PROPERTY TORVI_TEST_CODE ON)
   set_property(TARGET ${target} PROPERTY TORVI_UNITY_BATCH_SIZE ${TORVI_UNITY_TEST_BATCH_SIZE})
   target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-g1>)
   # GoogleTest's assertions end in an if whose else their own blocker keeps off an enclosing
