@@ -146,7 +146,8 @@ endfunction()
 #
 # In the clang build of the suite and the fuzz targets (TORVI_FUZZ) test code is not
 # optimised: its batches, the largest of the tree, then compile in less than half the time.
-# The code under test is.
+# What the fuzz targets link is, and nothing else of the tree (fuzz/CMakeLists.txt, which
+# tells test code by TORVI_TEST_CODE).
 function(_torvi_test_code target)
   set_property(TARGET ${target} PROPERTY TORVI_TEST_CODE ON)
   set_property(TARGET ${target} PROPERTY TORVI_UNITY_BATCH_SIZE ${TORVI_UNITY_TEST_BATCH_SIZE})
