@@ -245,6 +245,9 @@ TEST_F(UnansweredFeedRequestTest, APriceRequestTheDataFeedCannotAnswerFailsAndTh
   EXPECT_EQ(1u, held.errors().size());
 }
 
+// The K-line session, like the report session, needs no verification: a request while the
+// market-data server cannot be reached may leave in the moment a refused connection is open,
+// and is then lost rather than not sent. Either way it fails, once, and is not sent again.
 TEST_F(UnansweredFeedRequestTest, AKLineRequestTheMarketDataServerCannotAnswerFails) {
   testbroker::BrokerOptions options;
   options.kline_fault = testbroker::KLineFault::kNoAnswer;
@@ -263,7 +266,9 @@ TEST_F(UnansweredFeedRequestTest, AKLineRequestTheMarketDataServerCannotAnswerFa
   Outcome unsent;
   SendKLineRequest(unsent);
   ASSERT_TRUE(PumpUntil([&] { return unsent.Answered(); })) << "the caller never heard";
-  EXPECT_EQ(std::vector<int>{kReplyErrNotSent}, unsent.errors());
+  ASSERT_EQ(1u, unsent.errors().size());
+  EXPECT_TRUE(unsent.errors()[0] == kReplyErrNotSent || unsent.errors()[0] == kReplyErrConnectionLost)
+      << unsent.errors()[0];
   Reopen();
   ASSERT_TRUE(Is(ServerConnectStatus::SERVER_MARKET_DATA, ServerConnectStatus::STATUS_CONNECTED));
   EXPECT_EQ(1, Occurrences(log_.Text(), "K-line request left unanswered")) << "nothing was sent again by itself";

@@ -145,15 +145,17 @@ TEST_F(BrokerBookTest, TheByMeBookGainsTheClientsOrdersWhenTheirBoxIsTickedAndAP
   EXPECT_EQ(1u, document_->GetTodayMap().size());
 
   boxes.by_my_clients = 1;
+  const std::string::size_type before = log_.Text().size();
   document_->SetBoxes(boxes);
   document_->ReRequestData();
   ASSERT_TRUE(testsupport::PumpUntil([&] { return document_->IsListsLoaded() && Holds(client_) && Holds(own_); }));
 
-  // The AE's order push registration is made once the led users are in; the order comes
-  // after it went out.
-  ASSERT_TRUE(testsupport::PumpUntil(
-      [&] { return log_.Text().find("<AE_ORDER_PUSH AECode=\"AE01\" Action=\"1\"") != std::string::npos; }))
-      << "the AE's own order pushes are registered";
+  // The request again withdraws the AE's order push registration and makes it anew once the
+  // led users are in; the order comes after the new one reached the broker (the first load's
+  // registration is in the log too).
+  ASSERT_TRUE(testsupport::PumpUntil([&] {
+    return log_.Text().find("<AE_ORDER_PUSH AECode=\"AE01\" Action=\"1\"", before) != std::string::npos;
+  })) << "the AE's own order pushes are registered again";
   const std::string pushed = Create(*trader_, "A1", "TRADER01", 1, close_ - 120);
   ASSERT_FALSE(pushed.empty());
   ASSERT_TRUE(testsupport::PumpUntil([&] { return Holds(pushed); })) << "the client's new order by the push";
