@@ -157,8 +157,8 @@ TEST_F(ClientInfoListsTest, AnInformationUpdateTakesTheFieldsOfItsBits) {
   update.AccountNature = 3;
   update.MMOrder = 1;
   update.UpdateFlag = 0x1 | 0x2 | 0x4 | 0x4000 | 0x200000 | 0x2000000;
-  EXPECT_EQ(std::to_string(update.UpdateFlag),
-            Wait(client_->api()->Req_account_information_update(&update)).answer.Get("UpdateFlag"));
+  const std::string asked = std::to_string(update.UpdateFlag);
+  EXPECT_EQ(asked, Wait(client_->api()->Req_account_information_update(&update)).answer.Get("UpdateFlag"));
   const ReplyView fio = Information("A1", "FIO");
   EXPECT_EQ("CHAN BIG MAN", ListedValues(fio, "AccountName"));
   EXPECT_EQ(testbroker::Gbk("陈大明"), ListedValues(fio, "AccountChineseName"));

@@ -86,7 +86,8 @@ TEST_F(DialogPlacementTest, AModalDialogWithoutAPlaceOfItsOwnOpensCentredOnItsOw
 TEST_F(DialogPlacementTest, ATemplatesPlaceCountsFromTheOwnersClientAreaAndDSCenterCentresInTheWorkArea) {
   PlacedDialog placed(&kPlaced, &owner_);
   CPoint offset;
-  EXPECT_EQ(ModalPlace(placed, &offset).TopLeft(), CPoint(100 + offset.x, 100 + offset.y));
+  const CPoint corner = ModalPlace(placed, &offset).TopLeft();
+  EXPECT_EQ(corner, CPoint(100 + offset.x, 100 + offset.y));
   EXPECT_GT(offset.x, 0);
 
   PlacedDialog centred(&kCentred, &owner_);
