@@ -21,6 +21,10 @@ namespace torvi_xdisplay_test {
 
 // The symbol the person gives the panes: a futures month the broker quotes and trades.
 inline constexpr char kSymbol[] = "HSIF4";
+// The right-click "Insert Symbol" of the quote board and of the price depth, and the depth's list.
+inline constexpr UINT kQuoteInsertSymbol = 50024;
+inline constexpr UINT kFiveLevelInsertSymbol = 1025;
+inline constexpr int kFiveLevelList = 8011;
 // The depth and ladder panes' price cells on the screen: bids, and asks.
 inline constexpr std::uint32_t kBidCell = 0x99CCFF;
 inline constexpr std::uint32_t kAskCell = 0xFFC0CB;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "candle/kchart_panes.h"
+#include "mfc/list_ctrl.h"
 #include "mfc/ribbon/ribbon_bar.h"
 #include "mfc/ribbon/ribbon_base_element.h"
 #include "mfc/ribbon/ribbon_category.h"
@@ -44,6 +45,43 @@ std::string Grouped(double price) {
 }
 
 std::string LanguageName(int language) { return language == 0 ? "en" : language == 1 ? "zh_TW" : "zh_CN"; }
+
+void AddShownTexts(HWND window, std::vector<std::string>& texts) {
+  if (!::IsWindowVisible(window)) return;
+  WCHAR text[256] = {};
+  ::GetWindowTextW(window, text, 255);
+  if (text[0] != 0) texts.push_back(win32::Utf16ToUtf8(text));
+  if (auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandlePermanent(window))) {
+    const int columns = list->GetHeaderCtrl() != nullptr ? list->GetHeaderCtrl()->GetItemCount() : 1;
+    for (int row = 0; row < list->GetItemCount(); ++row) {
+      for (int column = 0; column < columns; ++column) {
+        const CString cell = list->GetItemText(row, column);
+        if (!cell.IsEmpty()) texts.push_back(Narrow(cell));
+      }
+    }
+  }
+  for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    AddShownTexts(child, texts);
+  }
+}
+
+HWND FindChildWithId(HWND window, int id) {
+  for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if (::GetDlgCtrlID(child) == id && ::IsWindowVisible(child)) return child;
+    if (HWND found = FindChildWithId(child, id)) return found;
+  }
+  return nullptr;
+}
+
+HWND FindChildOfClass(HWND window, const char16_t* window_class) {
+  for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    WCHAR name[64] = {};
+    ::GetClassNameW(child, name, 63);
+    if (std::u16string(name) == window_class && ::IsWindowVisible(child)) return child;
+    if (HWND found = FindChildOfClass(child, window_class)) return found;
+  }
+  return nullptr;
+}
 
 void ClickRibbonElement(UiCalls& ui, XScreenForTesting& screen, CMainFrame& frame, UINT id) {
   const POINT tab = ui.Read<POINT>([&] {

@@ -48,6 +48,15 @@ void AddShownWindowsOf(HWND window, std::vector<HWND>& found) {
   }
 }
 
+// The texts a window and its shown children show: their window texts and the cells of their
+// lists; on the UI thread.
+void AddShownTexts(HWND window, std::vector<std::string>& texts);
+
+// The first shown window in the tree below `window` with the control ID `id`, or of the
+// window class `window_class`; null when there is none. On the UI thread.
+HWND FindChildWithId(HWND window, int id);
+HWND FindChildOfClass(HWND window, const char16_t* window_class);
+
 class PersonAtTheTerminalTest : public torvi_test::TorviAppTest {
  protected:
   // The menus and dialogs after the sign-on are the person's: each loop runs, its menu or

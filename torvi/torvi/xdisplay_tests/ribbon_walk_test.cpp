@@ -62,8 +62,8 @@ using kit_testing::XScreenImage;
 using kit_testing::XShownWindow;
 
 // The panes' controls a person uses: the instrument transfer's, its history's REQUEST, the
-// order panes' symbol edits (the ladder's inside its symbol box), the quote board's and the
-// price depth's "Insert Symbol", the option chain's class edit and the depth order's symbol.
+// order panes' symbol edits (the ladder's inside its symbol box), the option chain's class
+// edit and the depth order's symbol.
 constexpr int kTransferFrom = 1653;
 constexpr int kTransferStock = 1663;
 constexpr int kAvailableShares = 1665;
@@ -75,10 +75,7 @@ constexpr int kAdvancedSymbolEdit = 2035;
 constexpr int kQuickSymbolEdit = 3154;
 constexpr int kLadderSymbolCombo = 8224;
 constexpr int kComboEdit = 1001;
-constexpr UINT kQuoteInsertSymbol = 50024;
 constexpr int kOptionClassEdit = 6075;
-constexpr int kFiveLevelList = 8011;
-constexpr UINT kFiveLevelInsertSymbol = 1025;
 constexpr int kDepthOrderSymbolEdit = 8108;
 constexpr int kQuickAskPrice = 3161;
 constexpr int kQuickBidPrice = 3165;
@@ -193,27 +190,6 @@ std::set<UINT> ShownRibbonCommands(CMFCRibbonBar& bar) {
   AddElements(tabs, ids);
   AddElements(bar.GetQuickAccessElements(), ids);
   return ids;
-}
-
-// The texts a window and its shown children show: their window texts and the cells of their
-// lists.
-void AddShownTexts(HWND window, std::vector<std::string>& texts) {
-  if (!::IsWindowVisible(window)) return;
-  WCHAR text[256] = {};
-  ::GetWindowTextW(window, text, 255);
-  if (text[0] != 0) texts.push_back(win32::Utf16ToUtf8(text));
-  if (auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandlePermanent(window))) {
-    const int columns = list->GetHeaderCtrl() != nullptr ? list->GetHeaderCtrl()->GetItemCount() : 1;
-    for (int row = 0; row < list->GetItemCount(); ++row) {
-      for (int column = 0; column < columns; ++column) {
-        const CString cell = list->GetItemText(row, column);
-        if (!cell.IsEmpty()) texts.push_back(Narrow(cell));
-      }
-    }
-  }
-  for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
-    AddShownTexts(child, texts);
-  }
 }
 
 // The cells of the window's shown lists whose texts are wider than their columns, as
@@ -945,22 +921,6 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
     std::vector<std::string> texts;
     AddShownTexts(window, texts);
     return texts;
-  }
-  static HWND FindChildWithId(HWND window, int id) {
-    for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
-      if (::GetDlgCtrlID(child) == id && ::IsWindowVisible(child)) return child;
-      if (HWND found = FindChildWithId(child, id)) return found;
-    }
-    return nullptr;
-  }
-  static HWND FindChildOfClass(HWND window, const char16_t* window_class) {
-    for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
-      WCHAR name[64] = {};
-      ::GetClassNameW(child, name, 63);
-      if (std::u16string(name) == window_class && ::IsWindowVisible(child)) return child;
-      if (HWND found = FindChildOfClass(child, window_class)) return found;
-    }
-    return nullptr;
   }
 };
 

@@ -190,10 +190,12 @@ struct TorviModuleHooks {
   std::function<void(CMainFrame& frame, int language)> set_exchange_clock_language;
   // The client upgrade download (a new version accepted while no updater is installed).
   std::function<void(CMainFrame& frame)> download_client_upgrade;
-  // Closing: whether a price alert pane keeps the program open (it asked the user about its
-  // running alerts and the user said so); 0 without a price alert pane.
+  // Closing, or a layout load: whether a price alert pane keeps the program and its panes open
+  // (it asked the user about its running alerts and the user said so); 0 without a price
+  // alert pane.
   std::function<int(CMainFrame& frame)> price_alerts_keep_open;
-  // Closing without a question: stops the running alerts of the last price alert pane.
+  // Closing without a question, or a layout load the user let go: stops the running alerts
+  // of the last price alert pane.
   std::function<void(CMainFrame& frame)> stop_price_alerts;
   // Closing: the order module saves its state, then the stored pane list is written.
   std::function<void()> save_order_state;

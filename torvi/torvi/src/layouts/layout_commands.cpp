@@ -9,6 +9,7 @@
 #include "mfc/win_app.h"
 #include "torvi/file_settings_store.h"
 #include "torvi/mainfrm.h"
+#include "torvi/module_hooks.h"
 #include "torviapi/context_api_delegate.h"
 #include "win32/code_page.h"
 #include "win32/path_map.h"
@@ -65,6 +66,12 @@ void LoadLayout(CMainFrame& frame) {
     frame.MessageBox(kUnusableLayout, u"Error", MB_OK | MB_ICONERROR);
     return;
   }
+  // A running price alert keeps its pane open, and the desk with it: the question comes before
+  // any pane closes, so that a refused load leaves every pane where it was.
+  const TorviModuleHooks& hooks = ModuleHooks();
+  if (hooks.price_alerts_keep_open && hooks.price_alerts_keep_open(frame) != 0) return;
+  // The person let the alerts go; the alert pane then closes with the others, not asking again.
+  if (hooks.stop_price_alerts) hooks.stop_price_alerts(frame);
   // The K-line panes too: the layout brings back its own.
   for (CDockablePane* pane : frame.GetVisiblePanesWithCharts()) {
     // A pane's floating frame or MDI child; a pane docked in the main frame has none.
