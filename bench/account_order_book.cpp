@@ -1,8 +1,8 @@
 // The account document's order book of 10,000 working orders, loaded as the today tab's
 // three lists are: status-change and fill pushes applied one at a time, against the
 // baseline of the same pushes applied to a lone order row (the row's own share); and the
-// rebuild of the four lists from the maps (ClassOrder), against the baseline of copying the
-// 10,000 row pointers into a list once. The document has no tabs here, so the lists' grid
+// rebuild of the four lists from the maps (ClassOrder) of 1,000, 10,000 and 100,000 working
+// orders, against the baseline of copying as many row pointers into a list once. The document has no tabs here, so the lists' grid
 // modes are not refreshed after a push (a list without its tab is skipped). Read the book's
 // push against the lone row's: the difference is the book's own work (the look-up, the moves
 // between the lists, the events).
@@ -74,8 +74,8 @@ void Answer(CAccountDocument& document, int count,
 }
 
 // A document of "A1" whose three lists were answered: no trigger or filled orders, and
-// kOrders working ones.
-void Load(CAccountDocument& document) {
+// `orders` working ones.
+void Load(CAccountDocument& document, int orders = kOrders) {
   KnowFutureForBenchmark("FUTA4");
   document.SetCurAccountID("A1");
   tagASSOCIATED_ACCOUNT_LIST_RSP::_ItemDataStream detail;
@@ -84,7 +84,7 @@ void Load(CAccountDocument& document) {
   document.SetAccountDetailForTesting(detail);
   Answer<CAPI_client_trigger_orders_listField>(document, 0, &CAccountDocument::API_trigger_orders_listfill_RSP);
   Answer<CAPI_client_orders_listfill_field>(document, 0, &CAccountDocument::API_client_orders_listfill_RSP);
-  Answer<CAPI_client_orders_listunfill_field>(document, kOrders, &CAccountDocument::API_client_orders_listunfill_RSP);
+  Answer<CAPI_client_orders_listunfill_field>(document, orders, &CAccountDocument::API_client_orders_listunfill_RSP);
 }
 
 // Status changes and one-lot fills in turn, each to the next order of the book; every order
@@ -124,9 +124,9 @@ void BM_PushesToTheTenThousandOrderBook(benchmark::State& state) {
 }
 BENCHMARK(BM_PushesToTheTenThousandOrderBook);
 
-void BM_CopyTenThousandRowsBaseline(benchmark::State& state) {
+void BM_CopyRowsBaseline(benchmark::State& state) {
   CAccountDocument document;
-  Load(document);
+  Load(document, static_cast<int>(state.range(0)));
   const CAccountDocument::OrderMap& live = document.GetLiveOrderMap();
   for (auto _ : state) {
     CAccountDocument::OrderVector rows;
@@ -134,16 +134,16 @@ void BM_CopyTenThousandRowsBaseline(benchmark::State& state) {
     benchmark::DoNotOptimize(rows);
   }
 }
-BENCHMARK(BM_CopyTenThousandRowsBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyRowsBaseline)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(10000)->Arg(100000);
 
-void BM_ClassOrderOfTheTenThousandOrderBook(benchmark::State& state) {
+void BM_ClassOrderOfTheOrderBook(benchmark::State& state) {
   CAccountDocument document;
-  Load(document);
+  Load(document, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     document.ClassOrder(1, 1, 1);
     benchmark::DoNotOptimize(document.GetUnFilledList().size());
   }
 }
-BENCHMARK(BM_ClassOrderOfTheTenThousandOrderBook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassOrderOfTheOrderBook)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(10000)->Arg(100000);
 
 }  // namespace

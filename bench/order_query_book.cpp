@@ -1,5 +1,5 @@
-// The account executive's order book of 10,000 working orders and 10,000 filled ones: the
-// rebuild of its four lists from the two maps (ClassOrder, with the owner and market
+// The account executive's order book of as many working orders as filled ones (1,000,
+// 10,000 and 100,000 of each): the rebuild of its four lists from the two maps (ClassOrder, with the owner and market
 // filters), against the baseline of copying the two maps' row pointers into four vectors as
 // the lists need them. Read the rebuild against the copy: the difference is the filters'
 // and the sorting's own work.
@@ -15,6 +15,7 @@
 
 namespace {
 
+// The book the pushes go to.
 constexpr int kOrders = 10000;
 
 using Record = COrderItem::Record;
@@ -37,7 +38,7 @@ Record OrderRecord(const char* prefix, int index, int status) {
 }
 
 // A book of the two maps.
-void Load(COrderQueryDocument& book) {
+void Load(COrderQueryDocument& book, int orders) {
   KnowFutureForBenchmark("FUTA4");
   std::strcpy(CCommData::GetInstance()->GetUserLogin().AccountID, "AE01");
   OrderQueryBoxes boxes;
@@ -45,16 +46,16 @@ void Load(COrderQueryDocument& book) {
   boxes.by_my_clients = 1;
   book.SetBoxes(boxes);
   auto* working = new std::vector<COrderItem*>;
-  for (int i = 0; i < kOrders; ++i) working->push_back(new COrderItem(OrderRecord("W", i, 4), false));
+  for (int i = 0; i < orders; ++i) working->push_back(new COrderItem(OrderRecord("W", i, 4), false));
   book.AddUnFilledOrderHistory(working);
   auto* fills = new std::vector<Record>;
-  for (int i = 0; i < kOrders; ++i) fills->push_back(OrderRecord("F", i, 8));
+  for (int i = 0; i < orders; ++i) fills->push_back(OrderRecord("F", i, 8));
   book.AddFilledOrderHistory(fills);
 }
 
 void BM_CopyTheMapsIntoFourListsBaseline(benchmark::State& state) {
   COrderQueryDocument book;
-  Load(book);
+  Load(book, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     COrderQueryDocument::OrderVector filled, working, trigger, market_maker;
     for (const auto& entry : book.GetTodayMap()) working.push_back(entry.second);
@@ -65,18 +66,18 @@ void BM_CopyTheMapsIntoFourListsBaseline(benchmark::State& state) {
     benchmark::DoNotOptimize(market_maker);
   }
 }
-BENCHMARK(BM_CopyTheMapsIntoFourListsBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyTheMapsIntoFourListsBaseline)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(10000)->Arg(100000);
 
-void BM_ClassOrderOfTheTwentyThousandOrderBook(benchmark::State& state) {
+void BM_ClassOrderOfTheOrderBook(benchmark::State& state) {
   COrderQueryDocument book;
-  Load(book);
+  Load(book, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     COrderQueryDocument::OrderVector filled, working, trigger, market_maker;
     book.ClassOrder(1, 0, 1, 1, 1, 1, &filled, &working, &trigger, &market_maker, 0);
     benchmark::DoNotOptimize(filled.size() + working.size());
   }
 }
-BENCHMARK(BM_ClassOrderOfTheTwentyThousandOrderBook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassOrderOfTheOrderBook)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(10000)->Arg(100000);
 
 }  // namespace
 

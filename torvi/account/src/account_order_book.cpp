@@ -174,14 +174,14 @@ int CAccountDocument::MoveMarketMakerOrder2UnFilled2Vec(OrderRow row) {
 void CAccountDocument::ClassOrder(int futures, int stock_options, int global) {
   for (OrderList& list : m_Lists) {
     list.rows->clear();
-    list.index.clear();
+    list.index.Clear();
     list.rows_as_shown = false;
   }
-  m_Lists[kWorking].index.reserve(m_mapLiveOrders.size());
-  m_Lists[kFilled].index.reserve(m_mapFilledOrders.size());
+  m_Lists[kWorking].index.Reserve(m_mapLiveOrders.size());
+  m_Lists[kFilled].index.Reserve(m_mapFilledOrders.size());
   const auto place = [this](ListKind list, const std::string& order_no, const OrderRow& row) {
     OrderVector& rows = *m_Lists[list].rows;
-    m_Lists[list].index[order_no] = static_cast<int>(rows.size());
+    m_Lists[list].index.Add(order_no, static_cast<int>(rows.size()));
     rows.push_back(row);
   };
   for (const auto& [order_no, row] : m_mapLiveOrders) {
@@ -195,7 +195,10 @@ void CAccountDocument::ClassOrder(int futures, int stock_options, int global) {
   for (const auto& [order_no, row] : m_mapFilledOrders) {
     if (IsNeedShow(row, futures, stock_options, global)) place(kFilled, order_no, row);
   }
-  for (OrderList& list : m_Lists) list.mode->SetData(list.rows);
+  for (OrderList& list : m_Lists) {
+    list.index.Finish();
+    list.mode->SetData(list.rows);
+  }
   if (ITodayOrderView* today = GetTodayView()) today->UpdateSubPanes();
 }
 
@@ -340,10 +343,7 @@ void CAccountDocument::ClearTodaorder() {
 
 void CAccountDocument::ReCalcMapIndex(ListKind list) {
   OrderList& target = m_Lists[list];
-  target.index.clear();
-  for (std::size_t i = 0; i < target.rows->size(); ++i) {
-    target.index[TextOf((*target.rows)[i]->GetRecord().OrderNo)] = static_cast<int>(i);
-  }
+  target.index.Rebuild(*target.rows, [](const OrderRow& row) { return TextOf(row->GetRecord().OrderNo); });
 }
 
 void CAccountDocument::ReCalcMapIndexFilled() { ReCalcMapIndex(kFilled); }

@@ -51,7 +51,7 @@ boost::shared_ptr<CAPITrait> Reply(const std::vector<Shares>& entries) {
   return Replied<CAPI_client_stockholding_queryvalue_field>(reply);
 }
 
-boost::shared_ptr<BasePushRespond> Push(const std::vector<Shares>& entries) {
+boost::shared_ptr<BasePushRespond> HoldingPush(const std::vector<Shares>& entries) {
   auto push = boost::make_shared<client_stockholding_push_rsp>();
   push->SummaryCount = static_cast<int>(entries.size());
   push->Summaries = entries.empty() ? nullptr : new PushEntry[entries.size()];
@@ -149,14 +149,14 @@ TEST_F(StockHoldingModelTest, EachListReplacesTheLastAndAStockCodeIsListedOnceWi
   EXPECT_EQ((std::vector<std::u16string>{u"00700|TENCENT|0|0|10|0|10|0", u"00388|HKEX|0|0|20|0|20|0"}), Rows());
 
   // A push carries the whole list too.
-  Deliver(Push({{"SHX", 5}}));
+  Deliver(HoldingPush({{"SHX", 5}}));
   EXPECT_EQ((std::vector<std::u16string>{u"00388|HKEX|0|0|5|0|5|0"}), Rows());
 
   for (const bool by_push : {false, true}) {
     SCOPED_TRACE(by_push ? "push" : "reply");
     Answer({{"SHT", 10}});
     if (by_push) {
-      Deliver(Push({}));
+      Deliver(HoldingPush({}));
     } else {
       Answer({});
     }

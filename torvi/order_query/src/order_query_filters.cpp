@@ -2,7 +2,8 @@
 // the UI thread or as a task on the API thread, and the hand-over of new lists to the grid
 // modes.
 #include <cstring>
-#include <set>
+#include <string>
+#include <vector>
 
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
@@ -109,8 +110,10 @@ void COrderQueryDocument::ClassOrder(int by_me, int by_other_ae, int by_my_clien
     return (by_my_clients != 0 && mine) || (by_other_clients != 0 && !mine);
   };
   // An order number is listed once in the filled list: the today map's item, which the
-  // pushes update, before a fill record of the same order.
-  std::set<std::string> filled_numbers;
+  // pushes update, before a fill record of the same order. Both maps are walked in
+  // order-number order, so the numbers the first lists come sorted and the second walk
+  // steps through them beside its own.
+  std::vector<const std::string*> filled_numbers;
   for (const auto& [order_no, item] : m_mapTodayOrders) {
     if (!passes(item)) continue;
     switch (item->GetInerOrderState()) {
@@ -119,7 +122,7 @@ void COrderQueryDocument::ClassOrder(int by_me, int by_other_ae, int by_my_clien
         break;
       case kFilledKind:
         filled->push_back(item);
-        filled_numbers.insert(order_no);
+        filled_numbers.push_back(&order_no);
         break;
       case kTriggerKind:
         trigger->push_back(item);
@@ -127,7 +130,7 @@ void COrderQueryDocument::ClassOrder(int by_me, int by_other_ae, int by_my_clien
       case kWorkingPartKind:
         working->push_back(item);
         filled->push_back(item);
-        filled_numbers.insert(order_no);
+        filled_numbers.push_back(&order_no);
         break;
       case kMarketMakerKind:
         market_maker->push_back(item);
@@ -135,14 +138,17 @@ void COrderQueryDocument::ClassOrder(int by_me, int by_other_ae, int by_my_clien
       case kMarketMakerPartKind:
         market_maker->push_back(item);
         filled->push_back(item);
-        filled_numbers.insert(order_no);
+        filled_numbers.push_back(&order_no);
         break;
       default:
         break;
     }
   }
+  std::size_t next = 0;
   for (const auto& [order_no, item] : m_mapFilledOrders) {
-    if (filled_numbers.count(order_no) != 0 || !passes(item)) continue;
+    while (next < filled_numbers.size() && *filled_numbers[next] < order_no) ++next;
+    const bool listed = next < filled_numbers.size() && *filled_numbers[next] == order_no;
+    if (listed || !passes(item)) continue;
     filled->push_back(item);
   }
 }

@@ -37,6 +37,7 @@
 #include "account/client_info_view_deleg.h"
 #include "base/time.h"
 #include "base/weak_ptr.h"
+#include "account/order_positions.h"
 #include "common_api/order_row/order_item.h"
 #include "mfc/document.h"
 #include "torviapi/replies/account_info_replies.h"
@@ -60,7 +61,7 @@ class CAccountDocument : public CDocument {
   using OrderRow = boost::shared_ptr<COrderItem>;
   using OrderVector = std::vector<OrderRow>;
   using OrderMap = std::map<std::string, OrderRow>;
-  using OrderIndex = std::unordered_map<std::string, int>;
+  using OrderIndex = COrderPositions;
   using OrderGridMode = CSynGridMode<OrderVector>;
   using ServiceTypeMap = ClientInfoViewDeleg::ServiceTypeMap;
   using Handle = boost::shared_ptr<CAPITrait>;

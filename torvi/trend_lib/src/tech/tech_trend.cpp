@@ -1,5 +1,6 @@
 #include "trend_lib/tech/tech_trend.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tech/tech_framework.h"
@@ -64,6 +65,75 @@ BOOL CMACD::Calculate(double* pEMA1, double* pEMA2, double* pDIF, double* pDEA, 
   });
 }
 
+namespace {
+
+struct MacdLines {
+  double ema1 = 0, ema2 = 0, dif = 0, dea = 0;
+};
+
+// The bars of a range that lie in the cache's span, with what the loop needs of the technique.
+struct MacdSpan {
+  const kdata_t* bars;
+  const float kdata_t::*source;
+  double keep[3];
+  double take[3];
+  double* const* cache;
+  unsigned char* has;
+  int start;
+};
+
+constexpr unsigned char kMacdLines = 0x0F;
+
+// Takes bars first..last, all in the cache's span, from `lines` on: a bar the cache holds is
+// read, any other is stepped and written. Its own function, calling nothing, so that the four
+// recurrences and the range's ends stay in registers from bar to bar whatever the compiler
+// keeps of the caller's loop. Returns the bar after the last.
+[[gnu::noinline]] int StepCachedSpan(const MacdSpan& span, int first, int last, MacdLines& lines, double& lo,
+                                     double& hi) {
+  const kdata_t* const bars = span.bars;
+  const float kdata_t::*const source = span.source;
+  const double keep1 = span.keep[0], keep2 = span.keep[1], keepDea = span.keep[2];
+  const double take1 = span.take[0], take2 = span.take[1], takeDea = span.take[2];
+  double* const ema1s = span.cache[0];
+  double* const ema2s = span.cache[1];
+  double* const difs = span.cache[2];
+  double* const deas = span.cache[3];
+  unsigned char* const has = span.has;
+  const int start = span.start;
+  double ema1 = lines.ema1, ema2 = lines.ema2, dif = lines.dif, dea = lines.dea;
+  double low = lo, high = hi;
+  int i = first;
+  for (; i <= last; ++i) {
+    const int slot = i - start;
+    if ((has[slot] & kMacdLines) == kMacdLines) {
+      ema1 = ema1s[slot];
+      ema2 = ema2s[slot];
+      dif = difs[slot];
+      dea = deas[slot];
+    } else {
+      const double x = bars[i].*source;
+      ema1 = keep1 * ema1 + take1 * x;
+      ema2 = keep2 * ema2 + take2 * x;
+      dif = ema1 - ema2;
+      dea = keepDea * dea + takeDea * dif;
+      ema1s[slot] = ema1;
+      ema2s[slot] = ema2;
+      difs[slot] = dif;
+      deas[slot] = dea;
+      has[slot] |= kMacdLines;
+    }
+    const double bar = 2 * (dif - dea);
+    low = std::min(low, std::min(dif, std::min(dea, bar)));
+    high = std::max(high, std::max(dif, std::max(dea, bar)));
+  }
+  lines = {ema1, ema2, dif, dea};
+  lo = low;
+  hi = high;
+  return i;
+}
+
+}  // namespace
+
 BOOL CMACD::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
   if (m_pKData == nullptr) return FALSE;
   nEnd = std::min(nEnd, m_pKData->GetSize() - 1);
@@ -78,7 +148,6 @@ BOOL CMACD::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
   // Calculate(v, i, computed) for each bar, with its one step taken here, as a range spans
   // many bars: the four lines are carried in locals and the cache's arrays read and written in
   // place once the first bar written has made them.
-  constexpr unsigned char kLines = 0x0F;
   const kdata_t* const bars = m_pKData->GetData();
   const float kdata_t::*const source = m_pSource;
   const double keep1 = m_adKeep[0], keep2 = m_adKeep[1], keepDea = m_adKeep[2];
@@ -97,39 +166,16 @@ BOOL CMACD::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
                  : 0;
   };
   findCache();
-  double ema1 = 0, ema2 = 0, dif = 0, dea = 0;
+  MacdLines now;
   bool computed = false;
   for (int i = first; i <= last; ++i) {
     if (computed && source != nullptr) {
-      // The bars of the cache's span, taken in a loop of their own that calls nothing, so
-      // that the lines and the range stay in registers; a value was taken before it.
       double lo = extremes.min();
       double hi = extremes.max();
       const int end = std::min(last, start + length - 1);
-      for (; i <= end && i >= start; ++i) {
-        const int slot = i - start;
-        if ((has[slot] & kLines) == kLines) {
-          ema1 = cache[0][slot];
-          ema2 = cache[1][slot];
-          dif = cache[2][slot];
-          dea = cache[3][slot];
-        } else {
-          // Step(v, i).
-          const double x = bars[i].*source;
-          ema1 = keep1 * ema1 + take1 * x;
-          ema2 = keep2 * ema2 + take2 * x;
-          dif = ema1 - ema2;
-          dea = keepDea * dea + takeDea * dif;
-          cache[0][slot] = ema1;
-          cache[1][slot] = ema2;
-          cache[2][slot] = dif;
-          cache[3][slot] = dea;
-          has[slot] |= kLines;
-        }
-        for (const double value : {dif, dea, 2 * (dif - dea)}) {
-          if (value < lo) lo = value;
-          if (value > hi) hi = value;
-        }
+      if (i >= start && i <= end) {
+        const MacdSpan span{bars, source, {keep1, keep2, keepDea}, {take1, take2, takeDea}, cache, has, start};
+        i = StepCachedSpan(span, i, end, now, lo, hi);
       }
       extremes.Take(lo);
       extremes.Take(hi);
@@ -137,41 +183,41 @@ BOOL CMACD::GetMinMaxInfo(int nStart, int nEnd, double* pdMin, double* pdMax) {
     }
     const int slot = i - start;
     const bool inCache = slot >= 0 && slot < length;
-    if (inCache && (has[slot] & kLines) == kLines) {
-      ema1 = cache[0][slot];
-      ema2 = cache[1][slot];
-      dif = cache[2][slot];
-      dea = cache[3][slot];
+    if (inCache && (has[slot] & kMacdLines) == kMacdLines) {
+      now.ema1 = cache[0][slot];
+      now.ema2 = cache[1][slot];
+      now.dif = cache[2][slot];
+      now.dea = cache[3][slot];
     } else if (computed) {
-      v[0] = ema1;
-      v[1] = ema2;
-      v[2] = dif;
-      v[3] = dea;
+      v[0] = now.ema1;
+      v[1] = now.ema2;
+      v[2] = now.dif;
+      v[3] = now.dea;
       Step(v, i);
       if (inCache) {
         for (int k = 0; k < 4; ++k) cache[k][slot] = v[k];
-        has[slot] |= kLines;
+        has[slot] |= kMacdLines;
       } else {
         WriteCache(i, lines);
         findCache();
       }
-      ema1 = v[0];
-      ema2 = v[1];
-      dif = v[2];
-      dea = v[3];
+      now.ema1 = v[0];
+      now.ema2 = v[1];
+      now.dif = v[2];
+      now.dea = v[3];
     } else {
       const bool got = LoadFromCache(i, &v[0], &v[1], &v[2], &v[3]) || Calculate(&v[0], &v[1], &v[2], &v[3], i, FALSE);
       findCache();
       if (!got) continue;
-      ema1 = v[0];
-      ema2 = v[1];
-      dif = v[2];
-      dea = v[3];
+      now.ema1 = v[0];
+      now.ema2 = v[1];
+      now.dif = v[2];
+      now.dea = v[3];
     }
     computed = true;
-    extremes.Take(dif);
-    extremes.Take(dea);
-    extremes.Take(2 * (dif - dea));
+    extremes.Take(now.dif);
+    extremes.Take(now.dea);
+    extremes.Take(2 * (now.dif - now.dea));
   }
   double lo = extremes.min() - std::fabs(extremes.min()) * 0.02;
   double hi = extremes.max() + std::fabs(extremes.max()) * 0.02;
