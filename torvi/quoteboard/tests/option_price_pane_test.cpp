@@ -440,6 +440,33 @@ TEST_F(OptionPricePaneTest, AClosedPanesChainsComeBackInAPaneOfItsIdOnly) {
   EXPECT_EQ(Utf8(COptionPriceDocument::FormatDateText(date)), Utf8(PriceView(*again, 0)->GetSelectedDateText()));
 }
 
+// A chain saved under simplified Chinese and restored under traditional Chinese: its tab and
+// the pane's name for the Windows menu name the class in the traditional script.
+TEST_F(OptionPricePaneTest, AChainSavedInOneLanguageComesBackNamedInTheLanguageShown) {
+  const testbroker::SeedNames& names = broker_.seed().FindClass("HSIO")->names;
+  const CString profile = COptionPriceDockPane::GetProfilePath();
+  ASSERT_FALSE(profile.IsEmpty());
+  std::string date;
+  {
+    UiLanguage simplified(2);
+    const Chain chain = OpenHsioChain();
+    ASSERT_NE(nullptr, chain.document);
+    date = Utf8(COptionPriceDocument::FormatDateText(chain.document->GetDateText()));
+    ASSERT_EQ(names.simplified + " " + date, OptionTabLabels(*chain.pane).at(0));
+    ASSERT_TRUE(chain.pane->SaveState(profile.GetString(), -1, static_cast<UINT>(-1)));
+    COptionPriceDockPane* pane = chain.pane;
+    CloseOptionPane(pane);
+  }
+  UiLanguage traditional(1);
+  COptionPriceDockPane* again = OpenOptionPane();
+  ASSERT_NE(nullptr, again);
+  again->SendMessage(WM_OPTION_PRICE_VIEW_ID, kFirstOptionPaneId, 0);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ("HSIO", again->GetMainFrame()->TabDocument(0)->GetClassText());
+  EXPECT_EQ(names.traditional + " " + date, OptionTabLabels(*again).at(0));
+  EXPECT_EQ(names.traditional + " " + date, Utf8(again->GetSymbolClass()));
+}
+
 // A push the switchboard sends to the signed-on trader's data feed.
 void PushToFeed(testsupport::BrokerForTesting& broker, const testbroker::AnswerElement& push) {
   ASSERT_EQ(1, broker.server().Push(testbroker::BrokerPort::kDataFeed,
