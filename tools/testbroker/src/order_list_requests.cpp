@@ -1,8 +1,9 @@
 // The order lists of the trade port: an account's orders of the day that are not wholly
 // filled (working, cancelled, rejected and part-filled ones, its waiting trigger orders
 // among them), its orders with fills, its waiting trigger orders with the fields of their
-// type, the detail of one order, and the acknowledgement of an order that ended unfilled,
-// by the account's user or by the AE who handles the account.
+// type, the detail of one order, the acknowledgement of an order that ended unfilled, by
+// the account's user or by the AE who handles the account, and the order history: the
+// seed's orders of earlier days with, over a range that holds the day, the day's orders.
 // The first two lists may name an exchange; an empty one means every exchange. While the
 // switch holds them, the three lists' answers are made when asked and sent on release.
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "testbroker/broker_context.h"
 #include "testbroker/broker_model.h"
 #include "testbroker/order_terms.h"
+#include "testbroker/symbol_terms.h"
 #include "testbroker/trade_session.h"
 #include "trade_request_kit.h"
 
@@ -211,63 +213,104 @@ std::string DigitsOf(std::string text) {
   return text;
 }
 
-// The seed's orders of earlier days of the accounts the user holds or handles, within
-// DateFrom and DateTo ("YYYY-MM-DD"), on the Exchange and of the AccountID named (either
-// may be empty for all).
+// The product class an order is traded in, as its account's history names it: global
+// futures on NHK, equity options for a stock option class, futures and index options
+// otherwise.
+std::string AccountTypeOf(const SeedData& seed, const Order& order) {
+  if (order.exchange == "NHK") return "GFIO";
+  const SeedSymbol* symbol = seed.FindSymbol(order.symbol);
+  const SeedClass* symbol_class = symbol ? seed.FindClass(symbol->symbol_class) : nullptr;
+  return symbol_class && symbol_class->stock && IsOptionClass(*symbol_class) ? "EO" : "FIO";
+}
+
+// A seed's order of an earlier day as the history lists it, dated `day` ("YYYYMMDD").
+void AddPastOrderRow(AnswerElement& answer, const SeedData& seed, const SeedPastOrder& order, const std::string& day) {
+  const SeedAccount* account = seed.FindAccount(order.account);
+  const std::string when = day + (order.time.empty() ? "000000" : order.time);
+  AnswerElement& row = answer.AddChild();
+  row.Set("OrderNo", order.order_no)
+      .Set("AccountID", order.account)
+      .Set("AccountName", account ? Gbk(account->name) : std::string())
+      .Set("AccountType", order.account_type)
+      .Set("Exchange", order.exchange)
+      .Set("Symbol", order.symbol)
+      .Set("Side", order.side)
+      .Set("Qty", order.qty)
+      .Set("LeavesQty", order.leaves_qty)
+      .Set("Price", order.price)
+      .Set("Status", order.status)
+      .Set("OV", order.validity)
+      .Set("HandlingAE", order.handling_ae)
+      .Set("RequestBy", order.request_by)
+      .Set("InputDateTime", when)
+      .Set("OrderDateTime", when)
+      .Set("FillPrice", order.fill_price)
+      .Set("FillQty", order.qty - order.leaves_qty)
+      .Set("MutlFillDifPri", order.multi_fill_prices)
+      .Set("MMOrder", order.mm_order);
+  if (order.mm_order == 0) return;
+  row.Set("BidQty", order.bid_qty)
+      .Set("BidLeavesQty", order.bid_leaves_qty)
+      .Set("AskQty", order.ask_qty)
+      .Set("AskLeavesQty", order.ask_leaves_qty);
+  if (!order.bid_fill_price.empty()) row.Set("BidAveFillPrice", order.bid_fill_price);
+  if (!order.ask_fill_price.empty()) row.Set("AskAveFillPrice", order.ask_fill_price);
+}
+
+// An order of the day as the history lists it: the row of the day's lists, with its account,
+// the product class it is traded in and its quantity under the history's names.
+void AddTodaysOrderRow(AnswerElement& answer, const SeedData& seed, const SeedAccount& account, const Order& order) {
+  AnswerElement& row = AddOrderListRow(answer, seed, account, order);
+  row.Set("AccountID", account.id)
+      .Set("AccountName", Gbk(account.name))
+      .Set("AccountType", AccountTypeOf(seed, order))
+      .Set("Qty", order.qty)
+      .Set("MutlFillDifPri", FilledAtSeveralPrices(order) ? 1 : 0);
+  if (!IsMarketMakingTerms(order.terms)) return;
+  AddTermsToPush(row, order.terms);
+  AddMarketMakingFlag(row, order.terms);
+}
+
+// The orders of the accounts the user holds or handles, on the Exchange and of the AccountID
+// named (either may be empty for all), within DateFrom and DateTo ("YYYY-MM-DD", either
+// may be empty): the seed's orders of earlier days, dated back from the broker clock's day,
+// and, when the range holds that day, the orders of the day as well.
 void OrderListHistory(TradeRequest& request) {
   const IncomingMessage& message = request.message;
   const std::string from = DigitsOf(message.Get("DateFrom"));
   const std::string to = DigitsOf(message.Get("DateTo"));
   const std::string exchange = message.Get("Exchange");
   const std::string account_id = message.Get("AccountID");
-  struct Listed {
+  const auto within = [&](const std::string& day) { return (from.empty() || day >= from) && (to.empty() || day <= to); };
+  const auto asked = [&](const std::string& account, const std::string& order_exchange) {
+    return (exchange.empty() || order_exchange == exchange) && (account_id.empty() || account == account_id) &&
+           OwnsOrHandles(request, account);
+  };
+  const SeedData& seed = request.context.seed();
+  struct Past {
     const SeedPastOrder* order;
     std::string day;
   };
-  std::vector<Listed> listed;
-  for (const SeedPastOrder& order : request.context.seed().past_orders) {
-    if (!OwnsOrHandles(request, order.account)) continue;
-    if (!exchange.empty() && order.exchange != exchange) continue;
-    if (!account_id.empty() && order.account != account_id) continue;
+  std::vector<Past> past;
+  for (const SeedPastOrder& order : seed.past_orders) {
     const std::string day = DayBefore(request, order.days_ago);
-    if ((!from.empty() && day < from) || (!to.empty() && day > to)) continue;
-    listed.push_back({&order, day});
+    if (asked(order.account, order.exchange) && within(day)) past.push_back({&order, day});
   }
-  AnswerElement answer = List(request, listed.size());
-  for (const Listed& entry : listed) {
-    const SeedPastOrder& order = *entry.order;
-    const SeedAccount* account = request.context.seed().FindAccount(order.account);
-    const std::string when = entry.day + (order.time.empty() ? "000000" : order.time);
-    AnswerElement& row = answer.AddChild();
-    row.Set("OrderNo", order.order_no)
-        .Set("AccountID", order.account)
-        .Set("AccountName", account ? Gbk(account->name) : std::string())
-        .Set("AccountType", order.account_type)
-        .Set("Exchange", order.exchange)
-        .Set("Symbol", order.symbol)
-        .Set("Side", order.side)
-        .Set("Qty", order.qty)
-        .Set("LeavesQty", order.leaves_qty)
-        .Set("Price", order.price)
-        .Set("Status", order.status)
-        .Set("OV", order.validity)
-        .Set("HandlingAE", order.handling_ae)
-        .Set("RequestBy", order.request_by)
-        .Set("InputDateTime", when)
-        .Set("OrderDateTime", when)
-        .Set("FillPrice", order.fill_price)
-        .Set("FillQty", order.qty - order.leaves_qty)
-        .Set("MutlFillDifPri", order.multi_fill_prices)
-        .Set("MMOrder", order.mm_order);
-    if (order.mm_order != 0) {
-      row.Set("BidQty", order.bid_qty)
-          .Set("BidLeavesQty", order.bid_leaves_qty)
-          .Set("AskQty", order.ask_qty)
-          .Set("AskLeavesQty", order.ask_leaves_qty);
-      if (!order.bid_fill_price.empty()) row.Set("BidAveFillPrice", order.bid_fill_price);
-      if (!order.ask_fill_price.empty()) row.Set("AskAveFillPrice", order.ask_fill_price);
+  struct Today {
+    const SeedAccount* account;
+    const Order* order;
+  };
+  std::vector<Today> today;
+  if (within(DayBefore(request, 0))) {
+    for (const SeedAccount& account : seed.accounts) {
+      for (const Order* order : request.context.model().OrdersOf(account.id)) {
+        if (asked(account.id, order->exchange)) today.push_back({&account, order});
+      }
     }
   }
+  AnswerElement answer = List(request, past.size() + today.size());
+  for (const Past& entry : past) AddPastOrderRow(answer, seed, *entry.order, entry.day);
+  for (const Today& entry : today) AddTodaysOrderRow(answer, seed, *entry.account, *entry.order);
   Answer(request, answer);
 }
 
@@ -282,6 +325,13 @@ constexpr RequestHandlerEntry kOrderLists[] = {
 };
 
 }  // namespace
+
+bool FilledAtSeveralPrices(const Order& order) {
+  for (const OrderFill& fill : order.fills) {
+    if (fill.price != order.fills.front().price) return true;
+  }
+  return false;
+}
 
 // "YYYYMMDD" of the broker clock's day less `days`.
 std::string DayBefore(TradeRequest& request, int days) {

@@ -73,13 +73,6 @@ bool Passes(const SuperFilter& filter, const SeedData& seed, const SeedAccount& 
   return true;
 }
 
-bool FilledAtSeveralPrices(const Order& order) {
-  for (const OrderFill& fill : order.fills) {
-    if (fill.price != order.fills.front().price) return true;
-  }
-  return false;
-}
-
 void AddSuperRow(AnswerElement& answer, SuperList list, const SeedData& seed, const SeedAccount& account,
                  const Order& order) {
   AnswerElement& row = AddOrderListRow(answer, seed, account, order);

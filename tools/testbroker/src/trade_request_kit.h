@@ -104,6 +104,8 @@ RequestHandler FindOrderListRequestHandler(const std::string& name);
 // A row of the working or filled list (order_list_requests.cpp), which it returns.
 AnswerElement& AddOrderListRow(AnswerElement& answer, const SeedData& seed, const SeedAccount& account,
                                const Order& order);
+// Whether the order's fills came at more than one price (order_list_requests.cpp).
+bool FilledAtSeveralPrices(const Order& order);
 // "YYYYMMDD" of the broker clock's day less `days` (order_list_requests.cpp).
 std::string DayBefore(TradeRequest& request, int days);
 // "YYYYMMDDhhmmss" of a past order's day and time, midnight when the seed gives no time.

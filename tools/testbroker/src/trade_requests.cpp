@@ -1,5 +1,8 @@
 // The trade port's requests, one row per message name. Reference data comes from the seed;
-// Chinese texts travel in GBK, as the terminal reads them.
+// Chinese texts travel in GBK, as the terminal reads them. The market and class lists carry
+// the simplified name in CDesc and the traditional one in GBDesc, the other way round from
+// the currency and service-type lists: every reader of a market or class record takes
+// GBDesc for traditional Chinese.
 #include "testbroker/trade_requests.h"
 
 #include <algorithm>
@@ -176,8 +179,8 @@ void ExchangeMarketList(TradeRequest& request) {
         .Set("Exchange", exchange.code)
         .Set("Market", exchange.market)
         .Set("EDesc", exchange.names.english)
-        .Set("CDesc", Gbk(exchange.names.traditional))
-        .Set("GBDesc", Gbk(exchange.names.simplified));
+        .Set("CDesc", Gbk(exchange.names.simplified))
+        .Set("GBDesc", Gbk(exchange.names.traditional));
   }
   Answer(request, answer);
 }
@@ -263,8 +266,8 @@ void ExchangeSymbolClassList(TradeRequest& request) {
         .Set("StatusFlag", ClassStatusFlag(*symbol_class, calls))
         .Set("SymbolNo", symbol_class->code)
         .Set("EDesc", symbol_class->names.english)
-        .Set("CDesc", Gbk(symbol_class->names.traditional))
-        .Set("GBDesc", Gbk(symbol_class->names.simplified))
+        .Set("CDesc", Gbk(symbol_class->names.simplified))
+        .Set("GBDesc", Gbk(symbol_class->names.traditional))
         .Set("Market", symbol_class->exchange);
   }
   Answer(request, answer);

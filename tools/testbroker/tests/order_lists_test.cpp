@@ -506,6 +506,75 @@ TEST_F(OrderHistoryListTest, TheHistoryListsTheUsersPastOrdersOfTheDaysExchangeA
   EXPECT_EQ("error 8003", ListedValues(History("2026-12-10", "2026-12-17"), "OrderNo"));
 }
 
+// A range that holds the broker clock's day lists the day's orders after the past ones, each
+// with the product class it is traded in; a range that ends the day before lists only the
+// past ones, and the order details of the history are answered for an order of the day too.
+TEST_F(OrderHistoryListTest, ARangeThatHoldsTheDayListsTheDaysOrdersBesideThePastOnes) {
+  const auto create = [this](const char* symbol, const char* exchange, const char* price) {
+    tagCLIENT_ORDER_REQUESTCREATE order;
+    testsupport::PutText(order.AccountID, "A1");
+    order.BuySell = 1;
+    order.Status = 1;
+    order.Qty = 2;
+    testsupport::PutText(order.Symbol, symbol);
+    testsupport::PutText(order.Exchange, exchange);
+    testsupport::PutText(order.Price, price);
+    testsupport::PutText(order.RequestBy, "TRADER01");
+    ReplyView reply;
+    EXPECT_TRUE(client_->WaitForReply(client_->api()->Req_client_order_requestcreate(&order), &reply));
+    const std::string order_no = reply.answer.Get("OrderNo");
+    EXPECT_NE("", order_no) << reply.xml;
+    return order_no;
+  };
+  const std::string future = create("HSIF4", "HKF", "17000");
+  const std::string stock_option = create("TCH300C4", "HKF", "1");
+  const std::string global_future = create("CME\\NQ\\2403", "NHK", "17000");
+  const std::string days = future + " " + stock_option + " " + global_future;
+  const std::string past = "H0000001 H0000002 H0000003 H0000005 H0000006 H0000007";
+
+  const ReplyView week = History("2026-12-10", "2026-12-17");
+  EXPECT_EQ(past + " " + days, ListedValues(week, "OrderNo")) << week.xml;
+  EXPECT_EQ("FIO FIO FIO GFIO FIO FIO FIO EO GFIO", ListedValues(week, "AccountType"));
+  EXPECT_EQ("10 10 5 1 0 0 2 2 2", ListedValues(week, "Qty"));
+  const auto& rows = week.answer.children();
+  ASSERT_EQ(9u, rows.size());
+  for (std::size_t at = 6; at < rows.size(); ++at) {
+    SCOPED_TRACE(rows[at].Get("OrderNo"));
+    EXPECT_EQ("A1", rows[at].Get("AccountID"));
+    EXPECT_NE("", rows[at].Get("AccountName"));
+    EXPECT_EQ("1", rows[at].Get("Side"));
+    EXPECT_EQ(14u, rows[at].Get("InputDateTime").size()) << "the digit form of its entry";
+  }
+
+  struct Range {
+    const char* from;
+    const char* to;
+    const char* exchange;
+    const char* account;
+    std::string orders;
+    const char* why;
+  };
+  const Range ranges[] = {
+      {"2026-12-10", "2026-12-16", "", "", past, "the range ends the day before"},
+      {"2026-12-17", "2026-12-17", "", "", days, "the day alone"},
+      {"2026-12-17", "2026-12-31", "", "", days, "the range runs past the day"},
+      {"", "", "", "", "H0000001 H0000002 H0000003 H0000005 H0000006 H0000007 H0000008 " + days, "no range"},
+      {"2026-12-10", "2026-12-17", "NHK", "", "H0000005 " + global_future, "one exchange"},
+      {"2026-12-17", "2026-12-17", "", "A2", "", "another account"},
+      {"2026-12-18", "2026-12-31", "", "", "", "days after the day"},
+  };
+  for (const Range& range : ranges) {
+    EXPECT_EQ(range.orders, ListedValues(History(range.from, range.to, range.exchange, range.account), "OrderNo"))
+        << range.why;
+  }
+
+  const ReplyView detail = PastRecords(*client_, &CTorviApi::Req_simple_order_detail_list, future);
+  EXPECT_EQ(future, ListedValues(detail, "OrderNo")) << detail.xml;
+  EXPECT_EQ("HSIF4", ListedValues(detail, "Symbol"));
+  const ReplyView fills = PastRecords(*client_, &CTorviApi::Req_client_order_listexecutions, future);
+  EXPECT_EQ("", ListedValues(fills, "FillQty")) << "a working order of the day, not yet filled: " << fills.xml;
+}
+
 // The order history's detail asks with HistoryOrdersFlag 1: a past order of the user's
 // accounts is answered as the history lists it; without the flag, or of another user's
 // account, it stays unknown.

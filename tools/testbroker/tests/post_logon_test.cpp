@@ -224,7 +224,7 @@ TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
   ASSERT_TRUE(markets);
   ASSERT_EQ(static_cast<int>(seed().exchanges.size()), Value(markets->TotalItem));
   EXPECT_STREQ("HKF", markets->Items[0].Exchange);
-  EXPECT_EQ(win32::Utf8ToUtf16(seed().exchanges[0].names.simplified), WIDE_TEXT(markets->Items[0].GBDesc));
+  EXPECT_EQ(win32::Utf8ToUtf16(seed().exchanges[0].names.traditional), WIDE_TEXT(markets->Items[0].GBDesc));
 
   const auto error_handle = Answered(CAPI_error_code_list_field::CreateInstance());
   const auto* errors = ReplyOf<tagERROR_CODE_LIST_RSP>(error_handle);
@@ -250,6 +250,70 @@ TEST_F(PostLogonTest, RepliesReadByTheTerminalsParsersCarryTheSeed) {
   const auto* notices = ReplyOf<tag_CLIENT_NOTICE_LIST_RSP>(notice_handle);
   ASSERT_TRUE(notices);
   EXPECT_STREQ("A1", notices->AccountID);
+}
+
+// The two Chinese names of each list stand where the terminal reads them for traditional and
+// for simplified Chinese: a market's and a class's traditional name in GBDesc and simplified
+// one in CDesc, a currency's the other way round (the service types' are the client
+// information lists' test's).
+TEST_F(PostLogonTest, EachListsChineseNamesStandInTheFieldsTheTerminalReadsForTheirScript) {
+  std::unique_ptr<TradeClientForTesting> client = LogOnTrader();
+  ASSERT_TRUE(client);
+  struct Names {
+    std::u16string traditional;
+    std::u16string simplified;
+  };
+  const auto names_of = [](const testbroker::SeedNames& names) {
+    return Names{win32::Utf8ToUtf16(names.traditional), win32::Utf8ToUtf16(names.simplified)};
+  };
+  struct Row {
+    const char* what;
+    Names expected;
+    Names sent;
+  };
+  std::vector<Row> rows;
+
+  const auto market_handle = Answered(CAPI_ExchangeMarketListField::CreateInstance());
+  const auto* markets = ReplyOf<ExchangeMarketListRsp>(market_handle);
+  ASSERT_TRUE(markets);
+  ASSERT_EQ(static_cast<int>(seed().exchanges.size()), Value(markets->TotalItem));
+  rows.push_back({"market", names_of(seed().exchanges[0].names),
+                  {WIDE_TEXT(markets->Items[0].GBDesc), WIDE_TEXT(markets->Items[0].CDesc)}});
+
+  const auto class_handle = Answered(CAPI_exchange_symbolclass_list_field::CreateInstance());
+  const auto* classes = ReplyOf<ExchangeSymbolClassListRsp>(class_handle);
+  ASSERT_TRUE(classes);
+  const testbroker::SeedClass* options = seed().FindClass("HSIO");
+  ASSERT_TRUE(options);
+  int option_rows = 0;
+  for (int i = 0; i < Value(classes->TotalItem); ++i) {
+    const auto& item = classes->Items[i];
+    if (std::string(item.Class) != "HSIO") continue;
+    ++option_rows;
+    rows.push_back({"class", names_of(options->names), {WIDE_TEXT(item.GBDesc), WIDE_TEXT(item.CDesc)}});
+  }
+  EXPECT_EQ(2, option_rows) << "the calls and the puts";
+
+  auto currencies = CAPI_account_currency_list::CreateInstance();
+  currencies->SetData("A1", "");
+  const auto currency_handle = Answered(currencies);
+  const auto* currency_list = ReplyOf<tagACCOUNT_CURRENCY_LIST_RSP>(currency_handle);
+  ASSERT_TRUE(currency_list);
+  for (int i = 0; i < Value(currency_list->TotalItem); ++i) {
+    const auto& item = currency_list->Items[i];
+    const testbroker::SeedCurrency* currency = seed().FindCurrency(item.Currency);
+    ASSERT_TRUE(currency) << item.Currency;
+    rows.push_back({"currency", names_of(currency->names), {WIDE_TEXT(item.CDesc), WIDE_TEXT(item.GBDesc)}});
+  }
+
+  int scripts_differ = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(row.expected.traditional, row.sent.traditional);
+    EXPECT_EQ(row.expected.simplified, row.sent.simplified);
+    if (row.expected.traditional != row.expected.simplified) ++scripts_differ;
+  }
+  EXPECT_GE(scripts_differ, 3) << "the market, the class and a currency tell the scripts apart";
 }
 
 // An account's English name travels in the protocol's code page like its Chinese one: a

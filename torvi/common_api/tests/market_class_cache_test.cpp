@@ -25,9 +25,9 @@ ClassItem Class(const std::string& code, const std::string& exchange, const std:
   PutText(item.Exchange, exchange);
   PutText(item.Market, market);
   PutText(item.StatusFlag, flags);
-  // As the broker sends them: the traditional text in CDesc, the simplified one in GBDesc.
-  std::memcpy(item.CDesc, traditional.c_str(), traditional.size() * sizeof(char16_t));
-  std::memcpy(item.GBDesc, simplified.c_str(), simplified.size() * sizeof(char16_t));
+  // As the broker sends them: the traditional text in GBDesc, the simplified one in CDesc.
+  std::memcpy(item.GBDesc, traditional.c_str(), traditional.size() * sizeof(char16_t));
+  std::memcpy(item.CDesc, simplified.c_str(), simplified.size() * sizeof(char16_t));
   return item;
 }
 
@@ -115,14 +115,14 @@ TEST(MarketClassCacheTest, TablesKeepTheFirstItemOfAKeyAndTheTreeTheLatest) {
   cache.AddSymbolClass(&second);
   const ClassItem* table = cache.GetClassItemFromMarket(MarketClassKey{"hkf", "hsi"});
   ASSERT_NE(nullptr, table);
-  EXPECT_EQ(u"first", LoadPackedWideText(table->CDesc, sizeof(table->CDesc)));
+  EXPECT_EQ(u"first", LoadPackedWideText(table->GBDesc, sizeof(table->GBDesc)));
   const ClassItem* mapped = cache.GetSymbolClass(tagSymbolClassKey{7, 1, "HSI"});
   ASSERT_NE(nullptr, mapped);
-  EXPECT_EQ(u"first", LoadPackedWideText(mapped->CDesc, sizeof(mapped->CDesc)));
+  EXPECT_EQ(u"first", LoadPackedWideText(mapped->GBDesc, sizeof(mapped->GBDesc)));
   EXPECT_EQ(nullptr, cache.GetSymbolClass(tagSymbolClassKey{1, 1, "hsi"})) << "the class map is exact";
   const ClassItem* slot = cache.GetClassItem("hkf", "hsi", CLASS_CATEGORY_FUTURES);
   ASSERT_NE(nullptr, slot);
-  EXPECT_EQ(u"second", LoadPackedWideText(slot->CDesc, sizeof(slot->CDesc)));
+  EXPECT_EQ(u"second", LoadPackedWideText(slot->GBDesc, sizeof(slot->GBDesc)));
   EXPECT_EQ("HKF", MarketClassCache::GetMarketFromClassItem(&first));
   EXPECT_EQ(nullptr, cache.GetSymbolBatch(tagSymbolClassKey{1, 1, "HSI"}, "HSIF4"));
   EXPECT_EQ(1, cache.ClearSymbolmap());
@@ -190,10 +190,10 @@ TEST(MarketClassCacheTest, SettleClassesAndClassNames) {
   EXPECT_EQ(CString(u"HSI (HSI)"), cache.GetSymbolClassModel().GetClassTreeItemName(&hsi, false));
   preferences->SetLangue(2);
   EXPECT_EQ(CString(u"HSI (恒生指数)"), cache.GetSymbolClassModel().GetClassTreeItemName(&hsi, false))
-      << "simplified Chinese reads GBDesc";
+      << "simplified Chinese reads CDesc";
   preferences->SetLangue(1);
   EXPECT_EQ(CString(u"HSI (恒生指數)"), cache.GetSymbolClassModel().GetClassTreeItemName(&hsi, false))
-      << "traditional Chinese reads CDesc";
+      << "traditional Chinese reads GBDesc";
   const ClassItem untranslated = Class("HHI", "HKF", "", "00001", u"", u"");
   EXPECT_EQ(CString(u"HHI (HHI)"), cache.GetSymbolClassModel().GetClassTreeItemName(&untranslated, false))
       << "an empty text gives the code";

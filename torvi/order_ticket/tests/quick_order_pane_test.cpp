@@ -24,6 +24,7 @@
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
+#include "win32/code_page.h"
 #include "win32/input.h"
 #include "win32/registry.h"
 #include "win32/ui_test_hooks.h"
@@ -382,6 +383,27 @@ TEST_F(GlobalQuickOrderPaneTest, ThePollerDeliversTheCachedBidAskAndAClosedPaneD
   pane_->DestroyWindow();
   pane_ = nullptr;
   win32::PumpUntilIdleForTesting();
+}
+
+// The pane names its window after the symbol's record in the language shown: the code in
+// English, the traditional name (Tname) and the simplified one (CName) in Chinese.
+TEST_F(GlobalQuickOrderPaneTest, TheWindowIsNamedAfterTheSymbolInTheLanguageShown) {
+  const testbroker::SeedNames& names = broker_.seed().FindSymbol("HSIF4")->names;
+  const std::string expected[] = {"HSIF4", names.traditional, names.simplified};
+  for (const int language : {0, 1, 2}) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    UiLanguage scope(language);
+    pane_->DestroyWindow();
+    host_.SetWindowText(u"");
+    MakePane();
+    Select("HSIF4");
+    CString title;
+    ASSERT_TRUE(testsupport::PumpUntil([&] {
+      host_.GetWindowText(title);
+      return !title.IsEmpty();
+    }));
+    EXPECT_EQ(expected[language], win32::Utf16ToUtf8(title.GetString()));
+  }
 }
 
 TEST_F(GlobalQuickOrderPaneTest, PicturesInEnglishAndSimplifiedChinese) {

@@ -125,6 +125,29 @@ class OptionPricePaneTest : public QuoteBoardWindowsTest {
     win32::ClickForTesting(button->GetSafeHwnd(), POINT{4, 4});
     win32::PumpUntilIdleForTesting();
   }
+  // A new pane whose first tab shows HSIO at the class's first date, picked as the user does;
+  // nulls after a failure.
+  struct Chain {
+    COptionPriceDockPane* pane = nullptr;
+    COptionPriceView* view = nullptr;
+    COptionPriceDocument* document = nullptr;
+  };
+  Chain OpenHsioChain() {
+    Chain chain;
+    chain.pane = OpenOptionPane();
+    EXPECT_NE(nullptr, chain.pane);
+    chain.view = chain.pane != nullptr ? PriceView(*chain.pane, 0) : nullptr;
+    EXPECT_NE(nullptr, chain.view);
+    EXPECT_NE(nullptr, Hsio());
+    if (chain.view == nullptr || Hsio() == nullptr) return Chain{};
+    COptionPriceDocument* document = chain.pane->GetMainFrame()->TabDocument(0);
+    document->SelectClass(Hsio(), u"");
+    EXPECT_GE(chain.view->GetDateTexts().size(), 1u);
+    if (chain.view->GetDateTexts().empty()) return Chain{};
+    PickDate(*chain.view, 1);
+    chain.document = document;
+    return chain;
+  }
   int ReadNumber(const CString& key, LPCWSTR name) {
     CSettingsStore store(FALSE, TRUE);
     int value = -99;
@@ -417,6 +440,33 @@ TEST_F(OptionPricePaneTest, AClosedPanesChainsComeBackInAPaneOfItsIdOnly) {
   EXPECT_EQ(Utf8(COptionPriceDocument::FormatDateText(date)), Utf8(PriceView(*again, 0)->GetSelectedDateText()));
 }
 
+// A chain saved under simplified Chinese and restored under traditional Chinese: its tab and
+// the pane's name for the Windows menu name the class in the traditional script.
+TEST_F(OptionPricePaneTest, AChainSavedInOneLanguageComesBackNamedInTheLanguageShown) {
+  const testbroker::SeedNames& names = broker_.seed().FindClass("HSIO")->names;
+  const CString profile = COptionPriceDockPane::GetProfilePath();
+  ASSERT_FALSE(profile.IsEmpty());
+  std::string date;
+  {
+    UiLanguage simplified(2);
+    const Chain chain = OpenHsioChain();
+    ASSERT_NE(nullptr, chain.document);
+    date = Utf8(COptionPriceDocument::FormatDateText(chain.document->GetDateText()));
+    ASSERT_EQ(names.simplified + " " + date, OptionTabLabels(*chain.pane).at(0));
+    ASSERT_TRUE(chain.pane->SaveState(profile.GetString(), -1, static_cast<UINT>(-1)));
+    COptionPriceDockPane* pane = chain.pane;
+    CloseOptionPane(pane);
+  }
+  UiLanguage traditional(1);
+  COptionPriceDockPane* again = OpenOptionPane();
+  ASSERT_NE(nullptr, again);
+  again->SendMessage(WM_OPTION_PRICE_VIEW_ID, kFirstOptionPaneId, 0);
+  win32::PumpUntilIdleForTesting();
+  ASSERT_EQ("HSIO", again->GetMainFrame()->TabDocument(0)->GetClassText());
+  EXPECT_EQ(names.traditional + " " + date, OptionTabLabels(*again).at(0));
+  EXPECT_EQ(names.traditional + " " + date, Utf8(again->GetSymbolClass()));
+}
+
 // A push the switchboard sends to the signed-on trader's data feed.
 void PushToFeed(testsupport::BrokerForTesting& broker, const testbroker::AnswerElement& push) {
   ASSERT_EQ(1, broker.server().Push(testbroker::BrokerPort::kDataFeed,
@@ -527,16 +577,92 @@ TEST_F(OptionPricePaneTest, TheExportedFactoriesMakeViewsOfNewOptionDocuments) {
   win32::PumpUntilIdleForTesting();
 }
 
+// Every place of the quote board that names a class or a symbol, in each language, with
+// what the broker listed after the sign-on: a class and a market by their record's
+// descriptions (the traditional one in GBDesc, the simplified one in CDesc), a symbol by its
+// symbol record's names.
+TEST_F(OptionPricePaneTest, EachPlaceNamesClassesMarketsAndSymbolsInTheLanguageShown) {
+  const Chain chain = OpenHsioChain();
+  ASSERT_NE(nullptr, chain.document);
+  COptionPriceDockPane* pane = chain.pane;
+  COptionPriceView* view = chain.view;
+  CComboBox* dates = static_cast<CComboBox*>(view->GetDlgItem(option_ids::kDateList));
+  CString picked;
+  dates->GetLBText(dates->GetCurSel(), picked);
+  const std::string date = Utf8(picked);
+  Click(*view, option_ids::kTreeButton);
+  CTreeCtrl& tree = view->GetFrame()->GetTreeView()->GetTreeCtrl();
+  const auto class_item = [&tree](HTREEITEM group, const char* code) -> HTREEITEM {
+    for (HTREEITEM item = tree.GetChildItem(group); item != nullptr; item = tree.GetNextSiblingItem(item)) {
+      const DWORD_PTR data = tree.GetItemData(item);
+      if (data != 0 && data != COptionTreeView::kDateItem &&
+          std::string(reinterpret_cast<const MarketClassCache::ClassItem*>(data)->Class) == code) {
+        return item;
+      }
+    }
+    return nullptr;
+  };
+  COptionTreeView* tree_view = view->GetFrame()->GetTreeView();
+  const HTREEITEM hsio = class_item(tree_view->GetIndexItem(), "HSIO");
+  ASSERT_NE(nullptr, hsio) << "HSIO under INDEX";
+  ASSERT_NE(nullptr, tree_view->GetOtherMarketsItem()) << "A1 trades the other markets";
+  HTREEITEM stock_exchange = nullptr;
+  for (HTREEITEM item = tree.GetChildItem(tree_view->GetOtherMarketsItem()); item != nullptr;
+       item = tree.GetNextSiblingItem(item)) {
+    const auto* market = reinterpret_cast<const MarketClassCache::MarketItem*>(tree.GetItemData(item));
+    if (market != nullptr && std::string(market->Market) == "NHK") stock_exchange = item;
+  }
+  ASSERT_NE(nullptr, stock_exchange) << "the NHK market under the other markets";
+
+  CQuoteBoardDockPane* quotes = OpenPane();
+  ASSERT_NE(nullptr, quotes);
+  AddToTab(*quotes, 0, {"HSI", "HSIF4"});
+  CMarketListPaneView* list = ListPane(*quotes, 0);
+  ASSERT_NE(nullptr, list);
+  ASSERT_EQ(2, list->GetGrid().GetItemCount());
+
+  const testbroker::SeedData& seed = broker_.seed();
+  const testbroker::SeedNames& options = seed.FindClass("HSIO")->names;
+  const testbroker::SeedNames& futures = seed.FindClass("HSI")->names;
+  const testbroker::SeedNames* market = nullptr;
+  for (const auto& exchange : seed.exchanges) {
+    if (exchange.code == "NHK") market = &exchange.names;
+  }
+  ASSERT_NE(nullptr, market);
+  const testbroker::SeedNames& symbol = seed.FindSymbol("HSIF4")->names;
+  const auto in = [](const testbroker::SeedNames& names, int language) {
+    return language == 1 ? names.traditional : language == 2 ? names.simplified : names.english;
+  };
+  for (const int language : {0, 1, 2}) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    UiLanguage shown(language);
+    pane->SetLang(language);
+    quotes->SetLang(language);
+    win32::PumpUntilIdleForTesting();
+    const struct {
+      const char* place;
+      std::string shown;
+      std::string expected;
+    } places[] = {
+        {"the option chain's tab", OptionTabLabels(*pane).at(0), in(options, language) + " " + date},
+        {"the option tree's class", Utf8(tree.GetItemText(hsio)),
+         "HSIO (" + (language == 0 ? std::string("HSIO") : in(options, language)) + ")"},
+        {"the option tree's market", Utf8(tree.GetItemText(stock_exchange)), in(*market, language)},
+        {"the quote board's class row", GridCell(list->GetGrid(), 0, quote_list_columns::kName),
+         in(futures, language)},
+        {"the quote board's symbol row", GridCell(list->GetGrid(), 1, quote_list_columns::kName),
+         in(symbol, language)},
+    };
+    for (const auto& place : places) EXPECT_EQ(place.expected, place.shown) << place.place;
+  }
+}
+
 TEST_F(OptionPricePaneTest, PicturesOfThePaneWithItsTreeGreeksAndUnderlying) {
-  COptionPriceDockPane* pane = OpenOptionPane();
-  ASSERT_NE(nullptr, pane);
-  COptionPriceView* view = PriceView(*pane, 0);
-  ASSERT_NE(nullptr, view);
-  COptionPriceDocument* document = pane->GetMainFrame()->TabDocument(0);
-  ASSERT_NE(nullptr, Hsio());
-  document->SelectClass(Hsio(), u"");
-  ASSERT_GE(view->GetDateTexts().size(), 1u);
-  PickDate(*view, 1);
+  const Chain chain = OpenHsioChain();
+  ASSERT_NE(nullptr, chain.document);
+  COptionPriceDockPane* pane = chain.pane;
+  COptionPriceView* view = chain.view;
+  COptionPriceDocument* document = chain.document;
   ASSERT_TRUE(WaitForRows(*view, *document));
   Click(*view, option_ids::kTreeButton);
   COptionListView* list = view->GetFrame()->GetListView();

@@ -45,11 +45,11 @@ class SymbolTreeBuilderTest : public ControlTest {
       std::strcpy(market.Market, code);
       std::u16string name = code == std::string("HKF") ? u"Futures Exchange" : u"Stock Exchange";
       std::copy(name.begin(), name.end(), market.EDesc);
-      // As the broker sends them: the traditional text in CDesc, the simplified one in GBDesc.
+      // As the broker sends them: the traditional text in GBDesc, the simplified one in CDesc.
       const std::u16string traditional = code == std::string("HKF") ? u"期貨交易所" : u"證券交易所";
       const std::u16string simplified = code == std::string("HKF") ? u"期货交易所" : u"证券交易所";
-      std::copy(traditional.begin(), traditional.end(), market.CDesc);
-      std::copy(simplified.begin(), simplified.end(), market.GBDesc);
+      std::copy(traditional.begin(), traditional.end(), market.GBDesc);
+      std::copy(simplified.begin(), simplified.end(), market.CDesc);
       cache->AddExchangeMarket(&market);
     }
     for (const ClassForTesting& entry : kClasses) {
@@ -62,8 +62,8 @@ class SymbolTreeBuilderTest : public ControlTest {
       std::u16string description = u"Class " + code;
       std::copy(description.begin(), description.end(), item.EDesc);
       const std::u16string traditional = u"類別 " + code, simplified = u"类别 " + code;
-      std::copy(traditional.begin(), traditional.end(), item.CDesc);
-      std::copy(simplified.begin(), simplified.end(), item.GBDesc);
+      std::copy(traditional.begin(), traditional.end(), item.GBDesc);
+      std::copy(simplified.begin(), simplified.end(), item.CDesc);
       cache->AddSymbolClass(&item);
     }
     CSymbolTreeBuilder::ClassItem nq;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -281,6 +282,86 @@ TEST_F(SymbolTreeCtrlTest, TipsTellTheClassOfACategoryOrUnderlyingAndTheEnglishN
   EXPECT_EQ(TipOf(Child(Path({"期货交易所", "指数", "class:HSI", "期货"}), "HSIF4 (" + Cname("HSIF4") + ")")),
             Ename("HSIF4"))
       << "a symbol's tip stays English";
+}
+
+// The tree as a pane opened in each language builds it: the other market, a class, an
+// underlying without its own record and a class's category tip name them by the market and
+// class records the broker listed (the traditional text in GBDesc, the simplified one in
+// CDesc), a symbol by its symbol record's names.
+TEST_F(SymbolTreeCtrlTest, MarketsClassesUnderlyingsTipsAndSymbolsAreNamedInTheLanguageShown) {
+  // The first item below `parent`, depth first, whose node `wanted` takes.
+  const std::function<HTREEITEM(HTREEITEM, const std::function<bool(CTreeLevle*)>&)> find =
+      [this, &find](HTREEITEM parent, const std::function<bool(CTreeLevle*)>& wanted) -> HTREEITEM {
+    HTREEITEM child = parent == TVI_ROOT ? tree_.GetRootItem() : tree_.GetChildItem(parent);
+    for (; child != nullptr; child = tree_.GetNextSiblingItem(child)) {
+      if (wanted(reinterpret_cast<CTreeLevle*>(tree_.GetItemData(child)))) return child;
+      if (HTREEITEM below = find(child, wanted)) return below;
+    }
+    return nullptr;
+  };
+  const auto class_node = [](const char* code, bool category) {
+    return [code, category](CTreeLevle* level) {
+      auto* node = DYNAMIC_DOWNCAST(CClassLevle, level);
+      return node != nullptr && node->GetData() != nullptr && std::string(node->GetData()->Class) == code &&
+             (node->IsKindOf(RUNTIME_CLASS(CClassTypeLevle)) != FALSE) == category;
+    };
+  };
+  const auto underlying_of = [](const char* code) {
+    return [code](CTreeLevle* level) {
+      auto* node = DYNAMIC_DOWNCAST(CUnderlygingLevle, level);
+      return node != nullptr && node->GetData() && Utf8(node->GetData()->Class) == code;
+    };
+  };
+  const auto symbol = [](const char* code) {
+    return [code](CTreeLevle* level) {
+      auto* node = DYNAMIC_DOWNCAST(CSymbolLevle, level);
+      return node != nullptr && node->GetData() != nullptr && Utf8(node->GetData()->Symbol) == code;
+    };
+  };
+  const testbroker::SeedData& seed = broker_.seed();
+  const testbroker::SeedNames* market = nullptr;
+  for (const auto& exchange : seed.exchanges) {
+    if (exchange.code == "NHK") market = &exchange.names;
+  }
+  ASSERT_NE(market, nullptr);
+  const testbroker::SeedNames& futures = seed.FindClass("HSI")->names;
+  const testbroker::SeedNames& options = seed.FindClass("HSIO")->names;
+  const testbroker::SeedNames& future = seed.FindSymbol("HSIF4")->names;
+  const auto in = [](const testbroker::SeedNames& names, int language) {
+    return language == 1 ? names.traditional : language == 2 ? names.simplified : names.english;
+  };
+  for (const int language : {0, 1, 2}) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    UiLanguage ui(language);
+    tree_.DeleteAllItems();
+    tree_.EnableUpdateTree(false);
+    tree_.InitDataByAccountDetail();
+    Pump();
+    const HTREEITEM other_markets = tree_.GetNextSiblingItem(tree_.GetRootItem());
+    ASSERT_NE(other_markets, nullptr) << Dump();
+    const HTREEITEM stock_exchange = tree_.GetChildItem(other_markets);
+    const HTREEITEM hsi = find(TVI_ROOT, class_node("HSI", false));
+    const HTREEITEM hsi_futures = find(hsi, class_node("HSI", true));
+    const HTREEITEM hsio_underlying = find(TVI_ROOT, underlying_of("HSIO"));
+    ASSERT_TRUE(stock_exchange != nullptr && hsi != nullptr && hsi_futures != nullptr && hsio_underlying != nullptr)
+        << Dump();
+    DoubleClick(hsi_futures);
+    const HTREEITEM hsif4 = find(hsi_futures, symbol("HSIF4"));
+    ASSERT_NE(hsif4, nullptr) << Dump(hsi_futures);
+    const std::string class_text = language == 0 ? std::string("HSI") : in(futures, language);
+    const struct {
+      const char* place;
+      std::string shown;
+      std::string expected;
+    } places[] = {
+        {"the other market", Utf8(tree_.GetItemText(stock_exchange)), in(*market, language)},
+        {"a class", Utf8(tree_.GetItemText(hsi)), "HSI HSI (" + class_text + ")"},
+        {"an underlying named by its class", Utf8(tree_.GetItemText(hsio_underlying)), in(options, language)},
+        {"a category's tip", TipOf(hsi_futures), in(futures, language)},
+        {"a symbol", Utf8(tree_.GetItemText(hsif4)), "HSIF4 (" + in(future, language) + ")"},
+    };
+    for (const auto& place : places) EXPECT_EQ(place.expected, place.shown) << place.place;
+  }
 }
 
 TEST_F(SymbolTreeCtrlTest, TheExchangeIsTheSymbolRecordsAndHkfWithoutOne) {

@@ -35,6 +35,9 @@ namespace {
 constexpr int kInsertSymbolEdit = 2306;
 constexpr int kInsertSymbolInsert = 2307;
 constexpr int kInsertSymbolTitle = 2310;
+// The option price view's class edit and date list.
+constexpr int kOptionClassEdit = 6075;
+constexpr int kOptionDateList = 6105;
 
 }  // namespace
 
@@ -349,6 +352,26 @@ void PersonAtTheTerminalTest::TypeInto(HWND dialog, int id, const std::string& t
     held_now = win32::Utf16ToUtf8(typed);
     return held_now == (shown.empty() ? text : shown);
   })) << "typed into " << id << ", which holds \"" << held_now << "\"";
+}
+
+HWND PersonAtTheTerminalTest::ChooseFirstExpiry(CDockablePane* pane, const std::string& symbol_class) {
+  const HWND edit = Read<HWND>([&] { return FindChildWithId(pane->GetSafeHwnd(), kOptionClassEdit); });
+  EXPECT_NE(edit, nullptr) << "the option price view's class edit";
+  if (edit == nullptr) return nullptr;
+  const HWND form = Read<HWND>([&] { return ::GetParent(edit); });
+  TypeInto(form, kOptionClassEdit, symbol_class);
+  screen().PressKey("Return");
+  const HWND dates = Read<HWND>([&] { return ::GetDlgItem(form, kOptionDateList); });
+  EXPECT_TRUE(WaitFor([&] { return ::SendMessageW(dates, CB_GETCOUNT, 0, 0) > 0; })) << "no expiry listed";
+  ClickAt(Centre(dates));
+  EXPECT_TRUE(WaitFor([&] { return ::SendMessageW(dates, CB_GETDROPPEDSTATE, 0, 0) != 0; })) << "the list opened";
+  const LRESULT listed = Read<LRESULT>([&] { return ::SendMessageW(dates, CB_GETCURSEL, 0, 0); });
+  screen().PressKey("Down");
+  screen().PressKey("Return");
+  EXPECT_TRUE(WaitFor([&] {
+    return ::SendMessageW(dates, CB_GETDROPPEDSTATE, 0, 0) == 0 && ::SendMessageW(dates, CB_GETCURSEL, 0, 0) != listed;
+  })) << "the next line of the list was picked";
+  return dates;
 }
 
 void PersonAtTheTerminalTest::SelectSymbolInChart(HWND view, UINT select_symbol, const std::string& symbol,

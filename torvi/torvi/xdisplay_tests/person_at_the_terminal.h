@@ -37,7 +37,6 @@ std::string LanguageName(int language);
 
 // A ribbon element clicked as a person does: the tab of its category, then the element.
 void ClickRibbonElement(UiCalls& ui, kit_testing::XScreenForTesting& screen, CMainFrame& frame, UINT id);
-
 // The shown windows of `Wnd` in the tree of `window` (itself included), on the UI thread.
 template <typename Wnd>
 void AddShownWindowsOf(HWND window, std::vector<HWND>& found) {
@@ -159,6 +158,10 @@ class PersonAtTheTerminalTest : public torvi_test::TorviAppTest {
   // Clicks into the edit, deletes what it holds and types `text`, key by key; the edit then
   // shows `shown` (the text itself when empty), as an edit that groups a number's thousands does.
   void TypeInto(HWND dialog, int id, const std::string& text, const std::string& shown = {});
+  // An option price pane's chain as a person picks it: `symbol_class` typed into its class
+  // edit, then, in its date list opened, the line below the one it shows, with the keys;
+  // the date list.
+  HWND ChooseFirstExpiry(CDockablePane* pane, const std::string& symbol_class);
   // The chart's "Select Symbol" from its menu, and the symbol typed into its symbol bar.
   void SelectSymbolInChart(HWND view, UINT select_symbol, const std::string& symbol, const std::string& what);
   // The right-click menu of `list`, its "Insert Symbol" line `command`, and the symbol typed

@@ -75,11 +75,9 @@ constexpr int kAdvancedSymbolEdit = 2035;
 constexpr int kQuickSymbolEdit = 3154;
 constexpr int kLadderSymbolCombo = 8224;
 constexpr int kComboEdit = 1001;
-constexpr int kOptionClassEdit = 6075;
 constexpr int kDepthOrderSymbolEdit = 8108;
 constexpr int kQuickAskPrice = 3161;
 constexpr int kQuickBidPrice = 3165;
-constexpr int kOptionDateList = 6105;
 constexpr int kTickSymbolEdit = 6762;
 // The margin preview's balance grid.
 constexpr int kPreviewBalanceGrid = 17002;
@@ -703,16 +701,7 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
   void OptionsPrice(const WalkStep& step) {
     auto* pane = OpenedPane<CDockablePane>(step);
     ASSERT_NE(pane, nullptr);
-    const HWND view = Read<HWND>([&] { return FindChildWithId(pane->GetSafeHwnd(), kOptionClassEdit); });
-    ASSERT_NE(view, nullptr);
-    const HWND form = Read<HWND>([&] { return ::GetParent(view); });
-    TypeSymbol(form, kOptionClassEdit, "HSIO");
-    // The class's first expiry from its list, with the keys.
-    const HWND dates = Read<HWND>([&] { return ::GetDlgItem(form, kOptionDateList); });
-    ASSERT_TRUE(WaitFor([&] { return ::SendMessageW(dates, CB_GETCOUNT, 0, 0) > 0; })) << "no expiry listed";
-    ClickAt(Centre(dates));
-    screen().PressKey("Down");
-    screen().PressKey("Return");
+    ASSERT_NE(ChooseFirstExpiry(pane, "HSIO"), nullptr);
     // The chain's row of a strike of one of the class's expiries: the broker's bid and ask of
     // its call and its put around the strike.
     std::vector<std::vector<std::string>> rows;

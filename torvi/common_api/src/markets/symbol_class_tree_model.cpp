@@ -108,16 +108,16 @@ CString CSymbolClassTreeModel::GetClassTreeItemName(const Item* item, bool with_
   if (!item) return CString();
   const std::string code = TextOf(item->Class);
   const CString wide_code(code.c_str());
-  // The server sends the traditional text in CDesc and the simplified one in GBDesc.
+  // A class record carries its traditional text in GBDesc and its simplified one in CDesc.
   CString description;
   switch (CConfigData::GetInstance()->GetLangue()) {
     case 0:
       break;
     case 1:
-      description = CString(LoadPackedWideText(item->CDesc, sizeof(item->CDesc)));
+      description = CString(LoadPackedWideText(item->GBDesc, sizeof(item->GBDesc)));
       break;
     case 2:
-      description = CString(LoadPackedWideText(item->GBDesc, sizeof(item->GBDesc)));
+      description = CString(LoadPackedWideText(item->CDesc, sizeof(item->CDesc)));
       break;
     default:
       description = wide_code;

@@ -575,6 +575,9 @@ void COptionPriceDocument::LoadState(CSettingsStore& store) {
   if (item == nullptr) return;
   m_pClassItem = item;
   m_strClassFlags = DocFieldText(item->StatusFlag);
+  // The saved title names the class in the language it was saved in; the tab names it in the
+  // language shown now.
+  UpdateTitle();
   IOptionPriceViewRole* view = PriceView();
   if (view != nullptr) view->LoadState(store);
   int atm = 0;

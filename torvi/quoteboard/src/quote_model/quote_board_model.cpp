@@ -164,8 +164,9 @@ CQuoteBoardModel::Row CQuoteBoardModel::BuildUnderlyingRow(const std::string& co
   if (named) {
     CopyText(data.symbol, TextOf(named->Class, sizeof(named->Class)));
     CopyWide(data.englishName, named->EDesc, std::size(named->EDesc));
-    CopyWide(data.simplifiedName, named->GBDesc, std::size(named->GBDesc));
-    CopyWide(data.traditionalName, named->CDesc, std::size(named->CDesc));
+    // A class record carries its simplified name in CDesc and its traditional one in GBDesc.
+    CopyWide(data.simplifiedName, named->CDesc, std::size(named->CDesc));
+    CopyWide(data.traditionalName, named->GBDesc, std::size(named->GBDesc));
   }
   CopyText(data.exchange, exchange);
   data.last = data.high = data.low = data.equilibriumPrice = DBL_MAX;

@@ -32,11 +32,11 @@ int Language() { return CConfigData::GetInstance()->GetLangue(); }
 CString MarketName(ExchangeMarketListRsp::_ItemDataStream* market) {
   if (market == nullptr) return CString();
   switch (Language()) {
-    // Traditional texts travel in CDesc, simplified ones in GBDesc.
+    // A market record carries its traditional text in GBDesc, its simplified one in CDesc.
     case 1:
-      return CString(market->CDesc);
-    case 2:
       return CString(market->GBDesc);
+    case 2:
+      return CString(market->CDesc);
     default:
       return CString(market->EDesc);
   }
@@ -216,10 +216,10 @@ void CSymbolTreeBuilder::AddUnderlying(ClassItem* record, HTREEITEM classItem) {
         text = name->Ename = record->EDesc;
         break;
       case 1:
-        text = name->Tname = record->CDesc;
+        text = name->Tname = record->GBDesc;
         break;
       case 2:
-        text = name->Cname = record->GBDesc;
+        text = name->Cname = record->CDesc;
         break;
       default:
         text = name->Tname = record->EDesc;

@@ -177,11 +177,12 @@ INT_PTR CSymbolTreeCtrl::OnToolHitTest(CPoint point, TOOLINFOW* pTI) const {
 CString CSymbolTreeCtrl::ClassDescription(HTREEITEM item) const {
   const CClassLevle::Item* record = ClassOf(item);
   if (record == nullptr) return CString();
+  // As the item texts read it: the traditional text in GBDesc, the simplified one in CDesc.
   switch (CConfigData::GetInstance()->GetLangue()) {
     case 1:
-      return CString(record->CDesc);
-    case 2:
       return CString(record->GBDesc);
+    case 2:
+      return CString(record->CDesc);
     default:
       return CString(record->EDesc);
   }
