@@ -23,12 +23,12 @@ constexpr int kTodayTypes[] = {10, 11};
 // minute of its session by the share over the root of the session's minutes: a day's range
 // is some twenty times a minute's and three times an hour's, as in a market.
 constexpr double kDayVolatility = 0.008;
-// The contracts a minute trades on average in the middle of the session; its first and last
-// minutes trade three times as many.
+// The contracts a minute trades on an ordinary day in the middle of the session; its first
+// and last minutes trade three times as many, and a day trades more the further it moves.
 constexpr double kMinuteVolume = 40;
 
 // What the walk's draws are for.
-enum Salt : std::uint64_t { kDayReturn = 1, kMinuteStep = 2, kMinuteBar = 3 };
+enum Salt : std::uint64_t { kDayReturn = 1, kMinuteStep = 2, kMinuteBar = 3, kDayVolume = 4 };
 
 // Days since 1970-01-01 of a civil date, and back (proleptic Gregorian).
 std::int64_t DaysFromCivil(int year, unsigned month, unsigned day) {
@@ -157,15 +157,10 @@ class History {
     const int count =
         day.date == today_ ? std::min<int>(kSessionMinutes, static_cast<int>((now_ - open_time) / 60) + 1)
                            : kSessionMinutes;
-    const std::int64_t first_minute = DaysOf(day.date) * kSessionMinutes;
-    // A walk of the minutes bent linearly so that it ends at the close: a bridge.
     const double step = day.open * kDayVolatility / std::sqrt(static_cast<double>(kSessionMinutes));
-    std::vector<double> path(static_cast<std::size_t>(count) + 1, 0.0);
-    for (int minute = 0; minute < count; ++minute) {
-      path[minute + 1] = path[minute] + step * draws_.Normal(first_minute + minute, kMinuteStep);
-    }
-    const double bend = day.close - day.open - path[count];
-    for (int minute = 0; minute <= count; ++minute) path[minute] += day.open + bend * minute / count;
+    const std::vector<double> path = Path(day, count, step);
+    const double activity = Activity(DaysOf(day.date));
+    const std::int64_t first_minute = DaysOf(day.date) * kSessionMinutes;
     std::vector<KLineBar> bars(static_cast<std::size_t>(count));
     for (int minute = 0; minute < count; ++minute) {
       const std::uint64_t bits = draws_.Bits(first_minute + minute, kMinuteBar);
@@ -173,18 +168,37 @@ class History {
       bar.time = static_cast<std::int32_t>(open_time + minute * 60);
       bar.open = OnTick(path[minute]);
       bar.close = OnTick(path[minute + 1]);
-      bar.high = std::max(bar.open, bar.close) + std::floor(Unit(bits, 0) * step / quote_.tick) * quote_.tick;
-      bar.low = std::max(std::min(bar.open, bar.close) - std::floor(Unit(bits, 1) * step / quote_.tick) * quote_.tick,
-                         quote_.tick);
+      bar.high = std::max(bar.open, bar.close) + Ticks(Unit(bits, 0) * step);
+      bar.low = std::max(std::min(bar.open, bar.close) - Ticks(Unit(bits, 1) * step), quote_.tick);
       const double from_middle = (minute + 0.5) / kSessionMinutes - 0.5;
-      const double volume = kMinuteVolume * (1 + 8 * from_middle * from_middle) * (0.5 + Unit(bits, 2));
+      const double volume = kMinuteVolume * activity * (1 + 8 * from_middle * from_middle) * (0.5 + Unit(bits, 2));
       bar.volume = static_cast<std::uint32_t>(std::max(1.0, std::round(volume)));
     }
     return bars;
   }
 
  private:
+  // The prices at the edges of the day's first `count` minutes, from its open to its close: a
+  // walk of `step` a minute bent linearly so that it ends at the close, a bridge.
+  std::vector<double> Path(const DayPath& day, int count, double step) const {
+    const std::int64_t first_minute = DaysOf(day.date) * kSessionMinutes;
+    std::vector<double> path(static_cast<std::size_t>(count) + 1, 0.0);
+    for (int minute = 0; minute < count; ++minute) {
+      path[minute + 1] = path[minute] + step * draws_.Normal(first_minute + minute, kMinuteStep);
+    }
+    const double bend = day.close - day.open - path[count];
+    for (int minute = 0; minute <= count; ++minute) path[minute] += day.open + bend * minute / count;
+    return path;
+  }
+
+  // How many times an ordinary day's volume the day trades: more the further it moves.
+  double Activity(std::int64_t days) const {
+    return (0.6 + 0.8 * Unit(draws_.Bits(days, kDayVolume), 0)) * (1 + 0.5 * std::fabs(draws_.Normal(days, kDayReturn)));
+  }
+
   double OnTick(double price) const { return std::max(std::round(price / quote_.tick) * quote_.tick, 2 * quote_.tick); }
+  // The whole ticks within `points`.
+  double Ticks(double points) const { return std::floor(points / quote_.tick) * quote_.tick; }
 
   const Quote& quote_;
   Draws draws_;

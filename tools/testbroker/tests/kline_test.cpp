@@ -319,8 +319,8 @@ double MeanRange(const KLineDataRsp& reply) {
 
 // The days walk back from the seed's close, which the last trading day before the broker's
 // today closes at and today opens at; each day opens where the one before closed. A day's
-// bar ranges wider than an hour's and an hour's than a minute's, and a year of daily bars
-// spans many days' ranges.
+// bar ranges wider than an hour's and an hour's than a minute's, a year of daily bars spans
+// many days' ranges, and some days trade more than others.
 TEST_F(KLineTest, TheDaysWalkFromThePreviousCloseAndALongerBarRangesWider) {
   StartKLine();
   const double previous_close = seed().FindSymbol(kKLineSymbol)->close;
@@ -334,11 +334,16 @@ TEST_F(KLineTest, TheDaysWalkFromThePreviousCloseAndALongerBarRangesWider) {
   EXPECT_EQ(previous_close, year->Items[year->TotalItem - 2].Close) << "the day before closes at the seed's close";
   double high = 0;
   double low = year->Items[0].Low;
+  std::uint32_t most = 0;
+  std::uint32_t least = year->Items[0].Volume;
   for (int n = 0; n < year->TotalItem; ++n) {
     if (n > 0) ASSERT_EQ(year->Items[n - 1].Close, year->Items[n].Open) << n;
     high = std::max(high, year->Items[n].High);
     low = std::min(low, year->Items[n].Low);
+    most = std::max(most, year->Items[n].Volume);
+    least = std::min(least, year->Items[n].Volume);
   }
+  EXPECT_GT(most, 2 * least) << "some days trade more than others";
 
   // The full trading days of the intraday history, the last twenty trading days up to today.
   constexpr std::uint32_t kFirst = 20240104;
