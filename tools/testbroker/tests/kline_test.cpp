@@ -59,6 +59,12 @@ std::time_t Noon(std::uint32_t date) {
 constexpr char kClock[] = "20240131112530000";
 constexpr std::uint32_t kClockDate = 20240131;
 
+// The intraday K types and their bars' minutes.
+constexpr struct {
+  int type;
+  int minutes;
+} kIntradayPeriods[] = {{1, 1}, {2, 3}, {3, 5}, {4, 15}, {5, 30}, {6, 60}, {23, 10}};
+
 int WeekdaysBetween(std::uint32_t first, std::uint32_t last) {
   int count = 0;
   for (std::time_t day = Noon(first); DateOf(LocalParts(day)) <= last; day += 86400) count += IsWeekday(LocalParts(day));
@@ -149,12 +155,8 @@ TEST_F(KLineTest, IntradayBarsAreSpacedByTheirPeriodsAndTodaysBarsEndAtTheWalk) 
   testbroker::BrokerOptions options;
   options.clock_text = "20240131163000000";
   StartKLine(options);
-  const struct {
-    int type;
-    int minutes;
-  } kPeriods[] = {{1, 1}, {2, 3}, {3, 5}, {4, 15}, {5, 30}, {6, 60}, {23, 10}};
   for (const std::uint32_t day : {20240130u, kClockDate}) {
-    for (const auto& period : kPeriods) {
+    for (const auto& period : kIntradayPeriods) {
       SCOPED_TRACE(std::to_string(day) + " type " + std::to_string(period.type));
       auto handle = Ask(kKLineSymbol, static_cast<_RVK_KLineType>(period.type), day, day);
       const KLineDataRsp* reply = ReplyOf<KLineDataRsp>(handle);
@@ -274,10 +276,6 @@ TEST_F(KLineTest, EachPeriodsBarsAreFoldedFromTheMinutesOfTheirTime) {
   testbroker::BrokerOptions options;
   options.clock_text = "20240131163000000";
   StartKLine(options);
-  const struct {
-    int type;
-    int minutes;
-  } kPeriods[] = {{2, 3}, {3, 5}, {4, 15}, {5, 30}, {6, 60}, {23, 10}};
   for (const std::uint32_t day : {20240130u, kClockDate}) {
     SCOPED_TRACE(day);
     auto minute_handle = Ask(kKLineSymbol, static_cast<_RVK_KLineType>(1), day, day);
@@ -287,7 +285,8 @@ TEST_F(KLineTest, EachPeriodsBarsAreFoldedFromTheMinutesOfTheirTime) {
     for (int n = 1; n < minutes->TotalItem; ++n) {
       ASSERT_EQ(minutes->Items[n - 1].Close, minutes->Items[n].Open) << n;
     }
-    for (const auto& period : kPeriods) {
+    for (const auto& period : kIntradayPeriods) {
+      if (period.minutes == 1) continue;
       SCOPED_TRACE("type " + std::to_string(period.type));
       auto handle = Ask(kKLineSymbol, static_cast<_RVK_KLineType>(period.type), day, day);
       const KLineDataRsp* reply = ReplyOf<KLineDataRsp>(handle);

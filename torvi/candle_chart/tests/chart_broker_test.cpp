@@ -87,6 +87,13 @@ class TickerRelay {
   std::string symbol_;
 };
 
+// The moment of a minute chart's bar.
+CTrvTime MinuteOf(CKData& minutes, int index) {
+  CTrvTime moment;
+  EXPECT_TRUE(moment.FromStockTimeMin(minutes.ElementAt(index).date));
+  return moment;
+}
+
 // Monday 2026-12-14 10:30, an hour and a half into the broker's session.
 constexpr char kClock[] = "20261214103000000";
 
@@ -205,11 +212,7 @@ TEST_F(ChartBrokerTest, AMinuteChartShowsTheSessionsHoursAndATradeOfTheMinuteUnd
   ASSERT_TRUE(Live()) << "state " << graph().GetFeedState();
   CKData& minutes = graph().GetShownKData();
   ASSERT_GT(minutes.GetSize(), 0);
-  const auto Moment = [&](int index) {
-    CTrvTime moment;
-    EXPECT_TRUE(moment.FromStockTimeMin(minutes.ElementAt(index).date));
-    return moment;
-  };
+  const auto Moment = [&](int index) { return MinuteOf(minutes, index); };
   const CTrvTime first = Moment(0);
   EXPECT_EQ(first.GetHour(), 9) << "the session opens at 09:00";
   EXPECT_EQ(first.GetMinute(), 0);
@@ -246,11 +249,7 @@ TEST_F(ChartBrokerTest, InAnotherZoneTheChartKeepsTheExchangesDayAndATradesMinut
   EXPECT_EQ(feed_->requests[0], "HSIF4 1 20261212-20261214") << "two days before the exchange's clock";
   CKData& minutes = graph().GetShownKData();
   ASSERT_GT(minutes.GetSize(), 0);
-  const auto Moment = [&](int index) {
-    CTrvTime moment;
-    EXPECT_TRUE(moment.FromStockTimeMin(minutes.ElementAt(index).date));
-    return moment;
-  };
+  const auto Moment = [&](int index) { return MinuteOf(minutes, index); };
   const int count = minutes.GetSize();
   const CTrvTime closing = Moment(count - 1);
   EXPECT_EQ(closing.ToStockTimeDay(), 20261214u);
