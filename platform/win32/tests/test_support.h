@@ -6,10 +6,11 @@
 #define PLATFORM_WIN32_TESTS_TEST_SUPPORT_H_
 
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "test_main/scoped_time_zone.h"
 
 namespace win32_test {
 
@@ -65,25 +66,7 @@ class ScopedVariable {
 };
 
 // Sets TZ for one test; the C library reads it again on tzset.
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const char* zone) {
-    if (const char* old = std::getenv("TZ")) saved_ = old;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~ScopedTimeZone() {
-    if (saved_) {
-      setenv("TZ", saved_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> saved_;
-};
+using ScopedTimeZone = test_main::ScopedTimeZone;
 
 // Runs this test binary as a child with `arguments` after the child switch and returns
 // its exit code (-1 when it could not run or was killed). See main.cpp for the modes.

@@ -208,8 +208,8 @@ const std::vector<OptionEntry>& Entries() {
       {"symbols-fault", "none, truncated-file or failed-transfer",
        Choice(&BrokerOptions::symbols_fault, kSymbolsFaults)},
       {"clock-error", "1: answer the \"Clock\" query with an error (default 0)", Switch(&BrokerOptions::clock_error)},
-      {"clock", "answer the \"Clock\" query with this text (YYYYMMDDhhmmssmmm) instead of the real clock's; a "
-       "moment is also the K-line history's clock",
+      {"clock", "answer the \"Clock\" query with this text (YYYYMMDDhhmmssmmm, the exchange's time, UTC+8) "
+       "instead of the real clock's; a moment is also the K-line history's clock",
        ClockText(&BrokerOptions::clock_text)},
       {"control-file", "take the lines appended to this file as control commands",
        Text(&BrokerOptions::control_file)},

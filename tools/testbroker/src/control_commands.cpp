@@ -278,7 +278,7 @@ constexpr CommandEntry kCommands[] = {
      "        its stream, leaving LOAD_ALL_SYMBOLS_LIST unanswered",
      &CutSymbolList},
     {"clock-error", "on|off", "answer the \"Clock\" query with an error", &ClockError},
-    {"clock", "real|<text>", "answer the \"Clock\" query with the text (YYYYMMDDhhmmssmmm) or the real clock",
+    {"clock", "real|<text>", "answer the \"Clock\" query with the text (YYYYMMDDhhmmssmmm, UTC+8) or the real clock",
      &SetClock},
     {"force-pin-answer", "0|9", "answer the next SSO_FORCE_CHANGE_PIN with that result (0: try again, 9: ended)",
      &ForcePinAnswer},

@@ -144,7 +144,7 @@ const SeedUnderlying* FindUnderlying(const SeedData& seed, const std::string& co
 // The trading states of dotted exchange codes, as one push.
 AnswerElement ExchangeStatusPush(const std::vector<SeedExchangeState>& states) {
   AnswerElement push("ANSWERS", "SYMBOL_EXCHANGESTATUS");
-  push.Set("TotalItem", static_cast<int>(states.size())).Set("Action", 1).Set("TimeStamp", TimeStampText());
+  push.Set("TotalItem", static_cast<int>(states.size())).Set("Action", 1).Set("TimeStamp", ExchangeTimeStampText());
   int row = 1;
   for (const SeedExchangeState& state : states) {
     push.AddChild().Set("RefNo", row++).Set("ATSCode", state.ats_code).Set("StateNumber", state.state);
@@ -234,7 +234,7 @@ AnswerElement OrderDepth(DataFeedRequest& request) {
   AnswerElement answer("ANSWER", request.message.step);
   const Quote* quote = prices.Find(request.message.Get("Symbol"));
   answer.Set("Symbol", request.message.Get("Symbol"))
-      .Set("TimeStamp", quote ? request.context.price_stamps().Next(quote->symbol) : TimeStampText());
+      .Set("TimeStamp", quote ? request.context.price_stamps().Next(quote->symbol) : ExchangeTimeStampText());
   if (!quote) return answer;
   AnswerElement& bids = answer.AddChild("BidQueue");
   AnswerElement& asks = answer.AddChild("AskQueue");

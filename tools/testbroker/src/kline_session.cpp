@@ -68,7 +68,7 @@ void KLineSession::OnStream(unsigned char option, const std::string& payload) {
 
 std::string KLineSession::Answer(const std::string& request) const {
   const KLineFault fault = context_.options().kline_fault;
-  const std::int64_t now = BrokerNow(context_.faults().clock_text);
+  const std::int64_t now = MarketNow(context_.faults().clock_text);
   std::string packet = request.substr(0, kKLineRecordSize);
   PutInt(packet, kTradeDateOffset, static_cast<std::int32_t>(TradeDateOf(now)));
   if (fault == KLineFault::kUnacceptedKType) PutInt(packet, kKTypeOffset, kUnacceptedKType);

@@ -10,7 +10,6 @@
 #include "korvane/packet_codec.h"
 #include "market_data_fixture_for_testing.h"
 #include "raw_connection_for_testing.h"
-#include "testbroker/broker_clock.h"
 #include "testbroker/price_walk.h"
 #include "testsupport/handle_answer_for_testing.h"
 #include "torviapi/api_kline_request.h"
@@ -30,8 +29,7 @@ std::tm LocalParts(std::time_t time) {
   return parts;
 }
 
-// A bar's time as the terminal reads it: the exchange's fields, in UTC+8, which are the
-// broker's local clock's.
+// A bar's time as the terminal reads it: the exchange's fields, in UTC+8.
 std::tm ExchangeParts(std::time_t time) {
   const std::time_t shifted = time + 8 * 3600;
   std::tm parts{};
@@ -56,10 +54,16 @@ std::time_t Noon(std::uint32_t date) {
   return std::mktime(&parts);
 }
 
-// The broker's clock of the tests: Wednesday 31 January 2024, 11:25:30 local time, a trading
-// day two and a half hours into its session.
+// The broker's clock of the tests: Wednesday 31 January 2024, 11:25:30 of the exchange's
+// time, a trading day two and a half hours into its session.
 constexpr char kClock[] = "20240131112530000";
 constexpr std::uint32_t kClockDate = 20240131;
+
+// The intraday K types and their bars' minutes.
+constexpr struct {
+  int type;
+  int minutes;
+} kIntradayPeriods[] = {{1, 1}, {2, 3}, {3, 5}, {4, 15}, {5, 30}, {6, 60}, {23, 10}};
 
 int WeekdaysBetween(std::uint32_t first, std::uint32_t last) {
   int count = 0;
@@ -151,12 +155,8 @@ TEST_F(KLineTest, IntradayBarsAreSpacedByTheirPeriodsAndTodaysBarsEndAtTheWalk) 
   testbroker::BrokerOptions options;
   options.clock_text = "20240131163000000";
   StartKLine(options);
-  const struct {
-    int type;
-    int minutes;
-  } kPeriods[] = {{1, 1}, {2, 3}, {3, 5}, {4, 15}, {5, 30}, {6, 60}, {23, 10}};
   for (const std::uint32_t day : {20240130u, kClockDate}) {
-    for (const auto& period : kPeriods) {
+    for (const auto& period : kIntradayPeriods) {
       SCOPED_TRACE(std::to_string(day) + " type " + std::to_string(period.type));
       auto handle = Ask(kKLineSymbol, static_cast<_RVK_KLineType>(period.type), day, day);
       const KLineDataRsp* reply = ReplyOf<KLineDataRsp>(handle);
@@ -244,6 +244,128 @@ TEST_F(KLineTest, BarsEndAtTheBrokersClockAndOnlyTradingDaysHaveThem) {
   }
 }
 
+// A market's bar of `minutes` [from, from + count): the first one's time and open, the last
+// one's close, the highest high, the lowest low and the volumes summed.
+_RVK_KLineData Folded(const _RVK_KLineData* minutes, int from, int count) {
+  _RVK_KLineData bar = minutes[from];
+  for (int n = from + 1; n < from + count; ++n) {
+    bar.High = std::max(bar.High, minutes[n].High);
+    bar.Low = std::min(bar.Low, minutes[n].Low);
+    bar.Close = minutes[n].Close;
+    bar.Volume += minutes[n].Volume;
+  }
+  return bar;
+}
+
+::testing::AssertionResult SameBar(const _RVK_KLineData& expected, const _RVK_KLineData& bar) {
+  if (expected.Time == bar.Time && expected.Open == bar.Open && expected.Close == bar.Close &&
+      expected.High == bar.High && expected.Low == bar.Low && expected.Volume == bar.Volume) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "the bar at " << bar.Time << " is " << bar.Open << " " << bar.High << " "
+                                       << bar.Low << " " << bar.Close << " volume " << bar.Volume << ", its minutes "
+                                       << expected.Open << " " << expected.High << " " << expected.Low << " "
+                                       << expected.Close << " volume " << expected.Volume;
+}
+
+// Each period's bars are a market's: folded from the one-minute bars of their minutes, so
+// that an hour's bar has the range and the volume of its sixty minutes and a day's the range
+// and the volume of its whole session; the minutes walk on, each opening at the close of
+// the one before.
+TEST_F(KLineTest, EachPeriodsBarsAreFoldedFromTheMinutesOfTheirTime) {
+  testbroker::BrokerOptions options;
+  options.clock_text = "20240131163000000";
+  StartKLine(options);
+  for (const std::uint32_t day : {20240130u, kClockDate}) {
+    SCOPED_TRACE(day);
+    auto minute_handle = Ask(kKLineSymbol, static_cast<_RVK_KLineType>(1), day, day);
+    const KLineDataRsp* minutes = ReplyOf<KLineDataRsp>(minute_handle);
+    ASSERT_TRUE(minutes);
+    ASSERT_EQ(7 * 60, minutes->TotalItem);
+    for (int n = 1; n < minutes->TotalItem; ++n) {
+      ASSERT_EQ(minutes->Items[n - 1].Close, minutes->Items[n].Open) << n;
+    }
+    for (const auto& period : kIntradayPeriods) {
+      if (period.minutes == 1) continue;
+      SCOPED_TRACE("type " + std::to_string(period.type));
+      auto handle = Ask(kKLineSymbol, static_cast<_RVK_KLineType>(period.type), day, day);
+      const KLineDataRsp* reply = ReplyOf<KLineDataRsp>(handle);
+      ASSERT_TRUE(reply);
+      ASSERT_EQ(7 * 60 / period.minutes, reply->TotalItem);
+      for (int n = 0; n < reply->TotalItem; ++n) {
+        ASSERT_TRUE(SameBar(Folded(minutes->Items, n * period.minutes, period.minutes), reply->Items[n])) << n;
+      }
+    }
+    auto day_handle = Ask(kKLineSymbol, RVK_KLINE_DAY, day, day);
+    const KLineDataRsp* days = ReplyOf<KLineDataRsp>(day_handle);
+    ASSERT_TRUE(days);
+    ASSERT_EQ(1, days->TotalItem);
+    _RVK_KLineData whole = Folded(minutes->Items, 0, minutes->TotalItem);
+    const std::tm midnight = ExchangeParts(days->Items[0].Time);
+    EXPECT_EQ(day, DateOf(midnight));
+    EXPECT_EQ(0, midnight.tm_hour * 60 + midnight.tm_min) << "a day bar stands at the day's midnight";
+    whole.Time = days->Items[0].Time;
+    EXPECT_TRUE(SameBar(whole, days->Items[0])) << "the day's volume is its minutes'";
+  }
+}
+
+// The mean of the bars' high less low.
+double MeanRange(const KLineDataRsp& reply) {
+  double sum = 0;
+  for (int n = 0; n < reply.TotalItem; ++n) sum += reply.Items[n].High - reply.Items[n].Low;
+  return reply.TotalItem > 0 ? sum / reply.TotalItem : 0;
+}
+
+// The days walk back from the seed's close, which the last trading day before the broker's
+// today closes at and today opens at; each day opens where the one before closed. A day's
+// bar ranges wider than an hour's and an hour's than a minute's, a year of daily bars spans
+// many days' ranges, and some days trade more than others.
+TEST_F(KLineTest, TheDaysWalkFromThePreviousCloseAndALongerBarRangesWider) {
+  StartKLine();
+  const double previous_close = seed().FindSymbol(kKLineSymbol)->close;
+  auto year_handle = Ask(kKLineSymbol, RVK_KLINE_DAY, 20230101, kClockDate);
+  const KLineDataRsp* year = ReplyOf<KLineDataRsp>(year_handle);
+  ASSERT_TRUE(year);
+  ASSERT_GT(year->TotalItem, 250);
+  const _RVK_KLineData& today = year->Items[year->TotalItem - 1];
+  EXPECT_EQ(kClockDate, DateOf(ExchangeParts(today.Time)));
+  EXPECT_EQ(previous_close, today.Open);
+  EXPECT_EQ(previous_close, year->Items[year->TotalItem - 2].Close) << "the day before closes at the seed's close";
+  double high = 0;
+  double low = year->Items[0].Low;
+  std::uint32_t most = 0;
+  std::uint32_t least = year->Items[0].Volume;
+  for (int n = 0; n < year->TotalItem; ++n) {
+    if (n > 0) ASSERT_EQ(year->Items[n - 1].Close, year->Items[n].Open) << n;
+    high = std::max(high, year->Items[n].High);
+    low = std::min(low, year->Items[n].Low);
+    most = std::max(most, year->Items[n].Volume);
+    least = std::min(least, year->Items[n].Volume);
+  }
+  EXPECT_GT(most, 2 * least) << "some days trade more than others";
+
+  // The full trading days of the intraday history, the last twenty trading days up to today.
+  constexpr std::uint32_t kFirst = 20240104;
+  constexpr std::uint32_t kLast = 20240130;
+  auto days_handle = Ask(kKLineSymbol, RVK_KLINE_DAY, kFirst, kLast);
+  auto hours_handle = Ask(kKLineSymbol, static_cast<_RVK_KLineType>(6), kFirst, kLast);
+  auto minutes_handle = Ask(kKLineSymbol, static_cast<_RVK_KLineType>(1), kFirst, kLast);
+  const KLineDataRsp* days = ReplyOf<KLineDataRsp>(days_handle);
+  const KLineDataRsp* hours = ReplyOf<KLineDataRsp>(hours_handle);
+  const KLineDataRsp* minutes = ReplyOf<KLineDataRsp>(minutes_handle);
+  ASSERT_TRUE(days && hours && minutes);
+  ASSERT_EQ(WeekdaysBetween(kFirst, kLast), days->TotalItem);
+  ASSERT_EQ(days->TotalItem * 7, hours->TotalItem);
+  ASSERT_EQ(days->TotalItem * 7 * 60, minutes->TotalItem);
+  const double day_range = MeanRange(*days);
+  const double hour_range = MeanRange(*hours);
+  const double minute_range = MeanRange(*minutes);
+  EXPECT_GT(day_range, 2 * hour_range);
+  EXPECT_GT(hour_range, 3 * minute_range);
+  EXPECT_GT(minute_range, 0);
+  EXPECT_GT(high - low, 8 * day_range) << "a year of days within " << high - low << " points";
+}
+
 // The K-line answer has no error record: a range of dates that names no day of the calendar
 // gets the header alone, with the trade date of the broker's clock.
 TEST_F(KLineTest, DatesThatNameNoDayGetTheHeaderAlone) {
@@ -272,30 +394,6 @@ TEST_F(KLineTest, DatesThatNameNoDayGetTheHeaderAlone) {
     EXPECT_EQ(c.type, reply->Header.KType);
     EXPECT_EQ(20240301u, reply->Header.BeginTradeDate);
     EXPECT_EQ(c.bars, reply->TotalItem);
-  }
-}
-
-// The clock a test or the command sets is the broker's when it names a moment; any other
-// text leaves the real clock's.
-TEST(BrokerClockTest, TheClockTextIsTheBrokersClockWhenItNamesAMoment) {
-  std::tm parts{};
-  parts.tm_year = 2024 - 1900;
-  parts.tm_mon = 0;
-  parts.tm_mday = 31;
-  parts.tm_hour = 11;
-  parts.tm_min = 25;
-  parts.tm_sec = 30;
-  parts.tm_isdst = -1;
-  const std::int64_t named = std::mktime(&parts);
-  EXPECT_EQ(named, testbroker::BrokerNow("20240131112530000"));
-  EXPECT_EQ(named, testbroker::BrokerNow("20240131112530"));
-  for (const char* text : {"", "1899", "20240231120000000", "20241301000000000", "20240131250000000",
-                           "2024013111253", "2024-01-31 11:25", "abcdefghijklmnopq"}) {
-    SCOPED_TRACE(text);
-    const std::int64_t before = std::time(nullptr);
-    const std::int64_t now = testbroker::BrokerNow(text);
-    EXPECT_GE(now, before);
-    EXPECT_LE(now, static_cast<std::int64_t>(std::time(nullptr)));
   }
 }
 

@@ -1,14 +1,29 @@
 #include "kline_feed.h"
 
+#include <ctime>
+
 #include "common_api/comm_data.h"
+#include "mfc/c_time.h"
 #include "torviapi/context/context_api.h"
+#include "trend_lib/base/trv_time.h"
 
 namespace candle_chart {
 namespace {
 
 class TerminalKLineFeed : public KLineFeed {
  public:
-  std::time_t ExchangeNow() override { return CCommData::GetInstance()->GetExchangeTime().GetTime(); }
+  // The exchange time holds the server's clock as the machine's zone reads it: its fields
+  // there are the exchange's. The chart reads a time's fields in the exchange's zone, UTC+8,
+  // so it takes the moment with those fields there, which on a machine set to UTC+8 is the
+  // same one.
+  std::time_t ExchangeNow() override {
+    const CTime exchange = CCommData::GetInstance()->GetExchangeTime();
+    std::tm fields{};
+    if (exchange.GetLocalTm(&fields) == nullptr) return exchange.GetTime();
+    return CTrvTime(fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min,
+                    fields.tm_sec)
+        .GetTime();
+  }
   void RequestKLine(const std::string& symbol, _RVK_KLineType type, unsigned long from_day, unsigned long to_day,
                     base::WeakPtr<ContextAPISession> session, const tracked_objects::Location& location,
                     const Callback& callback) override {

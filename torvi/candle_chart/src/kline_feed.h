@@ -26,7 +26,8 @@ class KLineFeed {
   using Callback = base::Callback<void(boost::shared_ptr<const KLineResult>)>;
 
   virtual ~KLineFeed() = default;
-  // The exchange's current time, seconds since 1970.
+  // The exchange's current time, seconds since 1970, as the chart reads times: its fields in
+  // UTC+8 are the exchange clock's.
   virtual std::time_t ExchangeNow() = 0;
   virtual void RequestKLine(const std::string& symbol, _RVK_KLineType type, unsigned long from_day,
                             unsigned long to_day, base::WeakPtr<ContextAPISession> session,

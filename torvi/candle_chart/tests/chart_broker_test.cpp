@@ -13,6 +13,7 @@
 #include "common_api/server_connect_status.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "test_main/scoped_time_zone.h"
 #include "testbroker/kline_history.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/client_module_for_testing.h"
@@ -86,16 +87,23 @@ class TickerRelay {
   std::string symbol_;
 };
 
+// The moment of a minute chart's bar.
+CTrvTime MinuteOf(CKData& minutes, int index) {
+  CTrvTime moment;
+  EXPECT_TRUE(moment.FromStockTimeMin(minutes.ElementAt(index).date));
+  return moment;
+}
+
 // Monday 2026-12-14 10:30, an hour and a half into the broker's session.
 constexpr char kClock[] = "20261214103000000";
 
 class ChartBrokerTest : public ::testing::Test {
  protected:
-  void Start(testbroker::KLineFault fault = testbroker::KLineFault::kNone) {
+  void Start(testbroker::KLineFault fault = testbroker::KLineFault::kNone, const char* clock = kClock) {
     broker_.RegisterDevice(testsupport::kTrader);
     testbroker::BrokerOptions options;
     options.price_rate = 0;
-    options.clock_text = kClock;
+    options.clock_text = clock;
     options.kline_fault = fault;
     broker_.Start(options);
     module_ = std::make_unique<testsupport::ClientModuleForTesting>(/*cache_main_window=*/true);
@@ -123,6 +131,9 @@ class ChartBrokerTest : public ::testing::Test {
     return testsupport::PumpUntil([&] { return graph().GetFeedState() == 4; });
   }
 
+  // The machine's zone, when a test sets one: set before the broker starts, and put back
+  // once everything else has stopped.
+  std::unique_ptr<test_main::ScopedTimeZone> zone_;
   testsupport::TerminalEnvironmentForTesting environment_;
   testsupport::BrokerForTesting broker_;
   testsupport::LogCaptureForTesting log_;
@@ -201,11 +212,7 @@ TEST_F(ChartBrokerTest, AMinuteChartShowsTheSessionsHoursAndATradeOfTheMinuteUnd
   ASSERT_TRUE(Live()) << "state " << graph().GetFeedState();
   CKData& minutes = graph().GetShownKData();
   ASSERT_GT(minutes.GetSize(), 0);
-  const auto Moment = [&](int index) {
-    CTrvTime moment;
-    EXPECT_TRUE(moment.FromStockTimeMin(minutes.ElementAt(index).date));
-    return moment;
-  };
+  const auto Moment = [&](int index) { return MinuteOf(minutes, index); };
   const CTrvTime first = Moment(0);
   EXPECT_EQ(first.GetHour(), 9) << "the session opens at 09:00";
   EXPECT_EQ(first.GetMinute(), 0);
@@ -226,6 +233,38 @@ TEST_F(ChartBrokerTest, AMinuteChartShowsTheSessionsHoursAndATradeOfTheMinuteUnd
   EXPECT_FLOAT_EQ(minutes.ElementAt(count - 1).close, static_cast<float>(tick.price));
   EXPECT_FLOAT_EQ(minutes.ElementAt(count - 1).high, static_cast<float>(tick.price));
   EXPECT_FLOAT_EQ(minutes.ElementAt(count - 1).volume, volume + 3);
+}
+
+// On a machine in another zone than the exchange's, late in the exchange's evening: the
+// chart asks for the exchange's days, which the machine's clock would have put a day later,
+// and shows the session's minutes of the exchange's day; a trade stamped in the evening
+// lands in the bar of its stamp's minute.
+TEST_F(ChartBrokerTest, InAnotherZoneTheChartKeepsTheExchangesDayAndATradesMinute) {
+  zone_ = std::make_unique<test_main::ScopedTimeZone>("EST5EDT,M3.2.0,M11.1.0");
+  // Monday 2026-12-14 20:30 in Hong Kong, 07:30 in New York.
+  ASSERT_NO_FATAL_FAILURE(Start(testbroker::KLineFault::kNone, "20261214203000000"));
+  Show(u"HSIF4", CKData::ktypeMin1);
+  ASSERT_TRUE(Live()) << "state " << graph().GetFeedState();
+  ASSERT_EQ(feed_->requests.size(), 2u);
+  EXPECT_EQ(feed_->requests[0], "HSIF4 1 20261212-20261214") << "two days before the exchange's clock";
+  CKData& minutes = graph().GetShownKData();
+  ASSERT_GT(minutes.GetSize(), 0);
+  const auto Moment = [&](int index) { return MinuteOf(minutes, index); };
+  const int count = minutes.GetSize();
+  const CTrvTime closing = Moment(count - 1);
+  EXPECT_EQ(closing.ToStockTimeDay(), 20261214u);
+  EXPECT_EQ(closing.GetHour() * 100 + closing.GetMinute(), 1559) << "the session's last minute";
+
+  // A trade as the data feed stamps it at the broker's clock, 20:30 in Hong Kong.
+  ChartTickRecord tick{};
+  std::memcpy(tick.time, "2612142030", 10);
+  tick.price = minutes.ElementAt(count - 1).close;
+  tick.quantity = 2;
+  ::SendMessage(host_.GetSafeHwnd(), WM_CHART_TICK, reinterpret_cast<WPARAM>(&tick), 0);
+  ASSERT_EQ(minutes.GetSize(), count + 1) << "the trade after the session starts a bar of its own";
+  const CTrvTime trade = Moment(count);
+  EXPECT_EQ(trade.ToStockTimeDay(), 20261214u);
+  EXPECT_EQ(trade.GetHour() * 100 + trade.GetMinute(), 2030) << "the bar of the trade's minute";
 }
 
 // The K-line server takes the history request and never answers, until the market-data

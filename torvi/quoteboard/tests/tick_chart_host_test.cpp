@@ -346,7 +346,9 @@ TEST_F(TickChartHostTest, TheHoveredTicksPriceFillsThePopUpAndTheOrderDialog) {
   CTickView* view = pane->GetView();
   ASSERT_TRUE(pane->SetSymbol(CString(u"TESTF4")));
   win32::PumpUntilIdleForTesting();
-  const long long now = CTime::GetCurrentTime().GetTime();
+  // Trades of the exchange's last seconds, stamped as the data feed stamps them: the
+  // exchange clock's fields.
+  const long long now = CCommData::GetInstance()->GetExchangeTime().GetTime();
   const double prices[] = {16500, 16510, 16520};
   for (int i = 0; i < 3; ++i) {
     const CTime at(now - 3 + i);
@@ -444,7 +446,8 @@ TEST_F(TickChartHostTest, PicturesInEnglishAndSimplifiedChinese) {
     pane->SetLang(language);
     ASSERT_TRUE(pane->SetSymbol(CString(u"TESTF4")));
     win32::PumpUntilIdleForTesting();
-    const long long now = CTime::GetCurrentTime().GetTime();
+    // The exchange's last minute, stamped as the data feed stamps its trades.
+    const long long now = CCommData::GetInstance()->GetExchangeTime().GetTime();
     for (int second = 0; second < 60; ++second) {
       const CTime at(now - 60 + second);
       char stamp[32];

@@ -51,10 +51,8 @@ constexpr int kLongBidColumn = 5;
 constexpr int kLongAskColumn = 6;
 constexpr int kAdvancedBidColumn = 2;
 constexpr int kAdvancedAskColumn = 3;
-// The tick chart's last-price box and the K-line chart's candles, as the screen shows them.
+// The tick chart's last-price box, as the screen shows it.
 constexpr std::uint32_t kLastPriceBox = 0xD0BC90;
-constexpr std::uint32_t kRisingCandle = 0x00FF00;
-constexpr std::uint32_t kFallingCandle = 0xFF0000;
 
 }  // namespace
 

@@ -28,6 +28,9 @@ inline constexpr int kFiveLevelList = 8011;
 // The depth and ladder panes' price cells on the screen: bids, and asks.
 inline constexpr std::uint32_t kBidCell = 0x99CCFF;
 inline constexpr std::uint32_t kAskCell = 0xFFC0CB;
+// The K-line chart's rising and falling candles on the screen.
+inline constexpr std::uint32_t kRisingCandle = 0x00FF00;
+inline constexpr std::uint32_t kFallingCandle = 0xFF0000;
 
 class ChartPanesFromTheRibbon : public PersonAtTheTerminalTest {
  protected:

@@ -163,7 +163,8 @@ struct BrokerOptions {
   bool push_rates_on_registration = false;
   // The first state of the post-logon switches: the symbol list's fault, an error answer
   // to the "Clock" query, and a fixed "Clock" text (17 digits, YYYYMMDDhhmmssmmm) in place
-  // of the real clock's; a text that names a moment is also the K-line history's clock.
+  // of the real clock's, in the exchange's time; a text that names a moment is also the
+  // K-line history's clock.
   SymbolsFault symbols_fault = SymbolsFault::kNone;
   bool clock_error = false;
   std::string clock_text;

@@ -33,8 +33,9 @@ struct FaultSwitches {
   std::size_t cut_symbol_list_after_bytes = 0;
   // The "Clock" query is answered with an error.
   bool clock_error = false;
-  // The "Clock" query's answer; empty for the real clock's. When it names a moment it is the
-  // broker's clock for the K-line history (BrokerNow).
+  // The "Clock" query's answer; empty for the real clock's. When it names a moment, in the
+  // exchange's time, it is the broker's clock for the K-line history (MarketNow) and the
+  // book's day for the order lists (BrokerNow).
   std::string clock_text;
   // One-shot: the next SSO_FORCE_CHANGE_PIN is answered with this result (0 or 9) whatever
   // it carries; -1 for none.

@@ -1,5 +1,6 @@
 // The market-data server's bar history, a pure function of the price walk's seed, the
-// symbol, the time and the broker's clock (`now`), so that every run serves the same bars:
+// symbol, the quote's previous close and last price, and the broker's clock (`now`), so that
+// every run serves the same bars:
 //   7          daily bars of the trading days (Monday to Friday) in [first, last] within the
 //              day history, from kDayHistoryFirstDate to today, today's once its session has
 //              opened;
@@ -7,12 +8,17 @@
 //              days in [first, last] within the last kIntradayHistoryDays trading days up to
 //              today, today's up to the bar under way;
 //   10, 11     today's one-minute bars up to the one under way, whatever the dates, none on a
-//              day without trading; the last one closes at the price the data feed's walk
-//              stands at.
-// A trading day runs from 09:00 to 16:00 of the broker's local clock, the clock its pushes'
-// stamps read; a bar's time is its start, in seconds since 1970 as the terminal reads an
-// exchange's time: the moment whose UTC+8 fields are the local clock's. The types that take a range serve nothing for a first or last date that is
-// not a date of the calendar (a month 13, a day 0, a 30 February). Any thread.
+//              day without trading.
+// Every bar is made of one-minute bars, as a market's are: a longer bar has the first one's
+// open, the last one's close, their highest high and lowest low and the sum of their volumes.
+// The days walk back from the quote's previous close, the close of the last trading day
+// before today, each by its own return; within a day the minutes walk from its open to its
+// close. Today's run from the previous close to the price the data feed's walk stands at,
+// which the bar under way closes at. A trading day's session runs from 09:00 to 16:00 of the
+// exchange's time (UTC+8), the time the terminal reads a bar's in, as the data feed stamps
+// its trades in it; a bar's time is its start, in seconds since 1970, a day bar's the
+// exchange's midnight. The types that take a range serve nothing for a first or last date
+// that is not a date of the calendar (a month 13, a day 0, a 30 February). Any thread.
 
 #ifndef TOOLS_TESTBROKER_INCLUDE_TESTBROKER_KLINE_HISTORY_H_
 #define TOOLS_TESTBROKER_INCLUDE_TESTBROKER_KLINE_HISTORY_H_
@@ -39,7 +45,7 @@ struct KLineBar {
   std::uint32_t volume = 0;
 };
 
-// The local date of `now` (seconds since 1970), yyyymmdd: the trade date of every reply.
+// The exchange's date of `now` (seconds since 1970), yyyymmdd: the trade date of every reply.
 std::uint32_t TradeDateOf(std::int64_t now);
 // Whether yyyymmdd names a day of the calendar.
 bool IsCalendarDate(std::uint32_t date);
