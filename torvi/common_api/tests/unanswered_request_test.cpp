@@ -125,6 +125,36 @@ TEST_F(UnansweredRequestTest, ARequestWhileTheSessionIsNotLoggedOnFailsAtOnceAsN
   EXPECT_EQ(std::vector<int>{kReplyErrNotSent}, order.errors()) << "answered once";
 }
 
+// The connection is back and the session is logging on again (the broker holds the answer to
+// the account's logon): the session has a session code and a connection, but a request now
+// would be taken for a step of the logon; it fails at once as not sent, and none goes out once
+// the logon completes.
+TEST_F(UnansweredRequestTest, ARequestWhileTheSessionLogsOnAgainFailsAtOnceAsNotSent) {
+  ASSERT_EQ("hold-answers: the answers are held of E_ACCOUNT_LOGON",
+            broker_.server().RunControlLine("hold-answers E_ACCOUNT_LOGON"));
+  const int logons = Received("E_ACCOUNT_LOGON");
+  const int asked = Received("CLIENT_ORDERS_LISTUNFILL");
+  broker_.server().DropConnections();
+  ASSERT_TRUE(PumpUntil([&] { return Received("E_ACCOUNT_LOGON") == logons + 1; })) << "no logon again";
+
+  Outcome order;
+  order.Send(CAPI_client_order_requestcreate_field::CreateInstance(WorkingBuy()));
+  Outcome list;
+  list.Send(UnfilledListOfA1());
+  ASSERT_TRUE(PumpUntil([&] { return order.Answered() && list.Answered(); })) << "the callers never heard";
+  EXPECT_EQ(std::vector<int>{kReplyErrNotSent}, order.errors());
+  EXPECT_EQ(std::vector<int>{kReplyErrNotSent}, list.errors());
+
+  broker_.server().RunControlLine("hold-answers off");
+  ASSERT_TRUE(TradeIs(ServerConnectStatus::STATUS_CONNECTED));
+  auto listed = testsupport::Answered(UnfilledListOfA1());
+  const auto* rows = testsupport::ReplyOf<tagCLIENT_ORDER_LISTHISTORY_RSP>(listed);
+  ASSERT_NE(nullptr, rows);
+  EXPECT_EQ(0, rows->TotalItem);
+  EXPECT_EQ(0, Received("CLIENT_ORDER_REQUESTCREATE"));
+  EXPECT_EQ(asked + 1, Received("CLIENT_ORDERS_LISTUNFILL"));
+}
+
 // The broker books the order but its answer is held, and the connection is cut: the caller
 // hears that the answer was lost, the order is not sent again, and the unfilled list after the
 // new logon shows the one order the broker has.
