@@ -259,18 +259,17 @@ TEST_F(LayoutRoundTripTest, ALayoutFileThatCannotBeReadWhenItIsAppliedIsLeftAsIt
   EXPECT_NE(boxes[0].find(u"No such file"), std::u16string::npos) << win32::Utf16ToUtf8(boxes[0]);
   EXPECT_FALSE(std::filesystem::exists(file)) << "nothing was written in its place";
 
-  // A save that cannot write says so, with the path and the reason.
-  const std::string folder = win32::UserDocumentsFolder() + "/locked";
-  std::filesystem::create_directory(folder);
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  const std::string denied = folder + "/layout.ws";
+  // A save that cannot write says so, with the path and the reason: a folder stands where
+  // its temporary file goes, which refuses root too.
+  const std::string denied = win32::UserDocumentsFolder() + "/refused.ws";
+  const std::string temporary = denied + ".tmp-" + std::to_string(::getpid());
+  std::filesystem::create_directory(temporary);
   const std::vector<std::u16string> save_boxes = RunWithFile(kSaveLayout, denied);
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-  if (::geteuid() != 0) {
-    ASSERT_EQ(save_boxes.size(), 1u);
-    EXPECT_NE(save_boxes[0].find(win32::Utf8ToUtf16(denied)), std::u16string::npos);
-    EXPECT_NE(save_boxes[0].find(u"Permission denied"), std::u16string::npos) << win32::Utf16ToUtf8(save_boxes[0]);
-  }
+  ASSERT_EQ(save_boxes.size(), 1u);
+  EXPECT_NE(save_boxes[0].find(win32::Utf8ToUtf16(denied)), std::u16string::npos);
+  EXPECT_NE(save_boxes[0].find(u"Is a directory"), std::u16string::npos) << win32::Utf16ToUtf8(save_boxes[0]);
+  EXPECT_FALSE(std::filesystem::exists(denied)) << "nothing was written in its place";
+  std::filesystem::remove(temporary);
   EXPECT_EQ(CloseAndRun(), 0);
   EndApplication();
 }

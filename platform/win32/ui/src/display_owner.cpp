@@ -8,9 +8,8 @@
 #include <cstring>
 
 namespace win32::internal {
-namespace {
 
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
+std::uint32_t DisplayAtom(xcb_connection_t* connection, const char* name) {
   const xcb_intern_atom_cookie_t cookie =
       xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
@@ -18,8 +17,6 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
   std::free(reply);
   return atom;
 }
-
-}  // namespace
 
 xcb_connection_t* DisplayConnection() {
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
@@ -53,8 +50,8 @@ void ShowDisplayUntitled(QWidget* widget) {
   static xcb_atom_t utf8 = XCB_ATOM_NONE;
   if (asked != connection) {
     asked = connection;
-    name = InternAtom(connection, "_NET_WM_NAME");
-    utf8 = InternAtom(connection, "UTF8_STRING");
+    name = DisplayAtom(connection, "_NET_WM_NAME");
+    utf8 = DisplayAtom(connection, "UTF8_STRING");
   }
   if (name == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE) return;
   // WM_NAME already holds the empty text; _NET_WM_NAME is the one Qt filled in.

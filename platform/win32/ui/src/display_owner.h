@@ -6,6 +6,8 @@
 #ifndef PLATFORM_WIN32_UI_SRC_DISPLAY_OWNER_H_
 #define PLATFORM_WIN32_UI_SRC_DISPLAY_OWNER_H_
 
+#include <cstdint>
+
 class QWidget;
 struct xcb_connection_t;
 
@@ -13,6 +15,8 @@ namespace win32::internal {
 
 // The program's connection to its X display; null off an X display.
 xcb_connection_t* DisplayConnection();
+// The display's atom of `name`, made when new; XCB_ATOM_NONE (0) when the display fails.
+std::uint32_t DisplayAtom(xcb_connection_t* connection, const char* name);
 
 // `owner` null: the widget belongs over no window. Call after the widget was shown: an X
 // display takes the relation off a window it maps.
