@@ -651,14 +651,16 @@ class FirstSessionOnScreenTest : public TorviAppTest {
     const auto double_click = [&](HTREEITEM item) {
       const POINT at = Read<POINT>([&] {
         CSymbolTreeCtrl& tree = *QuoteFrame()->GetTreeCtrl();
-        tree.EnsureVisible(item);
         CRect rect;
-        tree.GetItemRect(item, &rect, TRUE);
+        CRect shown;
+        tree.GetClientRect(&shown);
+        if (!tree.GetItemRect(item, &rect, TRUE) || rect.bottom > shown.bottom) return POINT{-1, -1};
         // The label's start: a deep item's middle may lie beyond the narrow column.
         POINT label{rect.left + 4, rect.CenterPoint().y};
         ::ClientToScreen(tree.GetSafeHwnd(), &label);
         return label;
       });
+      ASSERT_GE(at.x, 0) << "the tree shows the item without scrolling";
       screen().DoubleClick(at.x, at.y);
       screen().Sync();
     };
@@ -667,6 +669,7 @@ class FirstSessionOnScreenTest : public TorviAppTest {
       ASSERT_TRUE(screen().WaitUntil([&] { return (item = find(label, false)) != nullptr; }))
           << "the tree shows " << label;
       double_click(item);
+      if (::testing::Test::HasFatalFailure()) return;
       ASSERT_TRUE(WaitFor([&] {
         return (QuoteFrame()->GetTreeCtrl()->GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
       })) << "a double-click opened "
@@ -681,10 +684,7 @@ class FirstSessionOnScreenTest : public TorviAppTest {
   // The quote board's price cell of `column` in the future's row double-clicked, so that the
   // advanced pane takes the symbol and the price; the price.
   double OrderFromQuote(int column) {
-    const double price = Read<double>([&] {
-      const std::string text = WithoutSeparators(Narrow(QuoteGrid().GetItemText(0, column)));
-      return text.empty() ? 0.0 : std::stod(text);
-    });
+    const double price = Read<double>([&] { return Price(QuoteGrid().GetItemText(0, column)); });
     const POINT at = Read<POINT>([&] { return CellOnScreen(QuoteGrid(), 0, column); });
     screen().DoubleClick(at.x, at.y);
     screen().Sync();
