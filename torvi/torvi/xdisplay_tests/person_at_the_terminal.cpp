@@ -74,6 +74,16 @@ void ClickRibbonElement(UiCalls& ui, XScreenForTesting& screen, CMainFrame& fram
   screen.Sync();
 }
 
+HWND FindChildOfClass(HWND window, const char16_t* window_class) {
+  for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    WCHAR name[64] = {};
+    ::GetClassNameW(child, name, 63);
+    if (std::u16string(name) == window_class && ::IsWindowVisible(child)) return child;
+    if (HWND found = FindChildOfClass(child, window_class)) return found;
+  }
+  return nullptr;
+}
+
 PersonAtTheTerminalTest::PersonAtTheTerminalTest(User user, int language, std::string picture_prefix)
     : TorviAppTest(Device::kRegistered, user), language_(language), picture_prefix_(std::move(picture_prefix)) {
   hooks_ = ProgramModuleHooks();

@@ -38,6 +38,9 @@ std::string LanguageName(int language);
 // A ribbon element clicked as a person does: the tab of its category, then the element.
 void ClickRibbonElement(UiCalls& ui, kit_testing::XScreenForTesting& screen, CMainFrame& frame, UINT id);
 
+// The first shown descendant of `window` of the window class, on the UI thread; null for none.
+HWND FindChildOfClass(HWND window, const char16_t* window_class);
+
 // The shown windows of `Wnd` in the tree of `window` (itself included), on the UI thread.
 template <typename Wnd>
 void AddShownWindowsOf(HWND window, std::vector<HWND>& found) {

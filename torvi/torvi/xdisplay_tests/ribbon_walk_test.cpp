@@ -953,15 +953,6 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
     }
     return nullptr;
   }
-  static HWND FindChildOfClass(HWND window, const char16_t* window_class) {
-    for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
-      WCHAR name[64] = {};
-      ::GetClassNameW(child, name, 63);
-      if (std::u16string(name) == window_class && ::IsWindowVisible(child)) return child;
-      if (HWND found = FindChildOfClass(child, window_class)) return found;
-    }
-    return nullptr;
-  }
 };
 
 std::vector<WalkStep> AccountSteps() {
