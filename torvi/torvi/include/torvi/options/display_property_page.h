@@ -1,8 +1,8 @@
 // CDisplayPropertyPage: the options sheet's third page. The user interface's font size as
 // a percentage, the skin, docked panes or MDI child windows, and the order panes' defaults
 // for the confirmation check and the column filter (the T+1 and user type rows are kept
-// but hidden). Apply stores and saves the preferences; the font step then shows the size
-// in the preview and posts it to the main frame. On the UI thread.
+// but hidden). Apply stores and saves the preferences; the font step then shows a newly
+// chosen size in the preview and posts it to the main frame. On the UI thread.
 
 #ifndef TORVI_TORVI_INCLUDE_TORVI_OPTIONS_DISPLAY_PROPERTY_PAGE_H_
 #define TORVI_TORVI_INCLUDE_TORVI_OPTIONS_DISPLAY_PROPERTY_PAGE_H_
