@@ -329,6 +329,48 @@ class MdiLayoutTest : public LayoutRoundTripTest, public testing::WithParamInter
   MdiLayoutTest() { UseLanguage(GetParam()); }
 };
 
+// Load Layout restores the maximised frame before the layout gives it its place: restored where
+// it stands, it never shows shrunken, the desktop black beside and below it, while the
+// layout's panes are made.
+TEST_P(MdiLayoutTest, TheMaximisedMainWindowKeepsTheScreenWhileALayoutLoads) {
+  ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
+  CConfigData::GetInstance()->SetUIStyle(1);
+  ASSERT_TRUE(Start());
+  win32::PumpUntilIdleForTesting();
+  // The person maximises the main window first.
+  Frame()->ShowWindow(SW_SHOWMAXIMIZED);
+  Settle();
+  ASSERT_TRUE(Frame()->IsZoomed());
+  CRect main_window;
+  Frame()->GetWindowRect(&main_window);
+  const std::string file = win32::UserDocumentsFolder() + "/screen " + std::to_string(GetParam()) + ".ws";
+  EXPECT_TRUE(RunWithFile(kSaveLayout, file).empty()) << "a box about the save";
+  std::vector<CRect> taken;
+  win32::MessageSpyForTesting spy(Frame()->GetSafeHwnd());
+  spy.SetFilter([&](const win32::SpiedMessage& message) {
+    const auto* position = reinterpret_cast<const WINDOWPOS*>(message.lParam);
+    if (message.message == WM_WINDOWPOSCHANGED && (position->flags & SWP_NOSIZE) == 0) {
+      taken.emplace_back(position->x, position->y, position->x + position->cx, position->y + position->cy);
+    }
+    return false;
+  });
+  LoadAndWait(file, ShownPanes(*Frame()));
+  for (const CRect& place : taken) {
+    EXPECT_TRUE(::EqualRect(&place, &main_window)) << "the main window took " << place.Width() << "x"
+                                                   << place.Height() << " at " << place.left << "," << place.top;
+  }
+  const std::vector<kit_testing::XShownWindow> mapped = screen_.MappedWindows();
+  EXPECT_TRUE(std::any_of(mapped.begin(), mapped.end(), [&](const kit_testing::XShownWindow& shown) {
+    return shown.x == main_window.left && shown.y == main_window.top && shown.width == main_window.Width() &&
+           shown.height == main_window.Height();
+  })) << "the screen shows the main window as it was";
+  SaveScreen(std::string("layout_loaded_maximised_") + (GetParam() == 0 ? "en" : "zh_CN"));
+  std::filesystem::remove(file);
+  StopPriceAlerts();
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
+
 TEST_P(MdiLayoutTest, MDIWindowsComeBackWhereTheyStoodAndStackedAsTheyWereAfterALoad) {
   ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
   CConfigData::GetInstance()->SetUIStyle(1);

@@ -1,5 +1,6 @@
 // An export's file: written whole over what was there, and a file that cannot be created or
 // written told in the terminal's box with its path and the reason, in the user's language.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -101,14 +102,22 @@ TEST_F(ExportFileTest, AFileThatCannotBeCreatedIsToldWithItsPathAndTheReason) {
       {folder_ + "/read-only.csv", "denied"},
       {folder_ + "/taken.csv", "denied"},
   };
+  // The file dialog answers the path the Windows way; the box writes it as a person here does.
+  const auto windows_form = [](std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    boxes_.clear();
-    EXPECT_FALSE(Export(c.path, "a,b\r\n"));
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(boxes_[0].title, "The file could not be written.");
-    EXPECT_NE(boxes_[0].text.find(c.path), std::string::npos) << boxes_[0].text;
-    EXPECT_NE(boxes_[0].text.find(c.reason), std::string::npos) << boxes_[0].text;
+    for (const std::string& given : {c.path, windows_form(c.path)}) {
+      SCOPED_TRACE(given);
+      boxes_.clear();
+      EXPECT_FALSE(Export(given, "a,b\r\n"));
+      ASSERT_EQ(boxes_.size(), 1u);
+      EXPECT_EQ(boxes_[0].title, "The file could not be written.");
+      EXPECT_NE(boxes_[0].text.find(c.path), std::string::npos) << boxes_[0].text;
+      EXPECT_EQ(boxes_[0].text.find('\\'), std::string::npos) << boxes_[0].text;
+      EXPECT_NE(boxes_[0].text.find(c.reason), std::string::npos) << boxes_[0].text;
+    }
   }
   EXPECT_EQ(Read(folder_ + "/plain"), "kept");
   EXPECT_EQ(Read(folder_ + "/read-only.csv"), "kept");

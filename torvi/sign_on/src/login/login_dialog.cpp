@@ -164,12 +164,12 @@ LRESULT CLoginDlg::OnSetAsideNotice(WPARAM, LPARAM) {
   if (files.empty()) return 0;
   CString text;
   for (const config_store::SetAsideFile& file : files) {
-    const CString path(win32::Utf8ToUtf16(win32::ToNativePath(file.path.str())).c_str());
+    const CString path(win32::ToShownPath(file.path.str()).c_str());
     CString line;
     if (file.kept_as.IsEmpty()) {
       line.Format(LoadSignOnString(kSetAsideUnrenamedText).GetString(), path.GetString());
     } else {
-      const CString kept_as(win32::Utf8ToUtf16(win32::ToNativePath(file.kept_as.str())).c_str());
+      const CString kept_as(win32::ToShownPath(file.kept_as.str()).c_str());
       line.Format(LoadSignOnString(kSetAsideText).GetString(), path.GetString(), kept_as.GetString());
     }
     if (!text.IsEmpty()) text += u"\r\n";

@@ -217,6 +217,10 @@ class CMainFrame : public CMDIFrameWndEx {
   void NudgeRibbonLayout();
   // Loads the application state from the layout file at `path`.
   void ApplyLayoutFile(const CString& path);
+  // The frame restored before a layout file gives it the place it was saved with: a
+  // maximised frame is restored where it stands, not to its smaller normal place, so that
+  // no shrunken frame with the desktop beside it shows while the layout's panes are made.
+  void RestoreForLayoutFile();
   // The stored pane list and, in MDI mode, the panes' own states.
   void SavePaneStates();
   // The preferences changed (options sheet): the panes re-read them, the mode is applied
