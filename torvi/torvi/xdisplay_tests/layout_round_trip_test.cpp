@@ -464,9 +464,14 @@ class Ae01LayoutTest : public LayoutRoundTripTest, public testing::WithParamInte
     };
   }
 
-  // The layout shipped for ae01, placed where scripts/run puts it for the login as the
-  // terminal sends it, loaded with Layout > Load Layout; once its panes show.
-  void LoadShippedLayout() {
+  // The executive signed on, and the layout shipped for ae01 placed where scripts/run puts it
+  // for the login as the terminal sends it and loaded with Layout > Load Layout; once its
+  // panes show.
+  void StartAndLoadShippedLayout() {
+    ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
+    ASSERT_TRUE(Start());
+    win32::PumpUntilIdleForTesting();
+    signed_on_ = true;
     const std::string file = win32::UserDocumentsFolder() + "/ae01.ws";
     std::string error;
     const logon_rsp& logon = CCommData::GetInstance()->GetUserLogin();
@@ -490,11 +495,7 @@ class Ae01LayoutTest : public LayoutRoundTripTest, public testing::WithParamInte
 };
 
 TEST_P(Ae01LayoutTest, TheShippedLayoutLoadedAsAe01OpensEveryPaneItNames) {
-  ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
-  ASSERT_TRUE(Start());
-  win32::PumpUntilIdleForTesting();
-  signed_on_ = true;
-  LoadShippedLayout();
+  ASSERT_NO_FATAL_FAILURE(StartAndLoadShippedLayout());
   SaveScreen(GetParam() == 0 ? "ae01_layout_en" : "ae01_layout_zh_CN");
   const std::map<UINT, ShownPane> shown = ShownPanes(*Frame());
   for (const auto& [id, kind] : kNamed) {
@@ -517,11 +518,7 @@ TEST_P(Ae01LayoutTest, TheShippedLayoutLoadedAsAe01OpensEveryPaneItNames) {
 // stands apart from the buttons and the page selector beside it, holds its text whole, and
 // shows it white on the grey of the band it heads, whatever the screen held there before.
 TEST_P(Ae01LayoutTest, TheAdministrationPanesCaptionsStandApartWhiteOnTheirBand) {
-  ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
-  ASSERT_TRUE(Start());
-  win32::PumpUntilIdleForTesting();
-  signed_on_ = true;
-  LoadShippedLayout();
+  ASSERT_NO_FATAL_FAILURE(StartAndLoadShippedLayout());
   const struct {
     UINT pane;
     const char* name;
