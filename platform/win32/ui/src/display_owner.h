@@ -28,6 +28,13 @@ void ShowDisplayOwner(QWidget* widget, QWidget* owner);
 // without one yet is left alone.
 void ShowDisplayUntitled(QWidget* widget);
 
+// The window Qt's X display keeps for the whole program (the client leader the program's
+// windows name in WM_CLIENT_LEADER) is never shown, yet Qt titles it with the program's name,
+// so that a listing of the screen's windows shows a hidden window of that name. It has no
+// title either. Call once the widget's X window exists; the first call that finds the leader
+// does it.
+void ShowDisplayLeaderUntitled(QWidget* widget);
+
 }  // namespace win32::internal
 
 #endif  // PLATFORM_WIN32_UI_SRC_DISPLAY_OWNER_H_

@@ -354,8 +354,11 @@ void SyncWindowWidget(HWND handle) {
     const bool mapped = !widget->isVisible();
     const bool created = widget->testAttribute(Qt::WA_WState_Created);
     widget->show();
-    // The X window made by this show took its title from Qt.
-    if (!created) ShowDisplayUntitled(widget);
+    // The X window made by this show took its title from Qt, and so did the leader it names.
+    if (!created) {
+      ShowDisplayUntitled(widget);
+      ShowDisplayLeaderUntitled(widget);
+    }
     SyncDisplayOwner(handle, widget, mapped);
     if (mapped) SyncDisplayOwnerOfOwned(handle);
     ShowMaximisedState(widget, maximized);

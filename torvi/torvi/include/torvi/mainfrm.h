@@ -53,6 +53,10 @@
 #include "mfc/toolbar_images.h"
 #include "torvi/ribbon_items.h"
 
+namespace config_store {
+class SetAsideWatch;
+}
+
 class CBasePane;
 class ClientMessageData;
 class CMFCRibbonCheckBox;
@@ -253,6 +257,7 @@ class CMainFrame : public CMDIFrameWndEx {
   LRESULT OnSafeExitDone(WPARAM wParam, LPARAM lParam);
   LRESULT OnShowServerError(WPARAM wParam, LPARAM lParam);
   LRESULT OnShowLogonWarning(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSetAsideNotice(WPARAM wParam, LPARAM lParam);
   LRESULT OnShowClientAccountMessage(WPARAM wParam, LPARAM lParam);
   LRESULT OnSetAccountPaneTitle(WPARAM wParam, LPARAM lParam);
   LRESULT OnPaneNotify(WPARAM wParam, LPARAM lParam);
@@ -432,6 +437,8 @@ class CMainFrame : public CMDIFrameWndEx {
   BOOL m_bNoticeBright = TRUE;
   HICON m_hNoticeIcon = nullptr;
   std::unique_ptr<CWndForNotifyUpgrade> m_pUpgradeWnd;
+  // Pokes the frame, while it is there, each time a configuration file is set aside.
+  std::unique_ptr<config_store::SetAsideWatch> m_pSetAsideWatch;
   HANDLE m_hKeepAwakeEvent = nullptr;
   HANDLE m_hKeepAwakeThread = nullptr;
   int m_nRibbonHeight = 0;
