@@ -6,7 +6,6 @@
 #include "module/sign_on_module_state.h"
 #include "sign_on_resource_ids.h"
 #include "ui/widgets/trv_message_box.h"
-#include "win32/code_page.h"
 #include "win32/path_map.h"
 
 namespace sign_on {
