@@ -284,8 +284,7 @@ BOOL CADVOrderDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
       } else if (id == kBuyRadio || id == kSellRadio) {
         OnDirectionRadio();
       } else if (id == kPriceUp || id == kPriceDown) {
-        StepPrice(id == kPriceUp ? 1 : -1);
-        if (id == kPriceDown) KeepPriceNonNegative();
+        StepPriceBy(id == kPriceUp ? 1 : -1);
         UpdateOptionsValue();
       } else if (id == kQtyUp || id == kQtyDown) {
         StepQty(id == kQtyUp ? 1 : -1);
@@ -686,6 +685,7 @@ void CADVOrderDlg::OnSymbolButton() {
   m_strSymbol = selector.GetSymbolStr();
   m_strExchange = selector.GetExchangeStr();
   m_dPrice = 0;
+  m_bPriceEntered = false;
   UpdateData(FALSE);
   OnSymbolChanged();
 }
@@ -729,9 +729,13 @@ void CADVOrderDlg::FillFromHost(const CString& account, const CString& symbol, d
           true);
       m_bDetailsRequested = true;
     }
-    if (with_price && !m_bKeepPrice) m_dPrice = price;
+    if (with_price && !m_bKeepPrice) {
+      m_dPrice = price;
+      m_bPriceEntered = false;
+    }
   } else if (with_price && static_cast<int>(AfxGetCompanyType()) != 2 && symbol == m_strSymbol) {
     m_dPrice = price;
+    m_bPriceEntered = false;
   }
   UpdateExchangeName();
   UpdateAOState();
@@ -853,7 +857,10 @@ void CADVOrderDlg::ClearData() {
     m_bAOAllowed = 0;
   }
   // After the edit's reset, whose text change reads the old price back.
-  if (!m_bKeepPrice && !m_bKeepSymbol) m_dPrice = 0;
+  if (!m_bKeepPrice && !m_bKeepSymbol) {
+    m_dPrice = 0;
+    m_bPriceEntered = false;
+  }
   FillDefaultValidityList();
   if (!m_bKeepAccount) {
     m_strAccount.Empty();

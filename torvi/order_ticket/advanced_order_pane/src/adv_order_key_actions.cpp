@@ -34,8 +34,10 @@ EditedText ReadEdited(Edit& edit) {
 
 }  // namespace
 
+// The "0" the pane shows for a price deleted or not yet given is not a price the person gave.
 void CADVOrderDlg::ResetPriceToZero() {
   m_dPrice = 0;
+  m_bPriceEntered = false;
   m_PriceEdit.SetWindowText(u"0");
 }
 
@@ -135,7 +137,7 @@ CADVOrderDlg::KeyOutcome CADVOrderDlg::ApplySymbolOnEnter(const KeyPress&) {
   m_dPrice = 0;
   if (FieldText(m_SymbolEdit).CompareNoCase(m_strSymbol) != 0) {
     OnSymbolChanged();
-    m_PriceEdit.SetWindowText(u"0");
+    ResetPriceToZero();
   }
   FocusAndSelect(kPriceEdit);
   return KeyOutcome::kUsed;
@@ -186,9 +188,7 @@ CADVOrderDlg::KeyOutcome CADVOrderDlg::StepQtyOnArrow(const KeyPress& press) {
 }
 
 CADVOrderDlg::KeyOutcome CADVOrderDlg::StepPriceOnArrow(const KeyPress& press) {
-  const int direction = press.key == VK_UP ? 1 : -1;
-  StepPrice(direction);
-  if (direction < 0) KeepPriceNonNegative();
+  StepPriceBy(press.key == VK_UP ? 1 : -1);
   UpdateOptionsValue();
   return KeyOutcome::kToControl;
 }

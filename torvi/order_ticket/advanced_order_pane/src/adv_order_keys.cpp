@@ -66,7 +66,27 @@ void CADVOrderDlg::ArmDirection(int direction) {
 BOOL CADVOrderDlg::PreTranslateMessage(MSG* pMsg) {
   if (m_ToolTip.GetSafeHwnd() != nullptr) m_ToolTip.RelayEvent(pMsg);
   if (HandleKey(pMsg)) return TRUE;
+  if (IsPriceTyping(*pMsg)) m_bPriceEntered = true;
   return CRCPaneDialog::PreTranslateMessage(pMsg);
+}
+
+// What the person types into the price edit that the pane's keys left to it: the characters
+// of a price, a fraction's included (a "0" typed over the "0" shown too), erasing, cutting
+// and pasting.
+bool CADVOrderDlg::IsPriceTyping(const MSG& msg) const {
+  constexpr WPARAM kCtrlV = 0x16;
+  constexpr WPARAM kCtrlX = 0x18;
+  if (msg.hwnd == nullptr || msg.hwnd != m_PriceEdit.GetSafeHwnd()) return false;
+  if (msg.message == WM_CHAR) {
+    const WPARAM ch = msg.wParam;
+    if (ch >= u'0' && ch <= u'9') return true;
+    for (WPARAM other : {WPARAM{u'-'}, WPARAM{u'.'}, WPARAM{u','}, WPARAM{u'/'}, WPARAM{u'\b'}, kCtrlV, kCtrlX}) {
+      if (ch == other) return true;
+    }
+    return false;
+  }
+  if (msg.message == WM_KEYDOWN) return msg.wParam == VK_DELETE || (msg.wParam == VK_INSERT && IsKeyHeld(VK_SHIFT));
+  return false;
 }
 
 bool CADVOrderDlg::HandleHotKey(MSG* pMsg, bool system_key) {

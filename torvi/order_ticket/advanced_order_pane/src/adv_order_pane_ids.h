@@ -64,6 +64,7 @@ inline constexpr UINT kWarningText = 2048;
 inline constexpr UINT kClientTypesText = 2066;
 inline constexpr UINT kAccountUnknownText = 2331;
 inline constexpr UINT kInvalidSymbolText = 2332;
+inline constexpr UINT kPriceNotEnteredText = 2333;
 inline constexpr UINT kDefaultTitleText = 2335;
 inline constexpr UINT kCoverCallKindsText = 3291;
 inline constexpr UINT kCoverQtyText = 3302;

@@ -451,6 +451,34 @@ void CADVOrderDlg::StepPrice(int direction) {
   if (m_pStrategy != nullptr) m_pStrategy->StepPrice(direction);
 }
 
+void CADVOrderDlg::StepPriceBy(int direction) {
+  const CString before = PriceText();
+  StepPrice(direction);
+  if (direction < 0) KeepPriceNonNegative();
+  NotePriceStep(before);
+}
+
+// A step that moved the price gives it; one that left it where it was (keep-price, the floor
+// of an "HKF" price) gives nothing.
+void CADVOrderDlg::NotePriceStep(const CString& before) {
+  if (PriceText() != before) m_bPriceEntered = true;
+}
+
+CString CADVOrderDlg::PriceText() const {
+  CString text;
+  m_PriceEdit.GetWindowText(text);
+  return text;
+}
+
+bool CADVOrderDlg::LeavesPriceUnsaid(int kind) const {
+  // The enhanced stop derives its price from its panel, market making sends the panel's bid
+  // and ask, and an auction order goes at 0.
+  constexpr int kEnhancedStopKind = 5;
+  constexpr int kMarketMakingKind = 9;
+  if (kind == kEnhancedStopKind || kind == kMarketMakingKind || m_bAO) return false;
+  return m_dPrice == 0 && !m_bPriceEntered;
+}
+
 void CADVOrderDlg::StepQty(int direction) {
   if (m_pStrategy != nullptr) m_pStrategy->StepQty(direction);
 }
@@ -466,8 +494,10 @@ void CADVOrderDlg::KeepPriceNonNegative() {
 }
 
 BOOL CADVOrderDlg::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+  const CString before = PriceText();
   if (m_pStrategy != nullptr) m_pStrategy->OnMouseWheel(nFlags, zDelta, pt.x, pt.y);
   if (zDelta < 0) KeepPriceNonNegative();
+  NotePriceStep(before);
   UpdateOptionsValue();
   return TRUE;
 }

@@ -92,6 +92,11 @@ void CADVOrderDlg::SubmitOrder(bool buy) {
       UpdateOptionsValue();
       return;
     }
+    if (LeavesPriceUnsaid(KindOfIndex(m_KindCombo.GetCurSel()))) {
+      ShowMessage(kPriceNotEnteredText);
+      FocusAndSelect(kPriceEdit);
+      return;
+    }
     if (!m_PriceEdit.IsPriceValid()) return;
     if (m_Panels[5] && m_nCurrentKind == 5) UpdateEnhancedStopPrice(buy ? 1 : 2);
 

@@ -2,6 +2,8 @@
 // request records its fillers build.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <functional>
 #include <string>
 
 #include "adv_order_pane_ids.h"
@@ -102,6 +104,76 @@ TEST_F(SubmitTest, SellingAnEnhancedStopDerivesThePriceWithoutADirection) {
   EXPECT_EQ(8, pane_->sent[0].trigger.TriggerType);
   EXPECT_STREQ("5.0", pane_->sent[0].trigger.TriggerToler);
   EXPECT_STREQ("100.0", pane_->sent[0].trigger.TriggerTolerPrice);
+}
+
+// A price of 0 goes only when the person gave it. A symbol typed and entered leaves the
+// pane's own 0 in the price, which BUY refuses with the pane's box, the price selected for
+// the person to type; so does a 0 the host put there for want of a price, and a price the
+// person erased. A 0 typed, a step that moved the price, AO and the kinds that do not send
+// the pane's price go.
+TEST_F(SubmitTest, AZeroPriceThePersonNeverGaveIsRefusedWithThePanesBox) {
+  struct Case {
+    const char* name;
+    const char16_t* symbol;
+    std::function<void()> then;
+    bool sent;
+  };
+  const auto type_price = [this](const std::u16string& text) {
+    return [this, text] {
+      pane_->GetDlgItem(kPriceEdit)->SetFocus();
+      for (char16_t ch : text) Key(ch, WM_CHAR);
+    };
+  };
+  const auto choose_kind = [this](int kind) { return [this, kind] { SelectKind(kind); }; };
+  const auto click = [this](UINT id) { return [this, id] { Click(id); }; };
+  const auto host_price = [this](double price) {
+    return [this, price] { pane_->SetAccountSymbolPrice(u"", u"HSIF4", price); };
+  };
+  const Case cases[] = {
+      {"the symbol entered, nothing more", u"HSIF4", nullptr, false},
+      {"a price typed", u"HSIF4", type_price(u"17000"), true},
+      {"a 0 typed over the 0 shown, for a spread", u"HSIF4-G4", type_price(u"0"), true},
+      {"a price typed, then erased", u"HSIF4",
+       [&] {
+         type_price(u"5")();
+         Key(VK_BACK);
+       },
+       false},
+      {"a step up from 0", u"HSIF4", click(kPriceUp), true},
+      {"a step down, which an HKF price stops at 0", u"HSIF4", click(kPriceDown), false},
+      {"an auction order", u"HSIF4", click(kAOCheck), true},
+      {"an up trigger, which sends the pane's price", u"HSIF4", choose_kind(1), false},
+      {"an enhanced stop, whose panel makes the price", u"HSIF4", choose_kind(5), true},
+      {"market making, which sends its panel's prices", u"HSIF4", choose_kind(9), true},
+      {"the host's fill without a price", u"HSIF4", host_price(DBL_MAX), false},
+      {"the host's fill with a price", u"HSIF4", host_price(17250), true},
+  };
+  CCommData::GetInstance()->SetMMOrderType(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (pane_ != nullptr) pane_->DestroyWindow();
+    ASSERT_TRUE(MakePane());
+    pane_->GetDlgItem(kSymbolEdit)->SetFocus();
+    pane_->GetDlgItem(kSymbolEdit)->SetWindowText(c.symbol);
+    Key(VK_RETURN);
+    ASSERT_EQ(CString(u"0"), Text(kPriceEdit)) << "the entered symbol's price";
+    if (c.then) c.then();
+    {
+      order_ticket_test::ModalScript script;
+      if (!c.sent) {
+        script.End(IDOK, [](HWND box) {
+          EXPECT_NE(std::u16string::npos, order_ticket_test::StaticTexts(box).find(u"WARNING"));
+          EXPECT_NE(std::u16string::npos, order_ticket_test::StaticTexts(box).find(u"No price was entered"));
+        });
+      }
+      Click(kBuyButton);
+    }
+    EXPECT_EQ(c.sent ? 1u : 0u, pane_->sent.size());
+    if (!c.sent) {
+      EXPECT_EQ(::GetDlgItem(pane_->GetSafeHwnd(), kPriceEdit), ::GetFocus()) << "the price, for the person to type";
+    }
+  }
+  CCommData::GetInstance()->SetMMOrderType(0);
 }
 
 // The fillers, as the order sender calls them, one case a row.

@@ -275,11 +275,22 @@ class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane, public IAdvOrde
   void OnPriceChange();
   void OnQtyChange();
   void StepPrice(int direction);
+  // A step of the price as the person asks for it (a step button, an arrow key): down,
+  // the "HKF" rule against a negative price follows.
+  void StepPriceBy(int direction);
   void StepQty(int direction);
   void KeepPriceNonNegative();
   void UpdateExchangeName();
   void ApplyTPlusOneRule(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP& record);
   void EnablePriceSteps();
+  // Whether the person typed into the price edit with `msg`, or changed the price text from
+  // `before` by a step.
+  bool IsPriceTyping(const MSG& msg) const;
+  void NotePriceStep(const CString& before);
+  CString PriceText() const;
+  // True when an order of `kind` would go at a zero price the person never gave: the
+  // kinds that send the pane's price, without AO.
+  bool LeavesPriceUnsaid(int kind) const;
   DetailPtr FindDetail(const CString& symbol) const;
 
   // adv_order_keys.cpp: the pane's keys are a table of rules tried in order; the first rule
@@ -376,6 +387,9 @@ class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane, public IAdvOrde
   bool m_bFilledByHost = false;
   bool m_bDetailsRequested = false;
   bool m_bPriceFreshlySelected = false;
+  // The person typed the price, or stepped it, since the pane last put one there itself (a
+  // new symbol's 0, a host's price, a clearing).
+  bool m_bPriceEntered = false;
   bool m_bMinusArmed = false;
   bool m_bPriceEditable = true;
   bool m_bDateRowShown = false;
