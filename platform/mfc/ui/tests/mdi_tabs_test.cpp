@@ -305,9 +305,8 @@ TEST_F(MdiTabsTest, SavedWindowsComeBackWhereTheyStoodAndAnArrangementWithoutPla
 // though the frame then answers no shown child for them.
 TEST_F(MdiTabsTest, PanesShownAsWindowsComeBackWhereTheyStoodWhileTheFrameIsNotShownYet) {
   frame_->childOnlyWhenShown = true;
-  const std::vector<std::pair<UINT, CRect>> placed = {{41100, CRect(30, 20, 340, 240)},
-                                                      {41101, CRect(120, 90, 520, 380)},
-                                                      {41102, CRect(200, 10, 460, 200)}};
+  const std::vector<std::pair<UINT, CRect>> placed = {
+      {41100, CRect(30, 20, 340, 240)}, {41101, CRect(120, 90, 520, 380)}, {41102, CRect(200, 10, 460, 200)}};
   for (const auto& [id, place] : placed) {
     OrdersPane* pane = MakePane(id, u"Chart");
     ASSERT_NE(pane, nullptr);

@@ -41,7 +41,7 @@ DWORD SideOf(UINT nDockBarID, DWORD fallback) {
 // How many windows stand above a window among its siblings.
 int WindowsAbove(HWND window) {
   int above = 0;
-  for (HWND other = ::GetWindow(window, GW_HWNDPREV); other != nullptr; other = ::GetWindow(other, GW_HWNDPREV)) ++above;
+  while ((window = ::GetWindow(window, GW_HWNDPREV)) != nullptr) ++above;
   return above;
 }
 
