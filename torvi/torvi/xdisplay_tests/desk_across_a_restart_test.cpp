@@ -8,10 +8,15 @@
 // panes' windows are drawn inside the main window, so the places and stacking the program
 // gives them are compared, and the screen's pixels of their caption bars, which show what
 // stands over what.
+//
+// The window mode switched both ways, and Default Layout > Futures View, keep the K-line
+// windows (an advanced one too) and the order pane of an option with the other panes: every
+// one a window of the mode on the screen, stacked as before.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,11 +25,17 @@
 #include "config_store/config_data.h"
 #include "kit_testing/x_display_for_testing.h"
 #include "mfc/docking/dockable_pane.h"
+#include "mfc/mdi_ex.h"
 #include "mfc/ribbon/ribbon_bar.h"
 #include "mfc/ribbon/ribbon_button.h"
+#include "order_ticket/order_ticket_exports.h"
 #include "person_at_the_terminal.h"
+#include "quoteboard/option_list_view.h"
+#include "quoteboard/option_price_list.h"
+#include "quoteboard/option_price_view.h"
 #include "terminal_on_screen.h"
 #include "torvi/command_ids.h"
+#include "torvi/layout_presets.h"
 #include "torvi/mainfrm.h"
 #include "torvi/torvi.h"
 #include "torvi/torvi_messages.h"
@@ -39,11 +50,16 @@ namespace {
 using kit_testing::XScreenImage;
 using kit_testing::XShownWindow;
 
-// The lines of the ribbon's KChart drop-down for 1 and 5 minutes, and the application menu's
-// Exit.
+// The lines of the ribbon's KChart drop-down for 1 and 5 minutes, the application menu's
+// Exit and the Layout button.
 constexpr UINT kOneMinuteKLine = torvi::cmd::kFirstKChart;
 constexpr UINT kFiveMinuteKLine = torvi::cmd::kFirstKChart + 2;
 constexpr UINT kExitLine = 57665;
+constexpr UINT kLayoutDropDown = 44434;
+// The option chain's class edit, and its put Bid column.
+constexpr int kChainClassEdit = 6075;
+constexpr int kChainPutBid = 18;
+constexpr char kChainClass[] = "HSIO";
 
 // Where the person puts the two K-line windows: over the account window, the first start's
 // K-line window and the quote board, and over one another.
@@ -263,6 +279,148 @@ class DeskOnScreenTest : public PersonAtTheTerminalTest, public ::testing::WithP
     })) << "the 1 Min K-line window did not come forward";
   }
 
+  // The first shown window of `View` in the pane.
+  template <typename View>
+  HWND ShownWindowIn(CDockablePane* pane) {
+    return Read<HWND>([&] {
+      std::vector<HWND> found;
+      AddShownWindowsOf<View>(pane->GetSafeHwnd(), found);
+      return found.empty() ? nullptr : found.front();
+    });
+  }
+
+  // Options Price from the ribbon, the chain of the option class typed into its class edit,
+  // and a double-click on a put's Bid: the advanced order pane takes that option and its
+  // price. The advanced order pane that shows it.
+  CDockablePane* OrderPaneOfAnOption() {
+    CDockablePane* order = Read<CDockablePane*>([&] { return Frame()->GetLastPaneOfClass(GetAdvOrderPaneRT()); });
+    EXPECT_NE(order, nullptr) << "no advanced order pane";
+    if (order == nullptr) return nullptr;
+    const auto caption = [&] {
+      WCHAR text[128] = {};
+      ::GetWindowTextW(::GetParent(order->GetSafeHwnd()), text, 127);
+      return std::u16string(text);
+    };
+    const std::u16string plain = Read<std::u16string>(caption);
+    const std::set<CDockablePane*> before = VisiblePanes();
+    ClickRibbon(torvi::cmd::kOptionsPrice);
+    CDockablePane* chain = NewPane<CDockablePane>(before, "Options Price");
+    if (chain == nullptr) return nullptr;
+    const HWND view = ShownWindowIn<COptionPriceView>(chain);
+    EXPECT_NE(view, nullptr) << "no class edit in the chain";
+    if (view == nullptr) return nullptr;
+    TypeInto(view, kChainClassEdit, kChainClass);
+    screen().PressKey("Return");
+    const HWND chain_rows = ShownWindowIn<COptionListView>(chain);
+    auto* list = Read<COptionPriceList*>([&] {
+      auto* rows = dynamic_cast<COptionListView*>(CWnd::FromHandlePermanent(chain_rows));
+      return rows != nullptr ? &rows->GetList() : nullptr;
+    });
+    EXPECT_NE(list, nullptr) << "no chain";
+    if (list == nullptr) return nullptr;
+    // The second row is the first strike's, with its put quoted.
+    EXPECT_TRUE(WaitFor([&] { return list->GetItemCount() > 2 && !list->GetItemText(1, kChainPutBid).IsEmpty(); }))
+        << "the chain of " << kChainClass << " shows no put";
+    const POINT cell = Read<POINT>([&] {
+      CRect rect;
+      list->GetSubItemRect(1, kChainPutBid, LVIR_BOUNDS, rect);
+      POINT centre = rect.CenterPoint();
+      ::ClientToScreen(list->GetSafeHwnd(), &centre);
+      return centre;
+    });
+    screen().DoubleClick(cell.x, cell.y);
+    EXPECT_TRUE(WaitFor([&] { return caption() != plain; })) << "the advanced order pane did not take the option";
+    return order;
+  }
+
+  // The panes a person has open, each by its control ID with its window's caption.
+  std::map<UINT, std::string> OpenPanes() {
+    return Read<std::map<UINT, std::string>>([&] {
+      std::map<UINT, std::string> panes;
+      std::vector<CDockablePane*> all = Frame()->GetVisiblePanesWithCharts();
+      if (CDockablePane* account = Frame()->GetClientAccountPane()) all.push_back(account);
+      for (CDockablePane* pane : all) {
+        WCHAR caption[128] = {};
+        ::GetWindowTextW(::GetParent(pane->GetSafeHwnd()), caption, 127);
+        panes[static_cast<UINT>(pane->GetDlgCtrlID())] = win32::Utf16ToUtf8(caption);
+      }
+      return panes;
+    });
+  }
+
+  // Where each of the panes stands on the screen, by ID.
+  std::map<UINT, RECT> PlacesOf(const std::map<UINT, std::string>& panes) {
+    return Read<std::map<UINT, RECT>>([&] {
+      std::map<UINT, RECT> places;
+      for (const auto& [id, caption] : panes) {
+        auto* pane = DYNAMIC_DOWNCAST(CDockablePane, Frame()->FindPaneByID(id));
+        if (pane != nullptr) ::GetWindowRect(::GetParent(pane->GetSafeHwnd()), &places[id]);
+      }
+      return places;
+    });
+  }
+
+  // The panes by ID, the lowest on the screen first: in Floating Windows as the X server
+  // stacks their windows, in Tabbed Windows as the main window stacks their MDI windows.
+  std::vector<UINT> StackOf(const std::map<UINT, std::string>& panes, bool tabbed) {
+    if (tabbed) {
+      return Read<std::vector<UINT>>([&] {
+        std::vector<UINT> stack;
+        for (HWND child = ::GetWindow(::GetWindow(Frame()->m_hWndMDIClient, GW_CHILD), GW_HWNDLAST); child != nullptr;
+             child = ::GetWindow(child, GW_HWNDPREV)) {
+          auto* frame = DYNAMIC_DOWNCAST(CMDIChildWndEx, CWnd::FromHandlePermanent(child));
+          CDockablePane* pane = frame != nullptr && ::IsWindowVisible(child) ? frame->GetTabbedPane() : nullptr;
+          if (pane != nullptr && panes.count(static_cast<UINT>(pane->GetDlgCtrlID())) != 0) {
+            stack.push_back(static_cast<UINT>(pane->GetDlgCtrlID()));
+          }
+        }
+        return stack;
+      });
+    }
+    const std::map<UINT, RECT> places = PlacesOf(panes);
+    std::vector<UINT> stack;
+    for (const XShownWindow& shown : screen().MappedWindows()) {
+      for (const auto& [id, place] : places) {
+        if (shown.x == place.left && shown.y == place.top && shown.width == place.right - place.left &&
+            shown.height == place.bottom - place.top) {
+          stack.push_back(id);
+        }
+      }
+    }
+    return stack;
+  }
+
+  // That each pane is a window of the mode on the screen: in Floating Windows one of the X
+  // server's, mapped with its caption as title, where its window stands; in Tabbed Windows a
+  // shown MDI window of the main window, none of them floating.
+  void ExpectEachAWindowOfTheMode(const std::map<UINT, std::string>& panes, bool tabbed, const std::string& when) {
+    const std::map<UINT, RECT> places = Read<std::map<UINT, RECT>>([&] {
+      std::map<UINT, RECT> holders;
+      for (const auto& [id, caption] : panes) {
+        auto* pane = DYNAMIC_DOWNCAST(CDockablePane, Frame()->FindPaneByID(id));
+        const HWND holder = pane != nullptr ? ::GetParent(pane->GetSafeHwnd()) : nullptr;
+        const bool of_the_mode =
+            holder != nullptr && ::IsWindowVisible(holder) &&
+            (DYNAMIC_DOWNCAST(CMDIChildWndEx, CWnd::FromHandlePermanent(holder)) != nullptr) == tabbed;
+        if (of_the_mode) ::GetWindowRect(tabbed ? holder : ::GetAncestor(holder, GA_ROOT), &holders[id]);
+      }
+      return holders;
+    });
+    const std::vector<XShownWindow> mapped = screen().MappedWindows();
+    for (const auto& pane : panes) {
+      const UINT id = pane.first;
+      const std::string& caption = pane.second;
+      ASSERT_EQ(places.count(id), 1u) << when << ": \"" << caption << "\" (" << id << ") is no shown "
+                                      << (tabbed ? "MDI" : "floating") << " window";
+      const RECT& place = places.at(id);
+      const bool on_the_server = std::any_of(mapped.begin(), mapped.end(), [&](const XShownWindow& shown) {
+        return shown.x == place.left && shown.y == place.top && shown.width == place.right - place.left &&
+               shown.height == place.bottom - place.top && screen().TextProperty(shown.id, "_NET_WM_NAME") == caption;
+      });
+      EXPECT_EQ(on_the_server, !tabbed) << when << ": \"" << caption << "\" as a window of the X server";
+    }
+  }
+
   // The desk once it shows as many windows as `expected` (the panes come as the program
   // starts).
   std::vector<DeskWindow> DeskLike(const std::vector<DeskWindow>& expected) {
@@ -303,6 +461,103 @@ INSTANTIATE_TEST_SUITE_P(Modes, DeskOnScreenTest, ::testing::Values(DeskCase{fal
                          [](const ::testing::TestParamInfo<DeskCase>& info) {
                            return std::string(info.param.tabbed ? "Tabbed" : "Floating") + "_" +
                                   LanguageName(info.param.language);
+                         });
+
+// A desk in Tabbed Windows, the first start's mode.
+class TabbedDeskTest : public DeskOnScreenTest {};
+
+// From Tabbed Windows to Floating Windows and back, the K-line windows and the order pane of
+// an option go with the other panes; Default Layout > Futures View then puts the first K-line
+// window at the K-line place and closes the other, and leaves the order pane where it stands,
+// in either mode.
+TEST_P(TabbedDeskTest, TheKLineWindowsAndAnOptionsOrderPaneGoWithTheOtherPanesBetweenTheModesAndIntoFuturesView) {
+  RunSession([&] {
+    CKChartPaneBase* first = OpenKLine(kOneMinuteKLine, "1 Min K-Line");
+    CKChartPaneBase* second = OpenKLine(kFiveMinuteKLine, "5 Min K-Line");
+    const std::set<CDockablePane*> before_advanced = VisiblePanes();
+    ClickRibbon(torvi::cmd::kAdvKChart);
+    CKChartPaneBase* advanced = NewPane<CKChartPaneBase>(before_advanced, "Advanced KChart");
+    CDockablePane* order = OrderPaneOfAnOption();
+    ASSERT_TRUE(first != nullptr && second != nullptr && advanced != nullptr && order != nullptr);
+    // By their IDs: a pane closed by the preset is gone.
+    const UINT first_id = static_cast<UINT>(Read<int>([&] { return first->GetDlgCtrlID(); }));
+    const UINT second_id = static_cast<UINT>(Read<int>([&] { return second->GetDlgCtrlID(); }));
+    const UINT order_id = static_cast<UINT>(Read<int>([&] { return order->GetDlgCtrlID(); }));
+    const UINT advanced_id = static_cast<UINT>(Read<int>([&] { return advanced->GetDlgCtrlID(); }));
+    const std::map<UINT, std::string> panes = OpenPanes();
+    const std::map<UINT, RECT> tabbed = PlacesOf(panes);
+    const std::vector<UINT> stacked = StackOf(panes, true);
+    ASSERT_EQ(stacked.size(), panes.size());
+    SaveScreen("switch_tabbed");
+
+    ClickRibbon(ID_SWITCH_TO_FLOATING);
+    ASSERT_TRUE(WaitFor([&] { return !Frame()->IsMDIMode(); })) << "Floating Windows";
+    SaveScreen("switch_floating");
+    ExpectEachAWindowOfTheMode(panes, false, "Floating Windows");
+    EXPECT_EQ(StackOf(panes, false), stacked) << "the windows, the lowest first";
+    // Each floats where it stood on the screen.
+    const std::map<UINT, RECT> floating = PlacesOf(panes);
+    for (const auto& [id, caption] : panes) {
+      if (floating.count(id) == 0 || tabbed.count(id) == 0) continue;
+      EXPECT_TRUE(floating.at(id).left == tabbed.at(id).left && floating.at(id).top == tabbed.at(id).top)
+          << "\"" << caption << "\" moved";
+    }
+
+    ClickRibbon(ID_SWITCH_TO_MDI);
+    ASSERT_TRUE(WaitFor([&] { return Frame()->IsMDIMode() != FALSE; })) << "Tabbed Windows";
+    SaveScreen("switch_tabbed_again");
+    ExpectEachAWindowOfTheMode(panes, true, "Tabbed Windows again");
+    EXPECT_EQ(StackOf(panes, true), stacked) << "the windows, the lowest first";
+
+    for (const bool in_tabbed : {true, false}) {
+      const std::string mode = in_tabbed ? "Tabbed Windows" : "Floating Windows";
+      SCOPED_TRACE(mode);
+      if (!in_tabbed) {
+        ClickRibbon(ID_SWITCH_TO_FLOATING);
+        ASSERT_TRUE(WaitFor([&] { return !Frame()->IsMDIMode(); }));
+      }
+      const std::map<UINT, std::string> open = OpenPanes();
+      const RECT order_place = PlacesOf({{order_id, ""}}).at(order_id);
+      ClickRibbon(kLayoutDropDown);
+      ChooseCommand(torvi::cmd::kFuturesView, "Default Layout > Futures View");
+      const torvi::PresetPlaces places = Read<torvi::PresetPlaces>([&] {
+        return torvi::PresetPlacesFor(torvi::LayoutPreset::kFutures,
+                                      CSize(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)),
+                                      Frame()->GetRibbonHeight(), in_tabbed);
+      });
+      // The first K-line pane at the K-line place (the MDI client's coordinates in Tabbed
+      // Windows), every other K-line pane and the chain closed.
+      ASSERT_TRUE(WaitFor([&] {
+        const std::vector<CDockablePane*> charts = Frame()->GetPanesOfClass(KChartM::GetKChartPane());
+        return charts.size() == 1 && charts.front()->IsVisible();
+      })) << "one K-line window";
+      const RECT kline = Read<RECT>([&] {
+        CWnd* holder = Frame()->GetPanesOfClass(KChartM::GetKChartPane()).front()->GetParent();
+        RECT place{};
+        holder->GetWindowRect(&place);
+        if (in_tabbed) ::MapWindowPoints(nullptr, Frame()->m_hWndMDIClient, reinterpret_cast<POINT*>(&place), 2);
+        return place;
+      });
+      EXPECT_TRUE(::EqualRect(&kline, &places.kchart))
+          << mode << ": the K-line window at " << kline.left << "," << kline.top << " " << kline.right - kline.left
+          << "x" << kline.bottom - kline.top;
+      const std::map<UINT, std::string> arranged = OpenPanes();
+      EXPECT_EQ(arranged.count(first_id) + arranged.count(second_id), 1u) << "the K-line windows left";
+      EXPECT_EQ(arranged.count(advanced_id), 0u)
+          << "the advanced K-line window, which the preset does not place, stayed";
+      // The order pane where it stood.
+      ASSERT_EQ(arranged.count(order_id), 1u) << "the option's order pane closed";
+      const RECT kept = PlacesOf({{order_id, ""}}).at(order_id);
+      EXPECT_TRUE(::EqualRect(&kept, &order_place)) << mode << ": the option's order pane moved";
+      SaveScreen(std::string("futures_view_") + (in_tabbed ? "tabbed" : "floating"));
+      ExpectEachAWindowOfTheMode(arranged, in_tabbed, mode + " after Futures View");
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TabbedDeskTest, ::testing::Values(DeskCase{true, 0}, DeskCase{true, 2}),
+                         [](const ::testing::TestParamInfo<DeskCase>& info) {
+                           return LanguageName(info.param.language);
                          });
 
 }  // namespace
