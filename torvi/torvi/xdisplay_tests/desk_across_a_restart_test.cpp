@@ -12,6 +12,8 @@
 // The window mode switched both ways, and Default Layout > Futures View, keep the K-line
 // windows (an advanced one too) and the order pane of an option with the other panes: every
 // one a window of the mode on the screen, stacked as before.
+//
+// After Log Out and a new sign-on each pane shows what it showed, where it stood.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +35,8 @@
 #include "quoteboard/option_list_view.h"
 #include "quoteboard/option_price_list.h"
 #include "quoteboard/option_price_view.h"
+#include "quoteboard/tick_data_dock_pane.h"
+#include "quoteboard/tick_data_wnd.h"
 #include "terminal_on_screen.h"
 #include "torvi/command_ids.h"
 #include "torvi/layout_presets.h"
@@ -56,10 +60,13 @@ constexpr UINT kOneMinuteKLine = torvi::cmd::kFirstKChart;
 constexpr UINT kFiveMinuteKLine = torvi::cmd::kFirstKChart + 2;
 constexpr UINT kExitLine = 57665;
 constexpr UINT kLayoutDropDown = 44434;
+// The K-line chart's own menu line "Select Symbol".
+constexpr UINT kChartSelectSymbolLine = 12330;
 // The option chain's class edit, and its put Bid column.
 constexpr int kChainClassEdit = 6075;
 constexpr int kChainPutBid = 18;
 constexpr char kChainClass[] = "HSIO";
+constexpr char kTickSymbol[] = "HSIF4";
 
 // Where the person puts the two K-line windows: over the account window, the first start's
 // K-line window and the quote board, and over one another.
@@ -205,6 +212,26 @@ class DeskOnScreenTest : public PersonAtTheTerminalTest, public ::testing::WithP
     });
     ClickAt(button);
     ChooseCommand(kExitLine, "the application menu's Exit");
+    EXPECT_TRUE(WaitFor([&] { return Frame() == nullptr; })) << "the program did not end";
+  }
+
+  // Log Out on the ribbon's quick access row (its question answered yes), until the program
+  // has gone.
+  void LogOut() {
+    const POINT element = Read<POINT>([&] {
+      CMFCRibbonBar& ribbon = Frame()->GetRibbonBar();
+      const CMFCRibbonElementArray& row = ribbon.GetQuickAccessElements();
+      for (INT_PTR i = 0; i < row.GetSize(); ++i) {
+        CMFCRibbonBaseElement* shown = row[i];
+        if (shown->GetID() != ID_LOG_OUT || shown->GetRect().IsRectEmpty()) continue;
+        POINT centre = shown->GetRect().CenterPoint();
+        ::ClientToScreen(ribbon.GetSafeHwnd(), &centre);
+        return centre;
+      }
+      return POINT{-1, -1};
+    });
+    ASSERT_GE(element.x, 0) << "no Log Out on the quick access row";
+    ClickAt(element);
     EXPECT_TRUE(WaitFor([&] { return Frame() == nullptr; })) << "the program did not end";
   }
 
@@ -552,6 +579,67 @@ TEST_P(TabbedDeskTest, TheKLineWindowsAndAnOptionsOrderPaneGoWithTheOtherPanesBe
       SaveScreen(std::string("futures_view_") + (in_tabbed ? "tabbed" : "floating"));
       ExpectEachAWindowOfTheMode(arranged, in_tabbed, mode + " after Futures View");
     }
+  });
+}
+
+// Log Out and a new sign-on: each pane comes back with what it showed (its symbol and the
+// caption that names it: the K-line window's, the time and sales', the option's order pane's),
+// where it stood. (The order pane keeps its symbol; a price is none of what it keeps.)
+TEST_P(TabbedDeskTest, AfterLogOutAndANewSignOnEachPaneShowsWhatItShowedWhereItStood) {
+  std::map<UINT, std::string> shown;
+  std::map<UINT, RECT> stood;
+  std::vector<UINT> stacked;
+  RunSession([&] {
+    CKChartPaneBase* chart = OpenKLine(kOneMinuteKLine, "1 Min K-Line");
+    ASSERT_NE(chart, nullptr);
+    CWnd* view = Read<CWnd*>([&] { return chart->GetChartView(); });
+    ASSERT_NE(view, nullptr);
+    SelectSymbolInChart(view->GetSafeHwnd(), kChartSelectSymbolLine, kTickSymbol, "the K-line chart");
+    const HWND chart_window = Holder(chart);
+    SizeWindow(chart_window, kFirstPlace, "the K-line window");
+    MoveWindow(chart_window, kFirstPlace, "the K-line window");
+    const std::set<CDockablePane*> before = VisiblePanes();
+    ClickRibbon(torvi::cmd::kTickerMenu);
+    ChooseCommand(torvi::cmd::kTickData, "Ticker Data");
+    auto* ticks = NewPane<CTickDataDockPane>(before, "Ticker Data");
+    ASSERT_NE(ticks, nullptr);
+    const HWND ticks_window = Read<HWND>([&] { return ticks->GetTickDataWnd()->GetSafeHwnd(); });
+    TypeInto(ticks_window, CTickDataWnd::kSymbolEditId, kTickSymbol);
+    screen().PressKey("Return");
+    const auto names_the_symbol = [&](CDockablePane* pane) {
+      return Read<bool>([&] {
+        WCHAR caption[128] = {};
+        ::GetWindowTextW(::GetParent(pane->GetSafeHwnd()), caption, 127);
+        return win32::Utf16ToUtf8(caption).find(kTickSymbol) != std::string::npos;
+      });
+    };
+    ASSERT_TRUE(screen().WaitUntil([&] { return names_the_symbol(ticks) && names_the_symbol(chart); }))
+        << "the captions name " << kTickSymbol;
+    ASSERT_NE(OrderPaneOfAnOption(), nullptr);
+    SaveScreen("before_log_out");
+    shown = OpenPanes();
+    stood = PlacesOf(shown);
+    stacked = StackOf(shown, true);
+    LogOut();
+  });
+  ASSERT_FALSE(HasFailure());
+  // The terminal that a Log Out starts, which signs on again.
+  ForgetTheRun();
+  RunSession([&] {
+    // The charts ask the broker for their bars again, and their captions come with them.
+    screen().WaitUntil([&] { return OpenPanes() == shown; });
+    SaveScreen("after_sign_on");
+    EXPECT_EQ(OpenPanes(), shown) << "the panes by ID, with their captions";
+    const std::map<UINT, RECT> now = PlacesOf(shown);
+    for (const auto& [id, caption] : shown) {
+      ASSERT_EQ(now.count(id), 1u) << caption;
+      EXPECT_TRUE(::EqualRect(&now.at(id), &stood.at(id)))
+          << "\"" << caption << "\" at " << now.at(id).left << "," << now.at(id).top << " "
+          << now.at(id).right - now.at(id).left << "x" << now.at(id).bottom - now.at(id).top << ", not "
+          << stood.at(id).left << "," << stood.at(id).top << " " << stood.at(id).right - stood.at(id).left << "x"
+          << stood.at(id).bottom - stood.at(id).top;
+    }
+    EXPECT_EQ(StackOf(shown, true), stacked) << "the windows, the lowest first";
   });
 }
 
