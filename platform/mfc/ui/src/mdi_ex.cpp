@@ -118,7 +118,8 @@ std::vector<SavedPlace> ReadPlaces(CArchive& ar, size_t count) {
     ar >> flags >> show >> rect.left >> rect.top >> rect.right >> rect.bottom >> above;
     place.placement.length = sizeof(place.placement);
     place.placement.flags = flags;
-    place.placement.showCmd = show;
+    // A window left minimised comes back at its place, where it can be seen.
+    place.placement.showCmd = show == SW_SHOWMINIMIZED ? SW_SHOWNORMAL : show;
     place.placement.ptMinPosition = {-1, -1};
     place.placement.ptMaxPosition = {-1, -1};
     place.above = above;

@@ -314,8 +314,9 @@ TEST_F(MdiTabsTest, PanesShownAsWindowsComeBackWhereTheyStoodWhileTheFrameIsNotS
     pane->GetParent()->SetWindowPos(nullptr, place.left, place.top, place.Width(), place.Height(),
                                     SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  // The second brought up, over the third.
+  // The second brought up, over the third; the first left minimised.
   frame_->GetDockingManager()->FindPaneByID(41101, TRUE)->GetParent()->BringWindowToTop();
+  CWnd* minimised = frame_->GetDockingManager()->FindPaneByID(41100, TRUE)->GetParent();
   PumpWithPreTranslate();
   // The windows from the top, by their panes' IDs, and where each stands.
   const auto shown = [&] {
@@ -332,6 +333,7 @@ TEST_F(MdiTabsTest, PanesShownAsWindowsComeBackWhereTheyStoodWhileTheFrameIsNotS
   const std::vector<std::pair<int, CRect>> saved = shown();
   ASSERT_EQ(saved.size(), 3u);
   ASSERT_EQ(saved[0].first, 41101);
+  minimised->ShowWindow(SW_MINIMIZE);
   const CString section = app_.GetRegSectionPath();
   ASSERT_TRUE(frame_->SaveMDIState(section.GetString()));
 
@@ -340,6 +342,8 @@ TEST_F(MdiTabsTest, PanesShownAsWindowsComeBackWhereTheyStoodWhileTheFrameIsNotS
   frame_->ShowWindow(SW_SHOW);
   PumpWithPreTranslate();
   EXPECT_EQ(shown(), saved);
+  CWnd* restored = frame_->GetDockingManager()->FindPaneByID(41100, TRUE)->GetParent();
+  EXPECT_FALSE(restored->IsIconic()) << "what was left minimised comes back where it can be seen";
 }
 
 }  // namespace
