@@ -60,6 +60,17 @@ class MdiTabsTest : public DockingTest {
     return labels;
   }
   CRect InClient(CWnd* window) { return ChildRect(window->m_hWnd); }
+  // The MDI windows from the top, each with where it stands in the client area.
+  std::vector<std::pair<CMDIChildWndEx*, CRect>> Windows() {
+    std::vector<std::pair<CMDIChildWndEx*, CRect>> windows;
+    for (HWND child = ::GetWindow(frame_->m_hWndMDIClient, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+      if (auto* frame = DYNAMIC_DOWNCAST(CMDIChildWndEx, CWnd::FromHandlePermanent(child))) {
+        windows.emplace_back(frame, ChildRect(child));
+      }
+    }
+    return windows;
+  }
 
   CMultiDocTemplate* orders_ = nullptr;
   std::vector<std::string> files_;
@@ -247,12 +258,8 @@ TEST_F(MdiTabsTest, SavedWindowsComeBackWhereTheyStoodAndAnArrangementWithoutPla
   // The windows from the top, by their documents' files, and where each stands.
   const auto shown = [&] {
     std::vector<std::pair<CString, CRect>> windows;
-    for (HWND child = ::GetWindow(frame_->m_hWndMDIClient, GW_CHILD); child != nullptr;
-         child = ::GetWindow(child, GW_HWNDNEXT)) {
-      auto* frame = DYNAMIC_DOWNCAST(CMDIChildWndEx, CWnd::FromHandlePermanent(child));
-      if (frame != nullptr && frame->GetActiveDocument() != nullptr) {
-        windows.emplace_back(frame->GetActiveDocument()->GetPathName(), ChildRect(child));
-      }
+    for (const auto& [frame, place] : Windows()) {
+      if (frame->GetActiveDocument() != nullptr) windows.emplace_back(frame->GetActiveDocument()->GetPathName(), place);
     }
     return windows;
   };
@@ -321,12 +328,8 @@ TEST_F(MdiTabsTest, PanesShownAsWindowsComeBackWhereTheyStoodWhileTheFrameIsNotS
   // The windows from the top, by their panes' IDs, and where each stands.
   const auto shown = [&] {
     std::vector<std::pair<int, CRect>> windows;
-    for (HWND child = ::GetWindow(frame_->m_hWndMDIClient, GW_CHILD); child != nullptr;
-         child = ::GetWindow(child, GW_HWNDNEXT)) {
-      auto* frame = DYNAMIC_DOWNCAST(CMDIChildWndEx, CWnd::FromHandlePermanent(child));
-      if (frame != nullptr && frame->GetTabbedPane() != nullptr) {
-        windows.emplace_back(frame->GetTabbedPane()->GetDlgCtrlID(), ChildRect(child));
-      }
+    for (const auto& [frame, place] : Windows()) {
+      if (frame->GetTabbedPane() != nullptr) windows.emplace_back(frame->GetTabbedPane()->GetDlgCtrlID(), place);
     }
     return windows;
   };
