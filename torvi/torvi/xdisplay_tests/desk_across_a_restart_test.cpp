@@ -134,19 +134,18 @@ class DeskOnScreenTest : public PersonAtTheTerminalTest, public ::testing::WithP
   }
 
   // A press at `from`, the mouse moved to `to` in steps as a hand drags, held there until
-  // `arrived` holds (on the UI thread), and let go.
-  void Drag(POINT from, POINT to, const std::function<bool()>& arrived) {
+  // `arrived` holds (on the UI thread), and let go. With `nudge` the pointer goes to and fro
+  // at `to` meanwhile.
+  void Drag(POINT from, POINT to, const std::function<bool()>& arrived, bool nudge) {
     ASSERT_TRUE(MoveAndWait(from.x, from.y));
     screen().Press();
     constexpr int kSteps = 8;
     for (int step = 1; step <= kSteps; ++step) {
       screen().MoveTo(from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps);
     }
-    // A window moved under the pointer may take a last move after the pointer stopped: the
-    // pointer nudges to and fro until the window has followed it.
-    int nudge = 0;
+    int step = 0;
     const bool followed = screen().WaitUntil([&] {
-      screen().MoveTo(to.x + (++nudge % 2), to.y);
+      if (nudge) screen().MoveTo(to.x + (++step % 2), to.y);
       screen().MoveTo(to.x, to.y);
       return Read<bool>(arrived);
     });
@@ -163,12 +162,16 @@ class DeskOnScreenTest : public PersonAtTheTerminalTest, public ::testing::WithP
     ASSERT_GE(corner.x, 0) << what << " has no corner on the screen to size it by";
     const POINT to{corner.x + (place.right - place.left) - (before.right - before.left),
                    corner.y + (place.bottom - place.top) - (before.bottom - before.top)};
-    // An MDI window keeps its size until the button is let go.
-    Drag(corner, to, [to] {
-      POINT at{};
-      ::GetCursorPos(&at);
-      return at.x == to.x && at.y == to.y;
-    });
+    // An MDI window keeps its size until the button is let go: the pointer goes there and
+    // stays, for the size to be the one it ends at.
+    Drag(
+        corner, to,
+        [to] {
+          POINT at{};
+          ::GetCursorPos(&at);
+          return at.x == to.x && at.y == to.y;
+        },
+        false);
     EXPECT_TRUE(WaitFor([&] {
       RECT now{};
       ::GetWindowRect(window, &now);
@@ -184,11 +187,16 @@ class DeskOnScreenTest : public PersonAtTheTerminalTest, public ::testing::WithP
     const RECT before = WindowRect(window);
     const POINT caption = PointHitting(window, HTCAPTION);
     ASSERT_GE(caption.x, 0) << what << " has no caption to drag";
-    Drag(caption, POINT{caption.x + place.left - before.left, caption.y + place.top - before.top}, [&] {
-      RECT now{};
-      ::GetWindowRect(window, &now);
-      return now.left == place.left && now.top == place.top;
-    });
+    // A window moved under the pointer may take a last move after the pointer stopped: the
+    // pointer nudges to and fro until the window has followed it.
+    Drag(
+        caption, POINT{caption.x + place.left - before.left, caption.y + place.top - before.top},
+        [&] {
+          RECT now{};
+          ::GetWindowRect(window, &now);
+          return now.left == place.left && now.top == place.top;
+        },
+        true);
     const RECT moved = WindowRect(window);
     EXPECT_TRUE(moved.left == place.left && moved.top == place.top &&
                 moved.right - moved.left == before.right - before.left)
@@ -534,6 +542,19 @@ TEST_P(TabbedDeskTest, TheKLineWindowsAndAnOptionsOrderPaneGoWithTheOtherPanesBe
     ASSERT_TRUE(WaitFor([&] { return Frame()->IsMDIMode() != FALSE; })) << "Tabbed Windows";
     SaveScreen("switch_tabbed_again");
     ExpectEachAWindowOfTheMode(panes, true, "Tabbed Windows again");
+    // Each comes back where it stood in Tabbed Windows; a K-line window at its size too (the
+    // order pane takes the size its own layout gives it).
+    const std::map<UINT, RECT> tabbed_again = PlacesOf(panes);
+    for (const auto& [id, caption] : panes) {
+      if (tabbed_again.count(id) == 0 || tabbed.count(id) == 0) continue;
+      const RECT& now = tabbed_again.at(id);
+      const RECT& stood = tabbed.at(id);
+      const bool kline = id == first_id || id == second_id || id == advanced_id;
+      EXPECT_TRUE(now.left == stood.left && now.top == stood.top && (!kline || ::EqualRect(&now, &stood)))
+          << "\"" << caption << "\" at " << now.left << "," << now.top << " " << now.right - now.left << "x"
+          << now.bottom - now.top << ", not " << stood.left << "," << stood.top << " " << stood.right - stood.left
+          << "x" << stood.bottom - stood.top;
+    }
     EXPECT_EQ(StackOf(panes, true), stacked) << "the windows, the lowest first";
 
     for (const bool in_tabbed : {true, false}) {
