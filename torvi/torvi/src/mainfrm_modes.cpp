@@ -1,7 +1,9 @@
 // The two window modes (floating panes over a ribbon strip, or tabbed MDI documents), the
 // looks, the restore of the stored panes before the saved layout, the default arrangement of
 // a first start, layout files and the frame's part of the state save.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "candle/kchart_panes.h"
 #include "config_store/config_data.h"
@@ -38,6 +40,20 @@ const CSize kDefaultKChartSize(500, 400);
 constexpr int kBottomMargin = 62;
 
 CWinAppEx* App() { return DYNAMIC_DOWNCAST(CWinAppEx, AfxGetApp()); }
+
+// How many windows stand above a window among its siblings.
+int WindowsAbove(HWND window) {
+  int above = 0;
+  while ((window = ::GetWindow(window, GW_HWNDPREV)) != nullptr) ++above;
+  return above;
+}
+
+// The windows ordered by where `holder` (the window that shows each) stands, the lowest first.
+template <typename Window, typename Holder>
+void SortLowestFirst(std::vector<Window*>& windows, Holder holder) {
+  std::stable_sort(windows.begin(), windows.end(),
+                   [&](Window* a, Window* b) { return WindowsAbove(holder(a)) > WindowsAbove(holder(b)); });
+}
 
 void MoveFrameOf(CWnd* pane, const CRect& rect) {
   if (pane == nullptr) return;
@@ -98,10 +114,15 @@ void CMainFrame::OnUpdateApplicationLook(CCmdUI* pCmdUI) { pCmdUI->SetRadio(m_nA
 void CMainFrame::SwitchToMDIMode() {
   if (m_bMDIMode) return;
   m_bConverting = TRUE;
+  // The K-line panes of the chart library go with the others.
+  std::vector<CDockablePane*> panes = GetVisiblePanesWithCharts();
   if (m_pClientAccountPane != nullptr && m_pClientAccountPane->GetSafeHwnd()) {
-    m_pClientAccountPane->ConvertToTabbedDocument(TRUE);
+    panes.insert(panes.begin(), m_pClientAccountPane);
   }
-  for (CDockablePane* pane : GetVisibleRcPanes()) pane->ConvertToTabbedDocument(TRUE);
+  // Each new MDI window opens over the ones before: the lowest goes first, so that they
+  // stack as the floating windows stood.
+  SortLowestFirst(panes, [](CDockablePane* pane) { return ::GetAncestor(pane->GetSafeHwnd(), GA_ROOT); });
+  for (CDockablePane* pane : panes) pane->ConvertToTabbedDocument(TRUE);
   m_bConverting = FALSE;
   CConfigData::GetInstance()->SetUIStyle(1);
   CConfigData::GetInstance()->SavePreferenceInfo();
@@ -131,9 +152,11 @@ void CMainFrame::SwitchToFloatingMode() {
   if (m_pClientAccountPane != nullptr) {
     if (auto* child = DYNAMIC_DOWNCAST(CMDIChildWndEx, m_pClientAccountPane->GetParent())) children.push_back(child);
   }
-  for (CDockablePane* pane : GetVisibleRcPanes()) {
+  for (CDockablePane* pane : GetVisiblePanesWithCharts()) {
     if (auto* child = DYNAMIC_DOWNCAST(CMDIChildWndEx, pane->GetParent())) children.push_back(child);
   }
+  // Each floats over the ones before: the lowest goes first, as in the other mode.
+  SortLowestFirst(children, [](CMDIChildWndEx* child) { return child->GetSafeHwnd(); });
   for (CMDIChildWndEx* child : children) TabbedDocumentToControlBar(child);
   m_bConverting = FALSE;
   CConfigData::GetInstance()->SetUIStyle(0);

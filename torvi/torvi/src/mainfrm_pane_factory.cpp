@@ -488,6 +488,11 @@ BOOL CMainFrame::RestoreMDIPlacement(CObject* pane, bool account_pane_only) {
     auto* account = DYNAMIC_DOWNCAST(CDockablePane, pane);
     if (account != nullptr && saved && saved(*account, &placement)) window = account;
   }
+  auto* chart = DYNAMIC_DOWNCAST(CKChartPaneBase, pane);
+  if (window == nullptr && !account_pane_only && chart != nullptr &&
+      TakeKeptMDIPlacement(static_cast<UINT>(chart->GetDlgCtrlID()), &placement)) {
+    window = chart;
+  }
   if (window == nullptr) return FALSE;
   auto* child = DYNAMIC_DOWNCAST(CMDIChildWndEx, window->GetParent());
   if (child == nullptr) return FALSE;
@@ -498,6 +503,14 @@ BOOL CMainFrame::RestoreMDIPlacement(CObject* pane, bool account_pane_only) {
   return TRUE;
 }
 
+bool CMainFrame::TakeKeptMDIPlacement(UINT id, WINDOWPLACEMENT* placement) {
+  const auto kept = m_mdiPlacements.find(id);
+  if (kept == m_mdiPlacements.end()) return false;
+  *placement = kept->second;
+  m_mdiPlacements.erase(kept);
+  return true;
+}
+
 BOOL CMainFrame::TabbedDocumentToControlBar(CMDIChildWndEx* pMDIChildWnd) {
   if (pMDIChildWnd == nullptr) return FALSE;
   CDockablePane* pane = pMDIChildWnd->GetTabbedPane();
@@ -505,6 +518,12 @@ BOOL CMainFrame::TabbedDocumentToControlBar(CMDIChildWndEx* pMDIChildWnd) {
     dockable->SaveMDIPlacement();
   } else if (auto* dialog = DYNAMIC_DOWNCAST(CRCPaneDialog, pane)) {
     dialog->SaveMDIPlacement();
+  } else if (auto* chart = DYNAMIC_DOWNCAST(CKChartPaneBase, pane)) {
+    // A K-line pane keeps no placement of its own: the frame keeps it, for the pane to come
+    // back to Tabbed Windows where it stood, as the others do.
+    WINDOWPLACEMENT kept{};
+    kept.length = sizeof(kept);
+    if (pMDIChildWnd->GetWindowPlacement(&kept)) m_mdiPlacements[static_cast<UINT>(chart->GetDlgCtrlID())] = kept;
   } else if (const auto& save = ModuleHooks().save_account_pane_placement; pane != nullptr && save) {
     save(*pane);
   }
@@ -552,6 +571,7 @@ void CMainFrame::ClosePane(CWnd* container, CWnd* pane) {
     }
   }
   if (auto* base = DYNAMIC_DOWNCAST(CBasePane, pane)) base->SaveState(RegistrySection(), -1, static_cast<UINT>(-1));
+  m_mdiPlacements.erase(static_cast<UINT>(pane->GetDlgCtrlID()));
   pane->ShowWindow(SW_HIDE);
   container->ShowWindow(SW_HIDE);
   UpdateOpenedWindowMenu();

@@ -424,7 +424,10 @@ LRESULT CMainFrame::OnReshowAccountPane(WPARAM, LPARAM lParam) {
   }
   const int visible = hooks.account_pane_visible_state ? hooks.account_pane_visible_state(*m_pClientAccountPane) : 1;
   if (visible == 0) return 1;
-  m_pClientAccountPane->ShowPane(CMaster().HasRight17(), FALSE, TRUE);
+  // A pane the restored desk shows already keeps its place in the stack: activated, its
+  // floating frame would rise over the windows that stood above it.
+  const bool shown = m_pClientAccountPane->IsVisible() != FALSE;
+  m_pClientAccountPane->ShowPane(CMaster().HasRight17(), FALSE, shown ? FALSE : TRUE);
   if (lParam != 0) m_pClientAccountPane->SetFocus();
   return 0;
 }

@@ -98,12 +98,14 @@ TEST_F(WindowsMenuTest, InMdiModeTheMenuAndTheWindowsDialogListActivateAndCloseT
   ASSERT_EQ(VisiblePaneIds(), (std::set<UINT>{ID_SYSTEM_MESSAGE_PANE, 41600, 41601}));
   const std::u16string windows_dialog = u"Windows";
 
-  // The panes of the frame's list, the last one first, then the separator and the dialog.
+  // The panes of the frame's list, the last one first (the first start's K-line pane, which
+  // went into its MDI window with the others, among them), then the separator and the dialog.
   std::vector<std::u16string> expected;
-  for (CDockablePane* pane : Frame()->GetVisibleRcPanes()) {
+  for (CDockablePane* pane : Frame()->GetVisiblePanesWithCharts()) {
     expected.insert(expected.begin(), CaptionOf(static_cast<UINT>(pane->GetDlgCtrlID())));
   }
-  ASSERT_EQ(expected.size(), 3u);
+  ASSERT_EQ(expected.size(), 4u);
+  const std::size_t panes = expected.size();
   expected.push_back(kSeparator);
   expected.push_back(windows_dialog);
   EXPECT_EQ(ChooseInWindowsMenu(CaptionOf(ID_SYSTEM_MESSAGE_PANE)), expected);
@@ -123,7 +125,7 @@ TEST_F(WindowsMenuTest, InMdiModeTheMenuAndTheWindowsDialogListActivateAndCloseT
     return win32::ModalReply::End(IDOK);
   };
   ChooseInWindowsMenu(windows_dialog);
-  ASSERT_EQ(listed.size(), 3u) << "one MDI child per pane";
+  ASSERT_EQ(listed.size(), panes) << "one MDI child per pane";
   EXPECT_EQ(listed[0], message_child);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return Frame()->FindPaneByID(ID_SYSTEM_MESSAGE_PANE) == nullptr; }));
   EXPECT_FALSE(::IsWindow(listed[0])) << "its MDI child went with it";
@@ -142,9 +144,9 @@ TEST_F(WindowsMenuTest, InMdiModeTheMenuAndTheWindowsDialogListActivateAndCloseT
     return win32::ModalReply::Drive();
   };
   const std::vector<std::u16string> lines = ChooseInWindowsMenu(windows_dialog);
-  EXPECT_EQ(lines.size(), 4u) << "two panes, the separator and the dialog";
+  EXPECT_EQ(lines.size(), panes + 1) << "the panes but the closed one, the separator and the dialog";
   EXPECT_EQ(std::count(lines.begin(), lines.end(), u"System Message"), 0);
-  EXPECT_EQ(after_close.size(), 2u);
+  EXPECT_EQ(after_close.size(), panes - 1);
   EXPECT_EQ(ActiveChild(), second);
 }
 

@@ -227,7 +227,8 @@ void PersonAtTheTerminalTest::RunSession(const std::function<void()>& session) {
       << "the person's session ended";
   person.join();
   ui_.reset();
-  EXPECT_EQ(CloseAndRun(), 0);
+  // A person who left the program (Exit, Log Out) has ended it already.
+  if (Frame() != nullptr) EXPECT_EQ(CloseAndRun(), 0);
   EndApplication();
 }
 

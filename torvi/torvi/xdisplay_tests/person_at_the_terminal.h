@@ -72,8 +72,9 @@ class PersonAtTheTerminalTest : public torvi_test::TorviAppTest {
   PersonAtTheTerminalTest(User user, int language, std::string picture_prefix);
   ~PersonAtTheTerminalTest() override;
 
-  // Signs on, runs `session` on the person's thread, then closes the program. After a
-  // failure the whole screen is written as a picture.
+  // Signs on, runs `session` on the person's thread, then closes the program, unless the
+  // person left it in the session (and waited until its window was gone). After a failure
+  // the whole screen is written as a picture.
   void RunSession(const std::function<void()>& session);
 
   // --- What the person reads, on the UI thread.

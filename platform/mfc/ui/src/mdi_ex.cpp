@@ -94,6 +94,14 @@ void StorePlaces(CArchive& ar, const std::vector<HWND>& children) {
   }
 }
 
+// The child that shows `pane` as a tabbed document. A frame's conversion may answer no
+// child while the frame itself is not shown yet (its state loaded as the program starts),
+// though the pane is a document now: its child still takes the place and stacking saved.
+CMDIChildWndEx* DocumentOfPane(CMDIFrameWndEx& frame, CDockablePane& pane) {
+  if (CMDIChildWndEx* child = frame.ControlBarToTabbedDocument(&pane)) return child;
+  return pane.IsMDITabbed() ? DYNAMIC_DOWNCAST(CMDIChildWndEx, pane.GetParent()) : nullptr;
+}
+
 bool AtEnd(CArchive& ar) {
   CFile* file = ar.GetFile();
   return ar.IsBufferEmpty() && (file == nullptr || file->GetPosition() >= file->GetLength());
@@ -110,7 +118,8 @@ std::vector<SavedPlace> ReadPlaces(CArchive& ar, size_t count) {
     ar >> flags >> show >> rect.left >> rect.top >> rect.right >> rect.bottom >> above;
     place.placement.length = sizeof(place.placement);
     place.placement.flags = flags;
-    place.placement.showCmd = show;
+    // A window left minimised comes back at its place, where it can be seen.
+    place.placement.showCmd = show == SW_SHOWMINIMIZED ? SW_SHOWNORMAL : show;
     place.placement.ptMinPosition = {-1, -1};
     place.placement.ptMaxPosition = {-1, -1};
     place.above = above;
@@ -745,7 +754,7 @@ BOOL CMDIClientAreaWnd::LoadState(LPCWSTR lpszProfileName, UINT nFrameID) {
       CMDIChildWndEx* child = nullptr;
       if (tab.pane != 0) {
         if (auto* pane = DYNAMIC_DOWNCAST(CDockablePane, frame->GetDockingManager()->FindPaneByID(tab.pane, TRUE))) {
-          child = frame->ControlBarToTabbedDocument(pane);
+          child = DocumentOfPane(*frame, *pane);
         }
       } else if (!tab.document.IsEmpty()) {
         const bool again = std::find(opened.begin(), opened.end(), tab.document) != opened.end();

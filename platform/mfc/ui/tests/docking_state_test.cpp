@@ -317,6 +317,45 @@ TEST_F(DockingStateTest, ASavedLayoutComesBackInANewFrameWithTheSamePanesRectang
   EXPECT_EQ(second_->GetDockingManager()->GetMiniFrames().GetCount(), 1);
 }
 
+// Floating panes over one another come back stacked as they stood, whatever the order they
+// were made in.
+TEST_F(DockingStateTest, FloatingPanesComeBackStackedAsTheyStood) {
+  first_ = NewFrame();
+  ASSERT_NE(first_, nullptr);
+  int step = 0;
+  for (UINT id : {kOrders, kTrades, kQuotes, kTicks}) {
+    OrdersPane* pane = Pane(first_, id, u"Chart");
+    ASSERT_NE(pane, nullptr);
+    pane->FloatPane(CRect(100 + 60 * step, 100 + 40 * step, 500 + 60 * step, 400 + 40 * step));
+    ++step;
+  }
+  // The person brings the first and then the third forward.
+  for (UINT id : {kOrders, kQuotes}) first_->GetPane(id)->GetParentMiniFrame()->BringWindowToTop();
+  // The floating panes from the top, by ID.
+  const auto stacked = [](DockingMainFrame* frame) {
+    std::vector<UINT> ids;
+    for (HWND top = ::GetWindow(::GetDesktopWindow(), GW_CHILD); top != nullptr; top = ::GetWindow(top, GW_HWNDNEXT)) {
+      auto* floating = DYNAMIC_DOWNCAST(CPaneFrameWnd, CWnd::FromHandlePermanent(top));
+      if (floating != nullptr && floating->IsWindowVisible() && floating->GetDockSiteFrameWnd() == frame &&
+          floating->GetPane() != nullptr) {
+        ids.push_back(static_cast<UINT>(floating->GetPane()->GetDlgCtrlID()));
+      }
+    }
+    return ids;
+  };
+  const std::vector<UINT> saved = stacked(first_);
+  ASSERT_EQ(saved, (std::vector<UINT>{kQuotes, kOrders, kTicks, kTrades}));
+  ASSERT_TRUE(app_.SaveState(first_));
+  const std::vector<BYTE> panes = StorePanes(first_);
+  first_->DestroyWindow();
+  first_ = nullptr;
+
+  app_.restore = [&] { RestorePanes(panes); };
+  second_ = NewFrame();
+  ASSERT_NE(second_, nullptr);
+  EXPECT_EQ(stacked(second_), saved);
+}
+
 TEST_F(DockingStateTest, AStoreClassSwappedInReceivesTheWholeStateAndGivesItBack) {
   ArrangeFirstFrame();
   const Layout saved = LayoutOf(first_);

@@ -29,6 +29,11 @@ int DockingMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   return 0;
 }
 
+CMDIChildWndEx* DockingMainFrame::ControlBarToTabbedDocument(CDockablePane* pBar) {
+  CMDIChildWndEx* child = CMDIFrameWndEx::ControlBarToTabbedDocument(pBar);
+  return childOnlyWhenShown && child != nullptr && !child->IsWindowVisible() ? nullptr : child;
+}
+
 LRESULT DockingMainFrame::OnMoveToTabGroup(WPARAM wParam, LPARAM lParam) {
   groupMoves.emplace_back(reinterpret_cast<HWND>(wParam), reinterpret_cast<HWND>(lParam));
   return 0;

@@ -30,6 +30,11 @@ class DockingMainFrame : public CMDIFrameWndEx {
 
  public:
   std::vector<std::pair<HWND, HWND>> groupMoves;
+  // Set, a pane made a document while the frame is not shown answers no child, as a frame
+  // that gives only a shown child does.
+  bool childOnlyWhenShown = false;
+
+  CMDIChildWndEx* ControlBarToTabbedDocument(CDockablePane* pBar) override;
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);

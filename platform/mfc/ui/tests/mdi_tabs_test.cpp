@@ -60,6 +60,17 @@ class MdiTabsTest : public DockingTest {
     return labels;
   }
   CRect InClient(CWnd* window) { return ChildRect(window->m_hWnd); }
+  // The MDI windows from the top, each with where it stands in the client area.
+  std::vector<std::pair<CMDIChildWndEx*, CRect>> Windows() {
+    std::vector<std::pair<CMDIChildWndEx*, CRect>> windows;
+    for (HWND child = ::GetWindow(frame_->m_hWndMDIClient, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+      if (auto* frame = DYNAMIC_DOWNCAST(CMDIChildWndEx, CWnd::FromHandlePermanent(child))) {
+        windows.emplace_back(frame, ChildRect(child));
+      }
+    }
+    return windows;
+  }
 
   CMultiDocTemplate* orders_ = nullptr;
   std::vector<std::string> files_;
@@ -247,12 +258,8 @@ TEST_F(MdiTabsTest, SavedWindowsComeBackWhereTheyStoodAndAnArrangementWithoutPla
   // The windows from the top, by their documents' files, and where each stands.
   const auto shown = [&] {
     std::vector<std::pair<CString, CRect>> windows;
-    for (HWND child = ::GetWindow(frame_->m_hWndMDIClient, GW_CHILD); child != nullptr;
-         child = ::GetWindow(child, GW_HWNDNEXT)) {
-      auto* frame = DYNAMIC_DOWNCAST(CMDIChildWndEx, CWnd::FromHandlePermanent(child));
-      if (frame != nullptr && frame->GetActiveDocument() != nullptr) {
-        windows.emplace_back(frame->GetActiveDocument()->GetPathName(), ChildRect(child));
-      }
+    for (const auto& [frame, place] : Windows()) {
+      if (frame->GetActiveDocument() != nullptr) windows.emplace_back(frame->GetActiveDocument()->GetPathName(), place);
     }
     return windows;
   };
@@ -298,6 +305,48 @@ TEST_F(MdiTabsTest, SavedWindowsComeBackWhereTheyStoodAndAnArrangementWithoutPla
   PumpWithPreTranslate();
   EXPECT_EQ(app_.GetOpenDocumentCount(), 2);
   EXPECT_EQ(shown().size(), 2u);
+}
+
+// Panes shown as windows come back where they stood and stacked as they stood also when the
+// arrangement is loaded before the frame shows (as a program loads its state when it starts),
+// though the frame then answers no shown child for them.
+TEST_F(MdiTabsTest, PanesShownAsWindowsComeBackWhereTheyStoodWhileTheFrameIsNotShownYet) {
+  frame_->childOnlyWhenShown = true;
+  const std::vector<std::pair<UINT, CRect>> placed = {
+      {41100, CRect(30, 20, 340, 240)}, {41101, CRect(120, 90, 520, 380)}, {41102, CRect(200, 10, 460, 200)}};
+  for (const auto& [id, place] : placed) {
+    OrdersPane* pane = MakePane(id, u"Chart");
+    ASSERT_NE(pane, nullptr);
+    pane->ConvertToTabbedDocument();
+    pane->GetParent()->SetWindowPos(nullptr, place.left, place.top, place.Width(), place.Height(),
+                                    SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  // The second brought up, over the third; the first left minimised.
+  frame_->GetDockingManager()->FindPaneByID(41101, TRUE)->GetParent()->BringWindowToTop();
+  CWnd* minimised = frame_->GetDockingManager()->FindPaneByID(41100, TRUE)->GetParent();
+  PumpWithPreTranslate();
+  // The windows from the top, by their panes' IDs, and where each stands.
+  const auto shown = [&] {
+    std::vector<std::pair<int, CRect>> windows;
+    for (const auto& [frame, place] : Windows()) {
+      if (frame->GetTabbedPane() != nullptr) windows.emplace_back(frame->GetTabbedPane()->GetDlgCtrlID(), place);
+    }
+    return windows;
+  };
+  const std::vector<std::pair<int, CRect>> saved = shown();
+  ASSERT_EQ(saved.size(), 3u);
+  ASSERT_EQ(saved[0].first, 41101);
+  minimised->ShowWindow(SW_MINIMIZE);
+  const CString section = app_.GetRegSectionPath();
+  ASSERT_TRUE(frame_->SaveMDIState(section.GetString()));
+
+  frame_->ShowWindow(SW_HIDE);
+  ASSERT_TRUE(frame_->LoadMDIState(section.GetString()));
+  frame_->ShowWindow(SW_SHOW);
+  PumpWithPreTranslate();
+  EXPECT_EQ(shown(), saved);
+  CWnd* restored = frame_->GetDockingManager()->FindPaneByID(41100, TRUE)->GetParent();
+  EXPECT_FALSE(restored->IsIconic()) << "what was left minimised comes back where it can be seen";
 }
 
 }  // namespace

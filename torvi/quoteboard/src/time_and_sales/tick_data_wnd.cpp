@@ -386,6 +386,9 @@ void CTickDataWnd::UpdateCaption() {
   }
   SetWindowText(caption);
   if (CWnd* parent = GetParent()) {
+    // The pane's own caption too: a frame made for the pane later (a restored desk, a change
+    // of window mode) takes its caption from the pane.
+    parent->SetWindowText(caption);
     if (CWnd* holder = parent->GetParent()) holder->SetWindowText(caption);
   }
   if (CWnd* main = AfxGetMainWnd()) main->SendMessage(kPaneNotify, kPaneCaptionChanged, 0);

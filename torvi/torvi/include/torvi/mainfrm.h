@@ -38,6 +38,7 @@
 #define TORVI_TORVI_INCLUDE_TORVI_MAINFRM_H_
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -180,7 +181,8 @@ class CMainFrame : public CMDIFrameWndEx {
   void ClosePane(CWnd* container, CWnd* pane);
   // The last step of a pane's closing, on the UI thread.
   void CloseContainerAfterSafeClose(std::vector<void*> visitors, CWnd* container);
-  // The saved MDI placement of a pane applied to its MDI child; FALSE when there is none.
+  // The saved MDI placement of a pane (a K-line pane's, the one the frame kept) applied to
+  // its MDI child; FALSE when there is none.
   BOOL RestoreMDIPlacement(CObject* pane, bool account_pane_only = false);
   // The tick chart pane (with `symbol` when not empty) and the K-line chart panes.
   CDockablePane* OpenTickChartPane(const CString& symbol);
@@ -347,6 +349,8 @@ class CMainFrame : public CMDIFrameWndEx {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // The MDI placement the frame kept for the pane of `id`, taken out; false for none.
+  bool TakeKeptMDIPlacement(UINT id, WINDOWPLACEMENT* placement);
   struct ElementText {
     CMFCRibbonBaseElement* element;
     UINT text_id;
@@ -456,6 +460,10 @@ class CMainFrame : public CMDIFrameWndEx {
   BOOL m_bMovingToOwnPlace = FALSE;
   // The size of the default arrangement's advanced order pane's frame.
   CSize m_sizeDefaultAdvOrder;
+  // The MDI placement each pane without one of its own (a K-line pane of the chart library)
+  // left Tabbed Windows with, by control ID, until it becomes a tabbed document again or
+  // closes.
+  std::map<UINT, WINDOWPLACEMENT> m_mdiPlacements;
 };
 
 #endif  // TORVI_TORVI_INCLUDE_TORVI_MAINFRM_H_

@@ -1,6 +1,5 @@
 #include "torvi/layout_presets.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "candle/kchart_panes.h"
@@ -88,13 +87,8 @@ void ApplyLayoutPreset(CMainFrame& frame, LayoutPreset preset) {
     frame.ShowWindow(SW_SHOW);
     frame.UpdateWindow();
   }
-  std::vector<CDockablePane*> panes = frame.GetVisibleRcPanes();
-  // The K-line chart pane comes from the chart library, outside the frame's own pane kinds.
-  for (CDockablePane* chart : frame.GetPanesOfClass(KChartM::GetKChartPane())) {
-    if (chart->GetSafeHwnd() != nullptr && chart->IsVisible() && std::find(panes.begin(), panes.end(), chart) == panes.end()) {
-      panes.push_back(chart);
-    }
-  }
+  // The K-line panes of the chart library, of both kinds, among the others.
+  const std::vector<CDockablePane*> panes = frame.GetVisiblePanesWithCharts();
   CDockablePane* account = frame.GetClientAccountPane();
   if (account != nullptr && account->GetSafeHwnd() != nullptr) {
     if (!mdi) {

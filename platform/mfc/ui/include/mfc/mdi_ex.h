@@ -29,8 +29,11 @@
 // its size. Loading reads the whole value first; then it closes the open children (a
 // tabbed document goes back to its docked or floating place) and reopens each tab through
 // CreateDocumentWindow (the first window of a document name), CreateNewWindow (a further
-// window of it) or ControlBarToTabbedDocument (a docking pane, found by its ID). A missing
-// or unreadable value answers FALSE and changes nothing.
+// window of it) or ControlBarToTabbedDocument (a docking pane, found by its ID). Classic
+// MDI windows are followed by each child's placement and how many children stood above
+// it: each comes back where it stood and stacked as it stood (one left minimised at its
+// normal place, shown), also while the frame is not shown yet. A missing or unreadable
+// value answers FALSE and changes nothing.
 //
 // A docking pane becomes a tabbed document in a new CMDIChildWndEx
 // (ControlBarToTabbedDocument, or the pane's ConvertToTabbedDocument) and goes back to

@@ -38,6 +38,13 @@ DWORD SideOf(UINT nDockBarID, DWORD fallback) {
   return CBRS_ALIGN_LEFT;
 }
 
+// How many windows stand above a window among its siblings.
+int WindowsAbove(HWND window) {
+  int above = 0;
+  while ((window = ::GetWindow(window, GW_HWNDPREV)) != nullptr) ++above;
+  return above;
+}
+
 bool IsShown(const CWnd* window) {
   return window != nullptr && window->m_hWnd != nullptr && (window->GetStyle() & WS_VISIBLE) != 0;
 }
@@ -419,6 +426,10 @@ void CDockingManager::StoreLayout(CArchive& ar) {
     auto* frame = static_cast<CPaneFrameWnd*>(m_lstMiniFrames.GetNext(pos));
     if (frame->m_hWnd != nullptr && frame->GetPane() != nullptr) frames.push_back(frame);
   }
+  // The lowest first: shown again in this order, the floating frames stack as they stood.
+  std::stable_sort(frames.begin(), frames.end(), [](const CPaneFrameWnd* a, const CPaneFrameWnd* b) {
+    return WindowsAbove(a->m_hWnd) > WindowsAbove(b->m_hWnd);
+  });
   ar << static_cast<DWORD>(frames.size());
   for (CPaneFrameWnd* frame : frames) ar << static_cast<const CObject*>(frame);
 }

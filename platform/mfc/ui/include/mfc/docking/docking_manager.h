@@ -20,10 +20,11 @@
 // the active tab); the dividers (count, then for each its alignment, size, pane count and
 // the panes' IDs and sizes); the auto-hide panes (count, then alignment, ID and size); and
 // the floating frames as archive objects (their class and record, mfc/docking/
-// pane_frame_wnd.h). Each pane saves its own values too (mfc/docking/base_pane.h). LoadState
-// reads all of it (creating the floating frames hidden) and SetDockState applies it to the
-// panes that exist: a pane missing from the frame is left out, a pane not in the state
-// keeps its place. A value that cannot be read leaves the layout as it was and answers
+// pane_frame_wnd.h), the lowest in the stack first. Each pane saves its own values too
+// (mfc/docking/base_pane.h). LoadState reads all of it (creating the floating frames hidden)
+// and SetDockState applies it to the panes that exist, showing the floating frames in that
+// order, so that they stack as they stood: a pane missing from the frame is left out, a pane
+// not in the state keeps its place. A value that cannot be read leaves the layout as it was and answers
 // FALSE. On the UI thread.
 
 #ifndef PLATFORM_MFC_UI_INCLUDE_MFC_DOCKING_DOCKING_MANAGER_H_
