@@ -27,6 +27,7 @@
 #include "config_store/config_data.h"
 #include "kit_testing/x_display_for_testing.h"
 #include "mfc/docking/dockable_pane.h"
+#include "mfc/framework_ids.h"
 #include "mfc/mdi_ex.h"
 #include "mfc/ribbon/ribbon_bar.h"
 #include "mfc/ribbon/ribbon_button.h"
@@ -58,7 +59,6 @@ using kit_testing::XShownWindow;
 // Exit and the Layout button.
 constexpr UINT kOneMinuteKLine = torvi::cmd::kFirstKChart;
 constexpr UINT kFiveMinuteKLine = torvi::cmd::kFirstKChart + 2;
-constexpr UINT kExitLine = 57665;
 constexpr UINT kLayoutDropDown = 44434;
 // The K-line chart's own menu line "Select Symbol".
 constexpr UINT kChartSelectSymbolLine = 12330;
@@ -219,7 +219,7 @@ class DeskOnScreenTest : public PersonAtTheTerminalTest, public ::testing::WithP
       return centre;
     });
     ClickAt(button);
-    ChooseCommand(kExitLine, "the application menu's Exit");
+    ChooseCommand(ID_APP_EXIT, "the application menu's Exit");
     EXPECT_TRUE(WaitFor([&] { return Frame() == nullptr; })) << "the program did not end";
   }
 

@@ -24,6 +24,7 @@
 #include "charts_from_the_ribbon.h"
 #include "kit_testing/x_display_for_testing.h"
 #include "mfc/docking/dockable_pane.h"
+#include "mfc/framework_ids.h"
 #include "mfc/ribbon/ribbon_bar.h"
 #include "mfc/ribbon/ribbon_base_element.h"
 #include "person_at_the_terminal.h"
@@ -49,8 +50,6 @@ using torvi::cmd::kPriceDepth;
 using torvi::cmd::kPriceDepthMenu;
 using torvi::cmd::kSaveLayout;
 
-// The application menu's Exit.
-constexpr UINT kExitLine = 57665;
 // The first start's market price board.
 constexpr UINT kFirstBoard = 41600;
 // The file dialogs' name edit.
@@ -310,7 +309,7 @@ class RefusedLayoutLoadTest : public PersonAtTheTerminalTest, public testing::Wi
     AnswerBoxes(false);
 
     // Exit and Log Out ask the same, before anything closes.
-    ApplicationMenu(kExitLine, true, "Exit");
+    ApplicationMenu(ID_APP_EXIT, true, "Exit");
     std::string question;
     HWND exit_question = NextBox("exit question", &question);
     ASSERT_NE(exit_question, nullptr);
