@@ -357,6 +357,24 @@ TEST_F(RibbonTest, AnElementLitWhileTheBarsListsAreRebuiltGoesOutWithTheMouse) {
   }
 }
 
+// The frame goes with the bar while the mouse rests on a quick access button (Log Out from
+// the quick access row): the bar forgets the lit button before it frees it, never after.
+TEST_F(RibbonTest, ABarDestroyedUnderTheMouseTouchesNoElementItFreed) {
+  CList<UINT, UINT> quick;
+  quick.AddTail(kCmdLogin);
+  host.ribbon.SetQuickAccessCommands(quick);
+  host.ribbon.RecalcLayout();
+  ASSERT_EQ(host.ribbon.GetQuickAccessElements().GetSize(), 1);
+  CMFCRibbonBaseElement* login = host.ribbon.GetQuickAccessElements()[0];
+  const CPoint over = login->GetRect().CenterPoint();
+  host.ribbon.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(over.x, over.y));
+  ASSERT_TRUE(login->IsHighlighted());
+  // The host frees itself with its window, the bar and its elements with it: the sanitizer
+  // sees any element touched once freed.
+  host.DestroyWindow();
+  win32::PumpUntilIdleForTesting();
+}
+
 TEST_F(RibbonTest, TheContextMenuMinimisesTheRibbonAndAddsToTheQuickAccessToolbar) {
   const int fullHeight = host.ribbon.CalcFixedLayout(FALSE, TRUE).cy;
   {

@@ -63,6 +63,8 @@ CMFCRibbonBar::CMFCRibbonBar(BOOL) {}
 CMFCRibbonBar::~CMFCRibbonBar() {
   // The window goes first: its last messages may still reach the elements.
   if (GetSafeHwnd() != nullptr) DestroyWindow();
+  // The lit or pressed element may be any of those freed below.
+  ForgetMouseElements();
   AfxDeleteRibbonElements(m_arQATElements);
   RemoveAllCategories();
   delete m_pMainCategory;
