@@ -9,13 +9,6 @@
 namespace win32::internal {
 namespace {
 
-// Rounds n / d (d > 0) to the nearest integer, halves upward.
-int RoundDiv(int n, int d) {
-  const int twice = 2 * n + d;
-  const int q = twice / (2 * d);
-  return (twice % (2 * d) != 0 && twice < 0) ? q - 1 : q;
-}
-
 // The six hatches, 8 x 8; true marks the hatch lines.
 bool HatchBit(int hatch, int x, int y) {
   switch (hatch) {
@@ -137,8 +130,13 @@ void Fill(const PixelTarget& target, const QRegion& area, const BrushPaint& pain
 
 }  // namespace
 
-ClipTester::ClipTester(const QRegion& clip)
-    : region_(&clip), bounds_(clip.boundingRect()), single_(clip.rectCount() <= 1) {}
+ClipTester::ClipTester(const QRegion& clip) : region_(&clip), single_(clip.rectCount() <= 1) {
+  const QRect bounds = clip.boundingRect();
+  left_ = bounds.left();
+  top_ = bounds.top();
+  right_ = bounds.right();
+  bottom_ = bounds.bottom();
+}
 
 BrushPaint SolidPaint(QRgb colour) {
   BrushPaint paint;
@@ -214,6 +212,10 @@ CosmeticLine::CosmeticLine(const DeviceContext& dc, const PenObject& pen, const 
       gap_colour_(ToQRgb(dc.state.bk_color)),
       opaque_gaps_(dc.state.bk_mode == OPAQUE),
       rop2_(dc.state.rop2) {
+  if (target.view.valid() && target.view.is32()) {
+    row0_ = reinterpret_cast<uchar*>(target.view.row32(0));
+    row_step_ = target.view.row_stride();
+  }
   switch (pen.line_style()) {
     case PS_DASH: pattern_ = {18, 6}; break;
     case PS_DOT: pattern_ = {3, 3}; break;
@@ -233,13 +235,13 @@ void CosmeticLine::Pixel(int x, int y, bool on) {
   if (!clip_.contains(x, y)) return;
   if (!on && !opaque_gaps_) return;
   const QRgb colour = on ? colour_ : gap_colour_;
-  const PixelView& view = target_.view;
-  if (view.is32()) {
-    QRgb& pixel = view.row32(y)[x];
+  if (row0_ != nullptr) {
+    QRgb& pixel = reinterpret_cast<QRgb*>(row0_ + y * row_step_)[x];
     pixel = ApplyRop2(rop2_, colour, pixel);
-  } else {
-    view.set(x, y, ApplyRop2(rop2_, colour, view.get(x, y)));
+    return;
   }
+  const PixelView& view = target_.view;
+  view.set(x, y, ApplyRop2(rop2_, colour, view.get(x, y)));
 }
 
 bool CosmeticLine::StraightSolidSpan(QPoint from, QPoint to) {
@@ -277,15 +279,26 @@ void CosmeticLine::Segment(QPoint from, QPoint to) {
   const int adx = std::abs(dx);
   const int ady = std::abs(dy);
   const int steps = std::max(adx, ady);
+  // One pixel a step along the major axis; the minor axis is at minor_delta * i / steps
+  // rounded to the nearest, halves upward: the quotient of (2 * minor_delta * i + steps) by
+  // 2 * steps, kept with its remainder, which a step moves by at most one.
+  const bool level = adx >= ady;
+  const int major_step = (level ? dx : dy) > 0 ? 1 : -1;
+  const int twice_minor = 2 * (level ? dy : dx);
+  const int divisor = 2 * steps;
+  int minor = 0;
+  int remainder = steps;
   for (int i = 0; i < steps; ++i) {
-    int x;
-    int y;
-    if (adx >= ady) {
-      x = from.x() + (dx > 0 ? i : -i);
-      y = from.y() + RoundDiv(dy * i, adx);
-    } else {
-      y = from.y() + (dy > 0 ? i : -i);
-      x = from.x() + RoundDiv(dx * i, ady);
+    const int along = i * major_step;
+    const int x = from.x() + (level ? along : minor);
+    const int y = from.y() + (level ? minor : along);
+    remainder += twice_minor;
+    if (remainder >= divisor) {
+      remainder -= divisor;
+      ++minor;
+    } else if (remainder < 0) {
+      remainder += divisor;
+      --minor;
     }
     bool on = true;
     if (period_ > 0) {
