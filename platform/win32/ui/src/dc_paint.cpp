@@ -128,6 +128,35 @@ void Fill(const PixelTarget& target, const QRegion& area, const BrushPaint& pain
   }
 }
 
+// Calls visit(x, y) for each pixel of a slanted segment but its end point: one a step along
+// the major axis, the minor axis at minor_delta * i / steps rounded to the nearest, halves
+// upward: the quotient of (2 * minor_delta * i + steps) by 2 * steps, kept with its
+// remainder, which a step moves by at most one.
+template <class Visit>
+void StepAlong(QPoint from, QPoint to, Visit&& visit) {
+  const int dx = to.x() - from.x();
+  const int dy = to.y() - from.y();
+  const int steps = std::max(std::abs(dx), std::abs(dy));
+  const bool level = std::abs(dx) >= std::abs(dy);
+  const int major_step = (level ? dx : dy) > 0 ? 1 : -1;
+  const int twice_minor = 2 * (level ? dy : dx);
+  const int divisor = 2 * steps;
+  int minor = 0;
+  int remainder = steps;
+  for (int i = 0; i < steps; ++i) {
+    const int along = i * major_step;
+    visit(from.x() + (level ? along : minor), from.y() + (level ? minor : along));
+    remainder += twice_minor;
+    if (remainder >= divisor) {
+      remainder -= divisor;
+      ++minor;
+    } else if (remainder < 0) {
+      remainder += divisor;
+      --minor;
+    }
+  }
+}
+
 }  // namespace
 
 ClipTester::ClipTester(const QRegion& clip) : region_(&clip), single_(clip.rectCount() <= 1) {
@@ -274,32 +303,16 @@ bool CosmeticLine::StraightSolidSpan(QPoint from, QPoint to) {
 void CosmeticLine::Segment(QPoint from, QPoint to) {
   if (rop2_ == R2_NOP) return;
   if (StraightSolidSpan(from, to)) return;
-  const int dx = to.x() - from.x();
-  const int dy = to.y() - from.y();
-  const int adx = std::abs(dx);
-  const int ady = std::abs(dy);
-  const int steps = std::max(adx, ady);
-  // One pixel a step along the major axis; the minor axis is at minor_delta * i / steps
-  // rounded to the nearest, halves upward: the quotient of (2 * minor_delta * i + steps) by
-  // 2 * steps, kept with its remainder, which a step moves by at most one.
-  const bool level = adx >= ady;
-  const int major_step = (level ? dx : dy) > 0 ? 1 : -1;
-  const int twice_minor = 2 * (level ? dy : dx);
-  const int divisor = 2 * steps;
-  int minor = 0;
-  int remainder = steps;
-  for (int i = 0; i < steps; ++i) {
-    const int along = i * major_step;
-    const int x = from.x() + (level ? along : minor);
-    const int y = from.y() + (level ? minor : along);
-    remainder += twice_minor;
-    if (remainder >= divisor) {
-      remainder -= divisor;
-      ++minor;
-    } else if (remainder < 0) {
-      remainder += divisor;
-      --minor;
-    }
+  if (period_ == 0 && row0_ != nullptr && rop2_ == R2_COPYPEN) {
+    // The indicator lines of the charts: a solid pen copied onto a 32-bit picture, each pixel
+    // stored where the clip has it.
+    const QRgb colour = ApplyRop2(R2_COPYPEN, colour_, 0u);
+    StepAlong(from, to, [&](int x, int y) {
+      if (clip_.contains(x, y)) reinterpret_cast<QRgb*>(row0_ + y * row_step_)[x] = colour;
+    });
+    return;
+  }
+  StepAlong(from, to, [this](int x, int y) {
     bool on = true;
     if (period_ > 0) {
       int at = position_;
@@ -309,7 +322,7 @@ void CosmeticLine::Segment(QPoint from, QPoint to) {
       position_ = (position_ + 1) % period_;
     }
     Pixel(x, y, on);
-  }
+  });
 }
 
 std::optional<QPainter::CompositionMode> CompositionFor(int rop2, QColor* colour) {
