@@ -300,29 +300,32 @@ bool CosmeticLine::StraightSolidSpan(QPoint from, QPoint to) {
   return true;
 }
 
+bool CosmeticLine::NextDash() {
+  if (period_ == 0) return true;
+  int at = position_;
+  size_t dash = 0;
+  while (at >= pattern_[dash]) at -= pattern_[dash++];
+  position_ = (position_ + 1) % period_;
+  return dash % 2 == 0;
+}
+
 void CosmeticLine::Segment(QPoint from, QPoint to) {
   if (rop2_ == R2_NOP) return;
   if (StraightSolidSpan(from, to)) return;
-  if (period_ == 0 && row0_ != nullptr && rop2_ == R2_COPYPEN) {
-    // The indicator lines of the charts: a solid pen copied onto a 32-bit picture, each pixel
-    // stored where the clip has it.
-    const QRgb colour = ApplyRop2(R2_COPYPEN, colour_, 0u);
+  if (row0_ != nullptr && rop2_ == R2_COPYPEN) {
+    // Most lines drawn (the charts' indicator lines, the grids' dashes): the pen's or the
+    // gap's colour copied onto a 32-bit picture, each pixel stored where the clip has it.
+    const QRgb pen = ApplyRop2(R2_COPYPEN, colour_, 0u);
+    const QRgb gap = ApplyRop2(R2_COPYPEN, gap_colour_, 0u);
     StepAlong(from, to, [&](int x, int y) {
-      if (clip_.contains(x, y)) reinterpret_cast<QRgb*>(row0_ + y * row_step_)[x] = colour;
+      const bool on = NextDash();
+      if ((on || opaque_gaps_) && clip_.contains(x, y)) {
+        reinterpret_cast<QRgb*>(row0_ + y * row_step_)[x] = on ? pen : gap;
+      }
     });
     return;
   }
-  StepAlong(from, to, [this](int x, int y) {
-    bool on = true;
-    if (period_ > 0) {
-      int at = position_;
-      size_t dash = 0;
-      while (at >= pattern_[dash]) at -= pattern_[dash++];
-      on = dash % 2 == 0;
-      position_ = (position_ + 1) % period_;
-    }
-    Pixel(x, y, on);
-  });
+  StepAlong(from, to, [this](int x, int y) { Pixel(x, y, NextDash()); });
 }
 
 std::optional<QPainter::CompositionMode> CompositionFor(int rop2, QColor* colour) {

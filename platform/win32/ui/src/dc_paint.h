@@ -75,6 +75,8 @@ class CosmeticLine {
 
  private:
   void Pixel(int x, int y, bool on);
+  // Whether the pattern draws the next pixel; moves the pattern on by one.
+  bool NextDash();
   // A solid pen's level or upright segment on a 32-bit picture, a clip rectangle at a time
   // (grid lines are most of what a list paints); false for any other segment.
   bool StraightSolidSpan(QPoint from, QPoint to);

@@ -128,9 +128,10 @@ TEST(GdiShapesTest, StraightLinesEitherWayKeepTheClipAndPaintEachPixelOnce) {
 }
 
 // Lines from the centre to every point of a 19 x 19 square, on 32-bit pictures stored either
-// way up and a 24-bit one, and through a clip of two pieces: one pixel for each step along
-// the longer axis, on the other axis the pixel nearest the exact line (a half goes to the
-// greater coordinate), the end point left out, nothing else.
+// way up and a 24-bit one, through a clip of two pieces, and dashed over an opaque
+// background: one pixel for each step along the longer axis, on the other axis the pixel
+// nearest the exact line (a half goes to the greater coordinate), the end point left out,
+// nothing else; the dots count the pixels from the line's start.
 TEST(GdiShapesTest, SlantedLinesTakeTheNearestPixelOfEachStep) {
   constexpr int kSize = 25;
   constexpr int kCentre = 12;
@@ -138,35 +139,45 @@ TEST(GdiShapesTest, SlantedLinesTakeTheNearestPixelOfEachStep) {
     int bits;
     bool top_down;
     bool clipped;
-  } kPictures[] = {{32, false, false}, {32, true, false}, {24, false, false}, {32, false, true}};
+    bool dashed;
+  } kPictures[] = {{32, false, false, false},
+                   {32, true, false, false},
+                   {24, false, false, false},
+                   {32, false, true, false},
+                   {32, false, false, true}};
   // The clip leaves out the columns 14 and 15.
   auto clipped_out = [](int x) { return x == 14 || x == 15; };
   for (const auto& picture : kPictures) {
     SCOPED_TRACE(testing::Message() << picture.bits << " bits, top-down " << picture.top_down << ", clipped "
-                                    << picture.clipped);
+                                    << picture.clipped << ", dashed " << picture.dashed);
     const Dib dib(kSize, kSize, picture.bits, picture.top_down);
     const Over canvas(dib.bitmap);
     const RECT all{0, 0, kSize, kSize};
-    // White all over before the clip, which the lines never paint through.
-    FillRect(canvas.dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    if (picture.clipped) ExcludeClipRect(canvas.dc(), 14, 0, 16, kSize);
+    // PS_DOT: 3 pixels on, 3 off; the gaps in the background colour.
+    Selected pen(canvas.dc(), CreatePen(picture.dashed ? PS_DOT : PS_SOLID, 1, kBlack));
+    SetBkColor(canvas.dc(), kRed);
+    SetBkMode(canvas.dc(), OPAQUE);
     for (int ty = kCentre - 9; ty <= kCentre + 9; ++ty) {
       for (int tx = kCentre - 9; tx <= kCentre + 9; ++tx) {
         FillRect(canvas.dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        if (picture.clipped) ExcludeClipRect(canvas.dc(), 14, 0, 16, kSize);
         MoveToEx(canvas.dc(), kCentre, kCentre, nullptr);
         LineTo(canvas.dc(), tx, ty);
+        // The clip off again, so that every pixel reads back.
+        SelectClipRgn(canvas.dc(), nullptr);
         const int dx = tx - kCentre;
         const int dy = ty - kCentre;
         const int steps = std::max(std::abs(dx), std::abs(dy));
-        std::vector<std::vector<bool>> expected(kSize, std::vector<bool>(kSize, false));
+        std::vector<std::vector<COLORREF>> expected(kSize, std::vector<COLORREF>(kSize, kWhite));
         for (int i = 0; i < steps; ++i) {
           const int x = kCentre + static_cast<int>(std::floor(static_cast<double>(dx) * i / steps + 0.5));
           const int y = kCentre + static_cast<int>(std::floor(static_cast<double>(dy) * i / steps + 0.5));
-          if (!picture.clipped || !clipped_out(x)) expected[y][x] = true;
+          if (picture.clipped && clipped_out(x)) continue;
+          expected[y][x] = picture.dashed && i % 6 >= 3 ? kRed : kBlack;
         }
         int wrong = 0;
         for (int y = 0; y < kSize; ++y)
-          for (int x = 0; x < kSize; ++x) wrong += (GetPixel(canvas.dc(), x, y) == kBlack) != expected[y][x];
+          for (int x = 0; x < kSize; ++x) wrong += GetPixel(canvas.dc(), x, y) != expected[y][x];
         EXPECT_EQ(wrong, 0) << "to " << tx << "," << ty;
       }
     }
