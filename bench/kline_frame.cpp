@@ -2,7 +2,7 @@
 // bars loaded and the last 1,520 shown at a step of one pixel, the MA and BOLL overlays, the
 // MACD and PSY panes and the volume strip. The baseline draws the same candles with bare
 // FillSolidRect and LineTo calls into the same DC. The target: under 16 ms a frame, within
-// four times the baseline.
+// three times the baseline.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -144,7 +144,8 @@ struct Tab {
     grid.DestroyWindow();
   }
   void ReindexRows() {
-    for (int row = 0; row < grid.GetItemCount(); ++row) {
+    const int count = grid.GetItemCount();
+    for (int row = 0; row < count; ++row) {
       if (auto* item = reinterpret_cast<CQuoteBoardItem*>(grid.GetItemData(row))) item->SetListIndex(row);
     }
   }
@@ -157,18 +158,29 @@ struct Tab {
   CQuoteBoardList grid;
 };
 
+// What the pump does with the windows waiting for WM_PAINT: paints them, or leaves them to
+// the benchmark, whose own paint of the page stands for theirs.
+enum class Paints { kDispatch, kLeave };
+
+inline bool TakeMessage(MSG& message, Paints paints) {
+  if (paints == Paints::kDispatch) return ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
+  return ::PeekMessageW(&message, nullptr, 0, WM_PAINT - 1, PM_REMOVE) ||
+         ::PeekMessageW(&message, nullptr, WM_PAINT + 1, 0xFFFFFFFFu, PM_REMOVE);
+}
+
 // Dispatches this thread's messages until `done` is posted to it, within `patience`; adds the
 // time spent on them to `busy`. False when it did not come.
 inline bool PumpUntilPosted(UINT done, std::chrono::steady_clock::duration patience,
-                            std::chrono::steady_clock::duration& busy) {
+                            std::chrono::steady_clock::duration& busy, Paints paints = Paints::kDispatch) {
   using Clock = std::chrono::steady_clock;
   const auto give_up = Clock::now() + patience;
   while (Clock::now() < give_up) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1000, QS_ALLINPUT);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1000,
+                              paints == Paints::kDispatch ? QS_ALLINPUT : QS_ALLINPUT & ~QS_PAINT);
     const auto woke = Clock::now();
     bool arrived = false;
     MSG message;
-    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (TakeMessage(message, paints)) {
       if (message.message == done) {
         arrived = true;
         continue;

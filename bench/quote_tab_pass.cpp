@@ -1,22 +1,28 @@
 // One quote tab holding many symbols (500, 2,000 and 5,000 rows), sorted by its Last column.
 //
-// BM_QuoteTabPass: the UI thread's work after one refresh pass under 10,000 pushes a second
-// (2,500 price and bid/ask records a 250 ms pass, so the pass changes 1,250 rows, or all of a
-// smaller tab): re-sorting the rows by Last, fitting the columns, as the view does once a
-// second, and painting the page. The refresh itself runs on a thread of its own, as the
-// view's does; the UI thread writes the cells it sent when it ends, which the counter
-// cells_ms gives apart (with cells_per_pass, the texts written). BM_QuoteTabPaintAlone
-// paints the same page with nothing changing; the ratio is what a pass adds to its paint.
+// BM_QuoteTabPass: the UI thread's whole work for one refresh pass under 10,000 pushes a
+// second (2,500 price and bid/ask records a 250 ms pass, so the pass changes 1,250 rows, or
+// all of a smaller tab): writing the cells the pass sent, re-sorting the rows by Last,
+// fitting the columns, as the view does once a second, and painting the page. The refresh
+// itself runs on a thread of its own, as the view's does; the UI thread writes its cells when
+// it ends, which the counter cells_ms gives apart (with cells_per_pass, the texts written).
+// The page is painted once a pass, by the benchmark: the pump leaves the grid's WM_PAINT to
+// that paint. BM_QuoteTabPaintAlone paints the same page with nothing changing; the ratio is
+// what a pass costs the UI thread against its paint.
+//
+// BM_QuoteCellTextWrites: one text's write against its copy, in the same iterations.
 //
 // Run with QT_QPA_PLATFORM=offscreen, as the UI tests run.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -65,10 +71,11 @@ void PushRow(int symbol, int round) {
   CSymbolPriceBidAsk::GetInstance()->UpdatePriceInfoBidAsk(bid_ask);
 }
 
-// The refresh thread of the tab: a pass whenever asked, then kPassDone to `window`.
+// The refresh thread of a tab: `pass` whenever asked, then kPassDone to `window`.
 class PassThread {
  public:
-  PassThread(Tab& tab, HWND window) : tab_(tab), window_(window), thread_([this] { Run(); }) {}
+  PassThread(std::function<void()> pass, HWND window)
+      : pass_(std::move(pass)), window_(window), thread_([this] { Run(); }) {}
   ~PassThread() {
     {
       std::lock_guard<std::mutex> hold(lock_);
@@ -95,12 +102,12 @@ class PassThread {
         if (stop_) return;
       }
       ++done;
-      tab_.RefreshPass();
+      pass_();
       ::PostMessageW(window_, kPassDone, 0, 0);
     }
   }
 
-  Tab& tab_;
+  const std::function<void()> pass_;
   const HWND window_;
   std::mutex lock_;
   std::condition_variable wake_;
@@ -111,11 +118,12 @@ class PassThread {
 
 // The UI thread's work once a pass's cells are written, a function of its own, kept out of
 // line so that instruction counts can be taken of it alone (valgrind --tool=callgrind
-// --toggle-collect='*PassThrough*').
+// --toggle-collect='*PassThrough*'). The page's paint leaves it valid, as its WM_PAINT would.
 [[gnu::noinline]] void PassThroughSortFitAndPaint(Tab& tab, PageCanvasForBenchmark& canvas) {
   SortByLast(tab);
   tab.grid.FitAllColumns(FALSE);
   canvas.Paint(tab.grid.GetSafeHwnd());
+  ::ValidateRect(tab.grid.GetSafeHwnd(), nullptr);
 }
 
 // A tab of `rows` symbols whose rows hold prices, sorted by Last and fitted.
@@ -133,12 +141,30 @@ struct SortedTab {
   Tab tab;
 };
 
+// Starts a pass and serves this thread's messages until it is done, leaving the grid's paint
+// to the benchmark; `busy` is the time the messages took. False, with the benchmark's error,
+// when no pass came.
+bool RunPass(PassThread& pass, benchmark::State& state, double& busy) {
+  pass.Start();
+  Clock::duration served{};
+  if (!PumpUntilPosted(kPassDone, std::chrono::seconds(20), served, Paints::kLeave)) {
+    state.SkipWithError("no refresh pass arrived");
+    return false;
+  }
+  busy = std::chrono::duration<double>(served).count();
+  return true;
+}
+
+double PerIteration(double total, const benchmark::State& state) {
+  return total / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+
 void BM_QuoteTabPass(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
   SortedTab sorted(rows);
   Tab& tab = sorted.tab;
   PageCanvasForBenchmark canvas(kWidth, kHeight);
-  PassThread pass(tab, sorted.parent->GetSafeHwnd());
+  PassThread pass([&tab] { tab.RefreshPass(); }, sorted.parent->GetSafeHwnd());
   const int changed_rows = std::min(rows, kRecordsPerPass / 2);
   int next = 0;
   int round = 0;
@@ -151,28 +177,105 @@ void BM_QuoteTabPass(benchmark::State& state) {
       PushRow(next, round);
       next = (next + 1) % rows;
     }
-    pass.Start();
-    Clock::duration writing{};
-    if (!PumpUntilPosted(kPassDone, std::chrono::seconds(20), writing)) {
-      state.SkipWithError("no refresh pass arrived");
-      break;
-    }
-    const double cells = std::chrono::duration<double>(writing).count();
+    double cells = 0;
+    if (!RunPass(pass, state, cells)) break;
     const auto start = Clock::now();
     PassThroughSortFitAndPaint(tab, canvas);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double seconds = cells + std::chrono::duration<double>(Clock::now() - start).count();
     worst = std::max(worst, seconds);
     cells_total += cells;
     state.SetIterationTime(seconds);
   }
   state.counters["worst_ms"] = worst * 1000;
-  state.counters["cells_ms"] = cells_total * 1000 / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["cells_ms"] = PerIteration(cells_total * 1000, state);
   state.counters["changed_rows"] = changed_rows;
-  state.counters["cells_per_pass"] = static_cast<double>(tab.grid.GetWrittenCellCount() - written_before) /
-                                     static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["cells_per_pass"] =
+      PerIteration(static_cast<double>(tab.grid.GetWrittenCellCount() - written_before), state);
   state.SetItemsProcessed(state.iterations() * changed_rows);
 }
 BENCHMARK(BM_QuoteTabPass)->Arg(500)->Arg(2000)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The texts of a pass at 5,000 rows: 15 cells of each of 1,250 rows, shaped as the rows show
+// them (quantities, prices, changes, volumes).
+struct PassTexts {
+  struct Cell {
+    CQuoteBoardList::Row row;
+    int column;
+    CString text;
+  };
+  explicit PassTexts(const std::vector<CQuoteBoardModel::Row>& rows) {
+    using namespace quote_columns;
+    static constexpr int kColumns[] = {kBidQty, kBid,    kAsk,           kAskQty,  kEquilibrium,
+                                       kLast,   kChange, kChangePercent, kLastQty, kPreviousClose,
+                                       kOpen,   kHigh,   kLow,           kVolume,  kOpenInterest};
+    for (int i = 0; i < static_cast<int>(rows.size()) && i < kRecordsPerPass / 2; ++i) {
+      for (const int column : kColumns) cells.push_back({rows[static_cast<size_t>(i)], column, TextOf(column, i)});
+    }
+  }
+  static CString TextOf(int column, int row) {
+    CString text;
+    switch (column) {
+      case quote_columns::kBidQty:
+      case quote_columns::kAskQty:
+      case quote_columns::kLastQty:
+        text.Format(u"%d", 1 + row % 40);
+        break;
+      case quote_columns::kChange:
+        text.Format(u"%d.0", row % 140 - 70);
+        break;
+      case quote_columns::kChangePercent:
+        text.Format(u"%.2f%%", (row % 140 - 70) / 100.0);
+        break;
+      case quote_columns::kVolume:
+        text.Format(u"%d.%03dK", 125 + row % 10, (row * 7) % 1000);
+        break;
+      default:
+        text.Format(u"%d,%03d.0", 9 + row % 2, (row * 7 + column) % 1000);
+        break;
+    }
+    return text;
+  }
+  std::vector<Cell> cells;
+};
+
+// One text's write against its copy, in the same iterations: a refresh thread queues a pass's
+// texts and the grid writes them on this thread (the manual time, and write_ns a text), and
+// the same texts are copied here (copy_ns a text). write_per_copy is the ratio.
+void BM_QuoteCellTextWrites(benchmark::State& state) {
+  SortedTab sorted(5000);
+  Tab& tab = sorted.tab;
+  const PassTexts texts(tab.model.SnapshotRows());
+  PassThread pass(
+      [&] {
+        tab.grid.WriteCellsAfter([&] {
+          for (const PassTexts::Cell& cell : texts.cells) tab.grid.QueueCellText(cell.row, cell.column, cell.text);
+        });
+      },
+      sorted.parent->GetSafeHwnd());
+  std::vector<CString> copies;
+  copies.reserve(texts.cells.size());
+  double copying = 0;
+  double writing = 0;
+  for (auto _ : state) {
+    copies.clear();
+    const auto copy_start = Clock::now();
+    for (const PassTexts::Cell& cell : texts.cells) copies.push_back(cell.text);
+    copying += std::chrono::duration<double>(Clock::now() - copy_start).count();
+    benchmark::DoNotOptimize(copies.data());
+    double seconds = 0;
+    if (!RunPass(pass, state, seconds)) break;
+    writing += seconds;
+    state.SetIterationTime(seconds);
+  }
+  const double texts_written = static_cast<double>(texts.cells.size()) *
+                               static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["texts"] = static_cast<double>(texts.cells.size());
+  state.counters["write_ns"] = writing * 1e9 / texts_written;
+  state.counters["copy_ns"] = copying * 1e9 / texts_written;
+  state.counters["write_per_copy"] = copying > 0 ? writing / copying : 0;
+  state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(texts.cells.size()));
+}
+BENCHMARK(BM_QuoteCellTextWrites)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_QuoteTabPaintAlone(benchmark::State& state) {
   SortedTab sorted(static_cast<int>(state.range(0)));

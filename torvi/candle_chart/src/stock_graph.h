@@ -96,7 +96,11 @@ class CStockGraph : public uiLayout::CUiBase {
   // Layout and drawing.
   void RecalcLayout();
   void RecalcTitleStrips();
+  // Composes the frame in the memory DC and copies it to `target` (the host's client area
+  // when null; nothing more when `target` is the memory DC itself).
   void DrawAll(CDC* target);
+  void FillOutsideChart(CDC* dc);
+  void DrawChart(CDC* dc);
   BOOL CalcVisibleRange();
   struct BarGeometry {
     CRect slot;

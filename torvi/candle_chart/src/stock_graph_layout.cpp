@@ -137,28 +137,37 @@ CRect CStockGraph::ScaleStripOf(const CRect& region) const {
 
 void CStockGraph::DrawAll(CDC* target) {
   if (m_hHost == nullptr || !::IsWindow(m_hHost)) return;
-  m_memDC.FillSolidRect(&m_rcClient, kScaleBack);
-  CopyBackground(&m_memDC, m_rcChart);
-  if (m_stock.GetStockCode()[0] != 0) {
-    if (GetShownKData().GetSize() > 0) {
-      if (CalcVisibleRange()) {
-        DrawTimeAxis(&m_memDC);
-        DrawKLineArea(&m_memDC);
-        for (size_t i = 0; i < m_paneCodes.size(); ++i) DrawSubPane(&m_memDC, static_cast<int>(i));
-        DrawVolumeStrip(&m_memDC);
-        m_bRedrawPending = FALSE;
-      }
-    } else {
-      DrawNoData(&m_memDC);
-    }
-  }
+  FillOutsideChart(&m_memDC);
+  DrawChart(&m_memDC);
   if (m_rcChart.PtInRect(m_ptCrossHair)) DrawCrossHair(&m_memDC, m_ptCrossHair);
+  // A frame asked for in the memory DC is there already.
+  if (target == &m_memDC) return;
   if (target != nullptr) {
     target->BitBlt(0, 0, m_rcClient.Width(), m_rcClient.Height(), &m_memDC, 0, 0, SRCCOPY);
   } else {
     CClientDC client(CWnd::FromHandle(m_hHost));
     client.BitBlt(0, 0, m_rcClient.Width(), m_rcClient.Height(), &m_memDC, 0, 0, SRCCOPY);
   }
+}
+
+// The chart's rectangle is the client less the price scale on the right and the time axis
+// below: those two strips take the scale's colour, the chart its background.
+void CStockGraph::FillOutsideChart(CDC* dc) {
+  dc->FillSolidRect(CRect(m_rcChart.right, m_rcClient.top, m_rcClient.right, m_rcChart.bottom), kScaleBack);
+  dc->FillSolidRect(CRect(m_rcClient.left, m_rcChart.bottom, m_rcClient.right, m_rcClient.bottom), kScaleBack);
+}
+
+// The chart's background is copied once a frame: by each panel for its own rectangle (the
+// panels tile the chart), by the notice for the whole chart, or here when nothing is drawn.
+void CStockGraph::DrawChart(CDC* dc) {
+  if (m_stock.GetStockCode()[0] == 0) return CopyBackground(dc, m_rcChart);
+  if (GetShownKData().GetSize() <= 0) return DrawNoData(dc);
+  if (!CalcVisibleRange()) return CopyBackground(dc, m_rcChart);
+  DrawTimeAxis(dc);
+  DrawKLineArea(dc);
+  for (size_t i = 0; i < m_paneCodes.size(); ++i) DrawSubPane(dc, static_cast<int>(i));
+  DrawVolumeStrip(dc);
+  m_bRedrawPending = FALSE;
 }
 
 BOOL CStockGraph::CalcVisibleRange() {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "chart_test_support.h"
 #include "torviapi/context/kline_result.h"
@@ -155,12 +158,43 @@ TEST_F(ChartLayoutTest, MinuteLabelsShowTheDayOnceAndKeepFifteenPixelsApart) {
   for (size_t i = 1; i < xs.size(); ++i) EXPECT_GT(xs[i] - xs[i - 1], 15) << i;
 }
 
+std::vector<std::string> Containing(const std::vector<std::string>& calls, const std::string& part) {
+  std::vector<std::string> found;
+  std::copy_if(calls.begin(), calls.end(), std::back_inserter(found),
+               [&](const std::string& c) { return c.find(part) != std::string::npos; });
+  return found;
+}
+
+// A frame is composed in the memory DC with one copy of each stretch of the background (the
+// panels each copy their own, which tile the chart) and only the strips outside the chart
+// filled. Asked for in the memory DC, it is not copied onto itself; into the host's client
+// area, it is copied once.
+TEST_F(ChartLayoutTest, AFrameCopiesEachBackgroundOnceAndItselfOnlyToTheHost) {
+  const std::vector<std::string> chart_background{"BitBlt(0,0,600,500,SRCCOPY)"};
+  EXPECT_EQ(Containing(Frame(graph()), "BitBlt("), chart_background) << "no symbol yet";
+  Send(WM_COMMAND, 12342);
+  Send(WM_COMMAND, 12343);
+  ShowBars(Walk(At(2020, 1, 2), 300, 86400));
+  const std::vector<std::string> calls = Frame(graph());
+  EXPECT_EQ(Containing(calls, "BitBlt("),
+            (std::vector<std::string>{"BitBlt(0,0,600,200,SRCCOPY)", "BitBlt(0,200,600,100,SRCCOPY)",
+                                      "BitBlt(0,300,600,100,SRCCOPY)", "BitBlt(0,400,600,100,SRCCOPY)"}));
+  EXPECT_EQ(CountContaining(calls, "[0,0,680,520]"), 0) << "the whole client filled";
+  EXPECT_EQ(CountContaining(calls, "[600,0,680,500]"), 1) << "the scale's strip";
+
+  win32::ScopedGdiTraceForTesting trace;
+  graph().DrawAll(nullptr);
+  EXPECT_EQ(CountContaining(trace.call_texts(), "BitBlt(0,0,680,520,SRCCOPY)"), 1);
+}
+
 TEST_F(ChartLayoutTest, AChartWithoutBarsSaysSo) {
   SetSymbol(u"HSIF4", CKData::ktypeDay);
   feed_.Answer(0, Result(7, "HSIF4", {}));
   const std::vector<std::string> calls = Frame(graph());
   EXPECT_EQ(CountContaining(calls, " - no data'"), 1);
   EXPECT_EQ(CountContaining(calls, "TextOut(20,20,"), 1);
+  EXPECT_EQ(Containing(calls, "BitBlt("), std::vector<std::string>{"BitBlt(0,0,600,500,SRCCOPY)"})
+      << "the chart's background, once";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <boost/make_shared.hpp>
 
@@ -73,6 +74,37 @@ TEST_F(QuoteListCellsTest, APassesCellsWaitForItsEndWhileTheGridsThreadServesIts
   pass.join();
   EXPECT_EQ("101.5", Bid());
   EXPECT_EQ(1, grid_.GetWrittenCellCount());
+}
+
+// The cells of a pass reach the list in one message, each at its row's place now: a row
+// that moved is found again, a row no longer in the grid is dropped.
+TEST_F(QuoteListCellsTest, APassesCellsReachTheListInOneMessage) {
+  grid_.InsertColumn(2, u"Ask", LVCFMT_LEFT, 80);
+  const CQuoteBoardList::Row second = boost::make_shared<CQuoteBoardItem>();
+  const CQuoteBoardList::Row gone = boost::make_shared<CQuoteBoardItem>();
+  grid_.InsertItem(0, u"");
+  grid_.SetItemData(0, reinterpret_cast<DWORD_PTR>(second.get()));
+  // Both hints are stale now: `second` is at 0 and row_ at 1.
+  second->SetListIndex(1);
+  gone->SetListIndex(0);
+  win32::MessageSpyForTesting spy(grid_.GetSafeHwnd());
+  spy.KeepOnly({LVM_SETITEMTEXTW, LVM_SETITEMTEXTSW});
+  std::thread pass([&] {
+    grid_.WriteCellsAfter([&] {
+      grid_.QueueCellText(row_, 1, u"101.5");
+      grid_.QueueCellText(row_, 2, u"101.6");
+      grid_.QueueCellText(gone, 1, u"1.0");
+      grid_.QueueCellText(second, 1, u"7.25");
+      grid_.QueueCellText(second, 2, u"7.5");
+    });
+  });
+  ASSERT_TRUE(PumpUntil([&] { return grid_.GetWrittenCellCount() == 4; }));
+  pass.join();
+  EXPECT_EQ(spy.ids(), std::vector<UINT>{LVM_SETITEMTEXTSW}) << spy.Trace();
+  EXPECT_EQ(CString(u"101.5"), grid_.GetItemText(1, 1));
+  EXPECT_EQ(CString(u"101.6"), grid_.GetItemText(1, 2));
+  EXPECT_EQ(CString(u"7.25"), grid_.GetItemText(0, 1));
+  EXPECT_EQ(CString(u"7.5"), grid_.GetItemText(0, 2));
 }
 
 TEST_F(QuoteListCellsTest, AFailedPassStillWritesItsCellsAndHoldsNoLaterOnes) {

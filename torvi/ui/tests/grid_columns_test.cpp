@@ -150,6 +150,18 @@ TEST_F(GridColumnsTest, AFitMeasuresAgainOnlyWhatCouldHaveGrown) {
   grid.reads = 0;
   grid.FitAllColumns(FALSE);
   EXPECT_EQ(grid.reads, 0);
+  // Texts written many in one message are changed cells too.
+  const int before_batch = grid.GetColumnWidth(2);
+  const LVCELLTEXTW cells[] = {{1, 2, u"0005.HK HSBC Holdings plc, ordinary shares"}, {1, 3, u"3"}};
+  ASSERT_EQ(grid.SetItemTexts(cells, 2), 2);
+  grid.FitAllColumns(FALSE);
+  EXPECT_GT(grid.reads, 0);
+  EXPECT_GT(grid.GetColumnWidth(2), before_batch);
+  grid.FitAllColumns(FALSE);
+
+  grid.reads = 0;
+  grid.FitAllColumns(FALSE);
+  EXPECT_EQ(grid.reads, 0);
   grid.EnsureVisible(59, FALSE);
   grid.FitAllColumns(FALSE);
   EXPECT_GT(grid.reads, 0) << "other rows came into view";

@@ -31,6 +31,28 @@ class GridSortingTest : public GridTest {
     grid.GetHeaderCtrl()->GetItem(nCol, &item);
     return item.fmt & (HDF_SORTUP | HDF_SORTDOWN);
   }
+  // 100 rows "r0" ... "r99" whose keys (column 2, in number order) are 0 to 49 out of order,
+  // the reads of that column counted.
+  void MakeNumberKeyedRows(TextReadCountingGrid& grid) {
+    CreateGrid(grid);
+    AddColumns(grid, {u"Id", u"Key"});
+    for (int i = 0; i < 100; ++i) {
+      CString id;
+      id.Format(u"r%d", i);
+      CString key;
+      key.Format(u"%d", (i * 37) % 50);
+      AddRows(grid, {{id, key}});
+    }
+    static_cast<CGridColumnTraitText*>(grid.GetColumnTrait(2))->SetSortFormatNumber(TRUE);
+    grid.column = 2;
+  }
+  static void Write(CGridListCtrlEx& grid, const std::vector<LVCELLTEXTW>& cells, bool in_one_message) {
+    if (in_one_message) {
+      ASSERT_EQ(grid.SetItemTexts(cells.data(), static_cast<int>(cells.size())), static_cast<int>(cells.size()));
+      return;
+    }
+    for (const LVCELLTEXTW& cell : cells) grid.SetItemText(cell.iItem, cell.iSubItem, cell.pszText);
+  }
   CGridListCtrlEx grid_;
 };
 
@@ -170,44 +192,42 @@ TEST_F(GridSortingTest, EveryReSortGivesTheOrderOfAWholeStableSort) {
   }
 }
 
+// Cells written one by one or many in one message: either way the rows whose key was set
+// are the ones placed again, and a text the parent supplies makes every later sort whole.
 TEST_F(GridSortingTest, AReSortReadsTheKeysOfTheChangedRowsAlone) {
   grid_.DestroyWindow();
-  TextReadCountingGrid grid;
-  CreateGrid(grid);
-  AddColumns(grid, {u"Id", u"Key"});
-  for (int i = 0; i < 100; ++i) {
-    CString id;
-    id.Format(u"r%d", i);
-    CString key;
-    key.Format(u"%d", (i * 37) % 50);
-    AddRows(grid, {{id, key}});
+  for (const bool in_one_message : {false, true}) {
+    SCOPED_TRACE(in_one_message ? "in one message" : "one by one");
+    TextReadCountingGrid grid;
+    MakeNumberKeyedRows(grid);
+    ASSERT_TRUE(grid.SortColumn(2, true));
+    EXPECT_EQ(grid.reads, 100);
+
+    const std::vector<LVCELLTEXTW> cells = {{5, 2, u"7"}, {70, 2, u"-1"}, {99, 2, u"49"}, {12, 1, u"renamed"}};
+    Write(grid, cells, in_one_message);
+    const std::vector<CString> expected = StableSortedIds(grid, 2, true);
+    grid.reads = 0;
+    ASSERT_TRUE(grid.SortColumn(2, true));
+    EXPECT_EQ(grid.reads, 3);
+    EXPECT_EQ(ColumnTexts(grid, 1), expected);
+    EXPECT_EQ(grid.GetItemText(0, 2), CString(u"-1"));
+
+    // Nothing changed: nothing is read and nothing moves.
+    grid.reads = 0;
+    ASSERT_TRUE(grid.SortColumn(2, true));
+    EXPECT_EQ(grid.reads, 0);
+    EXPECT_EQ(ColumnTexts(grid, 1), expected);
+
+    // The other direction is a whole sort.
+    ASSERT_TRUE(grid.SortColumn(2, false));
+    EXPECT_EQ(grid.reads, 100);
+
+    Write(grid, {{3, 1, LPSTR_TEXTCALLBACKW}}, in_one_message);
+    grid.reads = 0;
+    ASSERT_TRUE(grid.SortColumn(2, false));
+    EXPECT_EQ(grid.reads, 100);
+    grid.DestroyWindow();
   }
-  static_cast<CGridColumnTraitText*>(grid.GetColumnTrait(2))->SetSortFormatNumber(TRUE);
-  grid.column = 2;
-  ASSERT_TRUE(grid.SortColumn(2, true));
-  EXPECT_EQ(grid.reads, 100);
-
-  grid.SetItemText(5, 2, u"7");
-  grid.SetItemText(70, 2, u"-1");
-  grid.SetItemText(99, 2, u"49");
-  grid.SetItemText(12, 1, u"renamed");
-  const std::vector<CString> expected = StableSortedIds(grid, 2, true);
-  grid.reads = 0;
-  ASSERT_TRUE(grid.SortColumn(2, true));
-  EXPECT_EQ(grid.reads, 3);
-  EXPECT_EQ(ColumnTexts(grid, 1), expected);
-  EXPECT_EQ(grid.GetItemText(0, 2), CString(u"-1"));
-
-  // Nothing changed: nothing is read and nothing moves.
-  grid.reads = 0;
-  ASSERT_TRUE(grid.SortColumn(2, true));
-  EXPECT_EQ(grid.reads, 0);
-  EXPECT_EQ(ColumnTexts(grid, 1), expected);
-
-  // The other direction is a whole sort.
-  ASSERT_TRUE(grid.SortColumn(2, false));
-  EXPECT_EQ(grid.reads, 100);
-  grid.DestroyWindow();
 }
 
 TEST(GridColumnTraitTextTest, SortsByCodeUnitOrByLeadingNumberAndDescendingNegates) {

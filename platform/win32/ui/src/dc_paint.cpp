@@ -9,13 +9,6 @@
 namespace win32::internal {
 namespace {
 
-// Rounds n / d (d > 0) to the nearest integer, halves upward.
-int RoundDiv(int n, int d) {
-  const int twice = 2 * n + d;
-  const int q = twice / (2 * d);
-  return (twice % (2 * d) != 0 && twice < 0) ? q - 1 : q;
-}
-
 // The six hatches, 8 x 8; true marks the hatch lines.
 bool HatchBit(int hatch, int x, int y) {
   switch (hatch) {
@@ -135,10 +128,44 @@ void Fill(const PixelTarget& target, const QRegion& area, const BrushPaint& pain
   }
 }
 
+// Calls visit(x, y) for each pixel of a slanted segment but its end point: one a step along
+// the major axis, the minor axis at minor_delta * i / steps rounded to the nearest, halves
+// upward: the quotient of (2 * minor_delta * i + steps) by 2 * steps, kept with its
+// remainder, which a step moves by at most one.
+template <class Visit>
+void StepAlong(QPoint from, QPoint to, Visit&& visit) {
+  const int dx = to.x() - from.x();
+  const int dy = to.y() - from.y();
+  const int steps = std::max(std::abs(dx), std::abs(dy));
+  const bool level = std::abs(dx) >= std::abs(dy);
+  const int major_step = (level ? dx : dy) > 0 ? 1 : -1;
+  const int twice_minor = 2 * (level ? dy : dx);
+  const int divisor = 2 * steps;
+  int minor = 0;
+  int remainder = steps;
+  for (int i = 0; i < steps; ++i) {
+    const int along = i * major_step;
+    visit(from.x() + (level ? along : minor), from.y() + (level ? minor : along));
+    remainder += twice_minor;
+    if (remainder >= divisor) {
+      remainder -= divisor;
+      ++minor;
+    } else if (remainder < 0) {
+      remainder += divisor;
+      --minor;
+    }
+  }
+}
+
 }  // namespace
 
-ClipTester::ClipTester(const QRegion& clip)
-    : region_(&clip), bounds_(clip.boundingRect()), single_(clip.rectCount() <= 1) {}
+ClipTester::ClipTester(const QRegion& clip) : region_(&clip), single_(clip.rectCount() <= 1) {
+  const QRect bounds = clip.boundingRect();
+  left_ = bounds.left();
+  top_ = bounds.top();
+  right_ = bounds.right();
+  bottom_ = bounds.bottom();
+}
 
 BrushPaint SolidPaint(QRgb colour) {
   BrushPaint paint;
@@ -214,6 +241,10 @@ CosmeticLine::CosmeticLine(const DeviceContext& dc, const PenObject& pen, const 
       gap_colour_(ToQRgb(dc.state.bk_color)),
       opaque_gaps_(dc.state.bk_mode == OPAQUE),
       rop2_(dc.state.rop2) {
+  if (target.view.valid() && target.view.is32()) {
+    row0_ = reinterpret_cast<uchar*>(target.view.row32(0));
+    row_step_ = target.view.row_stride();
+  }
   switch (pen.line_style()) {
     case PS_DASH: pattern_ = {18, 6}; break;
     case PS_DOT: pattern_ = {3, 3}; break;
@@ -233,13 +264,13 @@ void CosmeticLine::Pixel(int x, int y, bool on) {
   if (!clip_.contains(x, y)) return;
   if (!on && !opaque_gaps_) return;
   const QRgb colour = on ? colour_ : gap_colour_;
-  const PixelView& view = target_.view;
-  if (view.is32()) {
-    QRgb& pixel = view.row32(y)[x];
+  if (row0_ != nullptr) {
+    QRgb& pixel = reinterpret_cast<QRgb*>(row0_ + y * row_step_)[x];
     pixel = ApplyRop2(rop2_, colour, pixel);
-  } else {
-    view.set(x, y, ApplyRop2(rop2_, colour, view.get(x, y)));
+    return;
   }
+  const PixelView& view = target_.view;
+  view.set(x, y, ApplyRop2(rop2_, colour, view.get(x, y)));
 }
 
 bool CosmeticLine::StraightSolidSpan(QPoint from, QPoint to) {
@@ -269,34 +300,32 @@ bool CosmeticLine::StraightSolidSpan(QPoint from, QPoint to) {
   return true;
 }
 
+bool CosmeticLine::NextDash() {
+  if (period_ == 0) return true;
+  int at = position_;
+  size_t dash = 0;
+  while (at >= pattern_[dash]) at -= pattern_[dash++];
+  position_ = (position_ + 1) % period_;
+  return dash % 2 == 0;
+}
+
 void CosmeticLine::Segment(QPoint from, QPoint to) {
   if (rop2_ == R2_NOP) return;
   if (StraightSolidSpan(from, to)) return;
-  const int dx = to.x() - from.x();
-  const int dy = to.y() - from.y();
-  const int adx = std::abs(dx);
-  const int ady = std::abs(dy);
-  const int steps = std::max(adx, ady);
-  for (int i = 0; i < steps; ++i) {
-    int x;
-    int y;
-    if (adx >= ady) {
-      x = from.x() + (dx > 0 ? i : -i);
-      y = from.y() + RoundDiv(dy * i, adx);
-    } else {
-      y = from.y() + (dy > 0 ? i : -i);
-      x = from.x() + RoundDiv(dx * i, ady);
-    }
-    bool on = true;
-    if (period_ > 0) {
-      int at = position_;
-      size_t dash = 0;
-      while (at >= pattern_[dash]) at -= pattern_[dash++];
-      on = dash % 2 == 0;
-      position_ = (position_ + 1) % period_;
-    }
-    Pixel(x, y, on);
+  if (row0_ != nullptr && rop2_ == R2_COPYPEN) {
+    // Most lines drawn (the charts' indicator lines, the grids' dashes): the pen's or the
+    // gap's colour copied onto a 32-bit picture, each pixel stored where the clip has it.
+    const QRgb pen = ApplyRop2(R2_COPYPEN, colour_, 0u);
+    const QRgb gap = ApplyRop2(R2_COPYPEN, gap_colour_, 0u);
+    StepAlong(from, to, [&](int x, int y) {
+      const bool on = NextDash();
+      if ((on || opaque_gaps_) && clip_.contains(x, y)) {
+        reinterpret_cast<QRgb*>(row0_ + y * row_step_)[x] = on ? pen : gap;
+      }
+    });
+    return;
   }
+  StepAlong(from, to, [this](int x, int y) { Pixel(x, y, NextDash()); });
 }
 
 std::optional<QPainter::CompositionMode> CompositionFor(int rop2, QColor* colour) {

@@ -20,14 +20,18 @@ namespace win32::internal {
 class ClipTester {
  public:
   explicit ClipTester(const QRegion& clip);
+  // Compared as integers here: a line asks it for every pixel.
   bool contains(int x, int y) const {
-    if (!bounds_.contains(x, y)) return false;
+    if (x < left_ || x > right_ || y < top_ || y > bottom_) return false;
     return single_ || region_->contains(QPoint(x, y));
   }
 
  private:
   const QRegion* region_;
-  QRect bounds_;
+  int left_;
+  int top_;
+  int right_;
+  int bottom_;
   bool single_;
 };
 
@@ -71,12 +75,18 @@ class CosmeticLine {
 
  private:
   void Pixel(int x, int y, bool on);
+  // Whether the pattern draws the next pixel; moves the pattern on by one.
+  bool NextDash();
   // A solid pen's level or upright segment on a 32-bit picture, a clip rectangle at a time
   // (grid lines are most of what a list paints); false for any other segment.
   bool StraightSolidSpan(QPoint from, QPoint to);
 
   const PixelTarget& target_;
   ClipTester clip_;
+  // A 32-bit picture's row 0 and the step to the next row: the picture is not reallocated
+  // while a line is drawn, and its rows are found without asking the image for each pixel.
+  uchar* row0_ = nullptr;
+  qsizetype row_step_ = 0;
   QRgb colour_;
   QRgb gap_colour_;
   bool opaque_gaps_;

@@ -11,6 +11,8 @@
 namespace {
 
 using win32_test::Canvas;
+using win32_test::Dib;
+using win32_test::Over;
 
 using gdi_colours::kWhite;
 using gdi_colours::kBlack;
@@ -25,40 +27,6 @@ void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF colour) {
   FillRect(dc, &rect, brush);
   DeleteObject(brush);
 }
-
-// A top-down 32-bit DIB section and its bits.
-struct Dib {
-  explicit Dib(int width, int height, int bits = 32, bool top_down = true) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = top_down ? -height : height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = static_cast<WORD>(bits);
-    bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-  }
-  ~Dib() { DeleteObject(bitmap); }
-  DWORD* row32(int y, int width) const { return static_cast<DWORD*>(pixels) + y * width; }
-  HBITMAP bitmap = nullptr;
-  void* pixels = nullptr;
-};
-
-// A memory DC over a bitmap it does not own.
-class Over {
- public:
-  explicit Over(HBITMAP bitmap) : dc_(CreateCompatibleDC(nullptr)), previous_(SelectObject(dc_, bitmap)) {}
-  ~Over() {
-    SelectObject(dc_, previous_);
-    DeleteDC(dc_);
-  }
-  Over(const Over&) = delete;
-  Over& operator=(const Over&) = delete;
-  HDC dc() const { return dc_; }
-
- private:
-  HDC dc_;
-  HGDIOBJ previous_;
-};
 
 TEST(GdiBlitTest, RasterOperations) {
   Canvas source(4, 1);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "gdi_test_support.h"
 #include "win32/brush.h"
@@ -11,6 +15,8 @@
 namespace {
 
 using win32_test::Canvas;
+using win32_test::Dib;
+using win32_test::Over;
 
 using gdi_colours::kWhite;
 using gdi_colours::kBlack;
@@ -119,6 +125,63 @@ TEST(GdiShapesTest, StraightLinesEitherWayKeepTheClipAndPaintEachPixelOnce) {
   EXPECT_EQ(canvas.pixel(6, 1), kWhite);
   EXPECT_EQ(canvas.pixel(0, 1), kWhite) << "the end point";
   EXPECT_EQ(canvas.pixel(11, 1), kBlack);
+}
+
+// Lines from the centre to every point of a 19 x 19 square, on 32-bit pictures stored either
+// way up and a 24-bit one, through a clip of two pieces, and dashed over an opaque
+// background: one pixel for each step along the longer axis, on the other axis the pixel
+// nearest the exact line (a half goes to the greater coordinate), the end point left out,
+// nothing else; the dots count the pixels from the line's start.
+TEST(GdiShapesTest, SlantedLinesTakeTheNearestPixelOfEachStep) {
+  constexpr int kSize = 25;
+  constexpr int kCentre = 12;
+  const struct {
+    int bits;
+    bool top_down;
+    bool clipped;
+    bool dashed;
+  } kPictures[] = {{32, false, false, false},
+                   {32, true, false, false},
+                   {24, false, false, false},
+                   {32, false, true, false},
+                   {32, false, false, true}};
+  // The clip leaves out the columns 14 and 15.
+  auto clipped_out = [](int x) { return x == 14 || x == 15; };
+  for (const auto& picture : kPictures) {
+    SCOPED_TRACE(testing::Message() << picture.bits << " bits, top-down " << picture.top_down << ", clipped "
+                                    << picture.clipped << ", dashed " << picture.dashed);
+    const Dib dib(kSize, kSize, picture.bits, picture.top_down);
+    const Over canvas(dib.bitmap);
+    const RECT all{0, 0, kSize, kSize};
+    // PS_DOT: 3 pixels on, 3 off; the gaps in the background colour.
+    Selected pen(canvas.dc(), CreatePen(picture.dashed ? PS_DOT : PS_SOLID, 1, kBlack));
+    SetBkColor(canvas.dc(), kRed);
+    SetBkMode(canvas.dc(), OPAQUE);
+    for (int ty = kCentre - 9; ty <= kCentre + 9; ++ty) {
+      for (int tx = kCentre - 9; tx <= kCentre + 9; ++tx) {
+        FillRect(canvas.dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        if (picture.clipped) ExcludeClipRect(canvas.dc(), 14, 0, 16, kSize);
+        MoveToEx(canvas.dc(), kCentre, kCentre, nullptr);
+        LineTo(canvas.dc(), tx, ty);
+        // The clip off again, so that every pixel reads back.
+        SelectClipRgn(canvas.dc(), nullptr);
+        const int dx = tx - kCentre;
+        const int dy = ty - kCentre;
+        const int steps = std::max(std::abs(dx), std::abs(dy));
+        std::vector<std::vector<COLORREF>> expected(kSize, std::vector<COLORREF>(kSize, kWhite));
+        for (int i = 0; i < steps; ++i) {
+          const int x = kCentre + static_cast<int>(std::floor(static_cast<double>(dx) * i / steps + 0.5));
+          const int y = kCentre + static_cast<int>(std::floor(static_cast<double>(dy) * i / steps + 0.5));
+          if (picture.clipped && clipped_out(x)) continue;
+          expected[y][x] = picture.dashed && i % 6 >= 3 ? kRed : kBlack;
+        }
+        int wrong = 0;
+        for (int y = 0; y < kSize; ++y)
+          for (int x = 0; x < kSize; ++x) wrong += GetPixel(canvas.dc(), x, y) != expected[y][x];
+        EXPECT_EQ(wrong, 0) << "to " << tx << "," << ty;
+      }
+    }
+  }
 }
 
 TEST(GdiShapesTest, RectangleBorderAndInterior) {

@@ -65,6 +65,40 @@ class Canvas {
   HGDIOBJ previous_;
 };
 
+// A DIB section (by default top-down, 32-bit) and its bits.
+struct Dib {
+  explicit Dib(int width, int height, int bits = 32, bool top_down = true) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = top_down ? -height : height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = static_cast<WORD>(bits);
+    bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+  }
+  ~Dib() { DeleteObject(bitmap); }
+  DWORD* row32(int y, int width) const { return static_cast<DWORD*>(pixels) + y * width; }
+  HBITMAP bitmap = nullptr;
+  void* pixels = nullptr;
+};
+
+// A memory DC over a bitmap it does not own.
+class Over {
+ public:
+  explicit Over(HBITMAP bitmap) : dc_(CreateCompatibleDC(nullptr)), previous_(SelectObject(dc_, bitmap)) {}
+  ~Over() {
+    SelectObject(dc_, previous_);
+    DeleteDC(dc_);
+  }
+  Over(const Over&) = delete;
+  Over& operator=(const Over&) = delete;
+  HDC dc() const { return dc_; }
+
+ private:
+  HDC dc_;
+  HGDIOBJ previous_;
+};
+
 inline LOGFONTW Face(const std::u16string& face, LONG height, LONG weight = FW_NORMAL,
                      BYTE charset = DEFAULT_CHARSET) {
   LOGFONTW lf{};

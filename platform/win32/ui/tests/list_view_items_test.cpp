@@ -80,6 +80,66 @@ TEST_F(ListViewItemsTest, TextsAndCallbacksOfItemsAndSubItems) {
   EXPECT_FALSE(ListView_GetItem(list, &item));
 }
 
+// LVM_SETITEMTEXTS sets each cell as LVM_SETITEMTEXT would: sub-items quietly, the label
+// with its change notice, a callback text asked for when shown; cells of items that are
+// not there are skipped. The list sees one message, and only the rows written are redrawn.
+TEST_F(ListViewItemsTest, ManyCellsTakeTheirTextsInOneMessage) {
+  RecordChanges();
+  std::vector<int> asked;
+  auto record_changes = on_notify_;
+  on_notify_ = [&](NMHDR* header) -> std::optional<LRESULT> {
+    if (header->code != LVN_GETDISPINFOW) return record_changes(header);
+    auto* info = reinterpret_cast<NMLVDISPINFOW*>(header);
+    asked.push_back(info->item.iItem * 10 + info->item.iSubItem);
+    const std::u16string text = u"asked";
+    std::copy(text.begin(), text.end(), info->item.pszText);
+    info->item.pszText[text.size()] = 0;
+    return 0;
+  };
+  HWND list = MakeList();
+  AddColumns(list, {{u"A", 60}, {u"B", 60}, {u"C", 60}});
+  AddRows(list, 4, 3);
+  changes_.clear();
+  ListSubclass subclass(list);
+  const LVCELLTEXTW cells[] = {{0, 1, u"9,993.0"},
+                               {0, 2, u"a longer text than the cell had before"},
+                               {7, 1, u"no such item"},
+                               {1, 0, u"label"},
+                               {2, 2, LPSTR_TEXTCALLBACKW},
+                               {2, -1, u"no such column"},
+                               {3, 5, u"a column past the others"},
+                               {0, 1, u""}};
+  EXPECT_EQ(ListView_SetItemTexts(list, cells, 8), 6);
+  EXPECT_THAT(subclass.seen, ElementsAre(static_cast<UINT>(LVM_SETITEMTEXTSW)));
+  EXPECT_EQ(ItemText(list, 0, 1), u"");
+  EXPECT_EQ(ItemText(list, 0, 2), u"a longer text than the cell had before");
+  EXPECT_EQ(ItemText(list, 1, 0), u"label");
+  EXPECT_EQ(ItemText(list, 1, 1), u"r01c1");
+  EXPECT_EQ(ItemText(list, 3, 5), u"a column past the others");
+  EXPECT_THAT(asked, IsEmpty()) << "a callback text is asked for when shown";
+  EXPECT_EQ(ItemText(list, 2, 2), u"asked");
+  EXPECT_THAT(asked, ElementsAre(22));
+  ASSERT_EQ(changes_.size(), 1u) << "the label's change";
+  EXPECT_EQ(changes_[0].item, 1);
+
+  // Two cells of one row: that row's strip needs painting, no other.
+  ValidateRect(list, nullptr);
+  const LVCELLTEXTW row_two[] = {{2, 1, u"1"}, {2, 2, u"2"}};
+  EXPECT_EQ(ListView_SetItemTexts(list, row_two, 2), 2);
+  RECT invalid{};
+  ASSERT_TRUE(GetUpdateRect(list, &invalid, FALSE));
+  RECT row{};
+  ListView_GetItemRect(list, 2, &row, LVIR_BOUNDS);
+  EXPECT_EQ(invalid.top, row.top);
+  EXPECT_EQ(invalid.bottom, row.bottom);
+
+  EXPECT_EQ(ListView_SetItemTexts(list, nullptr, 2), 0);
+  HWND owner_data = MakeList(LVS_OWNERDATA, 0, RECT{10, 320, 410, 400});
+  AddColumns(owner_data, {{u"A", 60}, {u"B", 60}});
+  ListView_SetItemCountEx(owner_data, 3, 0);
+  EXPECT_EQ(ListView_SetItemTexts(owner_data, row_two, 2), 0) << "the parent keeps an owner-data list's texts";
+}
+
 TEST_F(ListViewItemsTest, StateChangesAreNotifiedAndMayBeVetoed) {
   RecordChanges();
   HWND list = MakeList();

@@ -121,9 +121,11 @@ class CQuoteBoardItem : public boost::enable_shared_from_this<CQuoteBoardItem> {
   CQuoteBoardModel* GetModel() const { return m_pModel.load(); }
   bool IsFutures() const { return m_Data.futuresOptionsType == 1; }
 
-  // The row's place in the grid, kept by whoever inserts and moves it (UI thread).
-  int GetListIndex() const { return m_nListIndex.load(); }
-  void SetListIndex(int index) { m_nListIndex.store(index); }
+  // The row's place in the grid, kept by whoever inserts and moves it (UI thread). A hint
+  // that readers check against the grid, so it orders nothing: a renumbering after a sort
+  // stores it into thousands of rows, each a fenced store otherwise.
+  int GetListIndex() const { return m_nListIndex.load(std::memory_order_relaxed); }
+  void SetListIndex(int index) { m_nListIndex.store(index, std::memory_order_relaxed); }
   int GetPosition() const { return m_nPosition; }
 
   // The key the row is filed under in its model and the key its push registration was

@@ -91,7 +91,7 @@ class CQuoteBoardList : public CGetTargetList {
 
   void Move(int row, int target);
   void RunReorder();
-  void WriteCells(std::vector<PendingCell>& cells);
+  void WriteCells(const std::vector<PendingCell>& cells);
 
   ReorderCallback m_fnReorder;
   std::mutex m_PendingLock;

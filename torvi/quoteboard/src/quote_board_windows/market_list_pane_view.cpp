@@ -319,8 +319,10 @@ void CMarketListPaneView::AddRow(const boost::shared_ptr<CQuoteBoardItem>& row) 
 }
 
 void CMarketListPaneView::RenumberRows() {
-  for (int index = 0; index < m_Grid.GetItemCount(); ++index) {
-    if (CQuoteBoardItem* row = RowAt(index)) row->SetListIndex(index);
+  // The count is asked once, not twice a row: each asking is a message to the list.
+  const int count = m_Grid.GetItemCount();
+  for (int index = 0; index < count; ++index) {
+    if (auto* row = reinterpret_cast<CQuoteBoardItem*>(m_Grid.GetItemData(index))) row->SetListIndex(index);
   }
 }
 

@@ -118,19 +118,23 @@ int CQuoteBoardList::FindRowOf(const CQuoteBoardItem* item) {
   return -1;
 }
 
-void CQuoteBoardList::WriteCells(std::vector<PendingCell>& cells) {
-  // A row's cells come one after another: its place is looked up once for them.
+void CQuoteBoardList::WriteCells(const std::vector<PendingCell>& cells) {
+  // A row's cells come one after another: its place is looked up once for them. The list
+  // takes them all in one message, which invalidates each row once: a pass writes thousands,
+  // and a message each cost many times the copy of its text.
+  std::vector<LVCELLTEXTW> texts;
+  texts.reserve(cells.size());
   const CQuoteBoardItem* item = nullptr;
   int row = -1;
-  for (PendingCell& cell : cells) {
+  for (const PendingCell& cell : cells) {
     if (cell.row.get() != item) {
       item = cell.row.get();
       row = FindRowOf(item);
     }
-    if (row < 0) continue;
-    SetItemText(row, cell.column, cell.text);
-    ++m_nWrittenCells;
+    if (row >= 0) texts.push_back({row, cell.column, cell.text.GetString()});
   }
+  if (texts.empty()) return;
+  m_nWrittenCells += SetItemTexts(texts.data(), static_cast<int>(texts.size()));
 }
 
 void CQuoteBoardList::QueueCellText(const Row& row, int column, const CString& text) {

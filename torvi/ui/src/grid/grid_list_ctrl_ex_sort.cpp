@@ -52,7 +52,7 @@ BOOL CGridListCtrlEx::OnHeaderClick(NMHDR* pNMHDR, LRESULT* /*pResult*/) {
 LRESULT CGridListCtrlEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_SETFONT) m_bCellsChangedSinceFit = true;
   if (message < LVM_FIRST || message >= LVM_FIRST + 0x100) return CListCtrl::WindowProc(message, wParam, lParam);
-  NoteCellChange(message, lParam);
+  NoteCellChange(message, wParam, lParam);
   const bool nested = m_nListMessageDepth > 0;
   ++m_nListMessageDepth;
   LRESULT result = 0;
@@ -68,9 +68,16 @@ LRESULT CGridListCtrlEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
   return result;
 }
 
-void CGridListCtrlEx::NoteCellChange(UINT message, LPARAM lParam) {
+void CGridListCtrlEx::NoteCellChange(UINT message, WPARAM wParam, LPARAM lParam) {
   const auto* item = reinterpret_cast<const LVITEMW*>(lParam);
   switch (message) {
+    case LVM_SETITEMTEXTSW: {
+      const auto* cells = reinterpret_cast<const LVCELLTEXTW*>(lParam);
+      if (cells == nullptr || wParam == 0) return;
+      m_bCellsChangedSinceFit = true;
+      m_bCallbackTexts = m_bCallbackTexts || CGridSortMemory::AnyCallbackText(cells, wParam);
+      return;
+    }
     case LVM_SETITEMW:
     case LVM_INSERTITEMW:
       if (item == nullptr || (item->mask & LVIF_TEXT) == 0) {

@@ -12,6 +12,7 @@
 #ifndef TORVI_UI_SRC_GRID_GRID_SORT_MEMORY_H_
 #define TORVI_UI_SRC_GRID_GRID_SORT_MEMORY_H_
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ struct CGridSortMemory {
 
   bool Holds(WPARAM row) const { return static_cast<size_t>(row) < changed.size(); }
 
+  // Whether one of the cells of an LVM_SETITEMTEXTS takes a text the parent supplies.
+  static bool AnyCallbackText(const LVCELLTEXTW* cells, size_t count) {
+    return std::any_of(cells, cells + count,
+                       [](const LVCELLTEXTW& cell) { return cell.pszText == LPSTR_TEXTCALLBACKW; });
+  }
+
   // `nested`: the message came while the list handled another one, so that the row numbers
   // of the two may not agree with the order they are noted in.
   void Note(UINT message, WPARAM wParam, LPARAM lParam, LRESULT result, bool nested) {
@@ -56,6 +63,8 @@ struct CGridSortMemory {
         changed[row] = 1;
         return;
       }
+      case LVM_SETITEMTEXTSW:
+        return NoteCells(reinterpret_cast<const LVCELLTEXTW*>(lParam), wParam, nested);
       case LVM_INSERTITEMW:
         if (item != nullptr && (item->mask & LVIF_TEXT) != 0 && item->pszText == LPSTR_TEXTCALLBACKW) {
           return TakeCallbackText();
@@ -89,6 +98,19 @@ struct CGridSortMemory {
   }
 
  private:
+  // The cells of one LVM_SETITEMTEXTS, as many LVM_SETITEMTEXTs.
+  void NoteCells(const LVCELLTEXTW* cells, size_t count, bool nested) {
+    if (cells == nullptr) return;
+    if (AnyCallbackText(cells, count)) return TakeCallbackText();
+    if (!valid) return;
+    for (const LVCELLTEXTW* cell = cells; cell != cells + count; ++cell) {
+      if (cell->iSubItem != column) continue;
+      const auto row = static_cast<WPARAM>(cell->iItem);
+      if (nested || !Holds(row)) return Drop();
+      changed[row] = 1;
+    }
+  }
+
   void TakeCallbackText() {
     callbackTexts = true;
     Drop();

@@ -78,6 +78,8 @@ class CListCtrl : public CWnd {
   CString GetItemText(int nItem, int nSubItem) const;
   int GetItemText(int nItem, int nSubItem, LPWSTR lpszText, int nLen) const;
   BOOL SetItemText(int nItem, int nSubItem, LPCWSTR lpszText);
+  // Many cells' texts in one LVM_SETITEMTEXTS; answers how many were set.
+  int SetItemTexts(const LVCELLTEXTW* pCells, int nCount);
   DWORD_PTR GetItemData(int nItem) const;
   BOOL SetItemData(int nItem, DWORD_PTR dwData);
   UINT GetItemState(int nItem, UINT nMask) const;

@@ -190,6 +190,10 @@ BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCWSTR lpszText) {
   return static_cast<BOOL>(SendMessage(LVM_SETITEMTEXTW, static_cast<WPARAM>(nItem),
                                        reinterpret_cast<LPARAM>(&item)));
 }
+int CListCtrl::SetItemTexts(const LVCELLTEXTW* pCells, int nCount) {
+  return static_cast<int>(
+      SendMessage(LVM_SETITEMTEXTSW, static_cast<WPARAM>(nCount), reinterpret_cast<LPARAM>(pCells)));
+}
 DWORD_PTR CListCtrl::GetItemData(int nItem) const {
   LVITEMW item{};
   item.mask = LVIF_PARAM;

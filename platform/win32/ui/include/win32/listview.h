@@ -383,6 +383,12 @@ constexpr int kListViewTextMax = 260;
 #define LVM_ISGROUPVIEWENABLED (LVM_FIRST + 175)
 #define LVM_CANCELEDITLABEL (LVM_FIRST + 179)
 #define LVM_ISITEMVISIBLE (LVM_FIRST + 182)
+// Not a Windows message: the texts of many cells in one, for a list that takes a whole pass
+// of them at once (a subclass sees this one message for them all). wParam the count, lParam
+// an array of LVCELLTEXTW, each set as LVM_SETITEMTEXT sets it, in order; a cell of an item
+// that is not there is skipped. Each row is invalidated once for its run of cells. Answers
+// how many were set; 0 in an owner-data list.
+#define LVM_SETITEMTEXTSW (LVM_FIRST + 240)
 #define LVM_GETITEM LVM_GETITEMW
 #define LVM_SETITEM LVM_SETITEMW
 #define LVM_INSERTITEM LVM_INSERTITEMW
@@ -393,6 +399,7 @@ constexpr int kListViewTextMax = 260;
 #define LVM_INSERTCOLUMN LVM_INSERTCOLUMNW
 #define LVM_GETITEMTEXT LVM_GETITEMTEXTW
 #define LVM_SETITEMTEXT LVM_SETITEMTEXTW
+#define LVM_SETITEMTEXTS LVM_SETITEMTEXTSW
 #define LVM_EDITLABEL LVM_EDITLABELW
 
 #define LV_VIEW_ICON 0x0000
@@ -462,6 +469,14 @@ using LPLVITEMW = LVITEMW*;
 using LVITEM = LVITEMW;
 using LPLVITEM = LVITEMW*;
 using LV_ITEM = LVITEMW;
+
+// One cell of LVM_SETITEMTEXTS.
+struct LVCELLTEXTW {
+  int iItem;
+  int iSubItem;
+  // LPSTR_TEXTCALLBACK asks the parent each time, as it does for LVM_SETITEMTEXT.
+  LPCWSTR pszText;
+};
 
 struct LVCOLUMNW {
   UINT mask;
@@ -668,6 +683,10 @@ inline void ListView_SetItemText(HWND list, int item, int sub_item, LPWSTR text)
   info.iSubItem = sub_item;
   info.pszText = text;
   ListView_Send(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&info));
+}
+inline int ListView_SetItemTexts(HWND list, const LVCELLTEXTW* cells, int count) {
+  return static_cast<int>(
+      ListView_Send(list, LVM_SETITEMTEXTSW, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(cells)));
 }
 inline void ListView_GetItemText(HWND list, int item, int sub_item, LPWSTR text, int size) {
   LVITEMW info{};

@@ -122,6 +122,8 @@ LRESULT ListView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return GetItemText(item, reinterpret_cast<LVITEMW*>(lparam));
     case LVM_SETITEMTEXTW:
       return SetItemText(item, reinterpret_cast<const LVITEMW*>(lparam));
+    case LVM_SETITEMTEXTSW:
+      return SetItemTexts(reinterpret_cast<const LVCELLTEXTW*>(lparam), item);
     case LVM_GETITEMSTATE:
       return valid(item) ? ShownState(item, static_cast<UINT>(lparam)) : 0;
     case LVM_SETITEMSTATE: {

@@ -119,6 +119,9 @@ class ListView : public Control {
   LRESULT SetItem(const LVITEMW* info);
   LRESULT GetItemText(int item, LVITEMW* info);
   LRESULT SetItemText(int item, const LVITEMW* info);
+  LRESULT SetItemTexts(const LVCELLTEXTW* cells, int count);
+  // A sub-item's text as LVM_SETITEM sets it, without invalidating the row.
+  void StoreCellText(Cell& cell, LPCWSTR text);
   UINT StateOf(int item) const;
   UINT ShownState(int item, UINT mask);
   // Changes the masked state bits of one item with LVN_ITEMCHANGING / LVN_ITEMCHANGED;

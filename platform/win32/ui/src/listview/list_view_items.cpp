@@ -293,11 +293,7 @@ LRESULT ListView::SetItem(const LVITEMW* info) {
   }
   if (column > 0) {
     Cell* cell = CellOf(item, column);
-    if (info->mask & LVIF_TEXT) {
-      cell->text_callback = info->pszText == LPSTR_TEXTCALLBACKW;
-      cell->text = info->pszText && !cell->text_callback ? std::u16string(info->pszText)
-                                                         : std::u16string();
-    }
+    if (info->mask & LVIF_TEXT) StoreCellText(*cell, info->pszText);
     if (info->mask & LVIF_IMAGE) cell->image = info->iImage;
     InvalidateItem(item);
     return TRUE;
@@ -307,12 +303,7 @@ LRESULT ListView::SetItem(const LVITEMW* info) {
     const UINT state = items_[item].state;
     if (ItemChanging(item, changed, state, state) || !alive() || !valid(item)) return FALSE;
     Item& entry = items_[item];
-    if (changed & LVIF_TEXT) {
-      entry.label.text_callback = info->pszText == LPSTR_TEXTCALLBACKW;
-      entry.label.text = info->pszText && !entry.label.text_callback
-                             ? std::u16string(info->pszText)
-                             : std::u16string();
-    }
+    if (changed & LVIF_TEXT) StoreCellText(entry.label, info->pszText);
     if (changed & LVIF_IMAGE) entry.label.image = info->iImage;
     if (changed & LVIF_PARAM) entry.param = info->lParam;
     if (changed & LVIF_INDENT) entry.indent = info->iIndent;
@@ -344,6 +335,44 @@ LRESULT ListView::SetItemText(int item, const LVITEMW* info) {
   text.mask = LVIF_TEXT;
   text.iItem = item;
   return SetItem(&text);
+}
+
+void ListView::StoreCellText(Cell& cell, LPCWSTR text) {
+  cell.text_callback = text == LPSTR_TEXTCALLBACKW;
+  // Assigned in place: a cell rewritten with a text as short keeps its buffer.
+  if (text && !cell.text_callback) {
+    cell.text.assign(text);
+  } else {
+    cell.text.clear();
+  }
+}
+
+LRESULT ListView::SetItemTexts(const LVCELLTEXTW* cells, int count) {
+  if (!cells || owner_data()) return 0;
+  int set = 0;
+  int invalidated = -1;
+  for (int i = 0; i < count && alive(); ++i) {
+    const LVCELLTEXTW& cell = cells[i];
+    if (!valid(cell.iItem) || cell.iSubItem < 0) continue;
+    if (cell.iSubItem == 0) {
+      // The label's text is an item change, with its notices, after which the rows may
+      // have moved.
+      LVITEMW label{};
+      label.mask = LVIF_TEXT;
+      label.iItem = cell.iItem;
+      label.pszText = const_cast<LPWSTR>(cell.pszText);
+      set += SetItem(&label) ? 1 : 0;
+      invalidated = -1;
+      continue;
+    }
+    if (cell.iItem != invalidated) {
+      InvalidateItem(cell.iItem);
+      invalidated = cell.iItem;
+    }
+    StoreCellText(*CellOf(cell.iItem, cell.iSubItem), cell.pszText);
+    ++set;
+  }
+  return set;
 }
 
 // ---- States ---------------------------------------------------------------------------

@@ -338,7 +338,7 @@ class CGridListCtrlEx : public CListCtrl {
   void ShrinkForFit(CRect& saved, bool keepHeight);
   void RestoreAfterFit(const CRect& saved);
   // Marks what a list message changes of the cells a fit measures.
-  void NoteCellChange(UINT message, LPARAM lParam);
+  void NoteCellChange(UINT message, WPARAM wParam, LPARAM lParam);
   // Reorders the rows to `order` (the old row of each new place).
   void ApplyRowOrder(const std::vector<int>& order);
   static int CALLBACK RankFunc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
