@@ -18,6 +18,7 @@
 #include "kit_testing/window_manager_for_testing.h"
 #include "kit_testing/x_display_for_testing.h"
 #include "win32/brush.h"
+#include "win32/controls.h"
 #include "win32/dc.h"
 #include "win32/dc_draw.h"
 #include "win32/gdi_object.h"
@@ -54,10 +55,13 @@ std::map<HWND, COLORREF> g_fill;
 
 // The presses each window read, in its face (the caption of a box) or its client area.
 std::vector<HWND> g_presses;
+// The IDs of the buttons that told their window they were clicked.
+std::vector<int> g_clicked;
 
 LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_MOVING || message == WM_SIZING) ++g_own_drag_steps;
   if (message == WM_LBUTTONDOWN) g_presses.push_back(window);
+  if (message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) g_clicked.push_back(LOWORD(wparam));
   if (message == WM_ERASEBKGND && g_fill.count(window) != 0) {
     RECT client{};
     GetClientRect(window, &client);
@@ -96,6 +100,7 @@ class WindowManagerTest : public testing::Test {
     ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
     g_own_drag_steps = 0;
     g_presses.clear();
+    g_clicked.clear();
   }
 
   // The window manager takes over the windows the screen shows as it starts.
@@ -374,6 +379,35 @@ TEST_F(WindowManagerTest, QuickClicksOnACaptionFaceLeaveThePointerFreeAndADragSt
   const RECT ok_moved = RectOf(ok);
   screen_.Click((ok_moved.left + ok_moved.right) / 2, (ok_moved.top + ok_moved.bottom) / 2);
   EXPECT_TRUE(PumpUntil(screen_, [&] { return PressesOf(ok) == 2; })) << "the box's button got no click" << Seen();
+}
+
+// A person ticks a box and clicks the button beside it straight after, as the order pane's
+// Confirm and BUY: the window manager holds a press on a window a moment before the window
+// has it (to focus the window), and the box still takes its whole click, however soon the
+// pointer goes on to the button.
+TEST_F(WindowManagerTest, ABoxTickedAndTheButtonBesideItClickedAtOnceEachTakeTheirClick) {
+  constexpr int kBox = 31;
+  constexpr int kButton = 32;
+  HWND pane = Make(u"Order", {500, 200, 760, 420}, WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_TOOLWINDOW);
+  HWND box = CreateWindowExW(0, u"BUTTON", u"Confirm", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 150, 120, 90, 18,
+                             pane, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kBox)), nullptr, nullptr);
+  HWND button = CreateWindowExW(0, u"BUTTON", u"BUY", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 60, 145, 80, 30, pane,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButton)), nullptr, nullptr);
+  StartManager();
+  if (IsSkipped() || HasFatalFailure()) return;
+  ASSERT_NE(Shown(pane).id, 0u);
+  for (int round = 1; round <= 4; ++round) {
+    SCOPED_TRACE(round);
+    SendMessageW(box, BM_SETCHECK, BST_UNCHECKED, 0);
+    const POINT on_box = CentreOf(box);
+    const POINT on_button = CentreOf(button);
+    screen_.Click(on_box.x, on_box.y);
+    screen_.Click(on_button.x, on_button.y);
+    ASSERT_TRUE(PumpUntil(screen_, [&] { return std::count(g_clicked.begin(), g_clicked.end(), kButton) == round; }))
+        << "the button's click" << Seen();
+    EXPECT_EQ(std::count(g_clicked.begin(), g_clicked.end(), kBox), round) << "the box's click";
+    EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), BST_CHECKED) << "the box is not ticked";
+  }
 }
 
 // The main frame of the floating window mode: shown maximised, then cut to a strip as wide

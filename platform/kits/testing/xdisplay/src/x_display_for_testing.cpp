@@ -333,12 +333,41 @@ void XScreenForTesting::MoveTo(int x, int y) {
   Sync();
 }
 
+namespace {
+
+// How long a release may wait on the server at most.
+constexpr std::chrono::seconds kReleaseLimit(10);
+
+bool ButtonHeld(Display* display, unsigned button) {
+  Window root = 0;
+  Window child = 0;
+  int root_x = 0;
+  int root_y = 0;
+  int x = 0;
+  int y = 0;
+  unsigned mask = 0;
+  XQueryPointer(display, DefaultRootWindow(display), &root, &child, &root_x, &root_y, &x, &y, &mask);
+  return button >= 1 && button <= 5 && (mask & (Button1Mask << (button - 1))) != 0;
+}
+
+}  // namespace
+
+// A window manager that takes a press on a window for itself first (openbox, to focus the
+// window) holds the pointer's events until it hands the press on; the release sent
+// meanwhile waits with them and is then reported where the pointer is by that time. So the
+// pointer stays until the server has taken the release, as a person's hand does: a move
+// sent earlier would make the click end where the next one is going.
+void XScreenForTesting::LetGo(unsigned button) {
+  XTestFakeButtonEvent(display_, button, False, CurrentTime);
+  Sync();
+  WaitUntil([&] { return !ButtonHeld(display_, button); }, kReleaseLimit);
+}
+
 void XScreenForTesting::Click(int x, int y, unsigned button) {
   if (!display_) return;
   MoveTo(x, y);
   XTestFakeButtonEvent(display_, button, True, CurrentTime);
-  XTestFakeButtonEvent(display_, button, False, CurrentTime);
-  Sync();
+  LetGo(button);
 }
 
 void XScreenForTesting::Press(unsigned button) {
@@ -349,18 +378,16 @@ void XScreenForTesting::Press(unsigned button) {
 
 void XScreenForTesting::Release(unsigned button) {
   if (!display_) return;
-  XTestFakeButtonEvent(display_, button, False, CurrentTime);
-  Sync();
+  LetGo(button);
 }
 
 void XScreenForTesting::DoubleClick(int x, int y) {
   if (!display_) return;
   MoveTo(x, y);
-  for (int i = 0; i < 2; ++i) {
-    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
-  }
-  Sync();
+  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+  LetGo(1);
 }
 
 namespace {

@@ -112,7 +112,8 @@ class XScreenForTesting {
   // (_NET_CLOSE_WINDOW to the root window).
   void RequestClose(unsigned long client);
 
-  // Input through the server, as a person's: the pointer moves there first.
+  // Input through the server, as a person's: the pointer moves there first, and stays
+  // after a click or a release until the server has taken the release.
   void MoveTo(int x, int y);
   void Click(int x, int y, unsigned button = 1);
   void DoubleClick(int x, int y);
@@ -136,6 +137,9 @@ class XScreenForTesting {
   void Sync();
 
  private:
+  // Lets the button go, and waits until the server has taken it.
+  void LetGo(unsigned button);
+
   _XDisplay* display_ = nullptr;
 };
 
