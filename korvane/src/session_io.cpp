@@ -37,6 +37,21 @@ SessionTimings& Timings() {
   return timings;
 }
 
+// The session thread object whose loop runs on this thread, recorded by the thread itself
+// for as long as its loop runs. An identity check reads only the caller's own record, never
+// the thread object, which the owner may be joining (and so writing) at that moment.
+thread_local const void* running_here = nullptr;
+
+class RunningHere {
+ public:
+  explicit RunningHere(const void* owner) { running_here = owner; }
+  RunningHere(const RunningHere&) = delete;
+  RunningHere& operator=(const RunningHere&) = delete;
+  ~RunningHere() { running_here = nullptr; }
+};
+
+bool RunsHere(const void* owner) { return running_here == owner; }
+
 HANDLE CreateManualResetEvent(const char* what) {
   HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   if (!event) {
@@ -87,6 +102,7 @@ void SessionIoThread::Start() {
 }
 
 void SessionIoThread::Run() {
+  const RunningHere here(this);
   try {
     context_.run();
   } catch (const std::exception& exception) {
@@ -101,9 +117,7 @@ void SessionIoThread::Join() {
   if (thread_ && thread_->joinable()) thread_->join();
 }
 
-bool SessionIoThread::RunsOnCurrentThread() const {
-  return thread_ && thread_->get_id() == boost::this_thread::get_id();
-}
+bool SessionIoThread::RunsOnCurrentThread() const { return RunsHere(this); }
 
 // PolledDecodeThread ------------------------------------------------------------------
 
@@ -127,6 +141,7 @@ struct PolledDecodeThread::State {
   }
 
   void Loop() {
+    const RunningHere here(this);
     for (;;) {
       if (ConsumeOne()) continue;
       // Nothing announces a chunk, so the poll keeps the real clock: a test's virtual time
@@ -179,9 +194,7 @@ void PolledDecodeThread::HandOver(const char* data, std::uint32_t count) {
 
 void PolledDecodeThread::HandOverBoundary() { state_->queue.push(nullptr); }
 
-bool PolledDecodeThread::RunsOnCurrentThread() const {
-  return state_->thread.get_id() == std::this_thread::get_id();
-}
+bool PolledDecodeThread::RunsOnCurrentThread() const { return RunsHere(state_.get()); }
 
 void PolledDecodeThread::Stop() {
   DCHECK(!RunsOnCurrentThread());
@@ -199,6 +212,7 @@ struct SignalledDecodeThread::State {
   void Unlock() { ReleaseMutex(mutex); }
 
   void Loop() {
+    const RunningHere here(this);
     for (;;) {
       Lock();
       if (list.empty()) {
@@ -286,9 +300,7 @@ void SignalledDecodeThread::HandOver(const char* data, std::uint32_t count) {
 
 void SignalledDecodeThread::HandOverBoundary() { state_->Append(nullptr); }
 
-bool SignalledDecodeThread::RunsOnCurrentThread() const {
-  return state_->thread.get_id() == std::this_thread::get_id();
-}
+bool SignalledDecodeThread::RunsOnCurrentThread() const { return RunsHere(state_.get()); }
 
 void SignalledDecodeThread::Stop() {
   DCHECK(!RunsOnCurrentThread());

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <future>
 #include <memory>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "base/virtual_time_for_testing.h"
+#include "callback_consumer_for_testing.h"
 #include "loopback_server_for_testing.h"
 #include "win32/sync.h"
 
@@ -63,16 +66,19 @@ class RecordingConsumer : public ChunkConsumer {
   const char* last_data_ = nullptr;
 };
 
+// `idle_poll`: how often an idle polled thread looks at its queue (a signalled one wakes
+// at once).
 template <typename DecodeThread>
-std::unique_ptr<DecodeThread> MakeDecodeThread(ChunkConsumer* consumer);
+std::unique_ptr<DecodeThread> MakeDecodeThread(ChunkConsumer* consumer,
+                                               std::chrono::milliseconds idle_poll = std::chrono::milliseconds(20));
 
 template <>
-std::unique_ptr<PolledDecodeThread> MakeDecodeThread(ChunkConsumer* consumer) {
-  return std::make_unique<PolledDecodeThread>(consumer);
+std::unique_ptr<PolledDecodeThread> MakeDecodeThread(ChunkConsumer* consumer, std::chrono::milliseconds idle_poll) {
+  return std::make_unique<PolledDecodeThread>(consumer, idle_poll);
 }
 
 template <>
-std::unique_ptr<SignalledDecodeThread> MakeDecodeThread(ChunkConsumer* consumer) {
+std::unique_ptr<SignalledDecodeThread> MakeDecodeThread(ChunkConsumer* consumer, std::chrono::milliseconds) {
   return std::make_unique<SignalledDecodeThread>(consumer);
 }
 
@@ -119,6 +125,61 @@ TYPED_TEST(DecodeThreadTest, AnIdleThreadPicksUpAChunkWithoutBeingStopped) {
     ASSERT_TRUE(consumer.WaitForCount(2));
     EXPECT_EQ((std::vector<std::string>{"one", "two"}), consumer.items());
   }
+}
+
+// A session's decode thread asks, with a chunk, whether it runs on the I/O thread (as the
+// sessions' consumers check) while the session's owner joins the I/O thread, and the decode
+// thread knows itself. Each thread's answer comes from what the thread recorded of itself:
+// the I/O thread's object, which the join frees, is never read from the decode thread. The
+// overlap is a few instructions wide, so it is run many times; reading the joined thread's
+// object failed the thread sanitizer (or crashed) within a few hundred rounds.
+TYPED_TEST(DecodeThreadTest, ItsConsumerAsksAfterTheIoThreadWhileThatThreadIsJoined) {
+  constexpr int kRounds = 2000;
+  std::atomic<SessionIoThread*> io_now{nullptr};
+  std::atomic<bool> asking{false};
+  std::atomic<bool> joined{false};
+  std::atomic<bool> done{false};
+  // Counted on the decode thread, read once it has stopped.
+  int taken_for_io = 0;
+  int knew_itself = 0;
+  std::unique_ptr<TypeParam> decode;
+  CallbackConsumer consumer([&] {
+    SessionIoThread* io = io_now.load();
+    asking.store(true);
+    asking.notify_one();
+    do {
+      if (io->RunsOnCurrentThread()) ++taken_for_io;
+    } while (!joined.load());
+    if (decode->RunsOnCurrentThread()) ++knew_itself;
+    done.store(true);
+    done.notify_one();
+  });
+  // Each round waits for its chunk: no idle wait of 20 ms in each.
+  decode = MakeDecodeThread<TypeParam>(&consumer, std::chrono::milliseconds(1));
+  decode->Start();
+  std::atomic<int> io_knew_itself{0};
+  for (int round = 0; round < kRounds; ++round) {
+    SessionIoThread io(nullptr);
+    io_now.store(&io);
+    asking.store(false);
+    joined.store(false);
+    done.store(false);
+    io.Start();
+    io.Post([&] {
+      if (io.RunsOnCurrentThread() && !decode->RunsOnCurrentThread()) ++io_knew_itself;
+      decode->HandOver("chunk", 5);
+    });
+    asking.wait(false);
+    io.Stop();
+    io.Join();
+    joined.store(true);
+    done.wait(false);
+    EXPECT_FALSE(io.RunsOnCurrentThread());
+  }
+  decode->Stop();
+  EXPECT_EQ(0, taken_for_io) << "the decode thread took itself for the I/O thread";
+  EXPECT_EQ(kRounds, knew_itself) << "the decode thread did not know itself";
+  EXPECT_EQ(kRounds, io_knew_itself.load()) << "the I/O thread did not know itself";
 }
 
 // Another process's session, or one freed here whose mutex was still open, at the address

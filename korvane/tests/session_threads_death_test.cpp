@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/logging.h"
+#include "callback_consumer_for_testing.h"
 #include "korvane/session_configuration.h"
 #include "korvane/session_io.h"
 #include "korvane/tcp_client_session.h"
@@ -19,22 +20,11 @@
 namespace korvane_test {
 namespace {
 
-using korvane::net::ChunkConsumer;
 using korvane::net::PolledDecodeThread;
 using korvane::net::SessionConfiguration;
 using korvane::net::SessionIoThread;
 using korvane::net::SignalledDecodeThread;
 using korvane::net::TcpClientSession;
-
-class CallbackConsumer : public ChunkConsumer {
- public:
-  explicit CallbackConsumer(std::function<void()> on_chunk) : on_chunk_(std::move(on_chunk)) {}
-  void ConsumeChunk(const char*, std::uint32_t) override { on_chunk_(); }
-  void BeginConnection() override {}
-
- private:
-  std::function<void()> on_chunk_;
-};
 
 // Calls `on_error` from HandleError, on the session's I/O thread.
 class ErrorDelegate : public TcpClientSession::Delegate {

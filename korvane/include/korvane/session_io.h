@@ -107,6 +107,8 @@ class SessionIoThread {
   // Must not be called on the I/O thread.
   void Join();
 
+  // Any thread, also while another joins the I/O thread: true on the I/O thread while it
+  // runs. Each thread answers from what it recorded of itself, never from the thread object.
   bool RunsOnCurrentThread() const;
 
  private:
@@ -156,7 +158,7 @@ class PolledDecodeThread {
   // handed over before. Not on the decode thread.
   void Stop();
 
-  // True on the decode thread while it runs.
+  // As SessionIoThread::RunsOnCurrentThread, of the decode thread.
   bool RunsOnCurrentThread() const;
 
  private:

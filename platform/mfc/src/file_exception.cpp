@@ -102,9 +102,7 @@ void CFileException::ThrowErrno(int errnoValue, LPCTSTR fileName) {
 
 BOOL CFileException::GetErrorMessage(LPTSTR error, UINT maxError, UINT* helpContext) const {
   if (helpContext != nullptr) *helpContext = 0;
-  const CString fileName = m_strFileName.IsEmpty()
-                               ? mfc::detail::LoadFrameworkString(mfc::detail::kIdsUnnamedFile)
-                               : m_strFileName;
+  const CString fileName = mfc::detail::MessageFileName(m_strFileName);
   const int cause = (m_cause >= none && m_cause <= endOfFile) ? m_cause : genericException;
   return mfc::detail::CopyMessage(
       mfc::detail::FormatFrameworkString(mfc::detail::kIdpFileNone + cause, fileName), error,

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "mfc/resource_handle.h"
+#include "win32/path_map.h"
 
 namespace mfc::detail {
 namespace {
@@ -70,6 +71,11 @@ CString LoadStringOrBuiltIn(UINT id, std::span<const FrameworkText> built_in) {
   const auto found = std::find_if(built_in.begin(), built_in.end(),
                                   [id](const FrameworkText& entry) { return entry.id == id; });
   return found == built_in.end() ? CString() : CString(found->text);
+}
+
+CString MessageFileName(const CString& file) {
+  if (file.IsEmpty()) return LoadFrameworkString(kIdsUnnamedFile);
+  return CString(win32::ToShownPath(file.GetString()).c_str());
 }
 
 CString FormatFrameworkString(UINT id, const CString& argument) {

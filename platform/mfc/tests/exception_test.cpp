@@ -107,13 +107,16 @@ TEST(CExceptionTest, SharedExceptionsSurviveDeleteAndCarryTheirMessages) {
 
 TEST(CExceptionTest, FileAndArchiveExceptionsNameTheCauseAndTheFile) {
   BOOL found = FALSE;
+  // The path as a person reads it on this system, whatever form the code gave it in.
   EXPECT_EQ(MessageOf(CFileException(CFileException::fileNotFound, 2, u"C:\\data\\a.dat"), &found),
-            u"C:\\data\\a.dat was not found.");
+            u"/data/a.dat was not found.");
   EXPECT_TRUE(found);
   EXPECT_EQ(MessageOf(CFileException(CFileException::accessDenied)),
             u"Access to an unnamed file was denied.");
   EXPECT_EQ(MessageOf(CArchiveException(CArchiveException::endOfFile, u"AvaiReports.dat")),
             u"An attempt was made to access AvaiReports.dat past its end.");
+  EXPECT_EQ(MessageOf(CArchiveException(CArchiveException::badSchema, u"\\tmp\\x\\AvaiReports.dat")),
+            u"/tmp/x/AvaiReports.dat contains an incorrect schema.");
   EXPECT_EQ(MessageOf(CArchiveException(CArchiveException::badSchema, u"x")),
             u"x contains an incorrect schema.");
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "iconv_cache.h"
@@ -68,8 +69,31 @@ bool IsUndefinedIn1252(unsigned value) {
 
 enum class Status { kOk, kInvalidChars, kUnsupported };
 
+// The characters of room the conversions made on this thread (CodePageRoomMadeForTesting).
+thread_local std::uint64_t t_room_made = 0;
+
+// The text a conversion writes into: every character of room it makes is counted, since a
+// resize fills each one, so that the tests can bound a conversion's work by its length.
+template <typename Char>
+class ConvertedText {
+ public:
+  explicit ConvertedText(std::basic_string<Char>& text) : text_(text) {}
+
+  std::size_t size() const { return text_.size(); }
+  Char* data() { return text_.data(); }
+  Char& operator[](std::size_t index) { return text_[index]; }
+  void resize(std::size_t size) {
+    if (size > text_.size()) t_room_made += size - text_.size();
+    text_.resize(size);
+  }
+
+ private:
+  std::basic_string<Char>& text_;
+};
+
 Status DecodeWithIconv(const PageInfo& page, std::string_view in, bool stop_on_invalid,
-                       std::u16string& out) {
+                       std::u16string& text) {
+  ConvertedText<char16_t> out(text);
   const iconv_t descriptor = ThreadIconv(kUtf16, page.iconv_name);
   if (descriptor == kNoIconv) return Status::kUnsupported;
   char* in_ptr = const_cast<char*>(in.data());
@@ -123,7 +147,8 @@ bool IsLowSurrogate(char16_t unit) {
 }
 
 Status EncodeWithIconv(const PageInfo& page, std::u16string_view in,
-                       std::string_view default_char, bool* used_default, std::string& out) {
+                       std::string_view default_char, bool* used_default, std::string& text) {
+  ConvertedText<char> out(text);
   const iconv_t descriptor = ThreadIconv(page.iconv_name, kUtf16);
   if (descriptor == kNoIconv) return Status::kUnsupported;
   char* const in_begin = reinterpret_cast<char*>(const_cast<char16_t*>(in.data()));
@@ -336,5 +361,7 @@ std::string Utf16ToUtf8(std::u16string_view text) {
   internal::AppendUtf16AsUtf8(text, false, narrow);
   return narrow;
 }
+
+std::uint64_t CodePageRoomMadeForTesting() { return t_room_made; }
 
 }  // namespace win32

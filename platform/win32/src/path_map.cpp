@@ -163,6 +163,10 @@ std::u16string ToWindowsPath(std::string_view native_path) {
   return out;
 }
 
+std::u16string ToShownPath(std::u16string_view windows_path) {
+  return internal::Utf8ToUtf16(ToNativePath(windows_path));
+}
+
 std::string UserConfigFolder() {
   std::string folder = EnvFolder("XDG_CONFIG_HOME");
   return folder.empty() ? HomeFolder() + "/.config" : folder;

@@ -1,6 +1,7 @@
 #include "win32/code_page.h"
 
 #include <clocale>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <thread>
@@ -212,6 +213,50 @@ TEST(CodePageTest, LongTextConvertsWhole) {
   EXPECT_EQ(win32::MultiByteToWide(bytes, 936), text);
   EXPECT_EQ(Decode(950, Encode(950, text)), text);
   EXPECT_EQ(win32::Utf8ToUtf16(win32::Utf16ToUtf8(utf16_text)), utf16_text);
+}
+
+// Text of which no character converts makes the converter fail at each one: the work stays
+// linear in its length, counted in characters of room made (each is filled), and the text
+// converts whole.
+TEST(CodePageTest, TextThatDoesNotConvertAtAllTakesWorkLinearInItsLength) {
+  constexpr std::size_t kLength = 8192;
+  // A bound a whole text's room twice over holds; remaking the room at each failure takes
+  // about kLength * kLength / 2.
+  constexpr std::uint64_t kBound = 2 * kLength + 64;
+  const struct {
+    UINT code_page;
+    char byte;
+    char16_t unit;
+  } decoded[] = {
+      {936, '\xFF', u'?'},     // no byte of GBK
+      {950, '\xFF', u'?'},     // nor of Big5
+      {1252, '\x81', u'\x81'},  // undefined in glibc's 1252, a C1 control on Windows
+  };
+  for (const auto& c : decoded) {
+    SCOPED_TRACE(c.code_page);
+    const std::uint64_t before = win32::CodePageRoomMadeForTesting();
+    const std::u16string wide = win32::MultiByteToWide(std::string(kLength, c.byte), c.code_page);
+    EXPECT_LE(win32::CodePageRoomMadeForTesting() - before, kBound);
+    EXPECT_EQ(wide, std::u16string(kLength, c.unit));
+  }
+  const struct {
+    UINT code_page;
+    char16_t unit;
+    std::string byte;
+  } encoded[] = {
+      {936, u'\x0E01', "?"},    // a Thai letter: not in GBK
+      {1252, u'\xD800', "?"},   // an unpaired surrogate
+      {1252, u'\x0081', "\x81"},
+  };
+  for (const auto& c : encoded) {
+    SCOPED_TRACE(c.code_page);
+    const std::uint64_t before = win32::CodePageRoomMadeForTesting();
+    const std::string narrow = win32::WideToMultiByte(std::u16string(kLength, c.unit), c.code_page);
+    EXPECT_LE(win32::CodePageRoomMadeForTesting() - before, kBound * 2) << "two bytes a unit at most";
+    std::string expected;
+    for (std::size_t i = 0; i < kLength; ++i) expected += c.byte;
+    EXPECT_EQ(narrow, expected);
+  }
 }
 
 TEST(CodePageTest, LeadBytes) {

@@ -65,6 +65,14 @@ TEST_F(PathMapTest, DropsDriveLettersAndLongPathPrefixes) {
   EXPECT_EQ(win32::ToNativePath(u"\\\\?\\" + win32::ToWindowsPath(native)), native);
 }
 
+// What a box or a dialog shows of a path: the native form, the names as the disk spells them.
+TEST_F(PathMapTest, AShownPathIsWrittenAsOnThisSystem) {
+  const std::u16string folder = win32::ToWindowsPath(temp_.Native("CONFIG"));
+  EXPECT_EQ(win32::ToShownPath(u"C:" + folder + u"\\layouts\\fills.csv"),
+            U16(temp_.Native("Config/Layouts/fills.csv")));
+  EXPECT_EQ(win32::ToShownPath(u"..\\a\\b.csv"), u"../a/b.csv");
+}
+
 TEST(PathMap, RelativePathsStayRelativeAndClimbOnlyAboveTheirStart) {
   EXPECT_EQ(win32::ToNativePath(u"..\\a\\..\\b"), "../b");
   EXPECT_EQ(win32::ToNativePath(u".\\"), ".");

@@ -181,15 +181,21 @@ void TradeSession::ReplyError(const IncomingMessage& message, int error_number) 
   Reply(message, ErrorElement(message.step, error_number, ErrorDescription(context_, error_number)));
 }
 
+// Whatever a terminal hears of the book (an order's answer or push, a list) leaves only once
+// the book file holds it: a broker killed right after the answer or the push, before its step
+// ends, would otherwise come back without an order the terminal holds.
 void TradeSession::SendStream(unsigned char option, const std::string& payload) {
+  context_.KeepBook();
   output_.SendStream(option, payload);
 }
 
 void TradeSession::SendStreamCut(unsigned char option, const std::vector<std::string>& payloads, std::size_t bytes) {
+  context_.KeepBook();
   output_.SendStreamCut(option, payloads, bytes);
 }
 
 void TradeSession::Send(const std::string& xml) {
+  context_.KeepBook();
   LogSent(peer_, xml);
   output_.SendXml(xml);
 }

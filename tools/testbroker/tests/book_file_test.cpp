@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <mutex>
 #include <string>
 
+#include "base/logging.h"
 #include "broker_fixture_for_testing.h"
 #include "testbroker/book_file.h"
 #include "testsupport/record_text_for_testing.h"
+#include "torviapi/base_push_respond.h"
+#include "torviapi/push_callback.h"
 #include "testsupport/temp_folder_for_testing.h"
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/requests/order_list_requests.h"
@@ -142,6 +146,94 @@ TEST_F(BookFileTest, TheBookAndItsNumberingOutliveTheBrokerOnItsStateFolder) {
   client_ = LogOnTrader();
   ASSERT_TRUE(client_);
   EXPECT_EQ("TB00000001", Create(1, 1, close - 100));
+}
+
+// Kills the broker, as far as its state folder goes, the moment it sends a document that
+// holds `part`: the broker logs each document it sends just before the document leaves, on
+// the thread that sends it, so a copy of the folder taken then is what a kill leaves of it
+// once the terminal may hold the document. One at a time per process.
+class KillAtTheSend {
+ public:
+  KillAtTheSend(const std::string& folder, const std::string& copy, const std::string& part) {
+    std::lock_guard<std::mutex> hold(lock_);
+    folder_ = folder;
+    copy_ = copy;
+    part_ = part;
+    copied_ = false;
+    previous_ = logging::GetLogMessageHandler();
+    logging::SetLogMessageHandler(&Look);
+  }
+  KillAtTheSend(const KillAtTheSend&) = delete;
+  KillAtTheSend& operator=(const KillAtTheSend&) = delete;
+  ~KillAtTheSend() { logging::SetLogMessageHandler(previous_); }
+
+  bool copied() const {
+    std::lock_guard<std::mutex> hold(lock_);
+    return copied_;
+  }
+
+ private:
+  static bool Look(int severity, const char* file, int line, size_t start, const std::string& text) {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      if (!copied_ && text.find(" -> ", start) != std::string::npos && text.find(part_, start) != std::string::npos) {
+        std::filesystem::copy(folder_, copy_, std::filesystem::copy_options::recursive);
+        copied_ = true;
+      }
+    }
+    return previous_ && previous_(severity, file, line, start, text);
+  }
+
+  static inline std::mutex lock_;
+  static inline std::string folder_;
+  static inline std::string copy_;
+  static inline std::string part_;
+  static inline bool copied_ = false;
+  static inline logging::LogMessageHandlerFunction previous_ = nullptr;
+};
+
+// The order's answer is held, as the hold-answers switch holds it, while the order is booked
+// and pushed; the broker is killed as the push leaves. The next broker, on what the kill left
+// of the folder, knows the order the terminal holds and numbers on past it.
+TEST_F(BookFileTest, AnOrderPushedWhileItsAnswerIsHeldOutlivesAKillOfTheBroker) {
+  client_ = LogOnTrader(kept_);
+  ASSERT_TRUE(client_);
+  const double close = seed().FindSymbol(kBookSymbol)->close;
+  for (int order = 1; order <= 3; ++order) ASSERT_FALSE(Create(1, 1, close - 100 * order).empty());
+  int visitor = 0;
+  broadcast_.RegClientOrderPush("A1", &visitor, [](const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*) {});
+  ReplyView registered;
+  std::size_t cursor = 0;
+  ASSERT_TRUE(client_->WaitForDocument("DFReqReply", "CLIENT_ORDER_PUSH", &registered, &cursor));
+  ASSERT_EQ("hold-answers: the answers are held of CLIENT_ORDER_REQUESTCREATE",
+            server().RunControlLine("hold-answers CLIENT_ORDER_REQUESTCREATE"));
+  testbroker::BrokerOptions after_the_kill = kept_;
+  after_the_kill.state_folder = state_.Native("state-at-the-kill");
+  ReplyView pushed;
+  {
+    const KillAtTheSend kill(kept_.state_folder, after_the_kill.state_folder, "OrderNo=\"TB00000004\"");
+    tagCLIENT_ORDER_REQUESTCREATE order;
+    PutText(order.AccountID, "A1");
+    order.BuySell = 1;
+    order.Status = 1;
+    order.Qty = 1;
+    PutText(order.Symbol, kBookSymbol);
+    PutText(order.Exchange, "HKF");
+    PutText(order.Price, std::to_string(static_cast<int>(close - 400)));
+    PutText(order.RequestBy, kTrader);
+    client_->api()->Req_client_order_requestcreate(&order);
+    ASSERT_TRUE(client_->WaitForDocument("DFReqReply", "CLIENT_ORDER_PUSH", &pushed, &cursor));
+    ASSERT_TRUE(kill.copied()) << "the push was not seen leaving";
+  }
+  ASSERT_EQ("TB00000004", pushed.answer.Get("OrderNo")) << pushed.xml;
+  broadcast_.UnregisterVistorBroadcast(&visitor);
+  client_.reset();
+
+  client_ = LogOnTrader(after_the_kill);
+  ASSERT_TRUE(client_);
+  const std::string lists = Lists("TB00000004", "TB00000004");
+  EXPECT_NE(std::string::npos, lists.find("OrderNo=TB00000004 ")) << lists;
+  EXPECT_EQ("TB00000005", Create(1, 1, close - 500)) << "the numbering goes on past the pushed order";
 }
 
 TEST_F(BookFileTest, ABookFileThatCannotBeReadStopsTheBrokerAndStaysAsItWas) {

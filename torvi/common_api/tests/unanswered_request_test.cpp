@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -96,6 +97,30 @@ class UnansweredRequestTest : public BrokerSessionTest {
   // The broker's receipts of requests of `api`.
   int Received(const std::string& api) const { return log_.CountBrokerRequests(api); }
 
+  // While the trade session cannot send: an order and a list of A1's orders fail at once as
+  // not sent. Then `back` lets the session log on again, and nothing of it went out by
+  // itself: the broker booked no order and heard only the list asked for afterwards.
+  void ExpectNotSentAndNothingSentLater(const std::function<void()>& back) {
+    const int asked = Received("CLIENT_ORDERS_LISTUNFILL");
+    Outcome order;
+    order.Send(CAPI_client_order_requestcreate_field::CreateInstance(WorkingBuy()));
+    Outcome list;
+    list.Send(UnfilledListOfA1());
+    ASSERT_TRUE(PumpUntil([&] { return order.Answered() && list.Answered(); })) << "the callers never heard";
+    EXPECT_EQ(std::vector<int>{kReplyErrNotSent}, order.errors());
+    EXPECT_EQ(std::vector<int>{kReplyErrNotSent}, list.errors());
+
+    back();
+    ASSERT_TRUE(TradeIs(ServerConnectStatus::STATUS_CONNECTED));
+    auto listed = testsupport::Answered(UnfilledListOfA1());
+    const auto* rows = testsupport::ReplyOf<tagCLIENT_ORDER_LISTHISTORY_RSP>(listed);
+    ASSERT_NE(nullptr, rows);
+    EXPECT_EQ(0, rows->TotalItem);
+    EXPECT_EQ(0, Received("CLIENT_ORDER_REQUESTCREATE"));
+    EXPECT_EQ(asked + 1, Received("CLIENT_ORDERS_LISTUNFILL"));
+    EXPECT_EQ(std::vector<int>{kReplyErrNotSent}, order.errors()) << "answered once";
+  }
+
   testsupport::LogCaptureForTesting log_;
 };
 
@@ -103,26 +128,20 @@ TEST_F(UnansweredRequestTest, ARequestWhileTheSessionIsNotLoggedOnFailsAtOnceAsN
   broker_.server().RunControlLine("refuse-trade-connections on");
   broker_.server().DropConnections();
   ASSERT_TRUE(TradeIs(ServerConnectStatus::STATUS_DISCONNECTED));
-  const int asked = Received("CLIENT_ORDERS_LISTUNFILL");
+  ExpectNotSentAndNothingSentLater([&] { broker_.server().RunControlLine("refuse-trade-connections off"); });
+}
 
-  Outcome order;
-  order.Send(CAPI_client_order_requestcreate_field::CreateInstance(WorkingBuy()));
-  Outcome list;
-  list.Send(UnfilledListOfA1());
-  ASSERT_TRUE(PumpUntil([&] { return order.Answered() && list.Answered(); })) << "the callers never heard";
-  EXPECT_EQ(std::vector<int>{kReplyErrNotSent}, order.errors());
-  EXPECT_EQ(std::vector<int>{kReplyErrNotSent}, list.errors());
-
-  // Back: nothing of it went out by itself, and the broker booked no order.
-  broker_.server().RunControlLine("refuse-trade-connections off");
-  ASSERT_TRUE(TradeIs(ServerConnectStatus::STATUS_CONNECTED));
-  auto listed = testsupport::Answered(UnfilledListOfA1());
-  const auto* rows = testsupport::ReplyOf<tagCLIENT_ORDER_LISTHISTORY_RSP>(listed);
-  ASSERT_NE(nullptr, rows);
-  EXPECT_EQ(0, rows->TotalItem);
-  EXPECT_EQ(0, Received("CLIENT_ORDER_REQUESTCREATE"));
-  EXPECT_EQ(asked + 1, Received("CLIENT_ORDERS_LISTUNFILL"));
-  EXPECT_EQ(std::vector<int>{kReplyErrNotSent}, order.errors()) << "answered once";
+// The connection is back and the session is logging on again (the broker holds the answer to
+// the account's logon): the session has a session code and a connection, but a request now
+// would be taken for a step of the logon; it fails at once as not sent, and none goes out once
+// the logon completes.
+TEST_F(UnansweredRequestTest, ARequestWhileTheSessionLogsOnAgainFailsAtOnceAsNotSent) {
+  ASSERT_EQ("hold-answers: the answers are held of E_ACCOUNT_LOGON",
+            broker_.server().RunControlLine("hold-answers E_ACCOUNT_LOGON"));
+  const int logons = Received("E_ACCOUNT_LOGON");
+  broker_.server().DropConnections();
+  ASSERT_TRUE(PumpUntil([&] { return Received("E_ACCOUNT_LOGON") == logons + 1; })) << "no logon again";
+  ExpectNotSentAndNothingSentLater([&] { broker_.server().RunControlLine("hold-answers off"); });
 }
 
 // The broker books the order but its answer is held, and the connection is cut: the caller

@@ -174,6 +174,39 @@ struct PreferencePages {
         ParseHotKey(RecordText(late ? info.SetLateSellSubmit : info.SetSellSubmit), defaultSecond);
   }
 
+  // The five order short keys, in file order: the element, the text kept, the key it gives
+  // and the key an empty text gives.
+  struct OrderShortKey {
+    const char16_t* name;
+    CString C::*text;
+    HotKey C::*key;
+    WORD empty_key;
+  };
+  static constexpr OrderShortKey kOrderShortKeys[] = {
+      {u"SetCancelOrderNum", &C::m_strCancelOrderEdit, &C::m_cancelKey, 101},
+      {u"SetInactiveOrder", &C::m_strInactiveOrderEdit, &C::m_inactiveKey, 104},
+      {u"SetAmendOrder", &C::m_strAmendOrderEdit, &C::m_amendKey, 102},
+      {u"SetReleaseOrder", &C::m_strReleaseOrderEdit, &C::m_releaseKey, 105},
+      {u"SetAckOrder", &C::m_strAckOrderEdit, &C::m_ackKey, 103},
+  };
+  template <int I>
+  static void LoadOrderKey(C& c, const CString& text) {
+    const OrderShortKey& key = kOrderShortKeys[I];
+    c.*key.text = text;
+    c.*key.key = ParseHotKey(text, key.empty_key);
+  }
+  template <int I>
+  static CString SaveOrderKey(const C& c) {
+    return c.*kOrderShortKeys[I].text;
+  }
+  // The five keys from their texts; an empty text gives the key's default when `defaults`,
+  // no key otherwise.
+  static void DeriveOrderKeys(C& c, bool defaults) {
+    for (const OrderShortKey& key : kOrderShortKeys) {
+      c.*key.key = ParseHotKey(c.*key.text, defaults ? key.empty_key : 0);
+    }
+  }
+
   static constexpr PrefKey kGeneral[] = {
       IntKey<&C::m_nLanguage>(u"Language"),
       IntKey<&C::m_nDateFormat>(u"DateFormat"),
@@ -233,36 +266,11 @@ struct PreferencePages {
          c.m_nMaxQty = std::min(c.m_nMaxQty, c.m_nMaxQtyNHK);
        },
        [](const C& c) { return RecordText(c.m_DefValInfo.SetMaximumValueNHK); }},
-      {u"SetCancelOrderNum",
-       [](C& c, const CString& text) {
-         c.m_strCancelOrderEdit = text;
-         c.m_cancelKey = ParseHotKey(text, 101);
-       },
-       &SaveText<&C::m_strCancelOrderEdit>},
-      {u"SetInactiveOrder",
-       [](C& c, const CString& text) {
-         c.m_strInactiveOrderEdit = text;
-         c.m_inactiveKey = ParseHotKey(text, 104);
-       },
-       &SaveText<&C::m_strInactiveOrderEdit>},
-      {u"SetAmendOrder",
-       [](C& c, const CString& text) {
-         c.m_strAmendOrderEdit = text;
-         c.m_amendKey = ParseHotKey(text, 102);
-       },
-       &SaveText<&C::m_strAmendOrderEdit>},
-      {u"SetReleaseOrder",
-       [](C& c, const CString& text) {
-         c.m_strReleaseOrderEdit = text;
-         c.m_releaseKey = ParseHotKey(text, 105);
-       },
-       &SaveText<&C::m_strReleaseOrderEdit>},
-      {u"SetAckOrder",
-       [](C& c, const CString& text) {
-         c.m_strAckOrderEdit = text;
-         c.m_ackKey = ParseHotKey(text, 103);
-       },
-       &SaveText<&C::m_strAckOrderEdit>},
+      {kOrderShortKeys[0].name, &LoadOrderKey<0>, &SaveOrderKey<0>},
+      {kOrderShortKeys[1].name, &LoadOrderKey<1>, &SaveOrderKey<1>},
+      {kOrderShortKeys[2].name, &LoadOrderKey<2>, &SaveOrderKey<2>},
+      {kOrderShortKeys[3].name, &LoadOrderKey<3>, &SaveOrderKey<3>},
+      {kOrderShortKeys[4].name, &LoadOrderKey<4>, &SaveOrderKey<4>},
       {u"SetBuySubmit",
        [](C& c, const CString& text) { StoreRecordText(c.m_DefValInfo.SetBuySubmit, text); },
        [](const C& c) { return RecordText(c.m_DefValInfo.SetBuySubmit); }},
@@ -374,6 +382,9 @@ int CConfigData::LoadPreferenceInfo() {
     m_sellKey = {39, 0};
     m_lateBuyKey = {97, 0};
     m_lateSellKey = {99, 0};
+    // The order short keys as the file this leaves gives them at the next start: a first
+    // run has the keys that the options show, and not none until the terminal starts again.
+    PreferencePages::DeriveOrderKeys(*this, true);
     if (exists) {
       const std::u16string error = doc.GetError();
       config_store_internal::KeepBadFileAside(path, error.empty() ? u"no root element" : error);
@@ -447,9 +458,5 @@ void CConfigData::SetDefaultValueInfo(sDefauleValueInfo info) {
   // Unlike loading, no default key codes: an empty text means no key.
   PreferencePages::DeriveSubmitKeys(*this, false, 0, 0);
   PreferencePages::DeriveSubmitKeys(*this, true, 0, 0);
-  m_cancelKey = PreferencePages::ParseHotKey(m_strCancelOrderEdit, 0);
-  m_inactiveKey = PreferencePages::ParseHotKey(m_strInactiveOrderEdit, 0);
-  m_amendKey = PreferencePages::ParseHotKey(m_strAmendOrderEdit, 0);
-  m_releaseKey = PreferencePages::ParseHotKey(m_strReleaseOrderEdit, 0);
-  m_ackKey = PreferencePages::ParseHotKey(m_strAckOrderEdit, 0);
+  PreferencePages::DeriveOrderKeys(*this, false);
 }

@@ -12,6 +12,7 @@
 #include "cfg_temp_folder.h"
 #include "config_store/config_folder_for_testing.h"
 #include "config_store/set_aside_files.h"
+#include "config_store/set_aside_watch.h"
 #include "crypt/text_cipher.h"
 #include "win32/code_page.h"
 
@@ -351,6 +352,31 @@ TEST_F(CfgManagerTest, AFileKeptAsideIsNotedOnceForTheNotice) {
   EXPECT_TRUE(config_store::TakeSetAsideFiles().empty()) << "each is told once";
   cfg.LoadLoginInfo();
   EXPECT_TRUE(config_store::TakeSetAsideFiles().empty()) << "the defaults' file is missing, not bad";
+}
+
+TEST_F(CfgManagerTest, TheNewestWatchIsPokedForEachFileSetAsideWhenEverItIsRead) {
+  config_store::TakeSetAsideFiles();
+  std::vector<std::string> pokes;
+  config_store::SetAsideWatch dialog([&] { pokes.push_back("dialog"); });
+  EXPECT_TRUE(pokes.empty()) << "nothing waits";
+  CCfgManager cfg;
+  // The server list is read long after the dialog opened: its bad file is told as it is read.
+  folder_.Write(kNetworkFile, "<NET><NetWork><Server");
+  EXPECT_EQ(cfg.LoadNetWorkInfo(u"Demo"), 0);
+  EXPECT_EQ(pokes, std::vector<std::string>{"dialog"});
+  {
+    // A watch that starts while files wait is poked at once; while it lives, only it is.
+    config_store::SetAsideWatch frame([&] { pokes.push_back("frame"); });
+    folder_.Write(kLoginFile, "<Login><UserE>");
+    cfg.LoadLoginInfo();
+    EXPECT_EQ(pokes, (std::vector<std::string>{"dialog", "frame", "frame"}));
+    EXPECT_EQ(config_store::TakeSetAsideFiles().size(), 2u);
+  }
+  folder_.Write(kNetworkFile, "<Login/>");
+  EXPECT_EQ(cfg.LoadNetWorkInfo(u"Demo"), 0);
+  EXPECT_EQ(pokes.back(), "dialog") << "the watch before the newest is poked again once the newest ends";
+  EXPECT_EQ(pokes.size(), 4u);
+  config_store::TakeSetAsideFiles();
 }
 
 TEST_F(CfgManagerTest, PortsThatAreNoPortsAreRefusedAsTheyAreRead) {

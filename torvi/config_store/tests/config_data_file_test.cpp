@@ -28,6 +28,15 @@ std::string HotKeyText(WORD key, WORD modifiers) {
   return std::to_string(key) + "," + std::to_string(modifiers);
 }
 
+// The five order short keys: cancel, inactivate, amend, release and acknowledge.
+std::string OrderShortKeys(const CConfigData& c) {
+  return HotKeyText(c.GetCancellVirtualKeyCode(), c.GetCancellModifiers()) + " " +
+         HotKeyText(c.GetInactiveVirtualKeyCode(), c.GetInactiveModifiers()) + " " +
+         HotKeyText(c.GetAmendVirtualKeyCode(), c.GetAmendModifiers()) + " " +
+         HotKeyText(c.GetReleaseVirtualKeyCode(), c.GetReleaseModifiers()) + " " +
+         HotKeyText(c.GetAckVirtualKeyCode(), c.GetAckModifiers());
+}
+
 template <std::size_t N>
 void PutDefaultValue(WCHAR (&field)[N], const char16_t* text) {
   ASSERT_EQ(wcscpy_s(field, text), 0);
@@ -417,7 +426,7 @@ TEST(PreferenceMissingFileTest, IsCreatedWithTheValuesInForce) {
   EXPECT_EQ(HotKeyText(data.GetSellVirtualKeyCode(), data.GetSellModifiers()), "39,0");
   EXPECT_EQ(HotKeyText(data.GetLateBuyVirtualKeyCode(), data.GetLateBuyModifiers()), "97,0");
   EXPECT_EQ(HotKeyText(data.GetLateSellVirtualKeyCode(), data.GetLateSellModifiers()), "99,0");
-  EXPECT_EQ(HotKeyText(data.GetCancellVirtualKeyCode(), data.GetCancellModifiers()), "0,0");
+  EXPECT_EQ(OrderShortKeys(data), "101,0 104,0 102,0 105,0 103,0") << "the keys the options show";
   EXPECT_EQ(data.GetMaxQty(), 100);
   EXPECT_EQ(data.GetLangue(), 1);
 
@@ -426,6 +435,20 @@ TEST(PreferenceMissingFileTest, IsCreatedWithTheValuesInForce) {
   EXPECT_EQ(reloaded.GetLangue(), 1);
   EXPECT_EQ(reloaded.GetMaxQty(), 100);
   EXPECT_EQ(reloaded.GetNetWorkStatus(), 269);
+  EXPECT_EQ(OrderShortKeys(reloaded), OrderShortKeys(data)) << "the next start has the keys of the first";
+}
+
+TEST(PreferenceMissingFileTest, OrderShortKeysComeFromTheTextsInForce) {
+  PreferenceTestFolder folder("Config");
+  CConfigData data;
+  data.SetCancellOrderEdit(u"112,0");
+  data.SetAckOrderEdit(u"36,0");
+  EXPECT_EQ(data.LoadPreferenceInfo(), 0);
+  EXPECT_EQ(OrderShortKeys(data), "112,0 104,0 102,0 105,0 36,0");
+
+  CConfigData reloaded;
+  ASSERT_EQ(reloaded.LoadPreferenceInfo(), 1);
+  EXPECT_EQ(OrderShortKeys(reloaded), OrderShortKeys(data));
 }
 
 // Files that cannot be read whole.
@@ -453,6 +476,7 @@ TEST_P(MalformedFileTest, DefaultsStayAndTheFileIsKeptAside) {
   EXPECT_EQ(data.GetDateFormatW(), 0);
   EXPECT_EQ(HotKeyText(data.GetBuyVirtualKeyCode(), data.GetBuyModifiers()), "37,0");
   EXPECT_EQ(HotKeyText(data.GetLateSellVirtualKeyCode(), data.GetLateSellModifiers()), "99,0");
+  EXPECT_EQ(OrderShortKeys(data), "101,0 104,0 102,0 105,0 103,0");
 
   EXPECT_FALSE(std::filesystem::exists(folder_.PreferenceFile()));
   const auto copies = BadCopies();

@@ -172,7 +172,7 @@ class PriceDepthPaneTest : public kit_testing::UiTest {
     win32::PumpUntilIdleForTesting();
   }
   CPriceDepthRightPartFormView& View() { return *pane_->GetListView(); }
-  CGetTargetList& List() { return View().GetList(); }
+  depth_ladder::CGetTargetList& List() { return View().GetList(); }
   std::string Cell(int row, int column) { return DepthPaneUtf8(List().GetItemText(row, column)); }
   void Add(const char* code) {
     pane_->GetHandler()->AddSymbolByCode(code);

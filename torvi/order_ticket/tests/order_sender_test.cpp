@@ -158,7 +158,9 @@ TEST_F(OrderSenderTest, ACancelledConfirmationSendsNothingAndTakesNoNumber) {
   EXPECT_EQ(0, Sent("TRIGGER_ORDER_REQUESTCREATE"));
 }
 
-TEST_F(OrderSenderTest, TheFirstConfirmationOpensAtTheDesktopsCentreWhichIsRememberedAfterIt) {
+// Nothing remembered yet: the dialog, at its final size, is centred on the desktop; a corner
+// there would put it in the screen's lower right quarter, its buttons off a small screen.
+TEST_F(OrderSenderTest, TheFirstConfirmationOpensCentredOnTheDesktopWhichIsRememberedAfterIt) {
   int x = 0;
   int y = 0;
   ASSERT_FALSE(StoredPosition(&x, &y));
@@ -171,8 +173,9 @@ TEST_F(OrderSenderTest, TheFirstConfirmationOpensAtTheDesktopsCentreWhichIsRemem
       steps.Then([window, &desktop] {
         RECT shown{};
         ::GetWindowRect(window, &shown);
-        EXPECT_EQ((desktop.left + desktop.right) / 2, shown.left);
-        EXPECT_EQ((desktop.top + desktop.bottom) / 2, shown.top);
+        EXPECT_NEAR((desktop.left + desktop.right) / 2, (shown.left + shown.right) / 2, 1);
+        EXPECT_NEAR((desktop.top + desktop.bottom) / 2, (shown.top + shown.bottom) / 2, 1);
+        EXPECT_GT(shown.right - shown.left, 100) << "measured at its final size";
         ClickButton(window, kConfirmButton);
       });
     });

@@ -111,6 +111,32 @@ TEST_F(LoginDialogTest, ConfigurationFilesSetAsideAreToldOnceInOneBoxWhenTheDial
   }
 }
 
+TEST_F(LoginDialogTest, AFileSetAsideAfterTheDialogShowedIsToldAsItIsRead) {
+  UseOneUserAndTwoNetworks();
+  config_store::TakeSetAsideFiles();
+  // The server list is read only after the disclaimer, once LOG IN starts the attempt: the
+  // settings store finds it unreadable then and sets it aside.
+  events_.on_start_logon = [](const sLoginParam&) {
+    config_store::NoteSetAsideFile(u"/home/u/Config/NetWorkInfo.xml", u"/home/u/Config/NetWorkInfo.xml.bad");
+  };
+  std::size_t boxes_before = 0;
+  EXPECT_EQ(0, RunSignOn(1, [&](HWND dialog, IdleSteps& steps) {
+              steps.Then([dialog] { Click(dialog, kAcceptButton); });
+              steps.Then([&, dialog] {
+                boxes_before = boxes_.size();
+                SignOnWith(dialog, u"pw");
+              });
+              steps.Then([dialog] { Click(dialog, kExitButton); });
+            }));
+  EXPECT_EQ(0u, boxes_before) << "nothing was set aside before LOG IN";
+  ASSERT_EQ(1u, boxes_.size()) << "the file set aside during the attempt is told";
+  EXPECT_EQ(LoadSignOnString(kWarningTitle), boxes_[0].title);
+  EXPECT_EQ(CString(u"The settings file /home/u/Config/NetWorkInfo.xml could not be read. It was kept as "
+                    u"/home/u/Config/NetWorkInfo.xml.bad, and the default settings are used."),
+            boxes_[0].text);
+  EXPECT_TRUE(config_store::TakeSetAsideFiles().empty()) << "told once";
+}
+
 TEST_F(LoginDialogTest, WithoutRememberedUsersTheListOffersTheRegisteredLoginsSortedAndSelectsTheFirst) {
   CCryptDecrypt registry;
   for (const char* login : {"reg02", "reg01", "averyveryverylongloginnamethatisrefused01"})

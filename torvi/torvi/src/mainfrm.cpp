@@ -13,6 +13,7 @@
 #include "common_api/ui_torvi_api_delegate.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
+#include "config_store/set_aside_watch.h"
 #include "mainfrm_internal.h"
 #include "mfc/docking/dockable_pane.h"
 #include "mfc/docking/docking_manager.h"
@@ -22,6 +23,7 @@
 #include "order_ticket/msg_bok.h"
 #include "order_ticket/order_pane_roles.h"
 #include "order_ticket/order_ticket_exports.h"
+#include "sign_on/set_aside_notice.h"
 #include "torvi/account_information.h"
 #include "torvi/client_message_data.h"
 #include "torvi/command_ids.h"
@@ -33,8 +35,8 @@
 #include "torvi/torvi_resource_ids.h"
 #include "torvi/wnd_for_notify_upgrade.h"
 #include "torviapi/trade_push_records.h"
-#include "ui/panes/rc_dockable_pane.h"
 #include "ui/grid/multipurpose_grid_list_ctrl.h"
+#include "ui/panes/rc_dockable_pane.h"
 #include "ui/panes/rc_pane_dialog.h"
 #include "ui/widget_module.h"
 #include "ui/widgets/trv_message_box.h"
@@ -115,6 +117,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
   ON_MESSAGE(WM_TRADE_DATE_CHANGED, &CMainFrame::OnTradeDateChanged)
   ON_MESSAGE(WM_SHOW_SERVER_ERROR, &CMainFrame::OnShowServerError)
   ON_MESSAGE(WM_SHOW_LOGON_WARNING, &CMainFrame::OnShowLogonWarning)
+  ON_MESSAGE(WM_SET_ASIDE_NOTICE, &CMainFrame::OnSetAsideNotice)
   ON_MESSAGE(WM_RUN_UI_FUNCTION, &CMainFrame::OnRunOnUIThread)
   ON_MESSAGE(WM_SAFE_CLOSE_DONE, &CMainFrame::OnRunOnUIThread)
   ON_MESSAGE(WM_SAFE_EXIT_DONE, &CMainFrame::OnSafeExitDone)
@@ -312,6 +315,11 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_strTitle = kTitle;
   SetWindowText(kTitle);
   PostSignOnMessages();
+  // After the sign-on dialog, the frame tells of the configuration files read (and found
+  // unreadable) from now on, and of those set aside since the dialog went.
+  const HWND window = m_hWnd;
+  m_pSetAsideWatch =
+      std::make_unique<config_store::SetAsideWatch>([window] { ::PostMessageW(window, WM_SET_ASIDE_NOTICE, 0, 0); });
   return 0;
 }
 
@@ -350,6 +358,7 @@ void CMainFrame::PostSignOnMessages() {
 
 void CMainFrame::OnDestroy() {
   // Nothing reaches the frame once its window has gone.
+  m_pSetAsideWatch.reset();
   m_ConnectStatusConnection.disconnect();
   if (ContextAPIDelegate::s_ptr != nullptr) {
     ContextAPIDelegate::s_ptr->GetBroadcastManageInstance()->UnRegNewVersionUpgrade(this);
@@ -519,6 +528,11 @@ LRESULT CMainFrame::OnShowLogonWarning(WPARAM, LPARAM) {
   ProgramResources resources;
   MessageBoxW(m_hWnd, LanguageText(IDS_LOGON_WARNING), LanguageText(IDS_LOGON_WARNING_CAPTION),
               MB_OK | MB_ICONWARNING);
+  return 0;
+}
+
+LRESULT CMainFrame::OnSetAsideNotice(WPARAM, LPARAM) {
+  sign_on::TellSetAsideFiles(this);
   return 0;
 }
 

@@ -264,8 +264,21 @@ void CMainFrame::NudgeRibbonLayout() {
   SetWindowPos(nullptr, 0, 0, place.Width(), place.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void CMainFrame::RestoreForLayoutFile() {
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
+  if (!IsZoomed() || !GetWindowPlacement(&placement)) {
+    ShowWindow(SW_RESTORE);
+    return;
+  }
+  GetWindowRect(&placement.rcNormalPosition);
+  placement.flags &= ~WPF_RESTORETOMAXIMIZED;
+  placement.showCmd = SW_SHOWNORMAL;
+  SetWindowPlacement(&placement);
+}
+
 void CMainFrame::ApplyLayoutFile(const CString& path) {
-  ShowWindow(SW_RESTORE);
+  RestoreForLayoutFile();
   CWinAppEx* app = App();
   const CString settings = app != nullptr ? app->GetRegSectionPath(u"Settings") : CString();
   // The file was checked when it was chosen; what is read now is checked again, since it may

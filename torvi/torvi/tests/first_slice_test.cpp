@@ -18,7 +18,6 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,16 +44,15 @@
 #include "quoteboard/quote_board_frames.h"
 #include "quoteboard/quote_board_item.h"
 #include "shared_controls/symbol_tree_ctrl.h"
+#include "testsupport/first_session_controls.h"
 #include "testsupport/ink_for_testing.h"
 #include "testsupport/pump_for_testing.h"
+#include "testsupport/show_hide_echoes_for_testing.h"
 #include "testsupport/shown_window_for_testing.h"
+#include "testsupport/torvi_app_fixture.h"
 #include "testsupport/trade_client_for_testing.h"
 #include "torvi/mainfrm.h"
-#include "testsupport/first_session_controls.h"
-#include "testsupport/torvi_app_fixture.h"
-#include "torviapi/broadcast_manage.h"
 #include "torviapi/requests/order_list_requests.h"
-#include "torviapi/trade_push_records.h"
 #include "ui/grid/traits/grid_column_trait_qty_cell.h"
 #include "ui/widgets/list_popup.h"
 #include "win32/code_page.h"
@@ -73,8 +71,6 @@ using namespace testsupport::first_session;
 using std::chrono::seconds;
 using testsupport::ShownWindowCaptioned;
 
-// The sign-on dialog's list of logins.
-constexpr int kSignOnLoginList = 8091;
 // The amend confirmation's margin row.
 constexpr int kAmendMarginRow = 6;
 // The advanced order pane's T+1 box.
@@ -86,25 +82,9 @@ constexpr int kInputTimeColumn = 20;
 constexpr int kSellButton = 2058;
 constexpr char16_t kBuyFace[] = u"advorder_asks.png";
 constexpr char16_t kSellFace[] = u"Advorder_bids.png";
-// The context menu's cancel of the row's order.
-constexpr UINT kCancelOrderCommand = 20000;
-constexpr UINT kCancelQuestionText = 1453;
-// The event pop-up's OK, the text announcing how many more wait, and the row of the fill's
-// quantity.
-constexpr int kEventOkButton = 11595;
-constexpr UINT kMoreEventsText = 13316;
-constexpr int kFilledQtyRow = 5;
-// The rows every event pop-up shares, and the rejection's quantity and reason.
-constexpr int kEventAccountRow = 0;
-constexpr int kEventOrderNoRow = 1;
-constexpr int kRejectedQtyRow = 5;
-constexpr int kRejectedReasonRow = 6;
 // The language commands.
 constexpr UINT kEnglishCommand = 44352;
 constexpr UINT kTraditionalChineseCommand = 44354;
-// The quote board pane of the first start, and its menu's "Show Tree Selection".
-constexpr UINT kQuoteBoardPane = 41600;
-constexpr UINT kShowTreeCommand = 50002;
 // The second user of trader02's account, through whom the test reads the broker's book.
 constexpr char kBookReader[] = "partner02";
 constexpr char kAccount[] = "B1";
@@ -204,40 +184,6 @@ class ModalActions {
   std::vector<Action> pending_;
   UINT_PTR timer_ = 0;
   bool running_ = false;
-};
-
-// The show/hide choices the broker pushes back to the terminal's session. Registered after
-// the account document, so a choice is seen here once the document has applied it.
-class ShowHideEchoes {
- public:
-  ShowHideEchoes() {
-    GetBroadcastManageInstance()->RegOrderShowHidePush(
-        this, [this](const boost::shared_ptr<BasePushRespond>& push, boost::function<void()>*) {
-          if (const auto* choice = dynamic_cast<const _order_showhide_push_t*>(push.get())) {
-            std::lock_guard<std::mutex> hold(lock_);
-            seen_.emplace_back(choice->OrderNo, choice->StatusFlag);
-          }
-        });
-  }
-  // Before the terminal exits; a test that stops early leaves it while the terminal runs.
-  ~ShowHideEchoes() { Stop(); }
-  void Stop() {
-    if (stopped_) return;
-    stopped_ = true;
-    GetBroadcastManageInstance()->UnRegOrderShowHidePush(this);
-  }
-  ShowHideEchoes(const ShowHideEchoes&) = delete;
-  ShowHideEchoes& operator=(const ShowHideEchoes&) = delete;
-
-  bool Saw(const std::string& order_no, const std::string& flag) {
-    std::lock_guard<std::mutex> hold(lock_);
-    return std::find(seen_.begin(), seen_.end(), std::make_pair(order_no, flag)) != seen_.end();
-  }
-
- private:
-  bool stopped_ = false;
-  std::mutex lock_;
-  std::vector<std::pair<std::string, std::string>> seen_;
 };
 
 class FirstSliceTest : public TorviAppTest {
@@ -712,7 +658,7 @@ TEST_F(FirstSliceTest, AFreshInstallationSignsOnOrdersFromTheQuoteBoardAndExitsS
   // 5. Cancel from the row's menu, the confirmation answered with 1. A finished order is
   // hidden by its push, so the row leaves the list while the "Hidden" switch is off; with it
   // on the row shows "Cancelled". Shown again by its Show/Hide cell, the Ack key hides it.
-  ShowHideEchoes echoes;
+  testsupport::ShowHideEchoesForTesting echoes;
   menu_choice_ = kCancelOrderCommand;
   const std::size_t menus = menus_.size();
   const std::size_t asked = boxes_.size();

@@ -1,11 +1,13 @@
-// The main frame's fixed tables: the panes' captions and icons, the ribbon's texts after a
-// language change, and the version test of the new-version announcement.
+// The main frame's fixed tables: the panes' captions and icons and the commands that open
+// them, the ribbon's texts after a language change, and the version test of the new-version
+// announcement.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "shell_frame_fixture.h"
 #include "torvi/message_dock_pane.h"
 #include "torviapi/df_push_records.h"
 #include "torvi/pane_table.h"
@@ -78,6 +80,53 @@ TEST(PaneTableTest, TheTableDispatchesItsPaneCommandsAndLeavesTheFramesOwnToTheM
   ASSERT_NE(nullptr, depth_order);
   EXPECT_EQ(44794u, depth_order->text_id);
   EXPECT_EQ(&TorviPaneClasses::depth_order, depth_order->library);
+}
+
+// The table's commands as a person gives them, through the signed-on frame's command routing,
+// with each library's pane stood in for by a plain RC pane: each opens its pane.
+class PaneTableCommandTest : public torvi_test::ShellFrameTest {
+ protected:
+  PaneTableCommandTest() {
+    for (const torvi::SinglePane& single : torvi::SinglePanes()) {
+      if (single.maker == torvi::PaneMaker::kLibrary) (hooks_.panes.*single.library).runtime_class = RUNTIME_CLASS(CRCDockablePane);
+    }
+    for (UINT command : kRangeOpeners) {
+      (hooks_.panes.*torvi::FindRangeOpener(command)->library).runtime_class = RUNTIME_CLASS(CRCDockablePane);
+    }
+    scoped_hooks_.reset();
+    scoped_hooks_ = std::make_unique<ScopedModuleHooksForTesting>(hooks_);
+  }
+
+  // The frame's panes with IDs from `first` to `last`.
+  int PanesBetween(UINT first, UINT last) {
+    int count = 0;
+    for (UINT id = first; id <= last; ++id) count += Frame()->FindPaneByID(id) != nullptr ? 1 : 0;
+    return count;
+  }
+
+  // A new market price, tick data, depth order and ladder order pane.
+  static constexpr UINT kRangeOpeners[] = {32893, 32896, 44795, 44962};
+};
+
+TEST_F(PaneTableCommandTest, EachCommandTheTableDispatchesOpensItsPane) {
+  ASSERT_TRUE(StartAndSettle());
+  for (const torvi::SinglePane& single : torvi::SinglePanes()) {
+    if (single.maker != torvi::PaneMaker::kLibrary || !torvi::IsPaneTableCommand(single.id)) continue;
+    SCOPED_TRACE(single.id);
+    ASSERT_EQ(nullptr, Frame()->FindPaneByID(single.id));
+    Command(single.id);
+    win32::PumpUntilIdleForTesting();
+    EXPECT_NE(nullptr, Frame()->FindPaneByID(single.id)) << "the single pane's command opened nothing";
+  }
+  for (UINT command : kRangeOpeners) {
+    SCOPED_TRACE(command);
+    ASSERT_TRUE(torvi::IsPaneTableCommand(command));
+    const torvi::PaneRange& range = *torvi::FindRangeOpener(command)->range;
+    const int before = PanesBetween(range.first_id, range.last_id);
+    Command(command);
+    win32::PumpUntilIdleForTesting();
+    EXPECT_EQ(before + 1, PanesBetween(range.first_id, range.last_id)) << "the command opened no new pane of its range";
+  }
 }
 
 TEST(PaneTableTest, ASinglePaneIsFoundByTheLibraryThatMakesIt) {

@@ -388,8 +388,9 @@ TEST_F(OptionsSheetTest, TheDisplayPageStoresItsChoicesAndKeepsTheHiddenOnes) {
     bool font_posted;
   };
   const Case cases[] = {
-      {"a UI style of 2 shows Normal and stores 0", 9, 2, true, false, 9, 0, true, false, true},
-      {"MDI stays MDI; the hidden T+1 is kept", 9, 1, false, false, 9, 1, false, false, true},
+      // The size shown and not changed is not applied (see below).
+      {"a UI style of 2 shows Normal and stores 0", 9, 2, true, false, 9, 0, true, false, false},
+      {"MDI stays MDI; the hidden T+1 is kept", 9, 1, false, false, 9, 1, false, false, false},
       {"a size outside the list is kept and not posted", 25, 0, true, false, 25, 0, true, false, false},
       {"Default: 100%, Normal, T+1 No, column filter Yes", 3, 1, false, true, 9, 0, true, true, true},
   };
@@ -420,6 +421,37 @@ TEST_F(OptionsSheetTest, TheDisplayPageStoresItsChoicesAndKeepsTheHiddenOnes) {
     const std::vector<UINT> notices = Notices();
     EXPECT_EQ(std::count(notices.begin(), notices.end(), WM_FONT_CHANGED), c.font_posted ? 1 : 0) << spy_->Trace();
   }
+}
+
+// The first start's preferences hold the percentage "85%" and the entry 9, "100%", which the
+// page shows: applying the page unchanged must leave the panes' font as it is, and a size the
+// person picks is applied once, from then on as the size shown.
+TEST_F(OptionsSheetTest, TheFontSizeIsAppliedOnlyWhenThePersonPicksAnother) {
+  StorePreferences([](CConfigData& config) {
+    config.SetFontSize(9);
+    CString first_start = u"85%";
+    config.SetFontSizeString(first_start);
+  });
+  spy_->Clear();
+  RunSheet([&](COptionPropertySheet& sheet) {
+    ShowTab(sheet, 2);
+    Press(sheet, COptionPropertySheet::kApplyCloseButton);
+  });
+  EXPECT_EQ(Notices(), (std::vector<UINT>{WM_LANGUAGE_CHANGED, WM_PREFERENCES_APPLIED})) << spy_->Trace();
+  EXPECT_DOUBLE_EQ(Stored().GetFontSizeString(), 72.25) << "the panes' size is kept";
+
+  spy_->Clear();
+  RunSheet([&](COptionPropertySheet& sheet) {
+    ShowTab(sheet, 2);
+    Choose(sheet.DisplayPage(), CDisplayPropertyPage::kFontSizeCombo, u"120%");
+    Press(sheet, ID_APPLY_NOW);
+    Press(sheet, ID_APPLY_NOW);
+    Press(sheet, COptionPropertySheet::kApplyCloseButton);
+  });
+  const std::vector<UINT> notices = Notices();
+  EXPECT_EQ(std::count(notices.begin(), notices.end(), WM_FONT_CHANGED), 1) << spy_->Trace();
+  EXPECT_EQ(Stored().GetFontSize(), 11);
+  EXPECT_DOUBLE_EQ(Stored().GetFontSizeString(), 102.0);
 }
 
 TEST(DisplayPointSizeTest, APercentageIsTenthsOfEightAndAHalfPoints) {

@@ -3,7 +3,8 @@
 // back with Layout > Load Layout, brings back every pane of it where it stood, at its size,
 // with its caption, and the main window as it was; the same at the next start from the layout
 // stored at exit. And the layout shipped for ae01, placed where Load Layout opens, opens every
-// pane it names. The file dialogs are answered with the file a person would type.
+// pane it names, the administration panes with their captions whole beside their buttons. The
+// file dialogs are answered with the file a person would type.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -21,8 +22,9 @@
 #include "candle/kchart_panes.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
+#include "mfc/dc.h"
 #include "mfc/docking/dockable_pane.h"
-#include "torvi/torvi_messages.h"
+#include "mfc/gdi_objects.h"
 #include "price_alarm/price_alert_dock_pane.h"
 #include "terminal_on_screen.h"
 #include "testbroker/seed_data.h"
@@ -31,6 +33,7 @@
 #include "torvi/file_settings_store.h"
 #include "torvi/mainfrm.h"
 #include "torvi/torvi.h"
+#include "torvi/torvi_messages.h"
 #include "win32/code_page.h"
 #include "win32/message_box.h"
 #include "win32/modal_responder.h"
@@ -259,18 +262,17 @@ TEST_F(LayoutRoundTripTest, ALayoutFileThatCannotBeReadWhenItIsAppliedIsLeftAsIt
   EXPECT_NE(boxes[0].find(u"No such file"), std::u16string::npos) << win32::Utf16ToUtf8(boxes[0]);
   EXPECT_FALSE(std::filesystem::exists(file)) << "nothing was written in its place";
 
-  // A save that cannot write says so, with the path and the reason.
-  const std::string folder = win32::UserDocumentsFolder() + "/locked";
-  std::filesystem::create_directory(folder);
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  const std::string denied = folder + "/layout.ws";
+  // A save that cannot write says so, with the path and the reason: a folder stands where
+  // its temporary file goes, which refuses root too.
+  const std::string denied = win32::UserDocumentsFolder() + "/refused.ws";
+  const std::string temporary = denied + ".tmp-" + std::to_string(::getpid());
+  std::filesystem::create_directory(temporary);
   const std::vector<std::u16string> save_boxes = RunWithFile(kSaveLayout, denied);
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-  if (::geteuid() != 0) {
-    ASSERT_EQ(save_boxes.size(), 1u);
-    EXPECT_NE(save_boxes[0].find(win32::Utf8ToUtf16(denied)), std::u16string::npos);
-    EXPECT_NE(save_boxes[0].find(u"Permission denied"), std::u16string::npos) << win32::Utf16ToUtf8(save_boxes[0]);
-  }
+  ASSERT_EQ(save_boxes.size(), 1u);
+  EXPECT_NE(save_boxes[0].find(win32::Utf8ToUtf16(denied)), std::u16string::npos);
+  EXPECT_NE(save_boxes[0].find(u"Is a directory"), std::u16string::npos) << win32::Utf16ToUtf8(save_boxes[0]);
+  EXPECT_FALSE(std::filesystem::exists(denied)) << "nothing was written in its place";
+  std::filesystem::remove(temporary);
   EXPECT_EQ(CloseAndRun(), 0);
   EndApplication();
 }
@@ -329,6 +331,48 @@ class MdiLayoutTest : public LayoutRoundTripTest, public testing::WithParamInter
  protected:
   MdiLayoutTest() { UseLanguage(GetParam()); }
 };
+
+// Load Layout restores the maximised frame before the layout gives it its place: restored where
+// it stands, it never shows shrunken, the desktop black beside and below it, while the
+// layout's panes are made.
+TEST_P(MdiLayoutTest, TheMaximisedMainWindowKeepsTheScreenWhileALayoutLoads) {
+  ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
+  CConfigData::GetInstance()->SetUIStyle(1);
+  ASSERT_TRUE(Start());
+  win32::PumpUntilIdleForTesting();
+  // The person maximises the main window first.
+  Frame()->ShowWindow(SW_SHOWMAXIMIZED);
+  Settle();
+  ASSERT_TRUE(Frame()->IsZoomed());
+  CRect main_window;
+  Frame()->GetWindowRect(&main_window);
+  const std::string file = win32::UserDocumentsFolder() + "/screen " + std::to_string(GetParam()) + ".ws";
+  EXPECT_TRUE(RunWithFile(kSaveLayout, file).empty()) << "a box about the save";
+  std::vector<CRect> taken;
+  win32::MessageSpyForTesting spy(Frame()->GetSafeHwnd());
+  spy.SetFilter([&](const win32::SpiedMessage& message) {
+    const auto* position = reinterpret_cast<const WINDOWPOS*>(message.lParam);
+    if (message.message == WM_WINDOWPOSCHANGED && (position->flags & SWP_NOSIZE) == 0) {
+      taken.emplace_back(position->x, position->y, position->x + position->cx, position->y + position->cy);
+    }
+    return false;
+  });
+  LoadAndWait(file, ShownPanes(*Frame()));
+  for (const CRect& place : taken) {
+    EXPECT_TRUE(::EqualRect(&place, &main_window)) << "the main window took " << place.Width() << "x"
+                                                   << place.Height() << " at " << place.left << "," << place.top;
+  }
+  const std::vector<kit_testing::XShownWindow> mapped = screen_.MappedWindows();
+  EXPECT_TRUE(std::any_of(mapped.begin(), mapped.end(), [&](const kit_testing::XShownWindow& shown) {
+    return shown.x == main_window.left && shown.y == main_window.top && shown.width == main_window.Width() &&
+           shown.height == main_window.Height();
+  })) << "the screen shows the main window as it was";
+  SaveScreen(std::string("layout_loaded_maximised_") + (GetParam() == 0 ? "en" : "zh_CN"));
+  std::filesystem::remove(file);
+  StopPriceAlerts();
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
 
 TEST_P(MdiLayoutTest, MDIWindowsComeBackWhereTheyStoodAndStackedAsTheyWereAfterALoad) {
   ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
@@ -460,43 +504,112 @@ class Ae01LayoutTest : public LayoutRoundTripTest, public testing::WithParamInte
       return win32::ModalReply::End(IDCANCEL);
     };
   }
+
+  // The executive signed on, and the layout shipped for ae01 placed where scripts/run puts it
+  // for the login as the terminal sends it and loaded with Layout > Load Layout; once its
+  // panes show.
+  void StartAndLoadShippedLayout() {
+    ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
+    ASSERT_TRUE(Start());
+    win32::PumpUntilIdleForTesting();
+    signed_on_ = true;
+    const std::string file = win32::UserDocumentsFolder() + "/ae01.ws";
+    std::string error;
+    const logon_rsp& logon = CCommData::GetInstance()->GetUserLogin();
+    const std::string login(logon.LogonID, strnlen(logon.LogonID, sizeof(logon.LogonID)));
+    // Beside the broker's seed, as scripts/run finds it.
+    const std::string shipped =
+        (std::filesystem::path(testbroker::DefaultSeedFile()).parent_path() / "ae01.ws").string();
+    ASSERT_TRUE(torvi::PlaceSeedLayout(win32::Utf8ToUtf16(shipped), login, win32::Utf8ToUtf16(file), &error)) << error;
+    std::map<UINT, ShownPane> expected;
+    for (const auto& [id, kind] : kNamed) expected[id] = ShownPane{kind, CRect(), CString()};
+    LoadAndWait(file, expected);
+  }
+
+  // The panes the shipped layout names, by their number.
+  static inline const std::map<UINT, std::string> kNamed = {
+      {32902, "CMarginCallMonitor"},        {32919, "COnlineOpenPositionPane"}, {32897, "CAuditTrailPane"},
+      {32898, "CCompanyPosition"},          {32927, "TorviSystemStatusPane"},   {32899, "CTitleMaster"},
+      {32901, "CTeamsHierarchy"},           {32906, "CReportGeneratorPane"},    {32907, "CReportSchedulePane"},
+      {32908, "CAECashVoucherTabDockPane"}, {32915, "AESpiltOrderTabPane"},     {32925, "CMMStatsTabDockPane"}};
   bool signed_on_ = false;
 };
 
 TEST_P(Ae01LayoutTest, TheShippedLayoutLoadedAsAe01OpensEveryPaneItNames) {
-  ASSERT_TRUE(screen_.connected()) << "no connection to " << kit_testing::TestDisplayName();
-  ASSERT_TRUE(Start());
-  win32::PumpUntilIdleForTesting();
-  signed_on_ = true;
-  // Where scripts/run puts it, for the login as the terminal sends it.
-  const std::string file = win32::UserDocumentsFolder() + "/ae01.ws";
-  std::string error;
-  const logon_rsp& logon = CCommData::GetInstance()->GetUserLogin();
-  const std::string login(logon.LogonID, strnlen(logon.LogonID, sizeof(logon.LogonID)));
-  // The layout shipped for ae01, which scripts/run places for the person, beside the broker's seed.
-  const std::string shipped = (std::filesystem::path(testbroker::DefaultSeedFile()).parent_path() / "ae01.ws").string();
-  ASSERT_TRUE(torvi::PlaceSeedLayout(win32::Utf8ToUtf16(shipped), login, win32::Utf8ToUtf16(file), &error)) << error;
-  const std::map<UINT, std::string> named = {
-      {32902, "CMarginCallMonitor"}, {32919, "COnlineOpenPositionPane"},  {32897, "CAuditTrailPane"},
-      {32898, "CCompanyPosition"},   {32927, "TorviSystemStatusPane"},    {32899, "CTitleMaster"},
-      {32901, "CTeamsHierarchy"},    {32906, "CReportGeneratorPane"},     {32907, "CReportSchedulePane"},
-      {32908, "CAECashVoucherTabDockPane"}, {32915, "AESpiltOrderTabPane"}, {32925, "CMMStatsTabDockPane"}};
-  std::map<UINT, ShownPane> expected;
-  for (const auto& [id, kind] : named) expected[id] = ShownPane{kind, CRect(), CString()};
-  LoadAndWait(file, expected);
+  ASSERT_NO_FATAL_FAILURE(StartAndLoadShippedLayout());
   SaveScreen(GetParam() == 0 ? "ae01_layout_en" : "ae01_layout_zh_CN");
   const std::map<UINT, ShownPane> shown = ShownPanes(*Frame());
-  for (const auto& [id, kind] : named) {
+  for (const auto& [id, kind] : kNamed) {
     ASSERT_EQ(shown.count(id), 1u) << kind << " did not open";
     EXPECT_EQ(shown.at(id).kind, kind);
     EXPECT_FALSE(shown.at(id).caption.IsEmpty()) << kind << " has no caption";
     EXPECT_GT(shown.at(id).place.Width(), 200) << shown.at(id);
   }
-  EXPECT_EQ(shown.size(), named.size()) << "the file names these panes and no other";
+  EXPECT_EQ(shown.size(), kNamed.size()) << "the file names these panes and no other";
   if (GetParam() == 0) {
     EXPECT_EQ(shown.at(32902).caption, CString(u"Margin Call Monitor"));
   } else {
     EXPECT_EQ(shown.at(32902).caption, CString(u"追缴保证金监控"));
+  }
+  EXPECT_EQ(CloseAndRun(), 0);
+  EndApplication();
+}
+
+// The captions of the administration panes as the screen shows them: each caption's rectangle
+// stands apart from the buttons and the page selector beside it, holds its text whole, and
+// shows it white on the grey of the band it heads, whatever the screen held there before.
+TEST_P(Ae01LayoutTest, TheAdministrationPanesCaptionsStandApartWhiteOnTheirBand) {
+  ASSERT_NO_FATAL_FAILURE(StartAndLoadShippedLayout());
+  const struct {
+    UINT pane;
+    const char* name;
+    int caption;
+    std::vector<int> beside;
+  } kPanes[] = {
+      {32901, "teams_hierarchy", 30236, {30238, 30259}},
+      {32899, "title_master", 30269, {30396}},
+  };
+  for (const auto& pane : kPanes) {
+    SCOPED_TRACE(pane.name);
+    // Brought forward as the Windows menu brings it, and floated where the screen shows it
+    // whole (the layout is a wider screen's), as a person drags it out.
+    ::SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, pane.pane, 0);
+    auto* shown = DYNAMIC_DOWNCAST(CDockablePane, Frame()->FindPaneByID(pane.pane));
+    ASSERT_NE(shown, nullptr);
+    shown->FloatPane(CRect(40, 160, 700, 560));
+    ShowPainted();
+    const auto on_screen = [&](int id) {
+      CRect rect;
+      shown->GetDlgItem(id)->GetWindowRect(&rect);
+      return rect;
+    };
+    CWnd* caption = shown->GetDlgItem(pane.caption);
+    ASSERT_NE(caption, nullptr);
+    const CRect heading = on_screen(pane.caption);
+    for (const int id : pane.beside) {
+      CRect both;
+      EXPECT_FALSE(both.IntersectRect(heading, on_screen(id))) << "the caption overlaps control " << id;
+    }
+    CString text;
+    caption->GetWindowText(text);
+    CClientDC dc(caption);
+    CFont* previous = dc.SelectObject(caption->GetFont());
+    EXPECT_LE(dc.GetTextExtent(text).cx, heading.Width()) << "the caption cuts its text";
+    dc.SelectObject(previous);
+    // The band's grey beyond the text, and the text's white.
+    const kit_testing::XScreenImage picture = Shot(heading);
+    ASSERT_GT(picture.width, 3) << "the caption at " << heading.left << "," << heading.top << "-" << heading.right
+                                << "," << heading.bottom << " is not on the screen";
+    EXPECT_EQ(picture.At(picture.width - 3, picture.height / 2), ScreenColourOf(RGB(102, 102, 102)));
+    EXPECT_GT(picture.Count(ScreenColourOf(RGB(255, 255, 255))), 0) << "no white text";
+    CRect whole;
+    shown->GetWindowRect(&whole);
+    const std::string name = std::string("ae01_") + pane.name + (GetParam() == 0 ? "_en" : "_zh_CN");
+    const std::string path = testing::TempDir() + name + ".png";
+    EXPECT_TRUE(Shot(whole).SavePng(path));
+    std::printf("%s: %s\n", name.c_str(), path.c_str());
+    if (const char* kept = std::getenv("TORVI_TEST_PICTURES"))
+      Shot(whole).SavePng(std::string(kept) + "/" + name + ".png");
   }
   EXPECT_EQ(CloseAndRun(), 0);
   EndApplication();

@@ -115,6 +115,69 @@ void ClickRibbonElement(UiCalls& ui, XScreenForTesting& screen, CMainFrame& fram
   screen.Sync();
 }
 
+void ChooseMenuLine(UiCalls& ui, XScreenForTesting& screen, HMENU menu,
+                    const std::function<bool(UINT, const std::u16string&)>& matches, const std::string& what) {
+  // Down goes to the next line that is not a separator, the first from none; Right opens a
+  // sub-menu on its first line.
+  struct Way {
+    int downs = 0;
+    int sub_downs = -1;
+  };
+  const Way way = ui.Read<Way>([&] {
+    const auto find = [&](HMENU in, int* at) {
+      int lines = 0;
+      for (int i = 0; i < ::GetMenuItemCount(in); ++i) {
+        if ((::GetMenuState(in, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR) != 0) continue;
+        ++lines;
+        WCHAR text[128] = {};
+        ::GetMenuStringW(in, static_cast<UINT>(i), text, 127, MF_BYPOSITION);
+        if (::GetSubMenu(in, i) == nullptr && matches(::GetMenuItemID(in, i), text)) {
+          *at = lines;
+          return true;
+        }
+      }
+      return false;
+    };
+    Way found;
+    if (find(menu, &found.downs)) return found;
+    int lines = 0;
+    for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+      if ((::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR) != 0) continue;
+      ++lines;
+      int sub = 0;
+      if (HMENU submenu = ::GetSubMenu(menu, i); submenu != nullptr && find(submenu, &sub)) {
+        found.downs = lines;
+        found.sub_downs = sub - 1;
+        return found;
+      }
+    }
+    return Way{};
+  });
+  ASSERT_GT(way.downs, 0) << "the menu has no line for " << what;
+  for (int i = 0; i < way.downs; ++i) screen.PressKey("Down");
+  if (way.sub_downs >= 0) {
+    screen.PressKey("Right");
+    for (int i = 0; i < way.sub_downs; ++i) screen.PressKey("Down");
+  }
+  screen.PressKey("Return");
+  ASSERT_TRUE(screen.WaitUntil([&] {
+    return ui.Read<bool>([] { return ::FindWindowW(u"#32768", nullptr) == nullptr; });
+  })) << "the menu stayed open";
+}
+
+POINT CloseBoxOnScreen(UiCalls& ui, HWND window) {
+  return ui.Read<POINT>([&] {
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    for (int y = rect.top + 1; y < rect.top + 30; ++y) {
+      for (int x = rect.right - 2; x > rect.right - 60; --x) {
+        if (::SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) return POINT{x - 3, y + 3};
+      }
+    }
+    return POINT{-1, -1};
+  });
+}
+
 PersonAtTheTerminalTest::PersonAtTheTerminalTest(User user, int language, std::string picture_prefix)
     : TorviAppTest(Device::kRegistered, user), language_(language), picture_prefix_(std::move(picture_prefix)) {
   hooks_ = ProgramModuleHooks();
@@ -286,50 +349,7 @@ void PersonAtTheTerminalTest::ChooseFromMenu(const std::function<bool(UINT, cons
   })) << "no menu for " << what;
   menus_seen_ = Read<std::size_t>([&] { return menus_.size(); });
   ASSERT_TRUE(Mapped(Read<HWND>([] { return ::FindWindowW(u"#32768", nullptr); }))) << "the menu is not on the screen";
-  // Down goes to the next line that is not a separator, the first from none; Right opens a
-  // sub-menu on its first line.
-  struct Way {
-    int downs = 0;
-    int sub_downs = -1;
-  };
-  const Way way = Read<Way>([&] {
-    const auto find = [&](HMENU in, int* at) {
-      int lines = 0;
-      for (int i = 0; i < ::GetMenuItemCount(in); ++i) {
-        if ((::GetMenuState(in, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR) != 0) continue;
-        ++lines;
-        WCHAR text[128] = {};
-        ::GetMenuStringW(in, static_cast<UINT>(i), text, 127, MF_BYPOSITION);
-        if (::GetSubMenu(in, i) == nullptr && matches(::GetMenuItemID(in, i), text)) {
-          *at = lines;
-          return true;
-        }
-      }
-      return false;
-    };
-    Way found;
-    if (find(menu, &found.downs)) return found;
-    int lines = 0;
-    for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
-      if ((::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR) != 0) continue;
-      ++lines;
-      int sub = 0;
-      if (HMENU submenu = ::GetSubMenu(menu, i); submenu != nullptr && find(submenu, &sub)) {
-        found.downs = lines;
-        found.sub_downs = sub - 1;
-        return found;
-      }
-    }
-    return Way{};
-  });
-  ASSERT_GT(way.downs, 0) << "the menu has no line for " << what;
-  for (int i = 0; i < way.downs; ++i) screen().PressKey("Down");
-  if (way.sub_downs >= 0) {
-    screen().PressKey("Right");
-    for (int i = 0; i < way.sub_downs; ++i) screen().PressKey("Down");
-  }
-  screen().PressKey("Return");
-  ASSERT_TRUE(WaitFor([] { return ::FindWindowW(u"#32768", nullptr) == nullptr; })) << "the menu stayed open";
+  ChooseMenuLine(*ui_, screen(), menu, matches, what);
 }
 
 void PersonAtTheTerminalTest::ChooseCommand(UINT command, const std::string& what) {

@@ -37,6 +37,15 @@ std::string LanguageName(int language);
 
 // A ribbon element clicked as a person does: the tab of its category, then the element.
 void ClickRibbonElement(UiCalls& ui, kit_testing::XScreenForTesting& screen, CMainFrame& frame, UINT id);
+
+// Chooses the line of the pop-up menu `menu`, shown on the screen, or of one of its
+// sub-menus, for which `matches` holds (the line's command and text), with the keys as a
+// person can: Down to it (Right into its sub-menu), then Return; the menu then closes.
+void ChooseMenuLine(UiCalls& ui, kit_testing::XScreenForTesting& screen, HMENU menu,
+                    const std::function<bool(UINT, const std::u16string&)>& matches, const std::string& what);
+// A point of the close box of `window`'s caption on the screen; -1, -1 when it has none.
+POINT CloseBoxOnScreen(UiCalls& ui, HWND window);
+
 // The shown windows of `Wnd` in the tree of `window` (itself included), on the UI thread.
 template <typename Wnd>
 void AddShownWindowsOf(HWND window, std::vector<HWND>& found) {

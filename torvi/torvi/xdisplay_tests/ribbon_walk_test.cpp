@@ -432,16 +432,7 @@ class RibbonWalkTest : public ChartPanesFromTheRibbon, public ::testing::WithPar
 
   // The close box of the window's caption, clicked; the window goes.
   void CloseWithItsCloseBox(HWND window, const std::string& what) {
-    const POINT box = Read<POINT>([&] {
-      RECT rect{};
-      ::GetWindowRect(window, &rect);
-      for (int y = rect.top + 1; y < rect.top + 30; ++y) {
-        for (int x = rect.right - 2; x > rect.right - 60; --x) {
-          if (::SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) return POINT{x - 3, y + 3};
-        }
-      }
-      return POINT{-1, -1};
-    });
+    const POINT box = CloseBoxOnScreen(*ui_, window);
     ASSERT_GE(box.x, 0) << what << " has no close box";
     ASSERT_LT(box.x, screen().width()) << "the close box of " << what << " is beyond the screen's edge";
     ASSERT_LT(box.y, screen().height()) << "the close box of " << what << " is below the screen's edge";

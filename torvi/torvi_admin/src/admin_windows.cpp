@@ -46,6 +46,14 @@ void FillBandBetween(CWnd& parent, CDC& dc, CWnd& upper, CWnd& lower, CWnd& acro
   dc.FillSolidRect(CRect(width.left, top.bottom, width.right, bottom.top), colour);
 }
 
+HBRUSH ColourCaptionOnBand(CDC& dc) {
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(RGB(255, 255, 255));
+  // One for every caption, for the program's life.
+  static CBrush* const band = new CBrush(kBandGrey);
+  return static_cast<HBRUSH>(band->GetSafeHandle());
+}
+
 void FillPageSelector(CComboBox& pages, int count) {
   pages.ResetContent();
   const CString format = LanguageTextOr(44178, u"PAGE %d");

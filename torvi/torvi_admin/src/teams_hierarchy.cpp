@@ -47,6 +47,8 @@ constexpr UINT kShowAllocatedText = 44169;
 constexpr int kButtonColumn = 1;
 constexpr int kButtonWidth = 25;
 constexpr int kTreeWidth = 160;
+// Where the caption above the user list begins.
+constexpr int kCaptionLeft = 165;
 constexpr UINT kTreeIcons[] = {30168, 30166, 30155};
 const COLORREF kSwitchColour = RGB(153, 51, 0);
 const COLORREF kAllocatedSwitchColour = RGB(255, 104, 32);
@@ -242,24 +244,27 @@ void CTeamsHierarchy::OnSize(UINT nType, int cx, int cy) {
   const int third = cy / 3;
   m_Tree.MoveWindow(0, 0, kTreeWidth, cy);
   m_TeamList.MoveWindow(kTreeWidth, 0, cx - kTreeWidth, third);
-  if (CWnd* caption = GetDlgItem(kCaption)) caption->MoveWindow(165, third, (cx - kTreeWidth) / 2 + kTreeWidth, 30);
+  // The caption ends where the switch begins: on a narrower pane the two would overlap.
+  const int switch_left = cx - 240;
+  if (CWnd* caption = GetDlgItem(kCaption)) {
+    caption->MoveWindow(kCaptionLeft, third, std::min((cx - kTreeWidth) / 2 + kTreeWidth, switch_left - kCaptionLeft),
+                        30);
+  }
   if (CWnd* pages = GetDlgItem(kPages)) pages->MoveWindow(cx - 75, third + 5, 70, 25);
-  m_Switch.MoveWindow(cx - 240, third + 7, 140, 20);
+  m_Switch.MoveWindow(switch_left, third + 7, 140, 20);
   m_UserList.MoveWindow(kTreeWidth, third + 30, cx - kTreeWidth, cy - third - 30);
 }
 
 BOOL CTeamsHierarchy::OnEraseBkgnd(CDC* pDC) {
   CRCPaneDialog::OnEraseBkgnd(pDC);
-  admin::FillBandBetween(*this, *pDC, m_TeamList, m_UserList, m_UserList, RGB(102, 102, 102));
+  admin::FillBandBetween(*this, *pDC, m_TeamList, m_UserList, m_UserList, admin::kBandGrey);
   return FALSE;
 }
 
 HBRUSH CTeamsHierarchy::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
   // The caption; a drop-down list's field asks as a static too and keeps its own colours.
   if (nCtlColor == CTLCOLOR_STATIC && pWnd != nullptr && pWnd->GetDlgCtrlID() == static_cast<int>(kCaption)) {
-    pDC->SetBkMode(TRANSPARENT);
-    pDC->SetTextColor(RGB(255, 255, 255));
-    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+    return admin::ColourCaptionOnBand(*pDC);
   }
   return CRCPaneDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }

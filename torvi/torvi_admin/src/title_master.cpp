@@ -203,8 +203,10 @@ void CTitleMaster::OnSize(UINT nType, int cx, int cy) {
   if (m_RightRights.GetSafeHwnd() == nullptr) return;
   const int half = cy / 2;
   m_TitleList.MoveWindow(0, 0, cx, half);
-  if (CWnd* caption = GetDlgItem(kRightsCaption)) caption->MoveWindow(0, half, cx, 20);
-  if (CWnd* apply = GetDlgItem(kApply)) apply->MoveWindow(cx - 100, half, 70, 20);
+  // The caption ends where Apply begins: the two would overlap.
+  const int apply_left = cx - 100;
+  if (CWnd* caption = GetDlgItem(kRightsCaption)) caption->MoveWindow(0, half, std::max(0, apply_left), 20);
+  if (CWnd* apply = GetDlgItem(kApply)) apply->MoveWindow(apply_left, half, 70, 20);
   // The rights lists end at the pane's bottom edge, so that no row hides below it.
   const int rights_height = std::max(0, cy - half - 20);
   m_LeftRights.MoveWindow(0, half + 20, cx / 2, rights_height);
@@ -214,16 +216,12 @@ void CTitleMaster::OnSize(UINT nType, int cx, int cy) {
 BOOL CTitleMaster::OnEraseBkgnd(CDC* pDC) {
   CRect client;
   GetClientRect(&client);
-  pDC->FillSolidRect(&client, RGB(102, 102, 102));
+  pDC->FillSolidRect(&client, admin::kBandGrey);
   return TRUE;
 }
 
 HBRUSH CTitleMaster::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-  if (nCtlColor == CTLCOLOR_STATIC) {
-    pDC->SetBkMode(TRANSPARENT);
-    pDC->SetTextColor(RGB(255, 255, 255));
-    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
-  }
+  if (nCtlColor == CTLCOLOR_STATIC) return admin::ColourCaptionOnBand(*pDC);
   return CRCPaneDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 

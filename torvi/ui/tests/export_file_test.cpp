@@ -1,8 +1,6 @@
 // An export's file: written whole over what was there, and a file that cannot be created or
 // written told in the terminal's box with its path and the reason, in the user's language.
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -53,7 +51,6 @@ class ExportFileTest : public PaneTest {
   }
   void TearDown() override {
     std::error_code ignored;
-    std::filesystem::permissions(folder_ + "/locked", std::filesystem::perms::owner_all, ignored);
     std::filesystem::remove_all(folder_, ignored);
     PaneTest::TearDown();
   }
@@ -88,33 +85,43 @@ TEST_F(ExportFileTest, TheFileIsCreatedOrReplacedWhole) {
 TEST_F(ExportFileTest, AFileThatCannotBeCreatedIsToldWithItsPathAndTheReason) {
   Write(folder_ + "/plain", "kept");
   Write(folder_ + "/read-only.csv", "kept");
+  // The read-only attribute holds for root too, as it does on Windows.
   std::filesystem::permissions(folder_ + "/read-only.csv", std::filesystem::perms::owner_read);
-  std::filesystem::create_directories(folder_ + "/locked");
-  std::filesystem::permissions(folder_ + "/locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  // A folder of the export's name, with a file of its own, where the export goes: refused as
+  // it is by anyone, root included.
+  std::filesystem::create_directories(folder_ + "/taken.csv");
+  Write(folder_ + "/taken.csv/kept.csv", "kept");
   struct Case {
     std::string path;
     std::string reason;
-    bool needs_permissions;  // root writes where permissions say no
   };
   const Case cases[] = {
-      {folder_ + "/missing/list.csv", "incorrect path", false},
-      {folder_ + "/plain/list.csv", "incorrect path", false},
-      {folder_, "denied", false},
-      {folder_ + "/read-only.csv", "denied", true},
-      {folder_ + "/locked/list.csv", "denied", true},
+      {folder_ + "/missing/list.csv", "incorrect path"},
+      {folder_ + "/plain/list.csv", "incorrect path"},
+      {folder_, "denied"},
+      {folder_ + "/read-only.csv", "denied"},
+      {folder_ + "/taken.csv", "denied"},
+  };
+  // The file dialog answers the path the Windows way; the box writes it as a person here does.
+  const auto windows_form = [](std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
   };
   for (const Case& c : cases) {
-    if (c.needs_permissions && geteuid() == 0) continue;
-    SCOPED_TRACE(c.path);
-    boxes_.clear();
-    EXPECT_FALSE(Export(c.path, "a,b\r\n"));
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(boxes_[0].title, "The file could not be written.");
-    EXPECT_NE(boxes_[0].text.find(c.path), std::string::npos) << boxes_[0].text;
-    EXPECT_NE(boxes_[0].text.find(c.reason), std::string::npos) << boxes_[0].text;
+    for (const std::string& given : {c.path, windows_form(c.path)}) {
+      SCOPED_TRACE(given);
+      boxes_.clear();
+      EXPECT_FALSE(Export(given, "a,b\r\n"));
+      ASSERT_EQ(boxes_.size(), 1u);
+      EXPECT_EQ(boxes_[0].title, "The file could not be written.");
+      EXPECT_NE(boxes_[0].text.find(c.path), std::string::npos) << boxes_[0].text;
+      EXPECT_EQ(boxes_[0].text.find('\\'), std::string::npos) << boxes_[0].text;
+      EXPECT_NE(boxes_[0].text.find(c.reason), std::string::npos) << boxes_[0].text;
+    }
   }
   EXPECT_EQ(Read(folder_ + "/plain"), "kept");
   EXPECT_EQ(Read(folder_ + "/read-only.csv"), "kept");
+  EXPECT_EQ(Read(folder_ + "/taken.csv/kept.csv"), "kept");
 }
 
 TEST_F(ExportFileTest, TheBoxSpeaksTheUsersLanguage) {

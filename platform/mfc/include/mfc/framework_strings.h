@@ -45,6 +45,10 @@ struct FrameworkText {
 };
 CString LoadStringOrBuiltIn(UINT id, std::span<const FrameworkText> built_in);
 
+// A file's name as a message shows it: "an unnamed file" for none, else the path the way a
+// person on this system reads one (win32::ToShownPath), whatever form the code built it in.
+CString MessageFileName(const CString& file);
+
 // The message with every "%1" replaced by the argument.
 CString FormatFrameworkString(UINT id, const CString& argument);
 

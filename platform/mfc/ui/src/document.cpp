@@ -172,7 +172,8 @@ BOOL CDocument::OnSaveDocument(LPCWSTR lpszPathName) {
 
 void CDocument::ReportSaveLoadException(LPCWSTR lpszPathName, BOOL bSaving) {
   const UINT id = bSaving ? mfc::detail::kIdpFailedToSaveDoc : mfc::detail::kIdpFailedToOpenDoc;
-  const CString text = mfc::detail::FormatFrameworkString(id, CString(lpszPathName != nullptr ? lpszPathName : u""));
+  const CString path = lpszPathName != nullptr ? mfc::detail::MessageFileName(lpszPathName) : CString();
+  const CString text = mfc::detail::FormatFrameworkString(id, path);
   AfxMessageBox(text.GetString(), MB_ICONEXCLAMATION);
 }
 

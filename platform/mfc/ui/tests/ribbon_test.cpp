@@ -4,6 +4,10 @@
 // quick-access toolbar, the tab row and the minimised state.
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "ribbon_host.h"
 #include "win32/menu.h"
 #include "win32/module.h"
@@ -328,6 +332,29 @@ TEST_F(RibbonTest, QuickAccessAndTabRowButtonsIssueTheirCommands) {
   ClickElement(host.ribbon, host.ribbon.GetQuickAccessElements()[0]);
   ClickElement(host.ribbon, host.ribbon.GetTabElement(0));
   EXPECT_THAT(host.commands, ElementsAre(kCmdLogin, kCmdAbout));
+}
+
+// A command may rebuild the bar's lists while the mouse rests on the element that issued it,
+// as a language switch does: the element goes out with the mouse all the same.
+TEST_F(RibbonTest, AnElementLitWhileTheBarsListsAreRebuiltGoesOutWithTheMouse) {
+  CList<UINT, UINT> quick;
+  quick.AddTail(kCmdLogin);
+  const auto rebuilds = std::vector<std::pair<const char*, std::function<void()>>>{
+      {"the quick access toolbar", [&] { host.ribbon.SetQuickAccessCommands(quick); }},
+      {"the tab row", [&] { host.ribbon.RemoveAllFromTabs(); }},
+  };
+  for (const auto& [what, rebuild] : rebuilds) {
+    SCOPED_TRACE(what);
+    const CPoint over = orders->GetRect().CenterPoint();
+    host.ribbon.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(over.x, over.y));
+    host.ribbon.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(over.x, over.y));
+    ASSERT_TRUE(orders->IsHighlighted());
+    ASSERT_TRUE(orders->IsPressed());
+    rebuild();
+    host.ribbon.SendMessage(WM_MOUSELEAVE);
+    EXPECT_FALSE(orders->IsHighlighted());
+    EXPECT_FALSE(orders->IsPressed());
+  }
 }
 
 TEST_F(RibbonTest, TheContextMenuMinimisesTheRibbonAndAddsToTheQuickAccessToolbar) {

@@ -22,6 +22,7 @@
 #ifndef PLATFORM_WIN32_INCLUDE_WIN32_CODE_PAGE_H_
 #define PLATFORM_WIN32_INCLUDE_WIN32_CODE_PAGE_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -83,6 +84,12 @@ std::string WideToMultiByte(std::u16string_view text, UINT code_page);
 // UTF-8 <-> UTF-16; invalid input becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
+
+// The characters of room that the conversions through iconv (the single- and double-byte
+// pages) have made on the calling thread, each filled as it is made. A conversion makes about
+// as many as its text's length, however many of its characters do not convert; for the tests
+// of that bound.
+std::uint64_t CodePageRoomMadeForTesting();
 
 }  // namespace win32
 

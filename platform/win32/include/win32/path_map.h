@@ -28,6 +28,11 @@ std::string ToNativePathUtf8(std::string_view windows_path);
 // paths it is given back (GetCurrentDirectory, GetTempPath, the program's own path).
 std::u16string ToWindowsPath(std::string_view native_path);
 
+// A Windows path as a person on this system reads and types it, for the boxes and dialogs
+// that show one: its native form ("/" separators, no drive, the names as the disk spells
+// them), in UTF-16.
+std::u16string ToShownPath(std::u16string_view windows_path);
+
 // Native folders, without a trailing "/". The program folder is GetProgramFolder
 // (win32/module.h).
 // $XDG_CONFIG_HOME, or ~/.config.

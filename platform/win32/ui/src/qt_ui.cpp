@@ -14,11 +14,14 @@
 #include <QtWidgets/QApplication>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "cursor_shapes.h"
 #include "display_owner.h"
+#include "display_sentinel.h"
 #include "display_size_move.h"
 #include "gdi_app.h"
 #include "gdi_icon_object.h"
@@ -35,6 +38,8 @@ namespace {
 std::atomic<bool> g_qt_gone{false};
 thread_local bool t_syncing_widget = false;
 QTimer* g_wait_timer = nullptr;
+// How long a sync waits at most for the events the display sent before it.
+constexpr std::chrono::seconds kDisplaySentinelLimit(10);
 
 class SyncScope {
  public:
@@ -266,7 +271,17 @@ void ProcessQtEvents() {
 }
 
 void SyncQtWithDisplay() {
-  if (OnAppThread()) QGuiApplication::sync();
+  if (!OnAppThread()) return;
+  QGuiApplication::sync();
+  // What the server sent back before its answer may still wait on Qt's reader thread
+  // (display_sentinel.h): handled once the marker sent after it is. A display that stops
+  // answering is not waited for without end.
+  const std::uint32_t sentinel = SendDisplaySentinel();
+  const auto limit = std::chrono::steady_clock::now() + kDisplaySentinelLimit;
+  while (!DisplaySentinelArrived(sentinel) && std::chrono::steady_clock::now() < limit) WaitForQtEvents(10);
+  // And what handling those events sent (the pictures of windows just exposed) the server
+  // handles too.
+  QGuiApplication::sync();
 }
 
 void WaitForQtEvents(int timeout_ms) {
@@ -339,8 +354,11 @@ void SyncWindowWidget(HWND handle) {
     const bool mapped = !widget->isVisible();
     const bool created = widget->testAttribute(Qt::WA_WState_Created);
     widget->show();
-    // The X window made by this show took its title from Qt.
-    if (!created) ShowDisplayUntitled(widget);
+    // The X window made by this show took its title from Qt, and so did the leader it names.
+    if (!created) {
+      ShowDisplayUntitled(widget);
+      ShowDisplayLeaderUntitled(widget);
+    }
     SyncDisplayOwner(handle, widget, mapped);
     if (mapped) SyncDisplayOwnerOfOwned(handle);
     ShowMaximisedState(widget, maximized);

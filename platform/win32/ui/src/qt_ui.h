@@ -26,8 +26,9 @@ void* CurrentQtDispatcher();
 void WakeQtDispatcher(void* dispatcher);
 // Delivers pending Qt events without waiting.
 void ProcessQtEvents();
-// Has the display's server handle what Qt has sent it (QGuiApplication::sync), on the
-// application's thread; elsewhere nothing.
+// Has the display's server handle what Qt has sent it (QGuiApplication::sync), has Qt
+// handle the events the server sent before that (display_sentinel.h), and has the server
+// handle what those brought, on the application's thread; elsewhere nothing.
 void SyncQtWithDisplay();
 // Runs Qt's event loop until an event or a wake-up arrives, at most `timeout_ms`
 // (negative: no limit).

@@ -683,11 +683,20 @@ BOOL SetWindowPlacement(HWND handle, const WINDOWPLACEMENT* placement) {
     window->restore_maximized = (placement->flags & WPF_RESTORETOMAXIMIZED) != 0;
     normal = !window->minimized && !window->maximized;
   }
+  const int command = static_cast<int>(placement->showCmd);
+  // A normal window shown maximised or minimised goes there at once, as on Windows, without
+  // showing at its normal place on the way; that place is still the one it is restored to.
+  const bool to_normal = command != SW_SHOWMAXIMIZED && command != SW_SHOWMINIMIZED && command != SW_MINIMIZE &&
+                         command != SW_SHOWMINNOACTIVE && command != SW_FORCEMINIMIZE;
   const RECT& r = placement->rcNormalPosition;
-  if (normal) {
+  if (normal && to_normal) {
     SetWindowPos(handle, nullptr, r.left, r.top, Width(r), Height(r),
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  ShowWindow(handle, static_cast<int>(placement->showCmd));
+  ShowWindow(handle, command);
+  if (normal && !to_normal) {
+    UiGuard lock(UiLock());
+    if (Window* window = FindLocked(handle)) window->normal_rect = r;
+  }
   return TRUE;
 }

@@ -121,6 +121,36 @@ TEST_F(WindowPositionTest, MinimiseMaximiseRestoreAndPlacement) {
   EXPECT_EQ(rect.bottom, 220);
 }
 
+// A normal window given a maximised placement is maximised at once, as on Windows: it never
+// takes the placement's normal place on the way (a frame loading a layout would show shrunken),
+// and it is restored to that place afterwards.
+TEST_F(WindowPositionTest, AMaximisedPlacementMaximisesANormalWindowWithoutShowingItsNormalPlace) {
+  std::vector<RECT> taken;
+  Handler watch = [&](HWND, UINT message, WPARAM, LPARAM lparam) -> std::optional<LRESULT> {
+    const auto* pos = reinterpret_cast<const WINDOWPOS*>(lparam);
+    if (message == WM_WINDOWPOSCHANGED && (pos->flags & SWP_NOSIZE) == 0) {
+      taken.push_back({pos->x, pos->y, pos->x + pos->cx, pos->y + pos->cy});
+    }
+    return std::nullopt;
+  };
+  HWND window = MakeTopLevel(&watch, {0, 0, 900, 700}, WS_POPUP | WS_VISIBLE);
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
+  placement.showCmd = SW_SHOWMAXIMIZED;
+  placement.rcNormalPosition = {10, 20, 310, 220};
+  taken.clear();
+  ASSERT_TRUE(SetWindowPlacement(window, &placement));
+  EXPECT_TRUE(IsZoomed(window));
+  for (const RECT& place : taken) EXPECT_NE(place.right - place.left, 300) << "shown at its normal place";
+  ShowWindow(window, SW_RESTORE);
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.left, 10);
+  EXPECT_EQ(rect.top, 20);
+  EXPECT_EQ(rect.right, 310);
+  EXPECT_EQ(rect.bottom, 220);
+}
+
 // Minimised MDI children stay in sight along the bottom of their client window, side by
 // side; a double click on such a caption, or its minimise box, restores the child.
 TEST_F(WindowPositionTest, MinimisedMdiChildrenLineUpAtTheBottomOfTheClientAndRestoreFromTheirCaption) {

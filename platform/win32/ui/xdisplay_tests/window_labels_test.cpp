@@ -7,6 +7,7 @@
 #include <errno.h>
 
 #include <string>
+#include <vector>
 
 #include "kit_testing/x_display_for_testing.h"
 #include "win32/bitmap.h"
@@ -152,6 +153,24 @@ TEST_F(WindowLabelsTest, AWindowWithoutTextIsListedWithNoTitleNotWithThePrograms
     EXPECT_EQ(screen_.TextProperty(id, "WM_NAME"), "");
   }
   SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+}
+
+TEST_F(WindowLabelsTest, TheDisplaysHiddenLeaderWindowHasNoTitle) {
+  // The window the program's windows name as their client leader is never shown: no listing
+  // of the screen's windows shows a hidden window with the program's name.
+  const unsigned long quotes = Shown(Make(kLabelsPlainClass, u"Quotes", 40));
+  ASSERT_NE(quotes, 0u);
+  const std::vector<long> leader = screen_.NumberProperty(quotes, "WM_CLIENT_LEADER");
+  ASSERT_EQ(leader.size(), 1u) << "the window names its leader";
+  const auto leader_id = static_cast<unsigned long>(leader[0]);
+  ASSERT_NE(leader_id, quotes);
+  EXPECT_TRUE(PumpUntil(screen_,
+                        [&] {
+                          return screen_.TextProperty(leader_id, "_NET_WM_NAME").empty() &&
+                                 screen_.TextProperty(leader_id, "WM_NAME").empty();
+                        }))
+      << "the leader is listed as \"" << screen_.TextProperty(leader_id, "WM_NAME") << "\"";
+  for (const XShownWindow& shown : screen_.MappedWindows()) EXPECT_NE(shown.id, leader_id) << "the leader is shown";
 }
 
 // Whether the X window's icon holds a pixel of `argb` (after the width and height of each size).

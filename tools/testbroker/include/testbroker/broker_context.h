@@ -96,7 +96,8 @@ class BrokerContext {
   void KeepDevices();
   // Writes the book to the state folder (book_file.h) when the options name one and it
   // changed since it was last written; a failure is logged, the book still this broker's.
-  // Called after each request, control command and market step.
+  // Called after each request, control command and market step, and before anything goes
+  // out on a trade session, so that no answer or push names an order the file lacks.
   void KeepBook();
 
   // A session code becomes known to the data-feed port when the logon of `login` completes

@@ -169,7 +169,7 @@ void TorviAppTest::RememberTraderAndNetwork() {
   config->SetLoginInfo(info);
   config->SaveLoginInfo(std::string(), std::string());
   CConfigData::GetInstance()->SetLangue(language_);
-  CConfigData::GetInstance()->SavePreferenceInfo();
+  if (!terminal_writes_preferences_) CConfigData::GetInstance()->SavePreferenceInfo();
 }
 
 BOOL TorviAppTest::Start(SignOnAnswer answer, std::vector<std::string> arguments) {
@@ -182,6 +182,7 @@ BOOL TorviAppTest::Start(SignOnAnswer answer, std::vector<std::string> arguments
   responder_ = std::make_unique<win32::testing::ScopedModalResponder>([this, answer](const win32::ModalRequest& r) {
     if (person_at_screen_) {
       if (r.window != nullptr) dialogs_.push_back(r.window);
+      if (r.menu != nullptr) menus_shown_.push_back(r.menu);
       if (DYNAMIC_DOWNCAST(CTrvMessageBox, CWnd::FromHandlePermanent(r.window)) != nullptr) {
         boxes_.push_back(std::u16string(ItemText(r.window, kTrvBoxText).GetString()));
       } else if (r.kind == win32::ModalKind::kMessageBox) {

@@ -24,6 +24,12 @@ void CreditActionColors(int action, COLORREF& text, COLORREF& back);
 // Buy blue, sell red.
 COLORREF CreditSideTextColor(int side);
 
+// The credit lists' own strategies live in a namespace of their own: a buy/sell strategy of
+// the same name is the grid library's (ui/grid/traits/grid_buy_or_sell_column_strategy.h),
+// and two classes of one name in two libraries of one program are one class to the dynamic
+// linker, which then gives one library's shared pointers the other's destructor.
+namespace credit_signoff {
+
 // The base of the three: the pane's row at a shown index.
 class CCreditOrderColumnStrategy : public CGridColumnRowColorStrategy {
  public:
@@ -56,5 +62,7 @@ class CGridBuyOrSellColumnStrategy : public CCreditOrderColumnStrategy {
   using CCreditOrderColumnStrategy::CCreditOrderColumnStrategy;
   void GetRowColors(CGridListCtrlEx& grid, int row, int subItem, COLORREF& text, COLORREF& back) override;
 };
+
+}  // namespace credit_signoff
 
 #endif  // TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_ORDER_COLOR_STRATEGIES_H_

@@ -50,6 +50,8 @@ COLORREF CreditSideTextColor(int side) {
   return kCreditNoColor;
 }
 
+namespace credit_signoff {
+
 void CGridStatusColumnStrategy::GetRowColors(CGridListCtrlEx&, int row, int, COLORREF& text, COLORREF&) {
   const auto item = m_RowGetter ? m_RowGetter(row) : nullptr;
   text = item ? CreditStatusTextColor(item->GetCreditStatus()) : kCreditNoColor;
@@ -64,3 +66,5 @@ void CGridBuyOrSellColumnStrategy::GetRowColors(CGridListCtrlEx&, int row, int, 
   const auto item = m_RowGetter ? m_RowGetter(row) : nullptr;
   text = item ? CreditSideTextColor(item->GetBuySell()) : kCreditNoColor;
 }
+
+}  // namespace credit_signoff

@@ -85,11 +85,11 @@ LRESULT CCreditSignoffHistoryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam
     CGridSorter* sorter = nullptr;
     switch (column) {
       case kStatusColumn:
-        trait = approval_grid::ColouredCell(boost::make_shared<CGridStatusColumnStrategy>(rows), false);
+        trait = approval_grid::ColouredCell(boost::make_shared<credit_signoff::CGridStatusColumnStrategy>(rows), false);
         header = credit_columns::CreditStatusFilter();
         break;
       case kActionColumn:
-        trait = approval_grid::ColouredCell(boost::make_shared<CGridActiveColumnStrategy>(rows), true);
+        trait = approval_grid::ColouredCell(boost::make_shared<credit_signoff::CGridActiveColumnStrategy>(rows), true);
         header = credit_columns::ActionFilter();
         break;
       case kBuySellColumn:

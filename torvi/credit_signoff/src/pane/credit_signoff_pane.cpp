@@ -220,16 +220,16 @@ void CCreditSignoffPane::BuildColumns() {
         trait = DecisionButton(m_pControl, CCreditSignoffMode::kReject);
         break;
       case kStatusColumn:
-        trait = approval_grid::ColouredCell(boost::make_shared<CGridStatusColumnStrategy>(rows), false);
+        trait = approval_grid::ColouredCell(boost::make_shared<credit_signoff::CGridStatusColumnStrategy>(rows), false);
         header = credit_columns::CreditStatusFilter();
         break;
       case kActionColumn:
-        trait = approval_grid::ColouredCell(boost::make_shared<CGridActiveColumnStrategy>(rows), true);
+        trait = approval_grid::ColouredCell(boost::make_shared<credit_signoff::CGridActiveColumnStrategy>(rows), true);
         header = credit_columns::ActionFilter();
         break;
       case kBuySellColumn:
         trait = CGridColumnTraitStrategyRowColor<CGridColumnTraitText>::CreateInstance(
-            boost::make_shared<CGridBuyOrSellColumnStrategy>(rows));
+            boost::make_shared<credit_signoff::CGridBuyOrSellColumnStrategy>(rows));
         header = credit_columns::SideFilter();
         break;
       case kSymbolColumn:

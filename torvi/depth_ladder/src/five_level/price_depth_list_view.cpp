@@ -130,6 +130,8 @@ std::string Narrow(const CString& text) { return win32::WideToMultiByte(text.Get
 
 }  // namespace
 
+namespace depth_ladder {
+
 DROPEFFECT CGetTargetList::OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) {
   const DROPEFFECT effect = CGridTorviList::OnDragEnter(pDataObject, dwKeyState, point);
   return effect == DROPEFFECT_MOVE ? DROPEFFECT_COPY : effect;
@@ -144,6 +146,8 @@ bool CGetTargetList::OnDropExternal(COleDataObject*, DROPEFFECT, CPoint) {
   CWnd* parent = GetParent();
   return parent != nullptr && parent->SendMessage(WM_DEPTH_LIST_DROP, 0, 0) != 0;
 }
+
+}  // namespace depth_ladder
 
 IMPLEMENT_DYNCREATE(CPriceDepthRightPartFormView, CBaseFormView)
 

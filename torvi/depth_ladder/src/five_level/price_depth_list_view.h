@@ -31,14 +31,20 @@ class CPriceDepthCmdHander;
 class LadderWorker;
 struct NMHDR;
 
+namespace depth_ladder {
+
 // The depth list: a drop of outside data asks the view (40025) to take the tree's selection.
-// The tree offers its symbols to copy, which the list takes.
+// The tree offers its symbols to copy, which the list takes. The quote board, which links
+// this library, has a list class of the same name: each stays in its own namespace, so that
+// the process holds one definition of each.
 class CGetTargetList : public CGridTorviList {
  public:
   DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
   DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
   bool OnDropExternal(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override;
 };
+
+}  // namespace depth_ladder
 
 class CPriceDepthRightPartFormView : public CBaseFormView {
   DECLARE_DYNCREATE(CPriceDepthRightPartFormView)
@@ -77,7 +83,7 @@ class CPriceDepthRightPartFormView : public CBaseFormView {
   void SetFont(int size) override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
-  CGetTargetList& GetList() { return m_List; }
+  depth_ladder::CGetTargetList& GetList() { return m_List; }
   CPriceDepthCmdHander* GetHandler() const { return m_pHandler; }
   bool IsPolling() const;
   // One pass of the polling thread: each listed symbol's cached depth, when its stamp grew.
@@ -130,7 +136,7 @@ class CPriceDepthRightPartFormView : public CBaseFormView {
   void SendToMainWindow(UINT message, LPARAM period);
   void TrackMenu(CPoint screen_point);
 
-  CGetTargetList m_List;
+  depth_ladder::CGetTargetList m_List;
   CPriceDepthCmdHander* m_pHandler = nullptr;
   bool m_bRefreshArmed = true;
   int m_nClickedRow = -1;

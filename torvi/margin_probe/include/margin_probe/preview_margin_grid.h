@@ -37,6 +37,8 @@ class CPreviewMarginGrid : public CGridListCtrlEx {
 class CAccountBalanceGrid : public CGridListCtrlEx {
  public:
   static constexpr int kRowCount = 6;
+  // After the hidden label column: a label, a value, a label, a value.
+  static constexpr int kColumnCount = 4;
 
   // The columns, rows, fonts and colours; once, after the window exists.
   void Setup(int font_size);
@@ -44,6 +46,12 @@ class CAccountBalanceGrid : public CGridListCtrlEx {
   void Fill(const CAccountBalanceCollection& balances);
   // Column 1 or 3 from a "|" list, row 0 first.
   void SetLabels(int column, const CString& labels);
+  // Each column as wide as its texts are drawn, the last one to the grid's right edge.
+  void FitColumns();
+
+ private:
+  // The widest text of the column in the font its cells are drawn in.
+  int WidestDrawnText(int column);
 };
 
 class CPreviewMarginGridColumnTraitCheckBox : public CGridColumnTraitCheckBox {

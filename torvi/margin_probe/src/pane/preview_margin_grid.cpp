@@ -1,10 +1,13 @@
 #include "margin_probe/preview_margin_grid.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common_api/account_balance_collection.h"
 #include "margin_probe/preview_margin_control.h"
 #include "margin_probe/preview_margin_pane.h"
+#include "mfc/dc.h"
+#include "mfc/gdi_objects.h"
 #include "mfc/ole_drag_drop.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/grid_row_trait_xp.h"
@@ -50,7 +53,7 @@ void CAccountBalanceGrid::Setup(int font_size) {
   InsertHiddenLabelColumn();
   CClientDC dc(this);
   const int pixels = dc.GetDeviceCaps(LOGPIXELSY);
-  for (int column = 1; column <= 4; ++column) {
+  for (int column = 1; column <= kColumnCount; ++column) {
     const bool label = column % 2 == 1;
     auto* trait = CGridColumnTraitText::CreateInstance();
     LOGFONTW font{};
@@ -85,7 +88,47 @@ void CAccountBalanceGrid::Fill(const CAccountBalanceCollection& balances) {
     SetItemText(row, 2, left[row]);
     SetItemText(row, 4, right[row]);
   }
+  FitColumns();
+}
+
+// The grid's fit measures the texts in the list's font, but each column draws its cells in a
+// font of its own, smaller than the list's: a column fitted so is wider than its texts, and
+// the four together are wider than the grid, which cuts the last one off. Each column takes
+// instead the width of its widest text as it is drawn, with the room the fit leaves around a
+// text; the last one also takes what the others leave of the grid.
+void CAccountBalanceGrid::FitColumns() {
   FitAllColumns(TRUE);
+  int others = 0;
+  int last = 0;
+  for (int column = 1; column <= kColumnCount; ++column) {
+    const int room = GetColumnWidth(column) - m_MaxColsWidth[static_cast<size_t>(column)];
+    const int width = room + WidestDrawnText(column);
+    SetColumnWidth(column, width);
+    if (column < kColumnCount) others += width;
+    last = width;
+  }
+  // The client area as the narrower columns leave it: without the scroll bars the wider fit
+  // had brought.
+  CRect client;
+  GetClientRect(&client);
+  SetColumnWidth(kColumnCount, std::max(last, client.Width() - others));
+}
+
+int CAccountBalanceGrid::WidestDrawnText(int column) {
+  auto* trait = dynamic_cast<CGridColumnTraitText*>(GetColumnTrait(column));
+  CClientDC dc(this);
+  int widest = 0;
+  for (int row = 0; row < GetItemCount(); ++row) {
+    LOGFONTW logfont{};
+    GetFont()->GetLogFont(&logfont);
+    if (trait != nullptr) trait->UpdateFont(*this, row, column, logfont);
+    CFont font;
+    font.CreateFontIndirect(&logfont);
+    CFont* previous = dc.SelectObject(&font);
+    widest = std::max(widest, static_cast<int>(dc.GetTextExtent(GetItemText(row, column)).cx));
+    dc.SelectObject(previous);
+  }
+  return widest;
 }
 
 int CPreviewMarginGridColumnTraitCheckBox::GetImageIndex(CGridListCtrlEx&, const int& nRow) {

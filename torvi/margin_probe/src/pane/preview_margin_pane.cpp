@@ -322,7 +322,7 @@ void CPreviewMarginPane::SetLang(int language) {
   m_pOrderGrid->OnLangChange();
   m_pBalanceGrid->SetLabels(1, margin_probe::LoadProbeText(kBalanceLeftLabelsText));
   m_pBalanceGrid->SetLabels(3, margin_probe::LoadProbeText(kBalanceRightLabelsText));
-  m_pBalanceGrid->FitAllColumns(TRUE);
+  m_pBalanceGrid->FitColumns();
   m_pControl->SetLang(language);
   UpdateTotalNumber();
 }
@@ -414,7 +414,7 @@ void CPreviewMarginPane::LayOut() {
     for (UINT id : {static_cast<UINT>(kOrderGrid), static_cast<UINT>(kBalanceGrid), static_cast<UINT>(kRightPanel)}) {
       InflateXDlgCtrlItem(id, dx);
     }
-    m_pBalanceGrid->FitAllColumns(TRUE);
+    m_pBalanceGrid->FitColumns();
   }
   if (dy != 0) {
     InflateYDlgCtrlItem(kOrderGrid, dy);

@@ -40,6 +40,9 @@ enum Column {
   kColumnCount
 };
 
+// The side buttons' column, in pixels: a BUY and a SELL half.
+constexpr int kBidAskWidth = 103;
+
 constexpr const char16_t* kHeadings[kColumnCount - 1] = {u"   ", u"   ", u"SEQ", u"SYMBOL", u"PRICE", u"QTY",
                                                          u"AO", u"FIFO", u"VALIDITY", u"EXPIRY", u"BID/ASK"};
 
@@ -104,7 +107,7 @@ void CPreviewMarginPane::InitPreviewMarginList() {
         sides->SetEditHandleFunc(boost::bind(&CPreviewMarginPane::ChangePreviewMarginListBuySell, this, _1, _2));
         trait = sides;
         font = &bold11;
-        width = 103;
+        width = kBidAskWidth;
         break;
       }
       default:
@@ -118,6 +121,12 @@ void CPreviewMarginPane::InitPreviewMarginList() {
     header->SetRowColor(RGB(255, 255, 255), RGB(128, 106, 57));
     grid.InsertColumnTrait(column, kHeadings[column - 1], format, width, column - 1, trait, header);
   }
+  // A fit sizes a column to its texts and its heading, and the side buttons draw no text: the
+  // column keeps its own width at the least, so that BUY and SELL show whole.
+  LVCOLUMNW least{};
+  least.mask = LVCF_MINWIDTH;
+  least.cxMin = kBidAskWidth;
+  grid.SetColumn(kBidAskColumn, &least);
   grid.SetPreviewControl(m_pControl);
   DoSetLang();
   grid.FitAllColumns(TRUE);

@@ -148,8 +148,9 @@ class CAdvOrderObj {
   int GetPreviewDeliveryFlag() const { return m_nPreviewDelivery.load(); }
 
   // The confirmation's remembered top-left corner ------------------------------------------
-  // Reads the position from the settings store; the desktop's centre when it cannot.
-  void LoadConfirmPosition(int& x, int& y);
+  // Reads the position from the settings store and answers true; false, with the desktop's
+  // centre, when none can be read.
+  bool LoadConfirmPosition(int& x, int& y);
   // Writes the x value and, when that was written, the y value.
   void SaveConfirmPosition(int x, int y);
   // The confirmation's final corner, when it is confirmed or cancelled.
@@ -235,7 +236,8 @@ class CAdvOrderObj {
   void ContinueEnterOrder(tagCLIENT_ORDER_REQUESTCREATE& order, int confirm, int decimals, const CString& multiplier);
 
   // Loads the remembered position, runs the confirmation that `run` makes there (modal,
-  // with the module's resources) and saves the position it ended at; its result.
+  // with the module's resources; told to centre itself on the point when no corner was
+  // remembered) and saves the position it ended at; its result.
   template <typename Run>
   INT_PTR RunConfirmation(Run run);
 

@@ -40,6 +40,11 @@ class COrderConfirmDlg : public CDialog {
                    const SourceNames& source_names, int decimals, int wide, CString option_value);
   ~COrderConfirmDlg() override;
 
+  // (x, y) is then the point the dialog's centre goes to, at its final size and inside the
+  // work area, not its top-left corner: for a confirmation without a remembered corner and
+  // for one shown over a pane's centre.
+  void CentreOnPoint() { m_bCentred = true; }
+
   // The texts of the list's rows, label and value, for the caller's checks.
   int GetRowCount() const;
   CString GetRowLabel(int row) const;
@@ -78,6 +83,8 @@ class COrderConfirmDlg : public CDialog {
   void FillRows();
   void LabelGoodTillDate();
   void LayOutRows();
+  // Where the dialog's top-left corner goes at `size`.
+  CPoint Corner(const CSize& size) const;
   CString ClientRowValue(int row);
   CString TriggerRowValue(int row);
   template <typename Request>
@@ -101,6 +108,7 @@ class COrderConfirmDlg : public CDialog {
   CAdvOrderObj* m_pOwner;
   int m_nX;
   int m_nY;
+  bool m_bCentred = false;
   bool m_bStockOption = true;
   bool m_bBuy = false;
   CString m_strOptionValue;

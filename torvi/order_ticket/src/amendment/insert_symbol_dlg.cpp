@@ -62,7 +62,10 @@ BOOL CInsertSymbolDlg::OnInitDialog() {
   if (CWnd* title = GetDlgItem(kInsertSymbolTitle)) title->SetFont(&m_fontTitle);
   order_amendment::ApplyLanguageTexts(this, true);
   SetCaptionFromTitle(*this, kInsertSymbolTitle);
-  return TRUE;
+  // The box is for typing a symbol: the first tab stop is the Search button, which would
+  // take the keys and leave Enter an empty symbol.
+  GotoDlgCtrl(GetDlgItem(kInsertSymbolEdit));
+  return FALSE;
 }
 
 void CInsertSymbolDlg::OnBnClickedSearch() {

@@ -311,7 +311,17 @@ void COrderConfirmDlg::LayOutRows() {
   MoveChild(this, kConfirmCancelButton, list.left + width + (width - confirm.Width()) / 2, buttons_top);
   const int dialog_width = list.Width() + 2 * (list.left + GetSystemMetrics(SM_CXFRAME));
   const int dialog_height = list.bottom + confirm.Height() + 2 * (GetSystemMetrics(SM_CYFRAME) + gap);
-  SetWindowPos(nullptr, m_nX, m_nY, dialog_width, dialog_height, SWP_NOZORDER);
+  const CPoint corner = Corner(CSize(dialog_width, dialog_height));
+  SetWindowPos(nullptr, corner.x, corner.y, dialog_width, dialog_height, SWP_NOZORDER);
+}
+
+CPoint COrderConfirmDlg::Corner(const CSize& size) const {
+  if (!m_bCentred) return CPoint(m_nX, m_nY);
+  CRect work;
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const auto inside = [](int place, int low, int high) { return std::max(low, std::min(place, high)); };
+  return CPoint(inside(m_nX - size.cx / 2, work.left, work.right - size.cx),
+                inside(m_nY - size.cy / 2, work.top, work.bottom - size.cy));
 }
 
 CString COrderConfirmDlg::GetCurrencyText(const char* symbol, int language) {

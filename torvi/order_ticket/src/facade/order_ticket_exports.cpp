@@ -50,6 +50,8 @@ int WINAPI OrderConfirmDlg(tagCLIENT_ORDER_REQUESTCREATE* order, int x, int y) {
   if (order == nullptr) return 0;
   order_ticket::ScopedOrderTicketResources resources;
   COrderConfirmDlg dialog(&CAdvOrderObj::Instance(), order, x, y, 0, CString());
+  // The panes ask with their own centre.
+  dialog.CentreOnPoint();
   return dialog.DoModal() == IDOK ? 1 : 0;
 }
 
@@ -57,6 +59,7 @@ int WINAPI TriggerOrderConfirmDlg(tagTRIGGER_ORDER_REQUESTCREATE* order, int x, 
   if (order == nullptr) return 0;
   order_ticket::ScopedOrderTicketResources resources;
   COrderConfirmDlg dialog(&CAdvOrderObj::Instance(), order, x, y, 0, 0, CString());
+  dialog.CentreOnPoint();
   return dialog.DoModal() == IDOK ? 1 : 0;
 }
 

@@ -91,11 +91,11 @@ int CAdvOrderObj::Exit() {
 
 template <typename Run>
 INT_PTR CAdvOrderObj::RunConfirmation(Run run) {
-  LoadConfirmPosition(m_nConfirmX, m_nConfirmY);
+  const bool remembered = LoadConfirmPosition(m_nConfirmX, m_nConfirmY);
   INT_PTR result = IDCANCEL;
   {
     order_ticket::ScopedOrderTicketResources resources;
-    result = run(m_nConfirmX, m_nConfirmY);
+    result = run(m_nConfirmX, m_nConfirmY, !remembered);
   }
   SaveConfirmPosition(m_nConfirmX, m_nConfirmY);
   return result;
@@ -104,8 +104,9 @@ INT_PTR CAdvOrderObj::RunConfirmation(Run run) {
 int CAdvOrderObj::ConfirmAndSendOrder(tagCLIENT_ORDER_REQUESTCREATE* record, BYTE confirm, CWnd* window,
                                       CString option_value) {
   if (confirm != 0) {
-    const INT_PTR result = RunConfirmation([&](int x, int y) {
+    const INT_PTR result = RunConfirmation([&](int x, int y, bool centred) {
       COrderConfirmDlg dialog(this, record, x, y, 2, option_value);
+      if (centred) dialog.CentreOnPoint();
       return dialog.DoModal();
     });
     if (result != IDOK) return 0;
@@ -116,8 +117,9 @@ int CAdvOrderObj::ConfirmAndSendOrder(tagCLIENT_ORDER_REQUESTCREATE* record, BYT
 int CAdvOrderObj::ConfirmAndSendTriggerOrder(tagTRIGGER_ORDER_REQUESTCREATE* record, BYTE confirm, CWnd* window,
                                              CString option_value) {
   if (confirm != 0) {
-    const INT_PTR result = RunConfirmation([&](int x, int y) {
+    const INT_PTR result = RunConfirmation([&](int x, int y, bool centred) {
       COrderConfirmDlg dialog(this, record, x, y, 0, 1, option_value);
+      if (centred) dialog.CentreOnPoint();
       return dialog.DoModal();
     });
     if (result != IDOK) return 0;
@@ -128,8 +130,9 @@ int CAdvOrderObj::ConfirmAndSendTriggerOrder(tagTRIGGER_ORDER_REQUESTCREATE* rec
 int CAdvOrderObj::ConfirmAndSendConditionOrder(tagTRIGGER_ORDER_REQUESTCREATE* record, BYTE confirm, CWnd* window,
                                                CString option_value) {
   if (confirm != 0) {
-    const INT_PTR result = RunConfirmation([&](int x, int y) {
+    const INT_PTR result = RunConfirmation([&](int x, int y, bool centred) {
       COrderConfirmDlg dialog(this, record, x, y, 2, 0, option_value);
+      if (centred) dialog.CentreOnPoint();
       return dialog.DoModal();
     });
     if (result != IDOK) return 0;
@@ -140,8 +143,9 @@ int CAdvOrderObj::ConfirmAndSendConditionOrder(tagTRIGGER_ORDER_REQUESTCREATE* r
 int CAdvOrderObj::ConfirmAndSendMarketMaking(tagMARKET_MAKING_REQUESTCREATE_FIELD* record, BYTE confirm,
                                              const SourceNames& source_names, CWnd* window, CString option_value) {
   if (confirm != 0) {
-    const INT_PTR result = RunConfirmation([&](int x, int y) {
+    const INT_PTR result = RunConfirmation([&](int x, int y, bool centred) {
       COrderConfirmDlg dialog(this, record, x, y, source_names, 0, 1, option_value);
+      if (centred) dialog.CentreOnPoint();
       return dialog.DoModal();
     });
     if (result != IDOK) return 0;
@@ -164,7 +168,7 @@ int CAdvOrderObj::ConfirmAndSendLateTrade(tagCLIENT_TRADE_REQUESTCREATE* record,
   return SendLateTrade(record);
 }
 
-void CAdvOrderObj::LoadConfirmPosition(int& x, int& y) {
+bool CAdvOrderObj::LoadConfirmPosition(int& x, int& y) {
   CSettingsStoreSP factory;
   CSettingsStore& store = factory.Create(FALSE, TRUE);
   int read_x = 0;
@@ -173,12 +177,13 @@ void CAdvOrderObj::LoadConfirmPosition(int& x, int& y) {
       store.Read(order_ticket::kEnterOrderConfirmYPos, read_y)) {
     x = read_x;
     y = read_y;
-    return;
+    return true;
   }
   RECT desktop{};
   ::GetWindowRect(::GetDesktopWindow(), &desktop);
   x = (desktop.left + desktop.right) / 2;
   y = (desktop.top + desktop.bottom) / 2;
+  return false;
 }
 
 void CAdvOrderObj::SaveConfirmPosition(int x, int y) {

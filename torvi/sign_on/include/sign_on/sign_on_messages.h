@@ -18,8 +18,8 @@ inline constexpr unsigned kWmLogonXmlStep = 2028;
 inline constexpr unsigned kWmSmsStep = 2029;
 // Posted by a companion dialog that was cancelled: the sign-on dialog goes back to idle.
 inline constexpr unsigned kWmLoginRestore = 2030;
-// Posted by the sign-on dialog to itself once it shows: it tells of the configuration files
-// set aside at this start.
+// Posted to the sign-on dialog, from its watch, when a configuration file was set aside (and
+// as it shows, when files already were): it tells of them.
 inline constexpr unsigned kWmSetAsideNotice = 2031;
 
 // The sign-on states of message 2025 (and of ILoginEvent::NotifyLoginStatus).

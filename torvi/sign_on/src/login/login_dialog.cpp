@@ -8,7 +8,7 @@
 
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
-#include "config_store/set_aside_files.h"
+#include "config_store/set_aside_watch.h"
 #include "korvane/crypt_decrypt.h"
 #include "mfc/common_controls.h"
 #include "mfc/controls.h"
@@ -19,6 +19,7 @@
 #include "module/secret_wipe.h"
 #include "module/sign_on_module_state.h"
 #include "sign_on/login_event.h"
+#include "sign_on/set_aside_notice.h"
 #include "sign_on/sign_on_messages.h"
 #include "sign_on_resource_ids.h"
 #include "ui/panes/lang_text_reload.h"
@@ -28,10 +29,9 @@
 #include "win32/controls.h"
 #include "win32/dialog_message.h"
 #include "win32/input.h"
-#include "win32/system_metrics.h"
 #include "win32/message_queue.h"
-#include "win32/path_map.h"
 #include "win32/resource_table.h"
+#include "win32/system_metrics.h"
 #include "win32/window.h"
 #include "win32/window_paint.h"
 
@@ -155,28 +155,15 @@ BOOL CLoginDlg::OnInitDialog() {
   const int language = CConfigData::GetInstance()->GetLangue();
   const int checked = language == 1 ? kTraditionalChineseButton : language == 2 ? kSimplifiedChineseButton : kEnglishButton;
   CheckRadioButton(kEnglishButton, kTraditionalChineseButton, checked);
-  PostMessage(kWmSetAsideNotice);
+  // A file read later (the server list, once LOG IN reads it) is told as it is set aside.
+  const HWND window = m_hWnd;
+  m_pSetAsideWatch =
+      std::make_unique<config_store::SetAsideWatch>([window] { ::PostMessageW(window, kWmSetAsideNotice, 0, 0); });
   return FALSE;
 }
 
 LRESULT CLoginDlg::OnSetAsideNotice(WPARAM, LPARAM) {
-  const std::vector<config_store::SetAsideFile> files = config_store::TakeSetAsideFiles();
-  if (files.empty()) return 0;
-  CString text;
-  for (const config_store::SetAsideFile& file : files) {
-    const CString path(win32::Utf8ToUtf16(win32::ToNativePath(file.path.str())).c_str());
-    CString line;
-    if (file.kept_as.IsEmpty()) {
-      line.Format(LoadSignOnString(kSetAsideUnrenamedText).GetString(), path.GetString());
-    } else {
-      const CString kept_as(win32::Utf8ToUtf16(win32::ToNativePath(file.kept_as.str())).c_str());
-      line.Format(LoadSignOnString(kSetAsideText).GetString(), path.GetString(), kept_as.GetString());
-    }
-    if (!text.IsEmpty()) text += u"\r\n";
-    text += line;
-  }
-  TrvMessageBox(this, LoadSignOnString(kWarningTitle).GetString(), text.GetString(), IDI_WARNING, CSize(0, 0),
-                kTrvMessageBoxOk, TRUE);
+  sign_on::TellSetAsideFiles(this);
   return 0;
 }
 

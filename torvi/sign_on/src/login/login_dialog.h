@@ -18,6 +18,10 @@
 #include "config_store/cfg_records.h"
 #include "mfc/dialog.h"
 
+namespace config_store {
+class SetAsideWatch;
+}
+
 class CCryptDecrypt;
 class CRegistrationDlg;
 class CSMSDlg;
@@ -68,7 +72,7 @@ class CLoginDlg : public CDialog {
   LRESULT OnLoginStatus(WPARAM wParam, LPARAM lParam);
   LRESULT OnForceChangePassword(WPARAM wParam, LPARAM lParam);
   LRESULT OnLoginRestore(WPARAM wParam, LPARAM lParam);
-  // Tells once of the configuration files set aside at this start, in one box.
+  // Tells of the configuration files set aside so far, in one box.
   LRESULT OnSetAsideNotice(WPARAM wParam, LPARAM lParam);
   LRESULT OnSmsStep(WPARAM wParam, LPARAM lParam);
   // The single-sign-on answers (login_dialog_answers.cpp).
@@ -126,6 +130,8 @@ class CLoginDlg : public CDialog {
   WCHAR m_szAttemptNetwork[96] = {};
   std::unique_ptr<CCryptDecrypt> m_pCrypt;
   std::unique_ptr<LoginDialogLook> m_pLook;
+  // Pokes the dialog, while it is open, each time a configuration file is set aside.
+  std::unique_ptr<config_store::SetAsideWatch> m_pSetAsideWatch;
   CSMSDlg* m_pSMSDlg = nullptr;
   CRegistrationDlg* m_pRegistrationDlg = nullptr;
   CSSOChangePwdDlg* m_pSSOChangePwdDlg = nullptr;

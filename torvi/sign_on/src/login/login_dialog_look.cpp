@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 
+#include "config_store/set_aside_watch.h"
 #include "login/login_dialog.h"
 #include "login/login_dialog_look.h"
 #include "login/mfc_link_ctrl_color.h"
@@ -145,6 +146,8 @@ HBRUSH CLoginDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
 }
 
 void CLoginDlg::OnDestroy() {
+  // What is set aside after the dialog is the main frame's to tell.
+  m_pSetAsideWatch.reset();
   for (int id : kSkinned) {
     if (CWnd* control = GetDlgItem(id)) sign_on::SkinControl(control->GetSafeHwnd(), FALSE);
   }

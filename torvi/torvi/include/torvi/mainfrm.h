@@ -53,6 +53,10 @@
 #include "mfc/toolbar_images.h"
 #include "torvi/ribbon_items.h"
 
+namespace config_store {
+class SetAsideWatch;
+}
+
 class CBasePane;
 class ClientMessageData;
 class CMFCRibbonCheckBox;
@@ -217,6 +221,10 @@ class CMainFrame : public CMDIFrameWndEx {
   void NudgeRibbonLayout();
   // Loads the application state from the layout file at `path`.
   void ApplyLayoutFile(const CString& path);
+  // The frame restored before a layout file gives it the place it was saved with: a
+  // maximised frame is restored where it stands, not to its smaller normal place, so that
+  // no shrunken frame with the desktop beside it shows while the layout's panes are made.
+  void RestoreForLayoutFile();
   // The stored pane list and, in MDI mode, the panes' own states.
   void SavePaneStates();
   // The preferences changed (options sheet): the panes re-read them, the mode is applied
@@ -249,6 +257,7 @@ class CMainFrame : public CMDIFrameWndEx {
   LRESULT OnSafeExitDone(WPARAM wParam, LPARAM lParam);
   LRESULT OnShowServerError(WPARAM wParam, LPARAM lParam);
   LRESULT OnShowLogonWarning(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSetAsideNotice(WPARAM wParam, LPARAM lParam);
   LRESULT OnShowClientAccountMessage(WPARAM wParam, LPARAM lParam);
   LRESULT OnSetAccountPaneTitle(WPARAM wParam, LPARAM lParam);
   LRESULT OnPaneNotify(WPARAM wParam, LPARAM lParam);
@@ -428,6 +437,8 @@ class CMainFrame : public CMDIFrameWndEx {
   BOOL m_bNoticeBright = TRUE;
   HICON m_hNoticeIcon = nullptr;
   std::unique_ptr<CWndForNotifyUpgrade> m_pUpgradeWnd;
+  // Pokes the frame, while it is there, each time a configuration file is set aside.
+  std::unique_ptr<config_store::SetAsideWatch> m_pSetAsideWatch;
   HANDLE m_hKeepAwakeEvent = nullptr;
   HANDLE m_hKeepAwakeThread = nullptr;
   int m_nRibbonHeight = 0;

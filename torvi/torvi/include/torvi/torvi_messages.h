@@ -25,6 +25,9 @@ inline constexpr UINT WM_UPDATER_CLOSE_REQUEST = 3131;
 // warning.
 inline constexpr UINT WM_SHOW_SERVER_ERROR = 3133;
 inline constexpr UINT WM_SHOW_LOGON_WARNING = 3134;
+// Posted by the frame's watch of the configuration files: one was set aside, and the frame
+// tells the person.
+inline constexpr UINT WM_SET_ASIDE_NOTICE = 3135;
 // Sent by a worker with a boost::function<void()>* in lParam, which the frame calls; the
 // sender waits until it has run. 3239 carries a pane's closing function at the end of its
 // safe-close chain.

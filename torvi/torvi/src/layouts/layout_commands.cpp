@@ -30,7 +30,7 @@ CWinAppEx* AppEx() { return dynamic_cast<CWinAppEx*>(AfxGetApp()); }
 CString Wide(const std::string& text) { return CString(win32::Utf8ToUtf16(text).c_str()); }
 
 // A path as a person on this system writes it.
-CString ShownPath(const CString& path) { return Wide(win32::ToNativePath(std::u16string_view(path.GetString()))); }
+CString ShownPath(const CString& path) { return CString(win32::ToShownPath(path.GetString()).c_str()); }
 
 // The posted step: the frame may have gone in the meantime.
 void ApplyLayoutLater(HWND frame_window, const CString& path) {

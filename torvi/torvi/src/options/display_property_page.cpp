@@ -76,7 +76,8 @@ BOOL CDisplayPropertyPage::OnInitDialog() {
     m_cbFontSize.AddString(text);
   }
   // An index outside the list leaves it without a choice.
-  m_cbFontSize.SetCurSel(config->GetFontSize() >= 0 && config->GetFontSize() < kFontSizes ? config->GetFontSize() : -1);
+  m_nAppliedFontSize = config->GetFontSize() >= 0 && config->GetFontSize() < kFontSizes ? config->GetFontSize() : -1;
+  m_cbFontSize.SetCurSel(m_nAppliedFontSize);
   m_cbSkin.SetCurSel(m_cbSkin.AddString(SkinName(config->GetLangue())));
   const struct {
     UINT control, bitmap;
@@ -116,11 +117,13 @@ void CDisplayPropertyPage::ApplyChanges() {
   UpdateData(TRUE);
   CConfigData* config = CConfigData::GetInstance();
   const int size = m_cbFontSize.GetCurSel();
-  if (size >= 0) {
+  m_bFontSizeChosen = size >= 0 && size != m_nAppliedFontSize;
+  if (m_bFontSizeChosen) {
     CString text;
     m_cbFontSize.GetLBText(size, text);
     config->SetFontSize(size);
     config->SetFontSizeString(text);
+    m_nAppliedFontSize = size;
   }
   if (m_cbSkin.GetCurSel() >= 0) config->SetSkinType(m_cbSkin.GetCurSel());
   config->SetUIStyle(m_nShowStyle);
@@ -133,9 +136,10 @@ void CDisplayPropertyPage::ApplyChanges() {
 
 void CDisplayPropertyPage::ApplyFontPreview() {
   const int size = m_cbFontSize.GetCurSel();
-  // Without a chosen size the panes keep their font: a size of 0 would draw them in a font
-  // of no height.
-  if (size < 0) return;
+  // Without a newly chosen size the panes keep their font: a size of 0 would draw them in a
+  // font of no height, and the entry shown may not be the size they draw at.
+  if (size < 0 || !m_bFontSizeChosen) return;
+  m_bFontSizeChosen = false;
   CString text;
   m_cbFontSize.GetLBText(size, text);
   const int tenths = PointSizeOf(text);

@@ -15,6 +15,9 @@ struct NMHDR;
 
 namespace admin {
 
+// The grey of the band under a pane's caption (the teams hierarchy's, the title master's).
+inline constexpr COLORREF kBandGrey = RGB(102, 102, 102);
+
 // The lists' font: Arial 8.5 points.
 void SetArialListFont(CGridListCtrlEx& grid);
 // The panes' and dialogs' bold captions: Arial of that many points for the window's screen.
@@ -22,6 +25,10 @@ void CreateBoldCaptionFont(CWnd& window, CFont& font, int points = 10);
 // Fills the band between the bottom of `upper` and the top of `lower`, across the width of
 // `across`, in the parent's client coordinates.
 void FillBandBetween(CWnd& parent, CDC& dc, CWnd& upper, CWnd& lower, CWnd& across, COLORREF colour);
+// A caption over the grey band, from the pane's control colour: white text on the band's
+// grey. The pane clips its children, so none of its own painting lies under a caption, and a
+// caption without a brush would show whatever the screen last held there.
+HBRUSH ColourCaptionOnBand(CDC& dc);
 // A page selector of `pages` entries "PAGE %d" (language text 44178), from 1, the first
 // selected when there is one.
 void FillPageSelector(CComboBox& pages, int count);

@@ -396,6 +396,29 @@ void XScreenForTesting::TypeText(const std::string& text) {
   }
 }
 
+void XScreenForTesting::PressKeyAlone(const std::string& key_name) {
+  if (!display_) return;
+  const KeySym symbol = XStringToKeysym(key_name.c_str());
+  const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display_, symbol);
+  if (code == 0) return;
+  XTestFakeKeyEvent(display_, code, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  Sync();
+}
+
+bool XScreenForTesting::NumLock() {
+  if (!display_) return false;
+  XkbStateRec state{};
+  if (XkbGetState(display_, XkbUseCoreKbd, &state) != Success) return false;
+  return (state.locked_mods & XkbKeysymToModifiers(display_, XK_Num_Lock)) != 0;
+}
+
+void XScreenForTesting::SetNumLock(bool on) {
+  if (!display_ || NumLock() == on) return;
+  PressKeyAlone("Num_Lock");
+  WaitUntil([&] { return NumLock() == on; });
+}
+
 void XScreenForTesting::Sync() {
   if (display_) XSync(display_, False);
 }

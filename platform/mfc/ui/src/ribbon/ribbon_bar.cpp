@@ -162,7 +162,7 @@ int CMFCRibbonBar::GetCategoryIndex(CMFCRibbonCategory* pCategory) const {
 BOOL CMFCRibbonBar::RemoveCategory(int nIndex) {
   CMFCRibbonCategory* category = GetCategory(nIndex);
   if (category == nullptr) return FALSE;
-  m_pPressed = m_pHighlighted = nullptr;
+  ForgetMouseElements();
   m_arCategories.RemoveAt(nIndex);
   if (m_pActiveCategory == category) m_pActiveCategory = GetCategory(0);
   delete category;
@@ -171,7 +171,7 @@ BOOL CMFCRibbonBar::RemoveCategory(int nIndex) {
 }
 
 void CMFCRibbonBar::RemoveAllCategories() {
-  m_pPressed = m_pHighlighted = nullptr;
+  ForgetMouseElements();
   for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) delete m_arCategories[i];
   m_arCategories.RemoveAll();
   m_pActiveCategory = nullptr;
@@ -200,7 +200,7 @@ void CMFCRibbonBar::AddToTabs(CMFCRibbonBaseElement* pElement) {
 }
 
 void CMFCRibbonBar::RemoveAllFromTabs() {
-  m_pPressed = m_pHighlighted = nullptr;
+  ForgetMouseElements();
   AfxDeleteRibbonElements(m_arTabElements);
   RefreshQuickAccess();
 }
@@ -222,7 +222,7 @@ void CMFCRibbonBar::AddQuickAccessCommand(UINT uiCmd) {
 }
 
 void CMFCRibbonBar::SetQuickAccessCommands(const CList<UINT, UINT>& lstCommands, BOOL bRecalcLayout) {
-  m_pPressed = m_pHighlighted = nullptr;
+  ForgetMouseElements();
   AfxDeleteRibbonElements(m_arQATElements);
   for (POSITION pos = lstCommands.GetHeadPosition(); pos != nullptr;) AddQuickAccessCommand(lstCommands.GetNext(pos));
   if (bRecalcLayout) RecalcLayout();
@@ -657,6 +657,16 @@ void CMFCRibbonBar::SetHighlightedElement(CMFCRibbonBaseElement* pElement) {
     pElement->SetHighlighted(TRUE);
     pElement->Redraw();
   }
+}
+
+void CMFCRibbonBar::ForgetMouseElements() {
+  for (CMFCRibbonBaseElement* element : {m_pHighlighted, m_pPressed}) {
+    if (element == nullptr) continue;
+    element->SetHighlighted(FALSE);
+    element->SetPressed(FALSE);
+    element->Redraw();
+  }
+  m_pPressed = m_pHighlighted = nullptr;
 }
 
 void CMFCRibbonBar::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct) {

@@ -152,7 +152,7 @@ BOOL CMFCRibbonStatusBar::RemoveElement(UINT uiID) {
       if (POSITION pos = m_lstDynElements.Find(element)) m_lstDynElements.RemoveAt(pos);
       // A customisation line of the element would outlive it.
       AfxDeleteRibbonElements(m_arCustomizeItems);
-      m_pPressed = m_pHighlighted = nullptr;
+      ForgetMouseElements();
       elements.RemoveAt(i);
       labels.RemoveAt(i);
       delete element;
@@ -166,7 +166,7 @@ BOOL CMFCRibbonStatusBar::RemoveElement(UINT uiID) {
 }
 
 void CMFCRibbonStatusBar::RemoveAll() {
-  m_pPressed = m_pHighlighted = nullptr;
+  ForgetMouseElements();
   AfxDeleteRibbonElements(m_arCustomizeItems);
   AfxDeleteRibbonElements(m_arElements);
   AfxDeleteRibbonElements(m_arExElements);

@@ -6,7 +6,6 @@
 #include "file_dialog_rules.h"
 #include "modal_box.h"
 #include "win32/common_dialogs.h"
-#include "win32/code_page.h"
 #include "win32/controls.h"
 #include "win32/file.h"
 #include "win32/message_box.h"
@@ -186,7 +185,7 @@ class FileDialog {
   }
 
   // The folder as a person on this system writes it.
-  std::u16string ShownFolder() const { return win32::Utf8ToUtf16(win32::ToNativePath(folder_)); }
+  std::u16string ShownFolder() const { return win32::ToShownPath(folder_); }
 
   void Enter(const std::u16string& folder) {
     folder_ = folder;

@@ -150,25 +150,25 @@ FileChoice ResolveChoice(const std::u16string& folder, const std::u16string& typ
   const bool exists = Exists(path);
   const bool file_must_exist = !save && (flags & OFN_FILEMUSTEXIST);
   if ((flags & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST)) && !parent_exists) {
-    choice.message = path + u"\nPath does not exist.\nCheck the path and try again.";
+    choice.message = ToShownPath(path) + u"\nPath does not exist.\nCheck the path and try again.";
     return choice;
   }
   if (file_must_exist && !exists) {
-    choice.message = path + u"\nFile not found.\nCheck the file name and try again.";
+    choice.message = ToShownPath(path) + u"\nFile not found.\nCheck the file name and try again.";
     return choice;
   }
   if (save && exists && IsFolder(path)) {
-    choice.message = path + u"\nThe file name is not valid.";
+    choice.message = ToShownPath(path) + u"\nThe file name is not valid.";
     return choice;
   }
   if (save && exists && (flags & OFN_OVERWRITEPROMPT)) {
     choice.outcome = FileChoice::Outcome::kAskOverwrite;
-    choice.message = path + u" already exists.\nDo you want to replace it?";
+    choice.message = ToShownPath(path) + u" already exists.\nDo you want to replace it?";
     return choice;
   }
   if (!save && !exists && (flags & OFN_CREATEPROMPT)) {
     choice.outcome = FileChoice::Outcome::kAskCreate;
-    choice.message = path + u"\nThis file does not exist.\nDo you want to create it?";
+    choice.message = ToShownPath(path) + u"\nThis file does not exist.\nDo you want to create it?";
     return choice;
   }
   choice.outcome = FileChoice::Outcome::kAccepted;

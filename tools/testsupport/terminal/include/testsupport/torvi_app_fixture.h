@@ -130,8 +130,13 @@ class TorviAppTest : public ::testing::Test {
   std::function<void(HWND sign_on, kit_testing::IdleSteps& steps)> sign_on_steps_;
   // Set, a person at the screen answers every modal window through the display's input:
   // the responder lets each loop run and only records its window in `dialogs_` (boxes too,
-  // their texts in `boxes_`).
+  // their texts in `boxes_`), and each pop-up menu in `menus_shown_`.
   bool person_at_screen_ = false;
+  std::vector<HMENU> menus_shown_;
+  // Set before Start: the installation's preferences file is the terminal's own, as a fresh
+  // clone's, which has none until the terminal's first start writes it. Start then writes
+  // none, and a next start finds the file as the last run left it.
+  bool terminal_writes_preferences_ = false;
   // Whether the sign-on dialog opened on its disclaimer page.
   bool disclaimer_shown_ = false;
   std::optional<int> process_end_code_;

@@ -124,6 +124,14 @@ class XScreenForTesting {
   void PressKey(const std::string& key_name);
   // Text of printable ASCII characters, key by key (Shift where a character needs it).
   void TypeText(const std::string& text);
+  // The key that carries `key_name` on one of its levels, pressed and released alone, as
+  // the keyboard sends it: "KP_7" and "KP_Home" are both the keypad's 7, which the server
+  // takes for the one or the other by its NumLock.
+  void PressKeyAlone(const std::string& key_name);
+  // Whether the server's NumLock is on; and NumLock switched by its key, as a person
+  // presses it, until it is `on`.
+  bool NumLock();
+  void SetNumLock(bool on);
   // Waits until the server has handled what this connection sent.
   void Sync();
 

@@ -173,6 +173,10 @@ class CMFCRibbonBar : public CPane {
   void SetHotCaptionButton(int nButton);
   // Lights the element under the mouse (none: null) and puts out the one lit before.
   void SetHighlightedElement(CMFCRibbonBaseElement* pElement);
+  // Before the bar's element lists change: the lit and the pressed element are put out and
+  // forgotten. An element that stays on the bar would otherwise keep its lit look for good,
+  // since the bar puts out only the element it remembers.
+  void ForgetMouseElements();
   void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
   void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
   DECLARE_MESSAGE_MAP()
