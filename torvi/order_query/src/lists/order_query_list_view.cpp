@@ -12,6 +12,25 @@ COrderQueryListView::COrderQueryListView(UINT grid_id, WPARAM list, ModeOfDocume
 
 COrderQueryListView::~COrderQueryListView() = default;
 
+int COrderQueryListView::GetCallPutValue(int row, int, double&, void* list) {
+  const OrderRow item = OrderAt(list, row);
+  if (!item) return -1;
+  return item->GetRecord().CallPut == 1 ? 1 : 0;
+}
+
+int COrderQueryListView::GetSideValue(int row, int, double&) {
+  const OrderRow item = GetOrderItem(row);
+  if (!item) return -1;
+  return item->GetRecord().BuySell == 1 ? 0 : 1;
+}
+
+OrderCellSource COrderQueryListView::CellSource() {
+  OrderCellSource source = SharedCellSource();
+  source.call_put = &GetCallPutValue;
+  source.side = [this](int row, int column, double& value) { return GetSideValue(row, column, value); };
+  return source;
+}
+
 void COrderQueryListView::SetLang(int language) {
   CBaseView::SetLang(language);
   SetColumnHeadings();
