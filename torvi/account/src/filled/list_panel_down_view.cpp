@@ -10,13 +10,10 @@
 #include "shared_controls/order_cell_messages.h"
 #include "today_orders/today_list_helpers.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
-#include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 
 namespace {
 
-constexpr COLORREF kOddRowColour = RGB(225, 231, 232);
-constexpr COLORREF kEvenRowColour = RGB(183, 196, 198);
 constexpr UINT kHeadingsText = 11580;
 // The columns hidden after the set-up; the user shows them through the column picker.
 constexpr int kHiddenColumns[] = {4, 5, 6, 8, 9, 10, 11, 16, 17, 18, 19, 20, 21, 24, 25, 26};
@@ -85,14 +82,7 @@ CListPanelDownView::~CListPanelDownView() = default;
 void CListPanelDownView::InitColumns() {
   CAccountDocument::OrderGridMode* mode = Mode();
   if (mode == nullptr) return;
-  m_Grid.SetCellMargin(1.2);
-  m_Grid.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
-  // The mode first: its filter and sorter n belong to column n, the hidden label column's
-  // too, so that the Fill Time filter's tasks reach the Fill Time filter.
-  m_Grid.SetMultiColumnsSorter();
-  m_Grid.SetMode(mode);
-  m_Grid.InsertHiddenLabelColumn();
-
+  PrepareOrderGrid(mode, /*xp_rows=*/true);
   OrderCellSource source = CellSource();
   source.filled_status = &GetStatusValue;
   source.ack = &GetAckValue;
@@ -103,12 +93,9 @@ void CListPanelDownView::InitColumns() {
     if (column == kFillTimeColumn) m_pFillTimeFilter = filter;
   }
   LoadColumnHeadings();
-  m_Grid.FitAllColumns(TRUE);
-  for (int column : kHiddenColumns) m_Grid.ShowColumn(column, FALSE);
-  m_Grid.SetRowColor(kOddRowColour, kEvenRowColour);
+  FitOrderColumns(kHiddenColumns);
   mode->SetGetItemTextFunc([this](OrderRow item, int column) { return GetCellText(item, column); });
-  auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\Today_FilledList"));
-  m_Grid.SetupColumnConfig(profile);
+  m_Grid.SetupColumnConfig(new CMultiGridListCtrlManagerProfile(CString(u"list\\Today_FilledList")));
 }
 
 void CListPanelDownView::LoadColumnHeadings() {

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr COLORREF kOddRowColour = RGB(225, 231, 232);
-constexpr COLORREF kEvenRowColour = RGB(183, 196, 198);
 constexpr UINT kHeadingsText = 1674;
 constexpr int kHiddenColumns[] = {4, 5, 6, 7, 8, 21, 16, 13, 20, 23, 19, 22};
 // Column n's text is the row's prepared text number kTextSlot[n] (-1: made by GetCellText).
@@ -79,10 +77,7 @@ CMarketMakerListView::~CMarketMakerListView() = default;
 void CMarketMakerListView::InitColumns() {
   CAccountDocument::OrderGridMode* mode = Mode();
   if (mode == nullptr) return;
-  m_Grid.SetMode(mode);
-  m_Grid.SetMultiColumnsSorter();
-  m_Grid.SetCellMargin(1.2);
-  m_Grid.InsertHiddenLabelColumn();
+  PrepareOrderGrid(mode, /*xp_rows=*/false);
   OrderCellSource source = CellSource();
   source.order_no = &GetOrderNoValue;
   source.status = &GetStatusValue;
@@ -93,9 +88,7 @@ void CMarketMakerListView::InitColumns() {
     const OrderColumn& spec = kColumns[column - 1];
     InsertOrderColumn(column, spec.heading, spec, source);
   }
-  m_Grid.FitAllColumns(TRUE);
-  for (int column : kHiddenColumns) m_Grid.ShowColumn(column, FALSE);
-  m_Grid.SetRowColor(kOddRowColour, kEvenRowColour);
+  FitOrderColumns(kHiddenColumns);
   mode->SetGetItemTextFunc([this](OrderRow item, int column) { return GetCellText(item, column); });
   m_Grid.SetupColumnConfig(new CMultiGridListCtrlManagerProfile(CString(u"list\\Today_MarketMakerList")));
 }

@@ -6,13 +6,10 @@
 #include "common_api/comm_data.h"
 #include "module/account_strings.h"
 #include "today_orders/today_list_helpers.h"
-#include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 
 namespace {
 
-constexpr COLORREF kTriggerOddRowColour = RGB(225, 231, 232);
-constexpr COLORREF kTriggerEvenRowColour = RGB(183, 196, 198);
 constexpr UINT kTriggerHeadingsText = 11578;
 constexpr int kTriggerHiddenColumns[] = {4, 5, 6, 8, 9, 10, 11, 20, 19, 22, 18, 17, 21};
 // Column n's text is the row's prepared text number kTriggerTextSlot[n] (-1: made by GetCellText).
@@ -71,11 +68,7 @@ CTriggerListView::~CTriggerListView() = default;
 void CTriggerListView::InitColumns() {
   CAccountDocument::OrderGridMode* mode = Mode();
   if (mode == nullptr) return;
-  m_Grid.SetMode(mode);
-  m_Grid.SetMultiColumnsSorter();
-  m_Grid.SetCellMargin(1.2);
-  m_Grid.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
-  m_Grid.InsertHiddenLabelColumn();
+  PrepareOrderGrid(mode, /*xp_rows=*/true);
   OrderCellSource source = CellSource();
   source.order_no = &GetOrderNoValue;
   source.status = &GetStatusValue;
@@ -84,9 +77,7 @@ void CTriggerListView::InitColumns() {
     const OrderColumn& spec = kTriggerColumns[column - 1];
     InsertOrderColumn(column, spec.heading, spec, source);
   }
-  m_Grid.FitAllColumns(TRUE);
-  for (int column : kTriggerHiddenColumns) m_Grid.ShowColumn(column, FALSE);
-  m_Grid.SetRowColor(kTriggerOddRowColour, kTriggerEvenRowColour);
+  FitOrderColumns(kTriggerHiddenColumns);
   mode->SetGetItemTextFunc([this](OrderRow item, int column) { return GetCellText(item, column); });
   m_Grid.SetupColumnConfig(new CMultiGridListCtrlManagerProfile(CString(u"list\\Today_TriggerList")));
 }

@@ -21,7 +21,6 @@
 #include "torviapi/requests/order_entry_requests.h"
 #include "torviapi/requests/order_list_requests.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
-#include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/widgets/list_popup.h"
 #include "ui/widgets/trv_message_box.h"
@@ -32,8 +31,6 @@ namespace {
 
 using namespace account::unfilled;  // NOLINT: the rules and texts of this list
 
-constexpr COLORREF kOddRowColour = RGB(225, 231, 232);
-constexpr COLORREF kEvenRowColour = RGB(183, 196, 198);
 // The columns hidden after the set-up; the user shows them through the column picker.
 constexpr int kHiddenColumns[] = {4, 5, 6, 8, 9, 23, 13, 14, 24, 25, 21, 11, 12, 22, 26, 27, 29, 30};
 // Column n's text is the row's prepared text number kTextSlot[n] (-1: made by GetCellText).
@@ -104,11 +101,7 @@ CListPanelUpView::~CListPanelUpView() = default;
 void CListPanelUpView::InitColumns() {
   CAccountDocument::OrderGridMode* mode = Mode();
   if (mode == nullptr) return;
-  m_Grid.SetMode(mode);
-  m_Grid.SetMultiColumnsSorter();
-  m_Grid.SetCellMargin(1.2);
-  m_Grid.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
-  m_Grid.InsertHiddenLabelColumn();
+  PrepareOrderGrid(mode, /*xp_rows=*/true);
   OrderCellSource source = CellSource();
   source.status = &GetStatusValue;
   source.price_qty = &GetPriceQtyValue;
@@ -119,9 +112,7 @@ void CListPanelUpView::InitColumns() {
     if (column == kShowHideColumn) m_pShowHideFilter = static_cast<CGridHeaderCtrlTraitNoneUIFilter*>(filter);
   }
   LoadColumnHeadings();
-  m_Grid.FitAllColumns(TRUE);
-  for (int column : kHiddenColumns) m_Grid.ShowColumn(column, FALSE);
-  m_Grid.SetRowColor(kOddRowColour, kEvenRowColour);
+  FitOrderColumns(kHiddenColumns);
   mode->SetGetItemTextFunc([this](OrderRow item, int column) { return GetCellText(item, column); });
   m_Grid.SetupColumnConfig(new CMultiGridListCtrlManagerProfile(CString(u"list\\Today_UnFilledList")));
 }

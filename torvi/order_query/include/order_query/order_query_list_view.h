@@ -41,6 +41,8 @@ class COrderQueryListView : public CDocumentOrderListView<COrderQueryDocument>, 
   // What the cells draw from: the callbacks above and the shared ones, the status cell's
   // pop-up, the price and quantity cells' pick lists on a click, and the side colours.
   OrderCellSource CellSource();
+  // The column profiles kept under `key`, "Default" and "Special" among them.
+  void KeepColumnProfiles(const char16_t* key);
 
   void OnClickList(NMHDR* header, LRESULT* result);
   // The order ticket of `item`: the plain one, at the order's price.

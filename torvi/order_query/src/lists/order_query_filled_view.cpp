@@ -8,12 +8,9 @@
 #include "module/order_query_module.h"
 #include "shared_controls/order_cell_messages.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
-#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 
 namespace {
 
-constexpr COLORREF kOddRowColour = RGB(225, 231, 232);
-constexpr COLORREF kEvenRowColour = RGB(183, 196, 198);
 constexpr UINT kFilledHeadingsText = 7058;
 // Hidden at first, in this order; the column profile shows them again.
 constexpr int kHiddenColumns[] = {20, 21, 23, 22, 9, 10, 24, 25, 26, 29, 17, 32};
@@ -103,10 +100,7 @@ int COrderQueryFilledView::OnCreate(LPCREATESTRUCT create) {
 void COrderQueryFilledView::InitColumns() {
   COrderQueryDocument::OrderGridMode* mode = Mode();
   if (mode == nullptr) return;
-  m_Grid.SetMode(mode);
-  m_Grid.SetMultiColumnsSorter();
-  m_Grid.SetCellMargin(1.2);
-  m_Grid.InsertHiddenLabelColumn();
+  PrepareOrderGrid(mode, /*xp_rows=*/false);
   OrderCellSource source = CellSource();
   source.filled_status = &GetStatusValue;
   source.ack = &GetAckValue;
@@ -118,14 +112,9 @@ void COrderQueryFilledView::InitColumns() {
     if (column == kShowHideColumn) m_pShowHideFilter = static_cast<CGridHeaderCtrlTraitNoneUIFilter*>(filter);
   }
   SetColumnHeadings();
-  m_Grid.FitAllColumns(TRUE);
-  for (int column : kHiddenColumns) m_Grid.ShowColumn(column, FALSE);
-  m_Grid.SetRowColor(kOddRowColour, kEvenRowColour);
+  FitOrderColumns(kHiddenColumns);
   mode->SetGetItemTextFunc([this](OrderRow item, int column) { return GetRowText(item, column); });
-  auto* profiles = new CMultiGridListCtrlManagerProfile(CString(u"list\\OrderQueryFilledList"));
-  profiles->AddColumnProfile(u"Default");
-  profiles->AddColumnProfile(u"Special");
-  m_Grid.SetupColumnConfig(profiles);
+  KeepColumnProfiles(u"list\\OrderQueryFilledList");
 }
 
 void COrderQueryFilledView::SetColumnHeadings() {

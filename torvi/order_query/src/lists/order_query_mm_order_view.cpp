@@ -7,12 +7,9 @@
 #include "order_query_text.h"
 #include "shared_controls/order_cell_messages.h"
 #include "torviapi/packed_fields.h"
-#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 
 namespace {
 
-constexpr COLORREF kMarketMakerOddRowColour = RGB(225, 231, 232);
-constexpr COLORREF kMarketMakerEvenRowColour = RGB(183, 196, 198);
 constexpr UINT kMarketMakerHeadingsText = 7089;
 // Column n's text is the row's text number kMarketMakerTextSlot[n]; -1: made by GetRowText itself.
 constexpr int kMarketMakerTextSlot[] = {-1, 0, -1, 29, 30, 2, 41, 42, 43, 44, -1, 24, -1, -1, 17};
@@ -93,10 +90,7 @@ int COrderQueryMMOrderView::OnCreate(LPCREATESTRUCT create) {
 void COrderQueryMMOrderView::InitColumns() {
   COrderQueryDocument::OrderGridMode* mode = Mode();
   if (mode == nullptr) return;
-  m_Grid.SetMode(mode);
-  m_Grid.SetMultiColumnsSorter();
-  m_Grid.SetCellMargin(1.2);
-  m_Grid.InsertHiddenLabelColumn();
+  PrepareOrderGrid(mode, /*xp_rows=*/false);
   OrderCellSource source = CellSource();
   source.status = &GetStatusValue;
   const CString headings = order_query::LoadOrderQueryString(kMarketMakerHeadingsText);
@@ -108,13 +102,9 @@ void COrderQueryMMOrderView::InitColumns() {
     InsertOrderColumn(column, heading, spec, source);
   }
   SetColumnHeadings();
-  m_Grid.FitAllColumns(TRUE);
-  m_Grid.SetRowColor(kMarketMakerOddRowColour, kMarketMakerEvenRowColour);
+  FitOrderColumns({});
   mode->SetGetItemTextFunc([this](OrderRow item, int column) { return GetRowText(item, column); });
-  auto* profiles = new CMultiGridListCtrlManagerProfile(CString(u"list\\OrderQueryMMOrderList"));
-  profiles->AddColumnProfile(u"Default");
-  profiles->AddColumnProfile(u"Special");
-  m_Grid.SetupColumnConfig(profiles);
+  KeepColumnProfiles(u"list\\OrderQueryMMOrderList");
 }
 
 void COrderQueryMMOrderView::SetColumnHeadings() {

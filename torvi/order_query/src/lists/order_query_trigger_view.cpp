@@ -7,12 +7,9 @@
 #include "module/order_query_module.h"
 #include "order_query_text.h"
 #include "torviapi/packed_fields.h"
-#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 
 namespace {
 
-constexpr COLORREF kOddRowColour = RGB(225, 231, 232);
-constexpr COLORREF kEvenRowColour = RGB(183, 196, 198);
 constexpr UINT kHeadingsText = 7068;
 constexpr int kHiddenColumns[] = {7, 14, 20};
 // Column n's text is the row's text number kTextSlot[n]; -1: made by GetRowText itself.
@@ -83,10 +80,7 @@ int COrderQueryTriggerView::OnCreate(LPCREATESTRUCT create) {
 void COrderQueryTriggerView::InitColumns() {
   COrderQueryDocument::OrderGridMode* mode = Mode();
   if (mode == nullptr) return;
-  m_Grid.SetMode(mode);
-  m_Grid.SetMultiColumnsSorter();
-  m_Grid.SetCellMargin(1.2);
-  m_Grid.InsertHiddenLabelColumn();
+  PrepareOrderGrid(mode, /*xp_rows=*/false);
   OrderCellSource source = CellSource();
   source.status = &GetStatusValue;
   // A row without an order takes neither side's colour.
@@ -103,16 +97,9 @@ void COrderQueryTriggerView::InitColumns() {
     const OrderColumn& spec = column <= kTriggerTableColumns ? kTriggerColumns[column - 1] : kTriggerPlainColumn;
     InsertOrderColumn(column, heading, spec, source);
   }
-  m_Grid.FitAllColumns(TRUE);
-  for (int hidden : kHiddenColumns) {
-    if (hidden < column) m_Grid.ShowColumn(hidden, FALSE);
-  }
-  m_Grid.SetRowColor(kOddRowColour, kEvenRowColour);
+  FitOrderColumns(kHiddenColumns);
   mode->SetGetItemTextFunc([this](OrderRow item, int text_column) { return GetRowText(item, text_column); });
-  auto* profiles = new CMultiGridListCtrlManagerProfile(CString(u"list\\OrderQueryTriggerList"));
-  profiles->AddColumnProfile(u"Default");
-  profiles->AddColumnProfile(u"Special");
-  m_Grid.SetupColumnConfig(profiles);
+  KeepColumnProfiles(u"list\\OrderQueryTriggerList");
 }
 
 void COrderQueryTriggerView::SetColumnHeadings() {

@@ -9,13 +9,10 @@
 #include "module/order_query_module.h"
 #include "shared_controls/order_cell_messages.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
-#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/widgets/list_popup.h"
 
 namespace {
 
-constexpr COLORREF kUnfilledOddRowColour = 15263713;
-constexpr COLORREF kUnfilledEvenRowColour = 13026487;
 constexpr UINT kUnfilledHeadingsText = 7056;
 constexpr int kUnfilledHiddenColumns[] = {9, 10, 17, 23, 25};
 // Column n's text is the row's text number kUnfilledTextSlot[n]; -1: made by GetItemText itself.
@@ -117,10 +114,7 @@ int COrderQueryUnFilledView::OnCreate(LPCREATESTRUCT create) {
 void COrderQueryUnFilledView::InitColumns() {
   COrderQueryDocument::OrderGridMode* mode = Mode();
   if (mode == nullptr) return;
-  m_Grid.SetMode(mode);
-  m_Grid.SetMultiColumnsSorter();
-  m_Grid.SetCellMargin(1.2);
-  m_Grid.InsertHiddenLabelColumn();
+  PrepareOrderGrid(mode, /*xp_rows=*/false);
   const CString headings = order_query::LoadOrderQueryString(kUnfilledHeadingsText);
   if (!headings.IsEmpty()) {
     OrderCellSource source = CellSource();
@@ -133,19 +127,14 @@ void COrderQueryUnFilledView::InitColumns() {
       if (column == kShowHideColumn) m_pShowHideFilter = static_cast<CGridHeaderCtrlTraitNoneUIFilter*>(filter);
     }
     SetColumnHeadings();
-    m_Grid.FitAllColumns(TRUE);
-    for (int column : kUnfilledHiddenColumns) m_Grid.ShowColumn(column, FALSE);
-    m_Grid.SetRowColor(kUnfilledOddRowColour, kUnfilledEvenRowColour);
+    FitOrderColumns(kUnfilledHiddenColumns);
   }
   mode->SetGetItemTextFunc([this](OrderRow item, int column) {
     CString text;
     GetItemText(item, column, text);
     return text;
   });
-  auto* profiles = new CMultiGridListCtrlManagerProfile(CString(u"list\\OrderQueryUnFilledList"));
-  profiles->AddColumnProfile(u"Default");
-  profiles->AddColumnProfile(u"Special");
-  m_Grid.SetupColumnConfig(profiles);
+  KeepColumnProfiles(u"list\\OrderQueryUnFilledList");
 }
 
 void COrderQueryUnFilledView::SetColumnHeadings() {

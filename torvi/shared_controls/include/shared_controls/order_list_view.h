@@ -10,6 +10,7 @@
 #ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ORDER_LIST_VIEW_H_
 #define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_ORDER_LIST_VIEW_H_
 
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -24,6 +25,9 @@ class COrderListView : public CBaseView {
 
  public:
   static constexpr UINT kSelectionNotice = 3035;
+  // The rows' colours of the lists.
+  static constexpr COLORREF kOddRowColour = RGB(225, 231, 232);
+  static constexpr COLORREF kEvenRowColour = RGB(183, 196, 198);
   // The rows ClearSelection takes the selected and focused states from: the selected ones,
   // or every row (which also takes the focus from an unselected row).
   enum class ClearedRows { kSelected, kEvery };
@@ -48,6 +52,12 @@ class COrderListView : public CBaseView {
 
   // The view, then its grid with `style` over it; -1 (OnCreate's answer) when either fails.
   int CreateGrid(LPCREATESTRUCT create, DWORD style);
+  // The grid over `mode`, sorting on several columns, with the lists' cell margin and the
+  // hidden label column; `xp_rows` draws its rows as the today lists do.
+  void PrepareOrderGrid(CGridParentMode* mode, bool xp_rows);
+  // The columns fitted to their headings, those of `hidden` that the grid has hidden, and
+  // the rows in `odd` and `even`.
+  void FitOrderColumns(std::span<const int> hidden, COLORREF odd = kOddRowColour, COLORREF even = kEvenRowColour);
   // Inserts the grid's column `column` as `spec` makes it, headed `heading`; answers the
   // filter its header got, null for none.
   CGridHeaderCtrlTrait* InsertOrderColumn(int column, const CString& heading, const OrderColumn& spec,
