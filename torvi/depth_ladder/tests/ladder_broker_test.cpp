@@ -57,6 +57,13 @@ Book BrokerWorking() {
   return *book;
 }
 
+// The column is built on a market data thread, its middle row first and its last row last:
+// until the last row has its price, a row of the column may not be there yet.
+bool WholeColumnBuilt(const LadderPriceColumn& column) {
+  const PriceRowItem* last = column.FindItem(LadderSymbolData::kRowCount - 1);
+  return last != nullptr && column.FindRow(last->price.load()) >= 0;
+}
+
 std::string StateOf(const Book& book, const std::string& order_no) {
   const auto found = book.find(order_no);
   return found == book.end() ? "none" : found->second;
@@ -99,7 +106,7 @@ class LadderBrokerTest : public kit_testing::UiTest {
     pane_->SetSymbol(u"HSIF4");
     const bool loaded = testsupport::PumpUntil([&] {
       ladder_testing::PumpThroughPreTranslate();
-      return pane_->Column().FindRow(close_) >= 0 && pane_->Column().Data()->working_orders.size() == orders;
+      return WholeColumnBuilt(pane_->Column()) && pane_->Column().Data()->working_orders.size() == orders;
     });
     if (!loaded) return ::testing::AssertionFailure() << "the ladder did not load its prices and book";
     return ::testing::AssertionSuccess();
