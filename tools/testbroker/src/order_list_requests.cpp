@@ -54,12 +54,19 @@ std::vector<const Order*> Pick(TradeRequest& request, const SeedAccount& account
   return picked;
 }
 
+// A row of the account's lists of the day: the terminal tells an order filled at several
+// prices by the flag, which it cannot work out from the average the row carries.
+AnswerElement& AddDayListRow(AnswerElement& answer, const SeedData& seed, const SeedAccount& account,
+                             const Order& order) {
+  return AddOrderListRow(answer, seed, account, order).Set("MutlFillDifPri", FilledAtSeveralPrices(order) ? 1 : 0);
+}
+
 void OrderList(TradeRequest& request, bool (*wanted)(const Order&)) {
   const SeedAccount* account = RequestedAccount(request);
   if (!account) return;
   const std::vector<const Order*> orders = Pick(request, *account, wanted);
   AnswerElement answer = List(request, orders.size());
-  for (const Order* order : orders) AddOrderListRow(answer, request.context.seed(), *account, *order);
+  for (const Order* order : orders) AddDayListRow(answer, request.context.seed(), *account, *order);
   AnswerOrHold(request, answer);
 }
 
@@ -84,7 +91,7 @@ void TriggerOrdersList(TradeRequest& request) {
   });
   AnswerElement answer = List(request, orders.size());
   for (const Order* order : orders) {
-    AnswerElement& row = AddOrderListRow(answer, request.context.seed(), *account, *order);
+    AnswerElement& row = AddDayListRow(answer, request.context.seed(), *account, *order);
     AddTermsToPush(row, order->terms);
     // The trigger list names the order's quantity Qty, as the AE's and the master lists do.
     row.Set("Qty", order->qty).Set("CoverQty", order->entry.cover_qty);
@@ -260,12 +267,11 @@ void AddPastOrderRow(AnswerElement& answer, const SeedData& seed, const SeedPast
 // An order of the day as the history lists it: the row of the day's lists, with its account,
 // the product class it is traded in and its quantity under the history's names.
 void AddTodaysOrderRow(AnswerElement& answer, const SeedData& seed, const SeedAccount& account, const Order& order) {
-  AnswerElement& row = AddOrderListRow(answer, seed, account, order);
+  AnswerElement& row = AddDayListRow(answer, seed, account, order);
   row.Set("AccountID", account.id)
       .Set("AccountName", Gbk(account.name))
       .Set("AccountType", AccountTypeOf(seed, order))
-      .Set("Qty", order.qty)
-      .Set("MutlFillDifPri", FilledAtSeveralPrices(order) ? 1 : 0);
+      .Set("Qty", order.qty);
   if (!IsMarketMakingTerms(order.terms)) return;
   AddTermsToPush(row, order.terms);
   AddMarketMakingFlag(row, order.terms);

@@ -1,12 +1,13 @@
 // The order lists: an account's orders as the terminal's parsers read them, by exchange,
 // with cancelled, rejected and part-filled ones, the empty trigger list, one order's detail
 // (another user's order is unknown), and the order switches: held lists and held answers
-// of named requests, a failing filled list, a rejected order, a failing amendment, fills in parts, an ignored push and
-// orders booked with one entry time.
+// of named requests, a failing filled list, a rejected order, a failing amendment, fills in parts (at several
+// prices too, which the day's lists flag), an ignored push and orders booked with one entry time.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -302,6 +303,34 @@ TEST_F(OrderListsTest, CancelledRejectedAndPartFilledOrdersAreListedWithTheirFil
   EXPECT_EQ("5 3", ListedValues(after, "FillQty"));
   EXPECT_EQ("8 8", ListedValues(after, "Status"));
   EXPECT_EQ(cancelled + " " + rejected, ListedValues(Working("A1"), "OrderNo"));
+}
+
+// The day's lists flag an order whose fills came at more than one price, as the terminal
+// shows it "Filled (Multi Price)" from a list answered after a new sign-on or a new broker;
+// fills at one price, or none, are not flagged.
+TEST_F(OrderListsTest, AnOrderFilledAtSeveralPricesIsFlaggedInTheDaysLists) {
+  const std::string working = Create("A1", testbroker::SIDE_BUY, 1, close_ - 100);
+  std::string status;
+  const std::string at_once = Create("A1", testbroker::SIDE_BUY, 3, close_ * 2, &status);
+  EXPECT_EQ("8", status) << "three lots at one price";
+  EXPECT_EQ("fill-next-order-in-parts: the next new order fills 1 at a time", Command("fill-next-order-in-parts 1"));
+  const std::string in_parts = Create("A1", testbroker::SIDE_BUY, 20, close_ * 2, &status);
+  EXPECT_EQ("4", status);
+  // The walk moves the market at most steps: the lots fill one a step at the prices it reaches.
+  for (int step = 0; step < 30 && ListedValues(Filled("A1"), "Status") != "8 8"; ++step) server().StepPrices();
+  const ReplyView fills = Records(&CTorviApi::Req_client_order_listexecutions, in_parts);
+  std::set<std::string> prices;
+  for (const auto& fill : fills.answer.children()) prices.insert(fill.Get("FillPrice"));
+  ASSERT_EQ(20u, fills.answer.children().size()) << fills.xml;
+  ASSERT_GT(prices.size(), 1u) << "the walk left the first fill's price: " << fills.xml;
+
+  const ReplyView filled = Filled("A1");
+  EXPECT_EQ(at_once + " " + in_parts, ListedValues(filled, "OrderNo")) << filled.xml;
+  EXPECT_EQ("0 1", ListedValues(filled, "MutlFillDifPri"));
+  EXPECT_EQ("1 20", ListedValues(filled, "FillCount"));
+  const ReplyView unfilled = Working("A1");
+  EXPECT_EQ(working, ListedValues(unfilled, "OrderNo"));
+  EXPECT_EQ("0", ListedValues(unfilled, "MutlFillDifPri")) << "no fill";
 }
 
 // Orders of one side and price that share their entry time, as the command books them: each
