@@ -1,13 +1,14 @@
-#include "audit_trail_data.h"
+#include "monitor/audit_trail_data.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include <boost/make_shared.hpp>
 
-#include "monitoring_texts.h"
+#include "monitor/monitoring_texts.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
+#include "torviapi/error_rsp.h"
 #include "torviapi/replies/audit_bank_notice_replies.h"
 
 namespace {
@@ -48,7 +49,7 @@ void CApiDataActionList::Load(const AuditTrailActionListRsp* reply) {
   if (reply == nullptr || reply->Items == nullptr) return;
   for (int i = 0; i < reply->TotalItem; ++i) {
     const std::string name = FieldText(reply->Items[i].ActionList);
-    push_back(torvi::WideText(name));
+    push_back(monitor::WideText(name));
   }
 }
 

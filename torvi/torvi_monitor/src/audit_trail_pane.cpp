@@ -1,4 +1,4 @@
-#include "audit_trail_pane.h"
+#include "monitor/audit_trail_pane.h"
 
 #include <algorithm>
 
@@ -7,8 +7,7 @@
 #include "config_store/config_data.h"
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
-#include "monitoring_texts.h"
-#include "torvi/pane_table.h"
+#include "monitor/monitoring_texts.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/audit_bank_notice_replies.h"
@@ -139,21 +138,21 @@ void CAuditTrailPane::InitGrid() {
 }
 
 void CAuditTrailPane::LoadHeadings() {
-  torvi::SetColumnHeadings(m_wndGrid, torvi::LanguageText(kHeadingsText), kColumnEnd - 1);
+  monitor::SetColumnHeadings(m_wndGrid, monitor::LanguageText(kHeadingsText), kColumnEnd - 1);
 }
 
 void CAuditTrailPane::GetItemText(Item item, int column, CString& text) const {
   if (!item) return;
   switch (column) {
-    case kMessageTypeColumn: text = torvi::WideText(item->m_strMessageType); break;
-    case kActionColumn: text = torvi::WideText(item->m_strAction); break;
-    case kTimeColumn: text = torvi::WideText(item->m_strUpdateDateTime); break;
-    case kUserColumn: text = torvi::WideText(item->m_strRequestBy); break;
-    case kAccountColumn: text = torvi::WideText(item->m_strAccountID); break;
-    case kOrderColumn: text = torvi::WideText(item->m_strOrderNo); break;
-    case kSessionColumn: text = torvi::WideText(item->m_strSession); break;
-    case kReferenceColumn: text = torvi::WideText(item->m_strReference); break;
-    case kDescriptionColumn: text = torvi::WideText(item->m_strDescription); break;
+    case kMessageTypeColumn: text = monitor::WideText(item->m_strMessageType); break;
+    case kActionColumn: text = monitor::WideText(item->m_strAction); break;
+    case kTimeColumn: text = monitor::WideText(item->m_strUpdateDateTime); break;
+    case kUserColumn: text = monitor::WideText(item->m_strRequestBy); break;
+    case kAccountColumn: text = monitor::WideText(item->m_strAccountID); break;
+    case kOrderColumn: text = monitor::WideText(item->m_strOrderNo); break;
+    case kSessionColumn: text = monitor::WideText(item->m_strSession); break;
+    case kReferenceColumn: text = monitor::WideText(item->m_strReference); break;
+    case kDescriptionColumn: text = monitor::WideText(item->m_strDescription); break;
     default: break;
   }
 }
@@ -201,7 +200,7 @@ void CAuditTrailPane::OnRequest() {
   filter.logDate = Narrow(m_LogDate.Format(u"%Y-%m-%d"));
   if (!CAuditTrailListMode::Fits(filter)) {
     // A cut number could name another account or order: nothing goes out.
-    TrvMessageBox(this, u"", torvi::LanguageText(kTooLongText), nullptr, CSize(0, 0), kTrvMessageBoxOk, TRUE);
+    TrvMessageBox(this, u"", monitor::LanguageText(kTooLongText), nullptr, CSize(0, 0), kTrvMessageBoxOk, TRUE);
     return;
   }
   m_wndGrid.SendMessage(LVM_DELETEALLITEMS, 0, 0);

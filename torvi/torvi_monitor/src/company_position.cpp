@@ -1,6 +1,6 @@
 // The company position pane's window, requests and answers; the tree it builds from them
 // is in company_position_nodes.cpp.
-#include "company_position.h"
+#include "monitor/company_position.h"
 
 #include <algorithm>
 #include <string>
@@ -11,8 +11,7 @@
 #include "config_store/config_data.h"
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
-#include "monitoring_texts.h"
-#include "torvi/pane_table.h"
+#include "monitor/monitoring_texts.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/format_date_time_by_type.h"
@@ -28,7 +27,7 @@ namespace {
 constexpr UINT kHeadingTexts[CCompanyPositionTree::kColumnCount] = {
     44014, 44833, 44834, 44832, 44015, 44016, 44018, 44835, 44836, 44017, 44837,
 };
-constexpr const char16_t* kHeadings[CCompanyPositionTree::kColumnCount] = {
+constexpr const char16_t* kTreeHeadings[CCompanyPositionTree::kColumnCount] = {
     u"CATEGORY", u"PREVLONG", u"PREVSHORT", u"PREVNET", u"LONG", u"SHORT", u"TODAY RATIO",
     u"TOTALLONG", u"TOTALSHORT", u"NET", u"TOTAL RATIO",
 };
@@ -94,7 +93,7 @@ void CCompanyPosition::SetUpTree() {
   m_Tree.SetBkColor(GetSysColor(COLOR_BTNFACE), -1);
   m_Tree.SetStyle(kTreeStyle);
   for (int column = 0; column < CCompanyPositionTree::kColumnCount; ++column) {
-    m_Tree.InsertColumn(kHeadings[column], column == 0 ? kCategoryFormat : kNumberFormat, 0, -1, 0, 0);
+    m_Tree.InsertColumn(kTreeHeadings[column], column == 0 ? kCategoryFormat : kNumberFormat, 0, -1, 0, 0);
     m_Tree.SetColumnModify(column, FALSE);
     m_Tree.SetColumnWidth(column, TLSCW_AUTOSIZE_USEHEADER, 0, 0);
   }
@@ -104,7 +103,7 @@ void CCompanyPosition::SetLang(int language) {
   CRCPaneDialog::SetLang(language);
   if (m_Tree.GetSafeHwnd() == nullptr) return;
   for (int column = 0; column < CCompanyPositionTree::kColumnCount; ++column) {
-    const CString heading = torvi::LanguageText(kHeadingTexts[column]);
+    const CString heading = monitor::LanguageText(kHeadingTexts[column]);
     // A library without the text keeps the heading it has.
     if (!heading.IsEmpty()) m_Tree.SetColumnText(column, heading);
   }
@@ -163,7 +162,7 @@ CompanyPositionRows CCompanyPosition::LoadRows(const tagCOMPANY_POSITION_QUERYVA
     const auto& item = reply.Items[i];
     auto row = boost::make_shared<CompanyPositionData>();
     const std::string symbol = TextOf(item.Symbol);
-    row->m_strSymbol = torvi::WideText(symbol);
+    row->m_strSymbol = monitor::WideText(symbol);
     row->m_Totals.prevNet = item.PrevNet;
     row->m_Totals.prevLong = item.PrevLong;
     row->m_Totals.prevShort = item.PrevShort;
@@ -174,17 +173,17 @@ CompanyPositionRows CCompanyPosition::LoadRows(const tagCOMPANY_POSITION_QUERYVA
     row->m_nSymbolType = item.SymbolType;
     row->m_nStockFlag = item.StockSymbol;
     row->m_nCallFlag = item.CallOptions;
-    row->m_strClass = torvi::WideText(TextOf(item.SymbolClass));
-    row->m_strExpiry = FormatDateTimeByType(torvi::WideText(TextOf(item.ExpiryDate)).GetString(), 1);
+    row->m_strClass = monitor::WideText(TextOf(item.SymbolClass));
+    row->m_strExpiry = FormatDateTimeByType(monitor::WideText(TextOf(item.ExpiryDate)).GetString(), 1);
     if (hkf) {
       const auto* classItem = cache->GetMarketClassItem(row->m_strClass);
       if (classItem != nullptr && row->m_nStockFlag == 1) {
-        row->m_strClass.Format(u"%s %s", torvi::WideText(TextOf(classItem->SymbolNo)).GetString(),
-                               torvi::WideText(TextOf(classItem->Class)).GetString());
+        row->m_strClass.Format(u"%s %s", monitor::WideText(TextOf(classItem->SymbolNo)).GetString(),
+                               monitor::WideText(TextOf(classItem->Class)).GetString());
       }
     } else if (const auto details = cache->GetSymboldetailDB(symbol.c_str())) {
-      row->m_strClass = torvi::WideText(TextOf(details->Class));
-      row->m_strGroup = torvi::WideText(TextOf(details->Market));
+      row->m_strClass = monitor::WideText(TextOf(details->Class));
+      row->m_strGroup = monitor::WideText(TextOf(details->Market));
     }
     row->m_strClass = ShowAmpersand(row->m_strClass);
     row->m_strSymbol = ShowAmpersand(row->m_strSymbol);

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "company_position.h"
+#include "monitor/company_position.h"
 #include "ui/widgets/format_double_string.h"
 #include "win32/window.h"
 

@@ -1,4 +1,4 @@
-#include "company_position_tree.h"
+#include "monitor/company_position_tree.h"
 
 #include "mfc/dc.h"
 #include "mfc/gdi_objects.h"

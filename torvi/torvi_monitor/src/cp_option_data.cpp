@@ -1,4 +1,4 @@
-#include "cp_option_data.h"
+#include "monitor/cp_option_data.h"
 
 #include <cctype>
 #include <cfloat>
@@ -11,8 +11,8 @@
 
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
-#include "monitoring_texts.h"
 #include "mfc/string_conversion.h"
+#include "monitor/monitoring_texts.h"
 #include "torviapi/replies/position_value_replies.h"
 #include "ui/widgets/format_double_string.h"
 #include "win32/locale.h"
@@ -21,8 +21,8 @@
 namespace {
 
 template <std::size_t N>
-CString FieldText(const char (&field)[N]) {
-  return torvi::WideText(std::string(field, strnlen(field, N)));
+CString WideFieldText(const char (&field)[N]) {
+  return monitor::WideText(std::string(field, strnlen(field, N)));
 }
 
 // An amount of the lists: 2 decimals, no thousands separators, empty for zero and for the
@@ -60,7 +60,7 @@ void CCPOptionSummary::Load(const tagCOMPANY_EOSYMBOLSUMMARY_QUERYVALUE_RSP& rep
   for (int i = 0; i < reply.TotalItem; ++i) {
     const auto& record = reply.Items[i];
     auto item = boost::shared_ptr<CCPOptionSummaryItem>(new CCPOptionSummaryItem);
-    item->m_strAccountID = FieldText(record.AccountID);
+    item->m_strAccountID = WideFieldText(record.AccountID);
     item->m_strShortCall = AmountText(record.TotalShortCallOptionsValue);
     item->m_strShortPut = AmountText(record.TotalShortPutOptionsValue);
     push_back(item);
@@ -96,19 +96,19 @@ COleDateTime TradeDateOf(const CString& text) {
 CString CEosSymbolDetailItem::GetTradeDateText() const { return CConfigData::GetInstance()->GetDateStr(m_TradeDate); }
 
 void CEosSymbolDetailItem::Load(const Record& record) {
-  m_strSymbol = FieldText(record.Symbol);
-  m_strOrderNo = FieldText(record.OrderNo);
-  m_strTradeNo = FieldText(record.TradeNo);
+  m_strSymbol = WideFieldText(record.Symbol);
+  m_strOrderNo = WideFieldText(record.OrderNo);
+  m_strTradeNo = WideFieldText(record.TradeNo);
   m_nBuySell = record.BuySell;
   m_strBuySell = CCommData::GetInstance()->GetBuyOrSellStr(static_cast<korvane_common::BuySellType>(m_nBuySell));
-  m_TradeDate = TradeDateOf(FieldText(record.TradeDate));
+  m_TradeDate = TradeDateOf(WideFieldText(record.TradeDate));
   m_strQty.Format(u"%d", record.Qty);
   m_strPrice = AmountText(record.Price);
 }
 
 void CEosSymbolDetail::Load(const tagCLIENT_EOSSYMBOLDETAIL_QUERYVALUE_RSP* reply) {
   if (reply == nullptr) return;
-  m_strAccountID = FieldText(reply->AccountID);
+  m_strAccountID = WideFieldText(reply->AccountID);
   SetPercentage(reply->Percentage);
   if (reply->PositionItems == nullptr) return;
   for (int i = 0; i < reply->PositionCount; ++i) {

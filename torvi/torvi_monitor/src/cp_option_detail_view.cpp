@@ -1,11 +1,11 @@
-#include "cp_option_detail_view.h"
+#include "monitor/cp_option_detail_view.h"
 
 #include <iterator>
 
 #include <boost/bind/bind.hpp>
 
 #include "common_api/comm_data.h"
-#include "cp_option_info_mediator.h"
+#include "monitor/cp_option_info_mediator.h"
 #include "ui/grid/filters/grid_date_time_ex_filter.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/grid_sorter.h"

@@ -1,9 +1,9 @@
-#include "cp_option_info_mediator.h"
+#include "monitor/cp_option_info_mediator.h"
 
-#include "cp_option_data.h"
-#include "cp_option_detail_view.h"
-#include "cp_option_info_pane.h"
-#include "cp_option_summary_view.h"
+#include "monitor/cp_option_data.h"
+#include "monitor/cp_option_detail_view.h"
+#include "monitor/cp_option_info_pane.h"
+#include "monitor/cp_option_summary_view.h"
 
 CCPOptionInfoMediator::CCPOptionInfoMediator() : m_pRequest(new CCPOptionMode) {}
 

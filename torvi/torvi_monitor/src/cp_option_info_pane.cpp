@@ -1,16 +1,16 @@
-#include "cp_option_info_pane.h"
+#include "monitor/cp_option_info_pane.h"
 
 #include <boost/bind/bind.hpp>
 
 #include "config_store/config_data.h"
-#include "cp_option_data.h"
-#include "cp_option_detail_view.h"
-#include "cp_option_info_mediator.h"
-#include "cp_option_summary_view.h"
 #include "mfc/data_exchange.h"
 #include "mfc/frame_wnd.h"
 #include "mfc/message_map.h"
 #include "mfc/resource_handle.h"
+#include "monitor/cp_option_data.h"
+#include "monitor/cp_option_detail_view.h"
+#include "monitor/cp_option_info_mediator.h"
+#include "monitor/cp_option_summary_view.h"
 #include "ui/panes/popup_frames.h"
 #include "win32/resource_table.h"
 

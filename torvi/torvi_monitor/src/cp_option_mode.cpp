@@ -1,11 +1,11 @@
-#include "cp_option_mode.h"
+#include "monitor/cp_option_mode.h"
 
 #include <cfloat>
 #include <string>
 
 #include "base/logging.h"
-#include "cp_option_data.h"
 #include "mfc/string_conversion.h"
+#include "monitor/cp_option_data.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"

@@ -1,9 +1,9 @@
-#include "cp_option_summary_view.h"
+#include "monitor/cp_option_summary_view.h"
 
 #include <boost/bind/bind.hpp>
 
-#include "cp_option_info_mediator.h"
 #include "mfc/message_map.h"
+#include "monitor/cp_option_info_mediator.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/grid/grid_column_trait_text.h"

@@ -1,9 +1,8 @@
-#include "cp_option_views.h"
+#include "monitor/cp_option_views.h"
 
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
-#include "monitoring_texts.h"
-#include "torvi/pane_table.h"
+#include "monitor/monitoring_texts.h"
 #include "win32/input.h"
 
 IMPLEMENT_DYNAMIC(CCPOptionListView, CFormView)
@@ -28,7 +27,7 @@ void CCPOptionListView::SetUpList(CGridParentMode* mode) {
 }
 
 void CCPOptionListView::LoadColumnHeadings() {
-  torvi::SetColumnHeadings(m_wndList, torvi::LanguageText(m_nListId), m_nColumns);
+  monitor::SetColumnHeadings(m_wndList, monitor::LanguageText(m_nListId), m_nColumns);
   m_wndList.FitAllColumns(TRUE);
 }
 

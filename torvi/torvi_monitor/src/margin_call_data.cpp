@@ -1,4 +1,4 @@
-#include "margin_call_data.h"
+#include "monitor/margin_call_data.h"
 
 #include <array>
 #include <cfloat>

@@ -1,4 +1,4 @@
-#include "margin_call_list_ctrl.h"
+#include "monitor/margin_call_list_ctrl.h"
 
 #include "mfc/dc.h"
 #include "mfc/gdi_objects.h"

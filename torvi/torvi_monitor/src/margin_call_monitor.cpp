@@ -1,4 +1,4 @@
-#include "margin_call_monitor.h"
+#include "monitor/margin_call_monitor.h"
 
 #include <string>
 
@@ -6,18 +6,18 @@
 
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
-#include "margin_call_view.h"
 #include "mfc/common_dialogs.h"
 #include "mfc/frame_wnd.h"
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
 #include "mfc/string_conversion.h"
-#include "monitoring_panes.h"
-#include "audit_trail_pane.h"
-#include "company_position.h"
-#include "online_open_position_pane.h"
-#include "torvi/pane_table.h"
+#include "monitor/audit_trail_pane.h"
+#include "monitor/company_position.h"
+#include "monitor/margin_call_view.h"
+#include "monitor/monitoring_panes.h"
+#include "monitor/monitoring_texts.h"
+#include "monitor/online_open_position_pane.h"
 #include "ui/grid/list_status.h"
 #include "ui/panes/popup_frames.h"
 #include "ui/widgets/export_file.h"
@@ -137,7 +137,7 @@ BOOL CMarginCallMonitor::PreTranslateMessage(MSG* pMsg) {
 void CMarginCallMonitor::OnContextMenu(CWnd* /*pWnd*/, CPoint /*point*/) {
   CMenu menu;
   menu.CreatePopupMenu();
-  menu.AppendMenu(MF_STRING, kExportCommand, torvi::LanguageText(kExportCommand).GetString());
+  menu.AppendMenu(MF_STRING, kExportCommand, monitor::LanguageText(kExportCommand).GetString());
   if (CCommData::GetInstance()->HaveThisRight(kReportRight) != 0) {
     menu.AppendMenu(MF_STRING, kReportCommand, u"Add To Margin Call Report");
   }
@@ -216,7 +216,7 @@ BOOL CMarginCallMonitor::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT uiI
   return CRCPaneDialog::LoadState(lpszProfileName, nIndex, uiID);
 }
 
-namespace torvi {
+namespace monitor {
 
 void RegisterMonitoringPanes() {
   // Naming the classes links their objects, whose registrations the archive reads.
@@ -227,4 +227,4 @@ void RegisterMonitoringPanes() {
   (void)kClasses;
 }
 
-}  // namespace torvi
+}  // namespace monitor

@@ -1,4 +1,4 @@
-#include "margin_call_monitor_mode.h"
+#include "monitor/margin_call_monitor_mode.h"
 
 #include <algorithm>
 #include <cstring>
@@ -49,7 +49,7 @@ IBroadcastManage* BroadcastManager() {
   return ContextAPIDelegate::s_ptr != nullptr ? ContextAPIDelegate::s_ptr->GetBroadcastManageInstance() : nullptr;
 }
 
-void ThrowOnError(const MarginCallMonitorMode::Handle& handle) {
+void ThrowOnErrorReply(const MarginCallMonitorMode::Handle& handle) {
   if (handle && handle->m_pRspError != nullptr) throw new CAPIException(handle->m_pRspError->ErrNo);
 }
 
@@ -203,7 +203,7 @@ void MarginCallMonitorMode::QueryMarginCall(const boost::shared_ptr<RateCollecti
 void MarginCallMonitorMode::OnQueryValue(int load, const Handle& handle, const std::string& exchange,
                                          const FxRateList& rates, Closure* out) {
   if (!handle) return;
-  ThrowOnError(handle);
+  ThrowOnErrorReply(handle);
   if (!IsCurrent(load)) return;
   const auto* reply = dynamic_cast<const tagCLIENT_MARGINCALL_QUERYVALUE_RSP*>(handle->m_pAPIStruct);
   if (reply == nullptr || reply->TotalItem <= 0) return;
@@ -238,4 +238,4 @@ void MarginCallMonitorMode::AddToMarginCallReport(const std::map<std::string, in
   }
 }
 
-void MarginCallMonitorMode::OnAddNewReply(const Handle& handle, Closure* /*out*/) { ThrowOnError(handle); }
+void MarginCallMonitorMode::OnAddNewReply(const Handle& handle, Closure* /*out*/) { ThrowOnErrorReply(handle); }

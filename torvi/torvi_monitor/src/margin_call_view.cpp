@@ -1,4 +1,4 @@
-#include "margin_call_view.h"
+#include "monitor/margin_call_view.h"
 
 #include <cfloat>
 #include <iterator>
@@ -7,14 +7,12 @@
 #include <boost/make_shared.hpp>
 
 #include "common_api/comm_data.h"
-#include "margin_call_monitor.h"
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
 #include "mfc/string_conversion.h"
-#include "monitoring_texts.h"
+#include "monitor/margin_call_monitor.h"
+#include "monitor/monitoring_texts.h"
 #include "shared_controls/monitoring/monitoring_cell_traits.h"
-#include "torvi/pane_table.h"
-#include "torvi/torvi_messages.h"
 #include "ui/grid/grid_header_ctrl_trait_text.h"
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_sorter.h"
@@ -38,6 +36,10 @@ using boost::placeholders::_5;
 namespace {
 
 using AccountType = AccountTypeClientMarginCall::AccountType;
+
+// To the main frame: bring this account forward (lParam the account as a CString*).
+constexpr UINT kPaneNotifyMessage = 3125;
+constexpr WPARAM kPaneAsksForAccount = 3138;
 
 enum MarginCallColumn {
   kHandlingAEColumn = 1,
@@ -206,7 +208,7 @@ void AccountMarginCallMonitorView::SetData(SetPtr set) {
 
 CString AccountMarginCallMonitorView::AccountTypeText(int type) {
   if (type < 0 || type >= static_cast<int>(std::size(kAccountTypeTexts))) return CString();
-  return torvi::LanguageText(kAccountTypeTexts[type]);
+  return monitor::LanguageText(kAccountTypeTexts[type]);
 }
 
 void AccountMarginCallMonitorView::GetCellText(Row row, int column, CString& text) const {
@@ -216,9 +218,9 @@ void AccountMarginCallMonitorView::GetCellText(Row row, int column, CString& tex
 void AccountMarginCallMonitorView::CellText(Row row, int column, int account_type, CString& text) {
   if (!row) return;
   switch (column) {
-    case kHandlingAEColumn: text = torvi::WideText(row->GetHandlingAE()); break;
-    case kAccountIdColumn: text = torvi::WideText(row->GetAccountID()); break;
-    case kAccountNameColumn: text = torvi::WideText(row->GetAccountName()); break;
+    case kHandlingAEColumn: text = monitor::WideText(row->GetHandlingAE()); break;
+    case kAccountIdColumn: text = monitor::WideText(row->GetAccountID()); break;
+    case kAccountNameColumn: text = monitor::WideText(row->GetAccountName()); break;
     case kAccountTypeColumn: text = AccountTypeText(account_type); break;
     case kAvailableBalanceColumn: text = Amount(row->GetCashBalance()); break;
     case kCreditLimitColumn: text = Amount(row->GetCreditLimit()); break;
@@ -310,8 +312,8 @@ void AccountMarginCallMonitorView::OnClickList(NMHDR* pNMHDR, LRESULT* pResult) 
   if (!row) return;
   CWnd* frame = CCommData::GetInstance()->GetMainWnd();
   if (frame == nullptr || frame->GetSafeHwnd() == nullptr) return;
-  CString account = torvi::WideText(row->GetAccountID());
-  frame->SendMessage(WM_PANE_NOTIFY, kPaneAsksForAccount, reinterpret_cast<LPARAM>(&account));
+  CString account = monitor::WideText(row->GetAccountID());
+  frame->SendMessage(kPaneNotifyMessage, kPaneAsksForAccount, reinterpret_cast<LPARAM>(&account));
 }
 
 void AccountMarginCallMonitorView::OnRClickList(NMHDR* pNMHDR, LRESULT* pResult) {
@@ -335,12 +337,12 @@ void AccountMarginCallMonitorView::OnRClickList(NMHDR* pNMHDR, LRESULT* pResult)
 }
 
 void AccountMarginCallMonitorView::ApplyLanguage() {
-  ApplyHeadings(torvi::LanguageText(kHeadingsText));
+  ApplyHeadings(monitor::LanguageText(kHeadingsText));
   m_wndList.FitAllColumns(FALSE);
 }
 
 void AccountMarginCallMonitorView::ApplyHeadings(const CString& headings) {
-  torvi::SetColumnHeadings(m_wndList, headings, kColumnCount);
+  monitor::SetColumnHeadings(m_wndList, headings, kColumnCount);
 }
 
 void AccountMarginCallMonitorView::ApplyFont(int size) {

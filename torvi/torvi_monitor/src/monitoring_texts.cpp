@@ -1,9 +1,16 @@
-#include "monitoring_texts.h"
+#include "monitor/monitoring_texts.h"
 
+#include "config_store/res_mgr.h"
 #include "mfc/string_conversion.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
 
-namespace torvi {
+namespace monitor {
+
+CString LanguageText(UINT id) {
+  WCHAR text[CResMgr::kResStringBufferChars] = {};
+  CResMgr::GetInstance()->LoadResString(id, text);
+  return CString(text);
+}
 
 void SetColumnHeadings(CGridListCtrlEx& grid, const CString& headings, int columns) {
   if (headings.IsEmpty()) return;
@@ -17,4 +24,4 @@ void SetColumnHeadings(CGridListCtrlEx& grid, const CString& headings, int colum
 
 CString WideText(const std::string& text) { return CString(CA2W(text.c_str(), CP_THREAD_ACP)); }
 
-}  // namespace torvi
+}  // namespace monitor

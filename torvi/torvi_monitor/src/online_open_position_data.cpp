@@ -1,4 +1,4 @@
-#include "online_open_position_data.h"
+#include "monitor/online_open_position_data.h"
 
 #include <algorithm>
 #include <charconv>

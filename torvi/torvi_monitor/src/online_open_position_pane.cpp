@@ -1,4 +1,4 @@
-#include "online_open_position_pane.h"
+#include "monitor/online_open_position_pane.h"
 
 #include <iterator>
 
@@ -8,8 +8,7 @@
 #include "config_store/config_data.h"
 #include "mfc/data_exchange.h"
 #include "mfc/message_map.h"
-#include "monitoring_texts.h"
-#include "torvi/pane_table.h"
+#include "monitor/monitoring_texts.h"
 #include "ui/grid/filters/grid_date_time_ex_filter.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
@@ -26,7 +25,7 @@ using boost::placeholders::_1;
 
 namespace {
 
-constexpr UINT kHeadingsText = 130;
+constexpr UINT kPositionHeadingsText = 130;
 constexpr UINT kClientAccountChanged = 21593;
 
 enum OpenPositionColumn {
@@ -202,7 +201,7 @@ void COnlineOpenPositionPane::InitGrid() {
 }
 
 void COnlineOpenPositionPane::LoadHeadings() {
-  torvi::SetColumnHeadings(m_wndGrid, torvi::LanguageText(kHeadingsText), kColumnEnd - 1);
+  monitor::SetColumnHeadings(m_wndGrid, monitor::LanguageText(kPositionHeadingsText), kColumnEnd - 1);
 }
 
 void COnlineOpenPositionPane::FillBoxes() {
@@ -221,11 +220,11 @@ void COnlineOpenPositionPane::FillBoxes() {
 void COnlineOpenPositionPane::GetItemText(Item item, int column, CString& text) const {
   if (!item) return;
   switch (column) {
-    case kClientCodeColumn: text = torvi::WideText(item->GetClientCode()); break;
-    case kClientNameColumn: text = torvi::WideText(item->GetClientName()); break;
-    case kMarketColumn: text = torvi::WideText(item->GetMarket()); break;
-    case kCurrencyColumn: text = torvi::WideText(item->GetCurrency()); break;
-    case kSymbolColumn: text = torvi::WideText(item->GetSymbol()); break;
+    case kClientCodeColumn: text = monitor::WideText(item->GetClientCode()); break;
+    case kClientNameColumn: text = monitor::WideText(item->GetClientName()); break;
+    case kMarketColumn: text = monitor::WideText(item->GetMarket()); break;
+    case kCurrencyColumn: text = monitor::WideText(item->GetCurrency()); break;
+    case kSymbolColumn: text = monitor::WideText(item->GetSymbol()); break;
     case kOpenDateColumn: text = item->GetOpenDateText(); break;
     case kTypeColumn:
       text = item->GetType() == 1 ? CString(u"Futures") : item->GetType() == 2 ? CString(u"Options") : CString();
@@ -374,7 +373,7 @@ void COnlineOpenPositionPane::SetLang(int language) {
   LoadHeadings();
   FillBoxes();
   m_wndGrid.OnLangChange();
-  SetWindowText(torvi::LanguageText(129).GetString());
+  SetWindowText(monitor::LanguageText(129).GetString());
 }
 
 void COnlineOpenPositionPane::SetFont(int size) {

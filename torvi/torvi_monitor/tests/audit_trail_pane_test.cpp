@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "audit_trail_pane.h"
-#include "monitoring_pane_fixture.h"
+#include "monitor/audit_trail_pane.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/monitoring_pane_fixture.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/audit_bank_notice_replies.h"
 #include "win32/listview.h"

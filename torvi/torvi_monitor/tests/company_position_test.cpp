@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "common_api/comm_data.h"
-#include "company_position.h"
-#include "monitoring_pane_fixture.h"
+#include "monitor/company_position.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/monitoring_pane_fixture.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/position_value_replies.h"
 #include "win32/gdi_testing.h"

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "cp_option_data.h"
-#include "cp_option_detail_view.h"
-#include "cp_option_info_mediator.h"
-#include "cp_option_info_pane.h"
-#include "cp_option_summary_view.h"
 #include "mfc/string_conversion.h"
-#include "monitoring_pane_fixture.h"
+#include "monitor/cp_option_data.h"
+#include "monitor/cp_option_detail_view.h"
+#include "monitor/cp_option_info_mediator.h"
+#include "monitor/cp_option_info_pane.h"
+#include "monitor/cp_option_summary_view.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/monitoring_pane_fixture.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/replies/nested_position_replies.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "margin_call_data.h"
+#include "monitor/margin_call_data.h"
 #include "torviapi/replies/margin_query_replies.h"
 
 namespace {

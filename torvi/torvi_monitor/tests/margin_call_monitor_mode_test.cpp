@@ -10,7 +10,7 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "margin_call_monitor_mode.h"
+#include "monitor/margin_call_monitor_mode.h"
 #include "testsupport/handle_delivery_for_testing.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"

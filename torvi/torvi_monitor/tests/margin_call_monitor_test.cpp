@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "common_api/comm_data.h"
-#include "margin_call_list_ctrl.h"
-#include "margin_call_monitor.h"
-#include "margin_call_view.h"
 #include "mfc/string_conversion.h"
-#include "monitoring_pane_fixture.h"
+#include "monitor/margin_call_list_ctrl.h"
+#include "monitor/margin_call_monitor.h"
+#include "monitor/margin_call_view.h"
+#include "testsupport/monitoring_pane_fixture.h"
 #include "testsupport/refused_export_for_testing.h"
 #include "testsupport/rights_for_testing.h"
 #include "testsupport/ink_for_testing.h"

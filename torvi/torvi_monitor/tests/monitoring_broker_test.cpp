@@ -10,8 +10,8 @@
 
 #include "common_api/safe_close.h"
 #include "kit_testing/ui_test_host.h"
-#include "margin_call_monitor_mode.h"
-#include "online_open_position_data.h"
+#include "monitor/margin_call_monitor_mode.h"
+#include "monitor/online_open_position_data.h"
 #include "testsupport/broker_for_testing.h"
 #include "testsupport/client_module_for_testing.h"
 #include "testsupport/log_capture_for_testing.h"

@@ -8,7 +8,7 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "online_open_position_data.h"
+#include "monitor/online_open_position_data.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/replies/nested_position_replies.h"

@@ -11,9 +11,9 @@
 
 #include "base/virtual_time_for_testing.h"
 #include "mfc/string_conversion.h"
-#include "monitoring_pane_fixture.h"
-#include "online_open_position_pane.h"
+#include "monitor/online_open_position_pane.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/monitoring_pane_fixture.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/replies/nested_position_replies.h"

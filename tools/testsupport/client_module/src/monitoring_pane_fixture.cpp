@@ -1,4 +1,4 @@
-#include "monitoring_pane_fixture.h"
+#include "testsupport/monitoring_pane_fixture.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "quote_board_test_support.h"
+#include "testsupport/quote_board_for_testing.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 // answer to an older request than the last is dropped. The mode is the visitor of its
 // requests; it is made and used on the UI thread, its reply handler runs on the API thread.
 
-#ifndef TORVI_TORVI_INCLUDE_AUDIT_TRAIL_DATA_H_
-#define TORVI_TORVI_INCLUDE_AUDIT_TRAIL_DATA_H_
+#ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_AUDIT_TRAIL_DATA_H_
+#define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_AUDIT_TRAIL_DATA_H_
 
 #include <string>
 #include <vector>
@@ -84,4 +84,4 @@ class CAuditTrailListMode {
   int m_nRequest = 0;
 };
 
-#endif  // TORVI_TORVI_INCLUDE_AUDIT_TRAIL_DATA_H_
+#endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_AUDIT_TRAIL_DATA_H_

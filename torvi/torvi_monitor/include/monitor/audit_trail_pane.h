@@ -6,17 +6,17 @@
 // refreshes it. The workspace restore makes the pane by class name. UI thread; the grid
 // mode hands its rows over on the GRID thread.
 
-#ifndef TORVI_TORVI_INCLUDE_AUDIT_TRAIL_PANE_H_
-#define TORVI_TORVI_INCLUDE_AUDIT_TRAIL_PANE_H_
+#ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_AUDIT_TRAIL_PANE_H_
+#define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_AUDIT_TRAIL_PANE_H_
 
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
 
-#include "audit_trail_data.h"
 #include "mfc/c_time.h"
 #include "mfc/common_controls.h"
 #include "mfc/controls.h"
+#include "monitor/audit_trail_data.h"
 #include "ui/grid/modes/grid_mode.h"
 #include "ui/grid/multipurpose_grid_list_ctrl.h"
 #include "ui/panes/rc_pane_dialog.h"
@@ -106,4 +106,4 @@ class CAuditTrailPane : public CRCPaneDialog, public CPagerNotify {
   CAuditTrailListMode::Sender m_Sender;
 };
 
-#endif  // TORVI_TORVI_INCLUDE_AUDIT_TRAIL_PANE_H_
+#endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_AUDIT_TRAIL_PANE_H_

@@ -9,8 +9,8 @@
 // is shown. The workspace restore makes the pane by class name. UI thread; the reply
 // handler runs on the API thread and only builds rows.
 
-#ifndef TORVI_TORVI_INCLUDE_COMPANY_POSITION_H_
-#define TORVI_TORVI_INCLUDE_COMPANY_POSITION_H_
+#ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_COMPANY_POSITION_H_
+#define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_COMPANY_POSITION_H_
 
 #include <map>
 #include <set>
@@ -19,8 +19,8 @@
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
-#include "company_position_tree.h"
 #include "mfc/c_string.h"
+#include "monitor/company_position_tree.h"
 #include "ui/panes/rc_pane_dialog.h"
 
 class CAPITrait;
@@ -144,4 +144,4 @@ class CCompanyPosition : public CRCPaneDialog {
   Sender m_Sender;
 };
 
-#endif  // TORVI_TORVI_INCLUDE_COMPANY_POSITION_H_
+#endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_COMPANY_POSITION_H_

@@ -4,8 +4,8 @@
 // the parts' percentages, a part of 20 % or less without its text. A row's item data is
 // the address of its CompanyPositionTotals, which the pane owns. UI thread.
 
-#ifndef TORVI_TORVI_INCLUDE_COMPANY_POSITION_TREE_H_
-#define TORVI_TORVI_INCLUDE_COMPANY_POSITION_TREE_H_
+#ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_COMPANY_POSITION_TREE_H_
+#define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_COMPANY_POSITION_TREE_H_
 
 #include "treelist/tree_list_ctrl.h"
 #include "ui/grid/traits/trait_font.h"
@@ -62,4 +62,4 @@ class CCompanyPositionTree : public CTreeListCtrl {
   CGridTraitFont m_BoldFont;
 };
 
-#endif  // TORVI_TORVI_INCLUDE_COMPANY_POSITION_TREE_H_
+#endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_COMPANY_POSITION_TREE_H_

@@ -5,8 +5,8 @@
 // 15 %) everywhere but in the combo box's texts, which PercentageText and
 // PercentageFromText turn it into and back.
 
-#ifndef TORVI_TORVI_INCLUDE_CP_OPTION_DATA_H_
-#define TORVI_TORVI_INCLUDE_CP_OPTION_DATA_H_
+#ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_DATA_H_
+#define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_DATA_H_
 
 #include <vector>
 
@@ -116,4 +116,4 @@ class CEosSymbolDetail : public COptionRowList<CEosSymbolDetailItem> {
   CString m_strAccountID;
 };
 
-#endif  // TORVI_TORVI_INCLUDE_CP_OPTION_DATA_H_
+#endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_DATA_H_

@@ -3,14 +3,14 @@
 // symbol, order and trade numbers, buy or sell (blue for a buy, red otherwise), trade date,
 // quantity and price. UI thread; the grid mode filters and sorts on the GRID thread.
 
-#ifndef TORVI_TORVI_INCLUDE_CP_OPTION_DETAIL_VIEW_H_
-#define TORVI_TORVI_INCLUDE_CP_OPTION_DETAIL_VIEW_H_
+#ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_DETAIL_VIEW_H_
+#define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_DETAIL_VIEW_H_
 
 #include <boost/shared_ptr.hpp>
 
-#include "cp_option_data.h"
-#include "cp_option_views.h"
 #include "mfc/c_string.h"
+#include "monitor/cp_option_data.h"
+#include "monitor/cp_option_views.h"
 #include "ui/grid/traits/grid_buy_or_sell_column_strategy.h"
 
 class CCPOptionDetailView;
@@ -60,4 +60,4 @@ class CCPOptionDetailView : public CCPOptionListView {
   CAsynGridMode<CEosSymbolDetail>* m_pGridMode;
 };
 
-#endif  // TORVI_TORVI_INCLUDE_CP_OPTION_DETAIL_VIEW_H_
+#endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_DETAIL_VIEW_H_

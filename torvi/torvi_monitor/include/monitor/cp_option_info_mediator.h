@@ -6,13 +6,13 @@
 // within the double epsilon count as equal). The pointers are set by the pane once its views
 // exist; the mediator owns only the request object. UI thread.
 
-#ifndef TORVI_TORVI_INCLUDE_CP_OPTION_INFO_MEDIATOR_H_
-#define TORVI_TORVI_INCLUDE_CP_OPTION_INFO_MEDIATOR_H_
+#ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_INFO_MEDIATOR_H_
+#define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_INFO_MEDIATOR_H_
 
 #include <vector>
 
-#include "cp_option_mode.h"
 #include "mfc/c_string.h"
+#include "monitor/cp_option_mode.h"
 
 class CCPOptionDetailView;
 class CCPOptionInfoPane;
@@ -56,4 +56,4 @@ class CCPOptionInfoMediator {
   CCPOptionMode* m_pRequest;
 };
 
-#endif  // TORVI_TORVI_INCLUDE_CP_OPTION_INFO_MEDIATOR_H_
+#endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_INFO_MEDIATOR_H_

@@ -6,8 +6,8 @@
 // takes no pushes and keeps no settings beyond its base's; a stored workspace makes it by
 // class name. UI thread.
 
-#ifndef TORVI_TORVI_INCLUDE_CP_OPTION_INFO_PANE_H_
-#define TORVI_TORVI_INCLUDE_CP_OPTION_INFO_PANE_H_
+#ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_INFO_PANE_H_
+#define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_INFO_PANE_H_
 
 #include <vector>
 
@@ -73,4 +73,4 @@ class CCPOptionInfoPane : public CRCPaneDialog {
   HACCEL m_hAccel = nullptr;
 };
 
-#endif  // TORVI_TORVI_INCLUDE_CP_OPTION_INFO_PANE_H_
+#endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_INFO_PANE_H_

@@ -7,8 +7,8 @@
 // destruction, keeps a reply under way or a closure not yet run from reaching a callback
 // of a pane that is gone.
 
-#ifndef TORVI_TORVI_INCLUDE_CP_OPTION_MODE_H_
-#define TORVI_TORVI_INCLUDE_CP_OPTION_MODE_H_
+#ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_MODE_H_
+#define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_MODE_H_
 
 #include <memory>
 #include <vector>
@@ -68,4 +68,4 @@ class CCPOptionMode {
   Sender m_Sender;
 };
 
-#endif  // TORVI_TORVI_INCLUDE_CP_OPTION_MODE_H_
+#endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_MODE_H_

@@ -4,14 +4,14 @@
 // reports its account to the mediator, which lists the account's trades below. UI thread;
 // the grid mode filters and sorts on the GRID thread.
 
-#ifndef TORVI_TORVI_INCLUDE_CP_OPTION_SUMMARY_VIEW_H_
-#define TORVI_TORVI_INCLUDE_CP_OPTION_SUMMARY_VIEW_H_
+#ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_SUMMARY_VIEW_H_
+#define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_SUMMARY_VIEW_H_
 
 #include <boost/shared_ptr.hpp>
 
-#include "cp_option_data.h"
-#include "cp_option_views.h"
 #include "mfc/c_string.h"
+#include "monitor/cp_option_data.h"
+#include "monitor/cp_option_views.h"
 #include "ui/grid/traits/grid_column_trait_order_cells.h"
 
 class CCPOptionSummaryView;
@@ -68,4 +68,4 @@ class CCPOptionSummaryView : public CCPOptionListView {
   CString m_strSelectedAccount;
 };
 
-#endif  // TORVI_TORVI_INCLUDE_CP_OPTION_SUMMARY_VIEW_H_
+#endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_SUMMARY_VIEW_H_

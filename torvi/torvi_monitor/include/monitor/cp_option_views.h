@@ -2,8 +2,8 @@
 // one owner-data grid filling it, the pane's mediator, their headings from the language
 // text numbered as the list, their font, and F5 left to the pane. UI thread.
 
-#ifndef TORVI_TORVI_INCLUDE_CP_OPTION_VIEWS_H_
-#define TORVI_TORVI_INCLUDE_CP_OPTION_VIEWS_H_
+#ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_VIEWS_H_
+#define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_VIEWS_H_
 
 #include <memory>
 
@@ -65,4 +65,4 @@ class CCPOptionListView : public CFormView {
   int m_nColumns;
 };
 
-#endif  // TORVI_TORVI_INCLUDE_CP_OPTION_VIEWS_H_
+#endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_VIEWS_H_

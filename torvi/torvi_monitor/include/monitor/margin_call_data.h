@@ -10,8 +10,8 @@
 // A figure without a value (DBL_MAX) counts as 0 in a sum; a sum none of whose parts has a
 // value has none. Rows and sets are built on one thread and only read once handed on.
 
-#ifndef TORVI_TORVI_INCLUDE_MARGIN_CALL_DATA_H_
-#define TORVI_TORVI_INCLUDE_MARGIN_CALL_DATA_H_
+#ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MARGIN_CALL_DATA_H_
+#define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MARGIN_CALL_DATA_H_
 
 #include <array>
 #include <string>
@@ -157,4 +157,4 @@ using MarginCallSets = std::array<boost::shared_ptr<AccountTypeClientMarginCallS
 MarginCallSets BuildMarginCallSets(const std::string& exchange, const FxRateList& rates,
                                    const tagCLIENT_MARGINCALL_QUERYVALUE_RSP& reply);
 
-#endif  // TORVI_TORVI_INCLUDE_MARGIN_CALL_DATA_H_
+#endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MARGIN_CALL_DATA_H_

@@ -9,8 +9,8 @@
 //   to a bound function, so that a view colours cells from its own data.
 // UI thread.
 
-#ifndef TORVI_TORVI_INCLUDE_MARGIN_CALL_LIST_CTRL_H_
-#define TORVI_TORVI_INCLUDE_MARGIN_CALL_LIST_CTRL_H_
+#ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MARGIN_CALL_LIST_CTRL_H_
+#define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MARGIN_CALL_LIST_CTRL_H_
 
 #include <boost/function.hpp>
 
@@ -89,4 +89,4 @@ class CGridColumnRowColorStrategyDelegate : public CGridColumnRowColorStrategy {
   ColorFunction m_Function;
 };
 
-#endif  // TORVI_TORVI_INCLUDE_MARGIN_CALL_LIST_CTRL_H_
+#endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MARGIN_CALL_LIST_CTRL_H_

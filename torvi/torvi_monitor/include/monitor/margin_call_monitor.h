@@ -5,13 +5,13 @@
 // 51, files the accounts last right-clicked in one view into the margin call report. The
 // workspace restore makes it by class name. UI thread.
 
-#ifndef TORVI_TORVI_INCLUDE_MARGIN_CALL_MONITOR_H_
-#define TORVI_TORVI_INCLUDE_MARGIN_CALL_MONITOR_H_
+#ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MARGIN_CALL_MONITOR_H_
+#define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MARGIN_CALL_MONITOR_H_
 
 #include <vector>
 
-#include "margin_call_monitor_mode.h"
 #include "mfc/splitter.h"
+#include "monitor/margin_call_monitor_mode.h"
 #include "ui/panes/rc_pane_dialog.h"
 
 class AccountMarginCallMonitorView;
@@ -71,4 +71,4 @@ class CMarginCallMonitor : public CRCPaneDialog {
   int m_nReportSource = AccountTypeClientMarginCall::kAccountTypeNone;
 };
 
-#endif  // TORVI_TORVI_INCLUDE_MARGIN_CALL_MONITOR_H_
+#endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MARGIN_CALL_MONITOR_H_

@@ -15,8 +15,8 @@
 // that its destruction closes, waiting for a handler under way, so a reply that comes while
 // or after the pane goes reaches nothing of it.
 
-#ifndef TORVI_TORVI_INCLUDE_MARGIN_CALL_MONITOR_MODE_H_
-#define TORVI_TORVI_INCLUDE_MARGIN_CALL_MONITOR_MODE_H_
+#ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MARGIN_CALL_MONITOR_MODE_H_
+#define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MARGIN_CALL_MONITOR_MODE_H_
 
 #include <map>
 #include <memory>
@@ -27,7 +27,7 @@
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
-#include "margin_call_data.h"
+#include "monitor/margin_call_data.h"
 #include "torviapi/push_callback.h"
 
 class DeliveryGate;
@@ -102,4 +102,4 @@ class MarginCallMonitorMode {
   FxRateList m_NHKRates;
 };
 
-#endif  // TORVI_TORVI_INCLUDE_MARGIN_CALL_MONITOR_MODE_H_
+#endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MARGIN_CALL_MONITOR_MODE_H_

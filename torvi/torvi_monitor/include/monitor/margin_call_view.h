@@ -7,8 +7,8 @@
 // F5 goes on to the pane. Each delivered set replaces the shown one. UI thread; the grid
 // mode filters and sorts on the GRID thread.
 
-#ifndef TORVI_TORVI_INCLUDE_MARGIN_CALL_VIEW_H_
-#define TORVI_TORVI_INCLUDE_MARGIN_CALL_VIEW_H_
+#ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MARGIN_CALL_VIEW_H_
+#define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MARGIN_CALL_VIEW_H_
 
 #include <atomic>
 #include <map>
@@ -17,9 +17,9 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "margin_call_data.h"
-#include "margin_call_list_ctrl.h"
 #include "mfc/scroll_view.h"
+#include "monitor/margin_call_data.h"
+#include "monitor/margin_call_list_ctrl.h"
 #include "ui/grid/modes/grid_mode.h"
 
 class CMarginCallMonitor;
@@ -91,4 +91,4 @@ class AccountMarginCallMonitorView : public CFormView {
   CMarginCallMonitor* m_pOwnerPane = nullptr;
 };
 
-#endif  // TORVI_TORVI_INCLUDE_MARGIN_CALL_VIEW_H_
+#endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MARGIN_CALL_VIEW_H_

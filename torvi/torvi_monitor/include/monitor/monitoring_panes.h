@@ -2,14 +2,14 @@
 // the audit trail and the company position), which only the workspace restore makes, by
 // class name.
 
-#ifndef TORVI_TORVI_INCLUDE_MONITORING_PANES_H_
-#define TORVI_TORVI_INCLUDE_MONITORING_PANES_H_
+#ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MONITORING_PANES_H_
+#define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MONITORING_PANES_H_
 
-namespace torvi {
+namespace monitor {
 
 // Keeps the panes' classes in the program, so that the restore finds them by name.
 void RegisterMonitoringPanes();
 
-}  // namespace torvi
+}  // namespace monitor
 
-#endif  // TORVI_TORVI_INCLUDE_MONITORING_PANES_H_
+#endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MONITORING_PANES_H_

@@ -3,8 +3,8 @@
 // of one answer (COnlineOpenPositionList), and the query of one market
 // (COnlineAllpositionMode). Rows are made on the API thread and only read once handed on.
 
-#ifndef TORVI_TORVI_INCLUDE_ONLINE_OPEN_POSITION_DATA_H_
-#define TORVI_TORVI_INCLUDE_ONLINE_OPEN_POSITION_DATA_H_
+#ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_ONLINE_OPEN_POSITION_DATA_H_
+#define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_ONLINE_OPEN_POSITION_DATA_H_
 
 #include <string>
 #include <vector>
@@ -102,4 +102,4 @@ class COnlineAllpositionMode {
   Sender m_Sender;
 };
 
-#endif  // TORVI_TORVI_INCLUDE_ONLINE_OPEN_POSITION_DATA_H_
+#endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_ONLINE_OPEN_POSITION_DATA_H_

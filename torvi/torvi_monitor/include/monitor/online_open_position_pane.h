@@ -8,8 +8,8 @@
 // restore makes the pane by class name. UI thread; the grid mode filters, sorts and appends
 // on the GRID thread.
 
-#ifndef TORVI_TORVI_INCLUDE_ONLINE_OPEN_POSITION_PANE_H_
-#define TORVI_TORVI_INCLUDE_ONLINE_OPEN_POSITION_PANE_H_
+#ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_ONLINE_OPEN_POSITION_PANE_H_
+#define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_ONLINE_OPEN_POSITION_PANE_H_
 
 #include <vector>
 
@@ -17,7 +17,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "mfc/controls.h"
-#include "online_open_position_data.h"
+#include "monitor/online_open_position_data.h"
 #include "ui/grid/modes/grid_mode.h"
 #include "ui/grid/multipurpose_grid_list_ctrl.h"
 #include "ui/grid/traits/grid_column_trait_order_cells.h"
@@ -135,4 +135,4 @@ class COnlineOpenPositionPane : public CRCPaneDialog {
   CString m_strSymbolClass;
 };
 
-#endif  // TORVI_TORVI_INCLUDE_ONLINE_OPEN_POSITION_PANE_H_
+#endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_ONLINE_OPEN_POSITION_PANE_H_

@@ -1,10 +1,11 @@
-// What the monitoring panes' tests share: a shown frame to put a pane in, the main window
+// What the tests of a pane on its own share (the monitoring panes', the administration
+// panes' and the shell's own panes'): a shown frame to put a pane in, the main window
 // the grid's work reports to (also the data cache's main window), a GRID thread, a registry
 // file of the test's own, the English language library, and a way to wait until the grid's
 // queued work has reached the window.
 
-#ifndef TORVI_TORVI_TESTS_MONITORING_PANE_FIXTURE_H_
-#define TORVI_TORVI_TESTS_MONITORING_PANE_FIXTURE_H_
+#ifndef TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_MONITORING_PANE_FIXTURE_H_
+#define TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_MONITORING_PANE_FIXTURE_H_
 
 #include <memory>
 #include <string>
@@ -64,4 +65,4 @@ class MonitoringPaneTest : public kit_testing::UiTest {
 
 }  // namespace torvi_test
 
-#endif  // TORVI_TORVI_TESTS_MONITORING_PANE_FIXTURE_H_
+#endif  // TOOLS_TESTSUPPORT_CLIENT_MODULE_INCLUDE_TESTSUPPORT_MONITORING_PANE_FIXTURE_H_

@@ -1,8 +1,8 @@
 // The quote board in the signed-on main frame as a person reaches it: a dock pane's tab, its
 // split frame, the symbols of its list, and a symbol double-clicked in its market tree.
 
-#ifndef TORVI_TORVI_TESTS_QUOTE_BOARD_TEST_SUPPORT_H_
-#define TORVI_TORVI_TESTS_QUOTE_BOARD_TEST_SUPPORT_H_
+#ifndef TOOLS_TESTSUPPORT_TERMINAL_INCLUDE_TESTSUPPORT_QUOTE_BOARD_FOR_TESTING_H_
+#define TOOLS_TESTSUPPORT_TERMINAL_INCLUDE_TESTSUPPORT_QUOTE_BOARD_FOR_TESTING_H_
 
 #include <string>
 #include <vector>
@@ -28,4 +28,4 @@ void DoubleClickSymbolInTree(CSymbolTreeCtrl& tree, const std::string& code);
 
 }  // namespace torvi_test
 
-#endif  // TORVI_TORVI_TESTS_QUOTE_BOARD_TEST_SUPPORT_H_
+#endif  // TOOLS_TESTSUPPORT_TERMINAL_INCLUDE_TESTSUPPORT_QUOTE_BOARD_FOR_TESTING_H_
