@@ -7,8 +7,8 @@
 // tick chart's pop-up stays hidden once the mouse has gone to another pane, as new trades
 // come. Each pane is written as a PNG in the test's language.
 
-#ifndef TORVI_TORVI_XDISPLAY_TESTS_CHARTS_FROM_THE_RIBBON_H_
-#define TORVI_TORVI_XDISPLAY_TESTS_CHARTS_FROM_THE_RIBBON_H_
+#ifndef TOOLS_TERMINAL_ON_SCREEN_XDISPLAY_TESTS_CHARTS_FROM_THE_RIBBON_H_
+#define TOOLS_TERMINAL_ON_SCREEN_XDISPLAY_TESTS_CHARTS_FROM_THE_RIBBON_H_
 
 #include <cstdint>
 #include <string>
@@ -57,4 +57,4 @@ class ChartPanesFromTheRibbon : public PersonAtTheTerminalTest {
 
 }  // namespace torvi_xdisplay_test
 
-#endif  // TORVI_TORVI_XDISPLAY_TESTS_CHARTS_FROM_THE_RIBBON_H_
+#endif  // TOOLS_TERMINAL_ON_SCREEN_XDISPLAY_TESTS_CHARTS_FROM_THE_RIBBON_H_

@@ -6,8 +6,8 @@
 // test broker in the process, whose market moves only when the test steps it, in step with
 // a walk of the same seed beside it.
 
-#ifndef TORVI_TORVI_XDISPLAY_TESTS_PERSON_AT_THE_TERMINAL_H_
-#define TORVI_TORVI_XDISPLAY_TESTS_PERSON_AT_THE_TERMINAL_H_
+#ifndef TOOLS_TERMINAL_ON_SCREEN_XDISPLAY_TESTS_PERSON_AT_THE_TERMINAL_H_
+#define TOOLS_TERMINAL_ON_SCREEN_XDISPLAY_TESTS_PERSON_AT_THE_TERMINAL_H_
 
 #include <gtest/gtest.h>
 
@@ -197,4 +197,4 @@ class PersonAtTheTerminalTest : public torvi_test::TorviAppTest {
 
 }  // namespace torvi_xdisplay_test
 
-#endif  // TORVI_TORVI_XDISPLAY_TESTS_PERSON_AT_THE_TERMINAL_H_
+#endif  // TOOLS_TERMINAL_ON_SCREEN_XDISPLAY_TESTS_PERSON_AT_THE_TERMINAL_H_

@@ -1,8 +1,8 @@
 // The texts a person reads on screen, as the X display tests compare them: a window's text
 // in UTF-8, and a string of the language the terminal is showing.
 
-#ifndef TORVI_TORVI_XDISPLAY_TESTS_SCREEN_TEXTS_H_
-#define TORVI_TORVI_XDISPLAY_TESTS_SCREEN_TEXTS_H_
+#ifndef TOOLS_TERMINAL_ON_SCREEN_XDISPLAY_TESTS_SCREEN_TEXTS_H_
+#define TOOLS_TERMINAL_ON_SCREEN_XDISPLAY_TESTS_SCREEN_TEXTS_H_
 
 #include <string>
 
@@ -16,4 +16,4 @@ CString LanguageText(UINT id);
 
 }  // namespace torvi_xdisplay_test
 
-#endif  // TORVI_TORVI_XDISPLAY_TESTS_SCREEN_TEXTS_H_
+#endif  // TOOLS_TERMINAL_ON_SCREEN_XDISPLAY_TESTS_SCREEN_TEXTS_H_

@@ -2,8 +2,8 @@
 // board and order module hooks, fed by the test broker in the process; and what a person
 // sees of it.
 
-#ifndef TORVI_TORVI_XDISPLAY_TESTS_TERMINAL_ON_SCREEN_H_
-#define TORVI_TORVI_XDISPLAY_TESTS_TERMINAL_ON_SCREEN_H_
+#ifndef TOOLS_TERMINAL_ON_SCREEN_XDISPLAY_TESTS_TERMINAL_ON_SCREEN_H_
+#define TOOLS_TERMINAL_ON_SCREEN_XDISPLAY_TESTS_TERMINAL_ON_SCREEN_H_
 
 #include <cstdint>
 
@@ -41,4 +41,4 @@ class TerminalOnScreenTest : public TorviAppTest {
 
 }  // namespace torvi_test
 
-#endif  // TORVI_TORVI_XDISPLAY_TESTS_TERMINAL_ON_SCREEN_H_
+#endif  // TOOLS_TERMINAL_ON_SCREEN_XDISPLAY_TESTS_TERMINAL_ON_SCREEN_H_

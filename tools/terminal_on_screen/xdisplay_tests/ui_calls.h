@@ -3,8 +3,8 @@
 // Between calls nothing wakes the UI thread, as nothing does while a person only looks.
 // Made and destroyed on the UI thread; Run and Read from the person's.
 
-#ifndef TORVI_TORVI_XDISPLAY_TESTS_UI_CALLS_H_
-#define TORVI_TORVI_XDISPLAY_TESTS_UI_CALLS_H_
+#ifndef TOOLS_TERMINAL_ON_SCREEN_XDISPLAY_TESTS_UI_CALLS_H_
+#define TOOLS_TERMINAL_ON_SCREEN_XDISPLAY_TESTS_UI_CALLS_H_
 
 #include <condition_variable>
 #include <deque>
@@ -50,4 +50,4 @@ class UiCalls {
 
 }  // namespace torvi_xdisplay_test
 
-#endif  // TORVI_TORVI_XDISPLAY_TESTS_UI_CALLS_H_
+#endif  // TOOLS_TERMINAL_ON_SCREEN_XDISPLAY_TESTS_UI_CALLS_H_
