@@ -11,9 +11,9 @@
 
 #include <boost/make_shared.hpp>
 
-#include "company_position.h"
 #include "list_page_for_benchmark.h"
 #include "mfc/frame_wnd_ex.h"
+#include "monitor/company_position.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include <boost/make_shared.hpp>
 
 #include "base/waitable_event.h"
-#include "margin_call_data.h"
-#include "online_open_position_pane.h"
+#include "monitor/margin_call_data.h"
+#include "monitor/online_open_position_pane.h"
 #include "torvi_core/taskmanage.h"
 #include "torvi_core/torvi_process_thread.h"
 #include "torviapi/replies/margin_query_replies.h"

@@ -38,7 +38,7 @@ using torvi::CopyCut;
 namespace {
 
 constexpr UINT kIcon = 5221;
-constexpr UINT kCaptionText = 44684;
+constexpr UINT kChangeIdCaptionText = 44684;
 constexpr UINT kChangedText = 44685;
 constexpr UINT kRefusedText = 44686;
 // The length hint's own text: 1244 is another pane's text in the language tables.
@@ -120,7 +120,7 @@ void ApplyControlTexts(CWnd& dialog, bool keep_when_empty, UINT (*text_id)(UINT)
 
 void CChangeIDDlg::ApplyLanguage() {
   ApplyControlTexts(*this, false, [](UINT id) { return id == static_cast<UINT>(kLengthHint) ? kLengthHintText : id; });
-  SetWindowText(LoadResCString(kCaptionText));
+  SetWindowText(LoadResCString(kChangeIdCaptionText));
 }
 
 bool CChangeIDDlg::ValidateNewLoginID() {

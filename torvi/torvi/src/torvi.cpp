@@ -23,7 +23,7 @@
 #include "mfc/ole_init.h"
 #include "mfc/settings_store.h"
 #include "mfc/tooltip_manager.h"
-#include "monitoring_panes.h"
+#include "monitor/monitoring_panes.h"
 #include "torvi/about_dlg.h"
 #include "torvi/debug_logging.h"
 #include "torvi/file_settings_store.h"
@@ -157,7 +157,7 @@ BOOL CTORVIApp::InitInstance() {
   }
   AfxEnableControlContainer();
   PositionSignals::Initialize();
-  torvi::RegisterMonitoringPanes();
+  monitor::RegisterMonitoringPanes();
   m_strVersionTag = VersionTag();
   if (!PrepareProgramFolder()) return FALSE;
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "common_api/comm_data.h"
-#include "monitoring_pane_fixture.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/monitoring_pane_fixture.h"
 #include "torvi/ae_message_dlg.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/audit_bank_notice_replies.h"

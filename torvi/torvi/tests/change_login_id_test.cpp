@@ -14,8 +14,8 @@
 
 #include "common_api/comm_data.h"
 #include "korvane/crypt_decrypt.h"
-#include "monitoring_pane_fixture.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/monitoring_pane_fixture.h"
 #include "torvi/change_id_dlg.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/error_rsp.h"

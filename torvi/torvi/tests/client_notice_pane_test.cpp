@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "monitoring_pane_fixture.h"
 #include "shell_frame_fixture.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/monitoring_pane_fixture.h"
 #include "torvi/client_message_dlg.h"
 #include "torvi/mainfrm.h"
 #include "torvi/pane_table.h"

@@ -36,7 +36,7 @@ using View = CStrategyPositionView;
 
 std::string Text(const CString& text) { return win32::Utf16ToUtf8(text.GetString()); }
 
-void ClickCentre(HWND window) {
+void ClickCentreOf(HWND window) {
   RECT client{};
   ::GetClientRect(window, &client);
   win32::ClickForTesting(window, POINT{client.right / 2, client.bottom / 2});
@@ -141,12 +141,12 @@ TEST_F(HoldingsAndStrategyEndToEndTest, ThePositionOf10IsSplitAPickMovesAPositio
       }
       const char16_t* inputs[] = {u"4", u"6", u"1", u"2"};
       for (std::size_t index = 0; index < edits.size() && index < 4; ++index) {
-        ClickCentre(edits[index]);
+        ClickCentreOf(edits[index]);
         win32::KeyPressForTesting(VK_END);
         win32::KeyPressForTesting(VK_BACK);
         win32::TypeTextForTesting(inputs[index]);
       }
-      ClickCentre(::GetDlgItem(request.window, IDOK));
+      ClickCentreOf(::GetDlgItem(request.window, IDOK));
       return win32::ModalReply::Drive();
     });
     tab.OnSplitQty();

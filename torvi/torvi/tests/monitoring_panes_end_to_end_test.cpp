@@ -15,14 +15,14 @@
 #include <utility>
 #include <vector>
 
-#include "audit_trail_pane.h"
 #include "base/wall_clock_for_testing.h"
-#include "company_position.h"
-#include "margin_call_list_ctrl.h"
-#include "margin_call_monitor.h"
-#include "margin_call_view.h"
-#include "monitoring_pane_fixture.h"
-#include "online_open_position_pane.h"
+#include "monitor/audit_trail_pane.h"
+#include "monitor/company_position.h"
+#include "monitor/margin_call_list_ctrl.h"
+#include "monitor/margin_call_monitor.h"
+#include "monitor/margin_call_view.h"
+#include "monitor/online_open_position_pane.h"
+#include "testsupport/monitoring_pane_fixture.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/record_text_for_testing.h"
 #include "torviapi/requests/order_entry_requests.h"

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "cp_option_detail_view.h"
-#include "cp_option_info_pane.h"
-#include "cp_option_summary_view.h"
-#include "monitoring_pane_fixture.h"
+#include "monitor/cp_option_detail_view.h"
+#include "monitor/cp_option_info_pane.h"
+#include "monitor/cp_option_summary_view.h"
+#include "testsupport/monitoring_pane_fixture.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "torvi/mainfrm.h"

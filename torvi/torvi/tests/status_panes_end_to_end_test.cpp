@@ -10,9 +10,9 @@
 
 #include "common_api/server_connect_status.h"
 #include "common_api/ui_torvi_api_delegate.h"
-#include "monitoring_pane_fixture.h"
 #include "shell_frame_fixture.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/monitoring_pane_fixture.h"
 #include "testsupport/pump_for_testing.h"
 #include "torvi/status_panes/server_connect_status_pane.h"
 #include "torvi/status_panes/torvi_system_status_pane.h"

@@ -23,7 +23,7 @@
 #include "admin/title_master.h"
 #include "admin/user_master.h"
 #include "admin/user_master_miles.h"
-#include "monitoring_pane_fixture.h"
+#include "testsupport/monitoring_pane_fixture.h"
 #include "testsupport/pump_for_testing.h"
 #include "testsupport/reply_view_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"

@@ -11,8 +11,8 @@
 #include "admin/filter_dlg.h"
 #include "base/time.h"
 #include "base/virtual_time_for_testing.h"
-#include "monitoring_pane_fixture.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/monitoring_pane_fixture.h"
 #include "win32/input.h"
 #include "win32/ui_test_hooks.h"
 

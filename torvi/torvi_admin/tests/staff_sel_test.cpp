@@ -10,8 +10,8 @@
 
 #include "admin/staff_sel.h"
 #include "mfc/controls.h"
-#include "monitoring_pane_fixture.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/monitoring_pane_fixture.h"
 #include "win32/message_box.h"
 #include "win32/modal_responder.h"
 #include "win32/ui_test_hooks.h"

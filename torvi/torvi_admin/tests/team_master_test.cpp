@@ -12,8 +12,8 @@
 
 #include "admin/team_master.h"
 #include "mfc/controls.h"
-#include "monitoring_pane_fixture.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/monitoring_pane_fixture.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/replies/ae_split_fill_replies.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "admin/title_master.h"
-#include "monitoring_pane_fixture.h"
 #include "testsupport/ink_for_testing.h"
+#include "testsupport/monitoring_pane_fixture.h"
 #include "testsupport/rights_for_testing.h"
 #include "testsupport/torvi_app_fixture.h"
 #include "torviapi/api_handles.h"

@@ -9,7 +9,7 @@
 
 #include "admin/admin_messages.h"
 #include "admin/user_master_edit_static.h"
-#include "monitoring_pane_fixture.h"
+#include "testsupport/monitoring_pane_fixture.h"
 #include "testsupport/pump_for_testing.h"
 #include "win32/input.h"
 #include "win32/ui_test_hooks.h"
