@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
@@ -88,14 +89,15 @@ BEGIN_MESSAGE_MAP(CCashBalanceBreakdownView, CBaseFormView)
 END_MESSAGE_MAP()
 
 CCashBalanceBreakdownView::CCashBalanceBreakdownView()
-    : CBaseFormView(kTemplate), m_pGridMode(new CCashVoucherGridMode(new CGridTaskSynProcessStrategy)) {}
+    : CBaseFormView(kTemplate), m_pGridMode(std::make_unique<CCashVoucherGridMode>(new CGridTaskSynProcessStrategy)) {}
 
 CCashBalanceBreakdownView::~CCashBalanceBreakdownView() {
   if (CClientCashVoucherCmd* command = Command(); command != nullptr && command->GetBreakdownView() == this) {
     command->SetBreakdownView(nullptr);
     command->SetVoucherListHandler({});
   }
-  delete m_pGridMode;
+  // Before the pickers, the vouchers and the weak pointers declared after it.
+  m_pGridMode.reset();
 }
 
 CAccountDocument* CCashBalanceBreakdownView::Document() const { return dynamic_cast<CAccountDocument*>(m_pDocument); }
@@ -148,7 +150,7 @@ void CCashBalanceBreakdownView::InitColumns() {
   m_ToPicker.SetTime(now);
   const COleDateTime week_ago = now - COleDateTimeSpan(7, 0, 0, 0);
   m_FromPicker.SetRange(&week_ago, &now);
-  m_wndList.SetMode(m_pGridMode);
+  m_wndList.SetMode(m_pGridMode.get());
   m_pGridMode->SetGetItemTextFunc([this](Voucher voucher, int column) { return GetCellText(voucher, column); });
   m_wndList.SetCellMargin(1.2);
   m_wndList.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());

@@ -1,6 +1,7 @@
 #include "account/cash_voucher/cash_balance_summary_tree.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "config_store/config_data.h"
 #include "mfc/dc.h"
@@ -15,7 +16,7 @@ IMPLEMENT_DYNCREATE(CCashBalanceSummaryTree, CTreeListCtrl)
 
 CCashBalanceSummaryTree::CCashBalanceSummaryTree() = default;
 
-CCashBalanceSummaryTree::~CCashBalanceSummaryTree() { delete m_pBoldFont; }
+CCashBalanceSummaryTree::~CCashBalanceSummaryTree() = default;
 
 void CCashBalanceSummaryTree::RecordColumnTextWidth(int column, const CString& text, bool wide_margin) {
   int width = 0;
@@ -78,10 +79,10 @@ void CCashBalanceSummaryTree::DrawItemText(CDC* pDC, CRect rcItem, CRect rcText,
     font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
     const char16_t face[] = u"Arial";
     std::copy(std::begin(face), std::end(face), font.lfFaceName);
-    m_pBoldFont = new CFont;
+    m_pBoldFont = std::make_unique<CFont>();
     m_pBoldFont->CreateFontIndirect(&font);
   }
-  CFont* previous = pDC->SelectObject(m_pBoldFont);
+  CFont* previous = pDC->SelectObject(m_pBoldFont.get());
   CTreeListCtrl::DrawItemText(pDC, rcItem, rcText, pItem, nCol);
   pDC->SelectObject(previous);
 }

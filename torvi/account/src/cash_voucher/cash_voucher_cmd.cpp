@@ -36,10 +36,8 @@ const char* DecisionExchangeOf(const std::string& account_type) {
 CCashVoucherCmd::CCashVoucherCmd() : m_pRequester(std::make_unique<CCashVoucherMode>()) {}
 
 CCashVoucherCmd::~CCashVoucherCmd() {
-  if (m_pDetailsDlg != nullptr) {
-    m_pDetailsDlg->DestroyWindow();
-    delete m_pDetailsDlg;
-  }
+  if (m_pDetailsDlg != nullptr) m_pDetailsDlg->DestroyWindow();
+  m_pDetailsDlg.reset();
   m_pRequester->SetListDataHandler({});
   m_pRequester->SetPushHandler({});
   m_pRequester->SetMarkListHandler({});

@@ -1,7 +1,9 @@
 // The cash voucher command's account details: the dialog it shows for a pending voucher, and
 // the three requests that fill it (the account's margin values, their query, the AE list).
 #include <cfloat>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
@@ -82,12 +84,9 @@ const CString& CCashVoucherCmd::GetDetailsVoucherNo() const {
 void CCashVoucherCmd::ShowAccountDetails(Voucher voucher, CWnd* list, int row) {
   if (!voucher || !voucher->IsPending()) return;
   if (m_pDetailsDlg == nullptr) {
-    auto* dialog = new CCashVoucherAccountDetailsDlg(this);
-    if (!dialog->Create(static_cast<CWnd*>(nullptr))) {
-      delete dialog;
-      return;
-    }
-    m_pDetailsDlg = dialog;
+    auto dialog = std::make_unique<CCashVoucherAccountDetailsDlg>(this);
+    if (!dialog->Create(static_cast<CWnd*>(nullptr))) return;
+    m_pDetailsDlg = std::move(dialog);
     if (list != nullptr) m_pDetailsDlg->CenterWindow(list);
   }
   m_pCurrentVoucher = voucher;

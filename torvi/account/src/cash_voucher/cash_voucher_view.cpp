@@ -43,9 +43,9 @@ BEGIN_MESSAGE_MAP(CCashVoucherFrame, CFrameWnd)
   ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CCashVoucherFrame::CCashVoucherFrame() : m_pCommand(new CClientCashVoucherCmd) {}
+CCashVoucherFrame::CCashVoucherFrame() : m_pCommand(std::make_unique<CClientCashVoucherCmd>()) {}
 
-CCashVoucherFrame::~CCashVoucherFrame() { delete m_pCommand; }
+CCashVoucherFrame::~CCashVoucherFrame() = default;
 
 BOOL CCashVoucherFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
   if (!m_wndSplitter.CreateStatic(this, 2, 1, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) return FALSE;

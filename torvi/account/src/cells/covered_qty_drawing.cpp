@@ -26,14 +26,15 @@ void DrawCoveredQtyCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* 
   }
 }
 
-CListPopup* PreparePickList(CListPopup*& popup, CGridListCtrlEx& owner, int* editing_row, int nRow, int nCol) {
-  if (popup == nullptr) popup = new CListPopup(nullptr);
+CListPopup* PreparePickList(std::unique_ptr<CListPopup>& popup, CGridListCtrlEx& owner, int* editing_row, int nRow,
+                            int nCol) {
+  if (popup == nullptr) popup = std::make_unique<CListPopup>(nullptr);
   if (popup->GetSafeHwnd() == nullptr && !popup->Create(CListPopup::kTemplate, nullptr)) return nullptr;
   popup->SetColors(kCoveredQtyFill);
   popup->SetParentPtr(owner.GetSafeHwnd());
   popup->SetCurPushPtr(editing_row);
   popup->SetCell(nRow, nCol);
-  return popup;
+  return popup.get();
 }
 
 CListPopup* PlacePickList(CListPopup& popup, CGridListCtrlEx& owner, int nRow, int nCol, int value, int type) {

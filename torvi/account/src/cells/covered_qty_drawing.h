@@ -5,6 +5,8 @@
 #ifndef TORVI_ACCOUNT_SRC_CELLS_COVERED_QTY_DRAWING_H_
 #define TORVI_ACCOUNT_SRC_CELLS_COVERED_QTY_DRAWING_H_
 
+#include <memory>
+
 #include "ui/grid/grid_list_ctrl_ex.h"
 
 class CListPopup;
@@ -21,7 +23,8 @@ void DrawCoveredQtyCell(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* 
 
 // The cell's pick list, made and created on the first call (template 9005) in the cell's
 // colour, marking `*editing_row` while it shows; null when it cannot be made.
-CListPopup* PreparePickList(CListPopup*& popup, CGridListCtrlEx& owner, int* editing_row, int nRow, int nCol);
+CListPopup* PreparePickList(std::unique_ptr<CListPopup>& popup, CGridListCtrlEx& owner, int* editing_row, int nRow,
+                            int nCol);
 
 // Shows `value` ("%d") of `type` in the pick list and puts its top-left corner on the cell's
 // top-right corner; answers the list as the cell's editor.

@@ -3,6 +3,8 @@
 #include "shared_controls/fit_list_to_pane.h"
 #include "account/fund_transfer/instrument_transfer_history_pane.h"
 
+#include <memory>
+
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
@@ -112,9 +114,13 @@ BEGIN_MESSAGE_MAP(CInstrumentTransferHistoryPane, CRCPaneDialog)
 END_MESSAGE_MAP()
 
 CInstrumentTransferHistoryPane::CInstrumentTransferHistoryPane()
-    : m_pGridMode(new GridMode(new CGridTaskAsynProcessStrategy)), m_Rest(*this, kHistoryRequestButton, kRestTimer) {}
+    : m_pGridMode(std::make_unique<GridMode>(new CGridTaskAsynProcessStrategy)),
+      m_Rest(*this, kHistoryRequestButton, kRestTimer) {}
 
-CInstrumentTransferHistoryPane::~CInstrumentTransferHistoryPane() { delete m_pGridMode; }
+CInstrumentTransferHistoryPane::~CInstrumentTransferHistoryPane() {
+  // Before the date pickers and the request's rest declared after it.
+  m_pGridMode.reset();
+}
 
 UINT CInstrumentTransferHistoryPane::GetDlgTemplateID() const { return kTransferHistoryTemplate; }
 
@@ -139,7 +145,7 @@ LRESULT CInstrumentTransferHistoryPane::OnInitDialogMessage(WPARAM wParam, LPARA
 }
 
 void CInstrumentTransferHistoryPane::InitListCtrl() {
-  m_wndList.SetMode(m_pGridMode);
+  m_wndList.SetMode(m_pGridMode.get());
   m_wndList.SetMultiColumnsSorter();
   m_pGridMode->SetGetItemTextFunc([this](Transfer transfer, int column) {
     CString text;

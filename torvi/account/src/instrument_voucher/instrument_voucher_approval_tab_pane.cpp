@@ -1,5 +1,7 @@
 #include "account/instrument_voucher/instrument_voucher_approval_tab_pane.h"
 
+#include <memory>
+
 #include "account/account_window_messages.h"
 #include "account/instrument_voucher/instrument_voucher_approval_history_pane.h"
 #include "account/instrument_voucher/instrument_voucher_approval_pane.h"
@@ -16,12 +18,10 @@ BEGIN_MESSAGE_MAP(InstrumentVoucherApprovalTabPane, CMDITabDockPane)
 END_MESSAGE_MAP()
 
 InstrumentVoucherApprovalTabPane::InstrumentVoucherApprovalTabPane()
-    : m_pApprovalPane(new InstrumentVoucherApprovalPane), m_pHistoryPane(new InstrumentVoucherApprovalHistoryPane) {}
+    : m_pApprovalPane(std::make_unique<InstrumentVoucherApprovalPane>()),
+      m_pHistoryPane(std::make_unique<InstrumentVoucherApprovalHistoryPane>()) {}
 
-InstrumentVoucherApprovalTabPane::~InstrumentVoucherApprovalTabPane() {
-  delete m_pHistoryPane;
-  delete m_pApprovalPane;
-}
+InstrumentVoucherApprovalTabPane::~InstrumentVoucherApprovalTabPane() = default;
 
 int InstrumentVoucherApprovalTabPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CMDITabDockPane::OnCreate(lpCreateStruct) == -1) return -1;
@@ -29,8 +29,8 @@ int InstrumentVoucherApprovalTabPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
                           kApprovalPaneId);
   m_pHistoryPane->Create(account::LoadAccountString(account::kInstrumentHistoryTitleText).GetString(), this, kTabStyle,
                          kHistoryPaneId);
-  AddTab(m_pApprovalPane, 1, 1, 0);
-  AddTab(m_pHistoryPane, 1, 0, 0);
+  AddTab(m_pApprovalPane.get(), 1, 1, 0);
+  AddTab(m_pHistoryPane.get(), 1, 0, 0);
   return 0;
 }
 

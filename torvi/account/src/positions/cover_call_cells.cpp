@@ -18,9 +18,8 @@ CGridColumnTraitCoverdQty::CGridColumnTraitCoverdQty(void* owner, QtyCallback ca
     : m_fnQty(callback), m_pOwner(owner) {}
 
 CGridColumnTraitCoverdQty::~CGridColumnTraitCoverdQty() {
-  if (m_pPopup == nullptr) return;
-  if (m_pPopup->GetSafeHwnd() != nullptr) m_pPopup->DestroyWindow();
-  delete m_pPopup;
+  if (m_pPopup != nullptr && m_pPopup->GetSafeHwnd() != nullptr) m_pPopup->DestroyWindow();
+  m_pPopup.reset();
 }
 
 void CGridColumnTraitCoverdQty::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {

@@ -10,9 +10,8 @@ CGridColumnTraitStrategyCell::CGridColumnTraitStrategyCell(void* owner, ValueCal
     : m_fnValue(value), m_pOwner(owner) {}
 
 CGridColumnTraitStrategyCell::~CGridColumnTraitStrategyCell() {
-  if (m_pPopup == nullptr) return;
-  if (m_pPopup->GetSafeHwnd() != nullptr) m_pPopup->DestroyWindow();
-  delete m_pPopup;
+  if (m_pPopup != nullptr && m_pPopup->GetSafeHwnd() != nullptr) m_pPopup->DestroyWindow();
+  m_pPopup.reset();
 }
 
 void CGridColumnTraitStrategyCell::OnCustomDraw(CGridListCtrlEx& owner, NMLVCUSTOMDRAW* pLVCD, LRESULT* pResult) {

@@ -11,6 +11,7 @@
 #ifndef TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_AE_SPLIT_ORDER_TAB_PANE_H_
 #define TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_AE_SPLIT_ORDER_TAB_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include "ui/panes/rc_dockable_pane.h"
@@ -35,8 +36,8 @@ class AESpiltOrderTabPane : public CMDITabDockPane {
   void SetFont(int size) override;
   using CMDITabDockPane::SetFont;
 
-  CSplitOrderApprovalPane* GetApprovalPane() const { return m_pApprovalPane; }
-  SplitOrderAppHistroy* GetHistoryPane() const { return m_pHistoryPane; }
+  CSplitOrderApprovalPane* GetApprovalPane() const { return m_pApprovalPane.get(); }
+  SplitOrderAppHistroy* GetHistoryPane() const { return m_pHistoryPane.get(); }
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -46,8 +47,8 @@ class AESpiltOrderTabPane : public CMDITabDockPane {
   DECLARE_MESSAGE_MAP()
 
  private:
-  CSplitOrderApprovalPane* m_pApprovalPane;
-  SplitOrderAppHistroy* m_pHistoryPane;
+  std::unique_ptr<CSplitOrderApprovalPane> m_pApprovalPane;
+  std::unique_ptr<SplitOrderAppHistroy> m_pHistoryPane;
 };
 
 #endif  // TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_AE_SPLIT_ORDER_TAB_PANE_H_

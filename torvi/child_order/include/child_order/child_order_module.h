@@ -7,6 +7,7 @@
 #ifndef TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_CHILD_ORDER_MODULE_H_
 #define TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_CHILD_ORDER_MODULE_H_
 
+#include <memory>
 #include <vector>
 
 #include "mfc/c_string.h"
@@ -31,7 +32,7 @@ class CChildOrderModule {
   // safe close drops, and destroys the dialog's window.
   void CloseForExit(std::vector<void*>& visitors);
 
-  CSplitOrderPane* GetPaneForTesting() const { return m_pSplitOrderPane; }
+  CSplitOrderPane* GetPaneForTesting() const { return m_pSplitOrderPane.get(); }
 
  private:
   CChildOrderModule();
@@ -40,7 +41,7 @@ class CChildOrderModule {
   // Makes the dialog's window when there is none; the dialog, or null when it cannot be made.
   CSplitOrderPane* GetSplitOrderPane();
 
-  CSplitOrderPane* m_pSplitOrderPane;
+  std::unique_ptr<CSplitOrderPane> m_pSplitOrderPane;
 };
 
 #endif  // TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_CHILD_ORDER_MODULE_H_

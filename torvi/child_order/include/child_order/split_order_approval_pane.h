@@ -13,6 +13,7 @@
 #ifndef TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_APPROVAL_PANE_H_
 #define TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_APPROVAL_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -76,8 +77,8 @@ class CSplitOrderApprovalPane : public CPaneDialog {
 
  private:
   CMultipurposeGridListCtrl m_wndList;
-  CAsynGridMode<CSplitOrderApproval>* m_pGridMode;
-  CSplitOrderApprovalRequest* m_pRequest;
+  std::unique_ptr<CAsynGridMode<CSplitOrderApproval>> m_pGridMode;
+  std::unique_ptr<CSplitOrderApprovalRequest> m_pRequest;
 };
 
 #endif  // TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_APPROVAL_PANE_H_

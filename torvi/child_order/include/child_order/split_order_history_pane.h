@@ -11,6 +11,7 @@
 #ifndef TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_HISTORY_PANE_H_
 #define TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_HISTORY_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -56,8 +57,8 @@ class SplitOrderAppHistroy : public CDatedHistoryPane {
   DECLARE_MESSAGE_MAP()
 
  private:
-  CAsynGridMode<CSplitOrderContain>* m_pGridMode;
-  CSplitOrderApprovalRequest* m_pRequest;
+  std::unique_ptr<CAsynGridMode<CSplitOrderContain>> m_pGridMode;
+  std::unique_ptr<CSplitOrderApprovalRequest> m_pRequest;
   CString m_strRequestBy;
 };
 

@@ -8,6 +8,8 @@
 #ifndef TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_PANE_H_
 #define TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_PANE_H_
 
+#include <memory>
+
 #include <boost/shared_ptr.hpp>
 
 #include "child_order/split_order_mode.h"
@@ -81,7 +83,7 @@ class CSplitOrderPane : public CDialog {
   CFont m_fontCaption;
   // The window's big icon, the dialog's own.
   HICON m_hIcon = nullptr;
-  CSplitOrderMode* m_pMode;
+  std::unique_ptr<CSplitOrderMode> m_pMode;
 };
 
 #endif  // TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_PANE_H_

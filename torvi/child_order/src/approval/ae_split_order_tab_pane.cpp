@@ -1,5 +1,7 @@
 #include "child_order/ae_split_order_tab_pane.h"
 
+#include <memory>
+
 #include "child_order/split_order_approval_pane.h"
 #include "child_order/split_order_history_pane.h"
 #include "child_order/split_texts.h"
@@ -16,12 +18,10 @@ BEGIN_MESSAGE_MAP(AESpiltOrderTabPane, CMDITabDockPane)
 END_MESSAGE_MAP()
 
 AESpiltOrderTabPane::AESpiltOrderTabPane()
-    : m_pApprovalPane(new CSplitOrderApprovalPane), m_pHistoryPane(new SplitOrderAppHistroy) {}
+    : m_pApprovalPane(std::make_unique<CSplitOrderApprovalPane>()),
+      m_pHistoryPane(std::make_unique<SplitOrderAppHistroy>()) {}
 
-AESpiltOrderTabPane::~AESpiltOrderTabPane() {
-  delete m_pHistoryPane;
-  delete m_pApprovalPane;
-}
+AESpiltOrderTabPane::~AESpiltOrderTabPane() = default;
 
 int AESpiltOrderTabPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CMDITabDockPane::OnCreate(lpCreateStruct) == -1) return -1;
@@ -29,8 +29,8 @@ int AESpiltOrderTabPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   // A pane whose window fails is still added: its tab stays empty.
   m_pApprovalPane->Create(LoadResText(kApprovalTabText).GetString(), this, kTabStyle, kApprovalPaneId);
   m_pHistoryPane->Create(LoadResText(kHistoryTabText).GetString(), this, kTabStyle, kHistoryPaneId);
-  AddTab(m_pApprovalPane, 1, 1, 0);
-  AddTab(m_pHistoryPane, 1, 0, 0);
+  AddTab(m_pApprovalPane.get(), 1, 1, 0);
+  AddTab(m_pHistoryPane.get(), 1, 0, 0);
   return 0;
 }
 
@@ -62,7 +62,7 @@ void AESpiltOrderTabPane::SetLang(int language) {
 
 void AESpiltOrderTabPane::SetFont(int size) {
   RelabelTabs();
-  for (CWnd* pane : {static_cast<CWnd*>(m_pApprovalPane), static_cast<CWnd*>(m_pHistoryPane)}) {
+  for (CWnd* pane : {static_cast<CWnd*>(m_pApprovalPane.get()), static_cast<CWnd*>(m_pHistoryPane.get())}) {
     if (pane->GetSafeHwnd() != nullptr) pane->SendMessage(WM_PANE_SETFONT, static_cast<WPARAM>(size), 0);
   }
 }

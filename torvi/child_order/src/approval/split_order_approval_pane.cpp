@@ -1,5 +1,7 @@
 #include "child_order/split_order_approval_pane.h"
 
+#include <memory>
+
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
@@ -116,13 +118,10 @@ BEGIN_MESSAGE_MAP(CSplitOrderApprovalPane, CPaneDialog)
 END_MESSAGE_MAP()
 
 CSplitOrderApprovalPane::CSplitOrderApprovalPane()
-    : m_pGridMode(new CAsynGridMode<CSplitOrderApproval>(new CGridTaskAsynProcessStrategy)),
-      m_pRequest(new CSplitOrderApprovalRequest) {}
+    : m_pGridMode(std::make_unique<CAsynGridMode<CSplitOrderApproval>>(new CGridTaskAsynProcessStrategy)),
+      m_pRequest(std::make_unique<CSplitOrderApprovalRequest>()) {}
 
-CSplitOrderApprovalPane::~CSplitOrderApprovalPane() {
-  delete m_pRequest;
-  delete m_pGridMode;
-}
+CSplitOrderApprovalPane::~CSplitOrderApprovalPane() = default;
 
 BOOL CSplitOrderApprovalPane::Create(LPCWSTR lpszCaption, CWnd* pParentWnd, UINT nStyle, UINT nID) {
   return CPaneDialog::Create(lpszCaption, pParentWnd, FALSE, GetDlgTemplateID(), nStyle, nID);
@@ -161,7 +160,7 @@ LRESULT CSplitOrderApprovalPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) 
 }
 
 void CSplitOrderApprovalPane::InitListCtrl() {
-  m_wndList.SetMode(m_pGridMode);
+  m_wndList.SetMode(m_pGridMode.get());
   // A request's key: what IsSameRequest compares, which a push never changes.
   m_pGridMode->SetItemKeyFunc([](Item row) {
     if (!row) return CString();
@@ -305,7 +304,7 @@ LRESULT CSplitOrderApprovalPane::OnSetFontSize(WPARAM wParam, LPARAM) {
 void CSplitOrderApprovalPane::OnCustomerSettingChange() { m_wndList.OnCustomSettingChange(); }
 
 void CSplitOrderApprovalPane::GetVistors(std::vector<void*>& visitors) {
-  visitors.push_back(m_pRequest);
+  visitors.push_back(m_pRequest.get());
   m_wndList.Close(visitors);
 }
 

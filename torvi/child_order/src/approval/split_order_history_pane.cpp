@@ -1,5 +1,6 @@
 #include "child_order/split_order_history_pane.h"
 
+#include <memory>
 #include <string>
 
 #include <boost/bind/bind.hpp>
@@ -85,13 +86,10 @@ END_MESSAGE_MAP()
 SplitOrderAppHistroy::SplitOrderAppHistroy()
     : CDatedHistoryPane({kHistoryTemplate, kHistoryList, kHistoryDateFrom, kHistoryDateTo, kHistoryRequestButton,
                          kHistoryCountdownTimer}),
-      m_pGridMode(new CAsynGridMode<CSplitOrderContain>(new CGridTaskAsynProcessStrategy)),
-      m_pRequest(new CSplitOrderApprovalRequest) {}
+      m_pGridMode(std::make_unique<CAsynGridMode<CSplitOrderContain>>(new CGridTaskAsynProcessStrategy)),
+      m_pRequest(std::make_unique<CSplitOrderApprovalRequest>()) {}
 
-SplitOrderAppHistroy::~SplitOrderAppHistroy() {
-  delete m_pRequest;
-  delete m_pGridMode;
-}
+SplitOrderAppHistroy::~SplitOrderAppHistroy() = default;
 
 void SplitOrderAppHistroy::DoDataExchange(CDataExchange* pDX) {
   CDatedHistoryPane::DoDataExchange(pDX);
@@ -100,7 +98,7 @@ void SplitOrderAppHistroy::DoDataExchange(CDataExchange* pDX) {
 
 LRESULT SplitOrderAppHistroy::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
   CPaneDialog::HandleInitDialog(wParam, lParam);
-  m_wndList.SetMode(m_pGridMode);
+  m_wndList.SetMode(m_pGridMode.get());
   m_pGridMode->SetGetItemTextFunc([this](Item row, int column) {
     CString text;
     GetCellText(row, column, text);
@@ -215,5 +213,5 @@ void SplitOrderAppHistroy::SetLang(int) {
 
 void SplitOrderAppHistroy::GetVistors(std::vector<void*>& visitors) {
   m_wndList.Close(visitors);
-  visitors.push_back(m_pRequest);
+  visitors.push_back(m_pRequest.get());
 }

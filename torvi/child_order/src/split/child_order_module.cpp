@@ -1,5 +1,7 @@
 #include "child_order/child_order_module.h"
 
+#include <memory>
+
 #include "child_order/split_order_pane.h"
 #include "win32/window.h"
 #include "win32/window_position.h"
@@ -9,17 +11,17 @@ CChildOrderModule* CChildOrderModule::GetInstance() {
   return &module;
 }
 
-CChildOrderModule::CChildOrderModule() : m_pSplitOrderPane(new CSplitOrderPane) {}
+CChildOrderModule::CChildOrderModule() : m_pSplitOrderPane(std::make_unique<CSplitOrderPane>()) {}
 
 CChildOrderModule::~CChildOrderModule() {
   // A window still there at process exit belongs to a window system that may be gone:
   // it is left alone, and so is the dialog it points to.
-  if (m_pSplitOrderPane != nullptr && m_pSplitOrderPane->GetSafeHwnd() == nullptr) delete m_pSplitOrderPane;
+  if (m_pSplitOrderPane != nullptr && m_pSplitOrderPane->GetSafeHwnd() != nullptr) m_pSplitOrderPane.release();
 }
 
 CSplitOrderPane* CChildOrderModule::GetSplitOrderPane() {
   if (m_pSplitOrderPane->GetSafeHwnd() == nullptr && !m_pSplitOrderPane->Create(static_cast<CWnd*>(nullptr))) return nullptr;
-  return m_pSplitOrderPane;
+  return m_pSplitOrderPane.get();
 }
 
 void CChildOrderModule::SplitOrder(const CString& orderNo) {

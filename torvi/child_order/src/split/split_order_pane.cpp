@@ -1,6 +1,7 @@
 #include "child_order/split_order_pane.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include <boost/bind/bind.hpp>
@@ -119,14 +120,13 @@ BEGIN_MESSAGE_MAP(CSplitOrderPane, CDialog)
   ON_BN_CLICKED(kSubmitButton, &CSplitOrderPane::OnSubmit)
 END_MESSAGE_MAP()
 
-CSplitOrderPane::CSplitOrderPane() : m_pMode(new CSplitOrderMode) {
+CSplitOrderPane::CSplitOrderPane() : m_pMode(std::make_unique<CSplitOrderMode>()) {
   m_brushFillCaption.CreateSolidBrush(kFillListColor);
   m_brushArrangementCaption.CreateSolidBrush(kArrangementListColor);
 }
 
 CSplitOrderPane::~CSplitOrderPane() {
   if (m_hIcon != nullptr) DestroyIcon(m_hIcon);
-  delete m_pMode;
 }
 
 BOOL CSplitOrderPane::Create(CWnd* pParentWnd) {

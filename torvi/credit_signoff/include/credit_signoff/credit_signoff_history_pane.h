@@ -8,6 +8,7 @@
 #ifndef TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_HISTORY_PANE_H_
 #define TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_HISTORY_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -74,8 +75,8 @@ class CCreditSignoffHistoryPane : public CDatedHistoryPane {
 
  private:
   CEdit m_editRequestBy;
-  CAsynGridMode<CAECreditOrderList>* m_pGridMode;
-  CCreditSignoffMode* m_pRequester;
+  std::unique_ptr<CAsynGridMode<CAECreditOrderList>> m_pGridMode;
+  std::unique_ptr<CCreditSignoffMode> m_pRequester;
 };
 
 #endif  // TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_HISTORY_PANE_H_

@@ -14,6 +14,7 @@
 #ifndef TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_PANE_H_
 #define TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -47,14 +48,15 @@ class CCreditOrderControl {
   // figures; any row asks the main frame to bring its account forward.
   void OnListDblClk(CWnd* list, int row);
   void ShowOrderDetail(CWnd* list, int row);
-  CCreditOrderDetailDlg* GetDetailDlg() const { return m_pDetailDlg; }
+  CCreditOrderDetailDlg* GetDetailDlg() const { return m_pDetailDlg.get(); }
   void GetVistors(std::vector<void*>& visitors);
 
  private:
-  CCreditSignoffMode* m_pMode;
+  std::unique_ptr<CCreditSignoffMode> m_pMode;
   CCreditSignoffPane* m_pPane;
-  CCreditOrderDetailDlg* m_pDetailDlg = nullptr;
   Row m_pCurrentOrder;
+  // Last, so that it goes first: the dialog, then the current order, then the model.
+  std::unique_ptr<CCreditOrderDetailDlg> m_pDetailDlg;
 };
 
 class CCreditSignoffPane : public CPaneDialog {
@@ -140,8 +142,8 @@ class CCreditSignoffPane : public CPaneDialog {
 
  private:
   CMultipurposeGridListCtrl m_wndList;
-  CAsynGridMode<CAECreditOrderList>* m_pGridMode;
-  CCreditOrderControl* m_pControl;
+  std::unique_ptr<CAsynGridMode<CAECreditOrderList>> m_pGridMode;
+  std::unique_ptr<CCreditOrderControl> m_pControl;
 };
 
 #endif  // TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_PANE_H_

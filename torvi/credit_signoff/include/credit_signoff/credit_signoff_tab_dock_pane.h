@@ -11,6 +11,7 @@
 #ifndef TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_TAB_DOCK_PANE_H_
 #define TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_TAB_DOCK_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include "ui/panes/rc_dockable_pane.h"
@@ -38,8 +39,8 @@ class CCreditSignoffTabDockPane : public CMDITabDockPane {
   using CMDITabDockPane::SetFont;
   CString GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID);
 
-  CCreditSignoffPane* GetApprovalPane() const { return m_pApprovalPane; }
-  CCreditSignoffHistoryPane* GetHistoryPane() const { return m_pHistoryPane; }
+  CCreditSignoffPane* GetApprovalPane() const { return m_pApprovalPane.get(); }
+  CCreditSignoffHistoryPane* GetHistoryPane() const { return m_pHistoryPane.get(); }
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -48,8 +49,8 @@ class CCreditSignoffTabDockPane : public CMDITabDockPane {
   DECLARE_MESSAGE_MAP()
 
  private:
-  CCreditSignoffPane* m_pApprovalPane;
-  CCreditSignoffHistoryPane* m_pHistoryPane;
+  std::unique_ptr<CCreditSignoffPane> m_pApprovalPane;
+  std::unique_ptr<CCreditSignoffHistoryPane> m_pHistoryPane;
 };
 
 #endif  // TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_TAB_DOCK_PANE_H_

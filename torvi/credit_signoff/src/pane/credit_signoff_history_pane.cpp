@@ -1,5 +1,7 @@
 #include "credit_signoff/credit_signoff_history_pane.h"
 
+#include <memory>
+
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
@@ -61,13 +63,10 @@ END_MESSAGE_MAP()
 CCreditSignoffHistoryPane::CCreditSignoffHistoryPane()
     : CDatedHistoryPane({kHistoryTemplate, kHistoryList, kHistoryDateFrom, kHistoryDateTo, kHistoryRequest,
                          kHistoryCountdownTimer}),
-      m_pGridMode(new CAsynGridMode<CAECreditOrderList>(new CGridTaskAsynProcessStrategy)),
-      m_pRequester(new CCreditSignoffMode) {}
+      m_pGridMode(std::make_unique<CAsynGridMode<CAECreditOrderList>>(new CGridTaskAsynProcessStrategy)),
+      m_pRequester(std::make_unique<CCreditSignoffMode>()) {}
 
-CCreditSignoffHistoryPane::~CCreditSignoffHistoryPane() {
-  delete m_pRequester;
-  delete m_pGridMode;
-}
+CCreditSignoffHistoryPane::~CCreditSignoffHistoryPane() = default;
 
 void CCreditSignoffHistoryPane::DoDataExchange(CDataExchange* pDX) {
   CDatedHistoryPane::DoDataExchange(pDX);
@@ -76,7 +75,7 @@ void CCreditSignoffHistoryPane::DoDataExchange(CDataExchange* pDX) {
 
 LRESULT CCreditSignoffHistoryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
   CPaneDialog::HandleInitDialog(wParam, lParam);
-  m_wndList.SetMode(m_pGridMode);
+  m_wndList.SetMode(m_pGridMode.get());
   approval_grid::PrepareList(m_wndList);
   const auto rows = boost::bind(&CCreditSignoffHistoryPane::GetRowItem, this, _1);
   for (int column = kOrderNoColumn; column < kColumnCount; ++column) {
@@ -222,6 +221,6 @@ void CCreditSignoffHistoryPane::OnCustomerSettingChange() {
 }
 
 void CCreditSignoffHistoryPane::GetVistors(std::vector<void*>& visitors) {
-  visitors.push_back(m_pRequester);
+  visitors.push_back(m_pRequester.get());
   m_wndList.Close(visitors);
 }

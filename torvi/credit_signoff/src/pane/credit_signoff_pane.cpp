@@ -1,6 +1,8 @@
 #include "credit_signoff/credit_signoff_pane.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
@@ -84,13 +86,10 @@ CGridColumnTrait* DecisionButton(CCreditOrderControl* control, int action) {
 
 // The controller --------------------------------------------------------------------------
 
-CCreditOrderControl::CCreditOrderControl(CCreditSignoffPane* pane) : m_pMode(new CCreditSignoffMode), m_pPane(pane) {}
+CCreditOrderControl::CCreditOrderControl(CCreditSignoffPane* pane)
+    : m_pMode(std::make_unique<CCreditSignoffMode>()), m_pPane(pane) {}
 
-CCreditOrderControl::~CCreditOrderControl() {
-  delete m_pDetailDlg;
-  m_pCurrentOrder.reset();
-  delete m_pMode;
-}
+CCreditOrderControl::~CCreditOrderControl() = default;
 
 boost::shared_ptr<const CAECreditOrderItem> CCreditOrderControl::GetItemAt(int row) const {
   return m_pPane != nullptr ? m_pPane->GetItemAt(row) : nullptr;
@@ -127,15 +126,12 @@ void CCreditOrderControl::ShowOrderDetail(CWnd* list, int row) {
   const auto item = GetItemAt(row);
   if (!item || !item->IsPendingCredit()) return;
   if (m_pDetailDlg == nullptr) {
-    auto* dialog = new CCreditOrderDetailDlg(this, list, nullptr);
-    if (!dialog->Create(kDetailTemplate, nullptr)) {
-      delete dialog;
-      return;
-    }
-    m_pDetailDlg = dialog;
+    auto dialog = std::make_unique<CCreditOrderDetailDlg>(this, list, nullptr);
+    if (!dialog->Create(kDetailTemplate, nullptr)) return;
+    m_pDetailDlg = std::move(dialog);
   }
   m_pCurrentOrder = item->Clone();
-  CCreditOrderDetailDlg* dialog = m_pDetailDlg;
+  CCreditOrderDetailDlg* dialog = m_pDetailDlg.get();
   m_pMode->RequestCreditOrderDetail(m_pCurrentOrder->Clone(), [dialog](const boost::shared_ptr<CCreditOrderDetailItem>& detail) {
     dialog->OnCreditOrderDetail(detail);
   });
@@ -143,7 +139,7 @@ void CCreditOrderControl::ShowOrderDetail(CWnd* list, int row) {
   m_pDetailDlg->SetLang(CConfigData::GetInstance()->GetLangue());
 }
 
-void CCreditOrderControl::GetVistors(std::vector<void*>& visitors) { visitors.push_back(m_pMode); }
+void CCreditOrderControl::GetVistors(std::vector<void*>& visitors) { visitors.push_back(m_pMode.get()); }
 
 // The pane ---------------------------------------------------------------------------------
 
@@ -159,13 +155,10 @@ BEGIN_MESSAGE_MAP(CCreditSignoffPane, CPaneDialog)
 END_MESSAGE_MAP()
 
 CCreditSignoffPane::CCreditSignoffPane()
-    : m_pGridMode(new CAsynGridMode<CAECreditOrderList>(new CGridTaskAsynProcessStrategy)),
-      m_pControl(new CCreditOrderControl(this)) {}
+    : m_pGridMode(std::make_unique<CAsynGridMode<CAECreditOrderList>>(new CGridTaskAsynProcessStrategy)),
+      m_pControl(std::make_unique<CCreditOrderControl>(this)) {}
 
-CCreditSignoffPane::~CCreditSignoffPane() {
-  delete m_pControl;
-  delete m_pGridMode;
-}
+CCreditSignoffPane::~CCreditSignoffPane() = default;
 
 BOOL CCreditSignoffPane::Create(LPCWSTR lpszCaption, CWnd* pParentWnd, UINT nStyle, UINT nID) {
   return CPaneDialog::Create(lpszCaption, pParentWnd, FALSE, kApprovalTemplate, nStyle, nID);
@@ -203,7 +196,7 @@ LRESULT CCreditSignoffPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
 }
 
 void CCreditSignoffPane::BuildColumns() {
-  m_wndList.SetMode(m_pGridMode);
+  m_wndList.SetMode(m_pGridMode.get());
   m_pGridMode->SetData(boost::make_shared<CAECreditOrderList>());
   m_pGridMode->SetItemKeyFunc([](Item row) { return row ? row->GetOrderNo() : CString(); });
   approval_grid::PrepareList(m_wndList);
@@ -214,10 +207,10 @@ void CCreditSignoffPane::BuildColumns() {
     CGridSorter* sorter = nullptr;
     switch (column) {
       case kApproveColumn:
-        trait = DecisionButton(m_pControl, CCreditSignoffMode::kApprove);
+        trait = DecisionButton(m_pControl.get(), CCreditSignoffMode::kApprove);
         break;
       case kRejectColumn:
-        trait = DecisionButton(m_pControl, CCreditSignoffMode::kReject);
+        trait = DecisionButton(m_pControl.get(), CCreditSignoffMode::kReject);
         break;
       case kStatusColumn:
         trait = approval_grid::ColouredCell(boost::make_shared<credit_signoff::CGridStatusColumnStrategy>(rows), false);

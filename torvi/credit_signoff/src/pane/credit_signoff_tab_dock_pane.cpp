@@ -1,5 +1,7 @@
 #include "credit_signoff/credit_signoff_tab_dock_pane.h"
 
+#include <memory>
+
 #include "common_api/module_messages.h"
 #include "credit_signoff/credit_signoff_history_pane.h"
 #include "credit_signoff/credit_signoff_pane.h"
@@ -25,12 +27,10 @@ BEGIN_MESSAGE_MAP(CCreditSignoffTabDockPane, CMDITabDockPane)
 END_MESSAGE_MAP()
 
 CCreditSignoffTabDockPane::CCreditSignoffTabDockPane()
-    : m_pApprovalPane(new CCreditSignoffPane), m_pHistoryPane(new CCreditSignoffHistoryPane) {}
+    : m_pApprovalPane(std::make_unique<CCreditSignoffPane>()),
+      m_pHistoryPane(std::make_unique<CCreditSignoffHistoryPane>()) {}
 
-CCreditSignoffTabDockPane::~CCreditSignoffTabDockPane() {
-  delete m_pHistoryPane;
-  delete m_pApprovalPane;
-}
+CCreditSignoffTabDockPane::~CCreditSignoffTabDockPane() = default;
 
 int CCreditSignoffTabDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CMDITabDockPane::OnCreate(lpCreateStruct) == -1) return -1;
@@ -38,8 +38,8 @@ int CCreditSignoffTabDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   // A pane whose window fails is still added: its tab stays empty.
   m_pApprovalPane->Create(credit_signoff::LoadText(kApprovalTitleText).GetString(), this, kTabStyle, kApprovalPaneId);
   m_pHistoryPane->Create(credit_signoff::LoadText(kHistoryTitleText).GetString(), this, kTabStyle, kHistoryPaneId);
-  AddTab(m_pApprovalPane, 1, 1, 0);
-  AddTab(m_pHistoryPane, 1, 0, 0);
+  AddTab(m_pApprovalPane.get(), 1, 1, 0);
+  AddTab(m_pHistoryPane.get(), 1, 0, 0);
   return 0;
 }
 
@@ -67,7 +67,7 @@ void CCreditSignoffTabDockPane::SetLang(int language) {
 }
 
 void CCreditSignoffTabDockPane::SetFont(int size) {
-  for (CWnd* pane : {static_cast<CWnd*>(m_pApprovalPane), static_cast<CWnd*>(m_pHistoryPane)}) {
+  for (CWnd* pane : {static_cast<CWnd*>(m_pApprovalPane.get()), static_cast<CWnd*>(m_pHistoryPane.get())}) {
     if (pane->GetSafeHwnd() != nullptr) pane->SendMessage(WM_PANE_SETFONT, static_cast<WPARAM>(size), 0);
   }
 }

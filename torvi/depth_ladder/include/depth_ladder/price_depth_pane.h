@@ -9,6 +9,7 @@
 #ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_PRICE_DEPTH_PANE_H_
 #define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_PRICE_DEPTH_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include "mfc/controls.h"
@@ -53,9 +54,9 @@ class CPriceDepthPane : public CRCPaneDialog {
   int GetListRowCount();
   CString GetListCellText(int row, int column);
 
-  CPriceDepthCmdHander* GetHandler() const { return m_pHandler; }
+  CPriceDepthCmdHander* GetHandler() const { return m_pHandler.get(); }
   CPriceDepthRightPartFormView* GetListView() const { return m_pListView; }
-  CSplittChildFrameWnd* GetSplitFrame() const { return m_pSplitFrame; }
+  CSplittChildFrameWnd* GetSplitFrame() const { return m_pSplitFrame.get(); }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -73,8 +74,8 @@ class CPriceDepthPane : public CRCPaneDialog {
   CRect SplitFrameRect();
   DECLARE_MESSAGE_MAP()
 
-  CSplittChildFrameWnd* m_pSplitFrame = nullptr;
-  CPriceDepthCmdHander* m_pHandler = nullptr;
+  std::unique_ptr<CSplittChildFrameWnd> m_pSplitFrame;
+  std::unique_ptr<CPriceDepthCmdHander> m_pHandler;
   int m_nQty = 1;
   int m_nConfirm = 0;
   int m_nQuoteQty = 1;

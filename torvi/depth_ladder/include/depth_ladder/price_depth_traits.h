@@ -12,6 +12,8 @@
 #ifndef TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_PRICE_DEPTH_TRAITS_H_
 #define TORVI_DEPTH_LADDER_INCLUDE_DEPTH_LADDER_PRICE_DEPTH_TRAITS_H_
 
+#include <memory>
+
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
@@ -51,7 +53,7 @@ class CGridColumnTraitPriceSubMenu : public Base {
 
   // The row whose list is open, -1 for none.
   int GetCurrentPopupRow() const { return m_nCurPopupRow; }
-  CListPopupEx* GetPopup() const { return m_pPopup; }
+  CListPopupEx* GetPopup() const { return m_pPopup.get(); }
 
  protected:
   // Draws the open cell highlighted; false for any other cell.
@@ -59,7 +61,7 @@ class CGridColumnTraitPriceSubMenu : public Base {
 
   int m_nCurPopupRow = -1;
   COLORREF m_PopupColor = static_cast<COLORREF>(-1);
-  CListPopupEx* m_pPopup = nullptr;
+  std::unique_ptr<CListPopupEx> m_pPopup;
   int m_nSide = 0;
   boost::shared_ptr<CSubMenuCommandHandle> m_Handler;
   boost::function<double(int)> m_GetTickSize;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
@@ -40,14 +41,15 @@ BEGIN_MESSAGE_MAP(CPriceDepthPane, CRCPaneDialog)
 END_MESSAGE_MAP()
 
 CPriceDepthPane::CPriceDepthPane()
-    : m_pSplitFrame(new CSplittChildFrameWnd(RUNTIME_CLASS(CPriceDepthLeftTreeFormView),
-                                             RUNTIME_CLASS(CPriceDepthRightPartFormView))),
-      m_pHandler(new CPriceDepthCmdHander),
+    : m_pSplitFrame(std::make_unique<CSplittChildFrameWnd>(RUNTIME_CLASS(CPriceDepthLeftTreeFormView),
+                                                           RUNTIME_CLASS(CPriceDepthRightPartFormView))),
+      m_pHandler(std::make_unique<CPriceDepthCmdHander>()),
       m_nTPlus(CConfigData::GetInstance()->EnableTPlusByDefault() ? 0 : 1) {}
 
 CPriceDepthPane::~CPriceDepthPane() {
-  delete m_pHandler;
-  delete m_pSplitFrame;
+  // The handler, then the frame and its views, before the tree toggle button.
+  m_pHandler.reset();
+  m_pSplitFrame.reset();
 }
 
 void CPriceDepthPane::DoDataExchange(CDataExchange* pDX) {
@@ -82,8 +84,8 @@ LRESULT CPriceDepthPane::OnInitDialogMessage(WPARAM wParam, LPARAM lParam) {
   m_pHandler->SetTreeView(tree);
   m_pHandler->SetListView(list);
   m_pListView = list;
-  if (tree != nullptr) tree->AttachHandler(m_pHandler);
-  if (list != nullptr) list->AttachHandler(m_pHandler);
+  if (tree != nullptr) tree->AttachHandler(m_pHandler.get());
+  if (list != nullptr) list->AttachHandler(m_pHandler.get());
   OnCustomerSettingChange();
   UpdateData(FALSE);
   SetLang(CConfigData::GetInstance()->GetLangue());
@@ -197,7 +199,7 @@ CString CPriceDepthPane::GetClientCode() {
 }
 
 void CPriceDepthPane::GetVistors(std::vector<void*>& visitors) {
-  visitors.push_back(m_pHandler);
+  visitors.push_back(m_pHandler.get());
   visitors.push_back(&m_pHandler->GetMode());
   if (CPriceDepthLeftTreeFormView* tree = m_pHandler->GetTreeView()) visitors.push_back(&tree->GetTree());
   // The list view's own look-ups (Insert Symbol, the host's symbols) are made under its name.

@@ -1,5 +1,8 @@
 #include "depth_ladder/price_depth_traits.h"
 
+#include <memory>
+#include <utility>
+
 #include "config_store/config_data.h"
 #include "mfc/dc.h"
 #include "ui/grid/grid_list_ctrl_ex.h"
@@ -27,11 +30,8 @@ CRect CellBounds(CGridListCtrlEx& owner, int row, int column) {
 
 template <class Base>
 CGridColumnTraitPriceSubMenu<Base>::~CGridColumnTraitPriceSubMenu() {
-  if (m_pPopup != nullptr) {
-    if (m_pPopup->GetSafeHwnd() != nullptr) m_pPopup->DestroyWindow();
-    delete m_pPopup;
-    m_pPopup = nullptr;
-  }
+  if (m_pPopup != nullptr && m_pPopup->GetSafeHwnd() != nullptr) m_pPopup->DestroyWindow();
+  m_pPopup.reset();
   m_GetTickSize.clear();
   m_GetDecimals.clear();
   m_GetTicksPerPoint.clear();
@@ -76,15 +76,12 @@ void CGridColumnTraitPriceSubMenu<Base>::OnCustomDraw(CGridListCtrlEx& owner, NM
 template <class Base>
 CWnd* CGridColumnTraitPriceSubMenu<Base>::OnEditBegin(CGridListCtrlEx& owner, int nRow, int nCol) {
   if (m_pPopup == nullptr) {
-    auto* popup = new CListPopupEx(m_Handler);
-    if (!popup->Create(CListPopup::kTemplate, nullptr)) {
-      delete popup;
-      return nullptr;
-    }
+    auto popup = std::make_unique<CListPopupEx>(m_Handler);
+    if (!popup->Create(CListPopup::kTemplate, nullptr)) return nullptr;
     popup->SetParentPtr(owner.GetSafeHwnd());
     popup->SetCurPushPtr(&m_nCurPopupRow);
     popup->SetOwnerGridList(&owner);
-    m_pPopup = popup;
+    m_pPopup = std::move(popup);
   }
   // Hiding the list resets the open row through its marker: the row is taken first.
   const int open_row = m_nCurPopupRow;
@@ -121,7 +118,7 @@ CWnd* CGridColumnTraitPriceSubMenu<Base>::OnEditBegin(CGridListCtrlEx& owner, in
     m_pPopup->SetWindowPos(nullptr, cell.left - window.Width(), cell.bottom + kBidListBelow - window.Height(), 0, 0,
                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  return m_pPopup;
+  return m_pPopup.get();
 }
 
 template class CGridColumnTraitPriceSubMenu<CGridColumnTraitPriceEx>;

@@ -8,6 +8,7 @@
 #ifndef TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_PREVIEW_MARGIN_CONTROL_H_
 #define TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_PREVIEW_MARGIN_CONTROL_H_
 
+#include <memory>
 #include <vector>
 
 #include <boost/function.hpp>
@@ -78,14 +79,14 @@ class CPreviewMarginControl {
 
   CPreviewMarginMode& GetModel() { return *m_pModel; }
   // Null before the first SHOW POS.
-  CPositionQueryValueDlg* GetPositionView() { return m_pPositionView; }
+  CPositionQueryValueDlg* GetPositionView() { return m_pPositionView.get(); }
 
  private:
   void RequeryPositions();
 
-  CPreviewMarginMode* m_pModel;
+  std::unique_ptr<CPreviewMarginMode> m_pModel;
   CPreviewMarginPane* m_pPane = nullptr;
-  CPositionQueryValueDlg* m_pPositionView = nullptr;
+  std::unique_ptr<CPositionQueryValueDlg> m_pPositionView;
   Positions m_pPositions;
   CString m_strAccount;
   MarketMarginAccountType m_nMarketType = korvane_common::MARKET_GLOBAL_FUTURES;

@@ -13,6 +13,7 @@
 #ifndef TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_PREVIEW_MARGIN_PANE_H_
 #define TORVI_MARGIN_PROBE_INCLUDE_MARGIN_PROBE_PREVIEW_MARGIN_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -149,11 +150,11 @@ class CPreviewMarginPane : public CRCPaneDialog {
   void OffsetYDlgCtrlItem(UINT id, int dy);
   void EnableControl(BOOL enable);
 
-  CPreviewMarginGrid* m_pOrderGrid;
-  CAccountBalanceGrid* m_pBalanceGrid;
+  std::unique_ptr<CPreviewMarginGrid> m_pOrderGrid;
+  std::unique_ptr<CAccountBalanceGrid> m_pBalanceGrid;
   CSearchAccountEdit m_AccountEdit;
   Orders m_Orders;
-  CPreviewMarginControl* m_pControl;
+  std::unique_ptr<CPreviewMarginControl> m_pControl;
   boost::shared_ptr<CMultiCurrencyAccountBalanceMode> m_pBalanceMode;
   CButton m_ClearButton;
   CButton m_PreviewButton;

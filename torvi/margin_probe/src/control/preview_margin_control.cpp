@@ -1,6 +1,7 @@
 #include "margin_probe/preview_margin_control.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <boost/bind/bind.hpp>
@@ -32,19 +33,15 @@ std::string Field(const char (&field)[N]) {
 
 }  // namespace
 
-CPreviewMarginControl::CPreviewMarginControl() : m_pModel(new CPreviewMarginMode) {}
+CPreviewMarginControl::CPreviewMarginControl() : m_pModel(std::make_unique<CPreviewMarginMode>()) {}
 
 CPreviewMarginControl::~CPreviewMarginControl() {
-  if (m_pPositionView != nullptr) {
-    if (m_pPositionView->GetSafeHwnd() != nullptr) m_pPositionView->DestroyWindow();
-    delete m_pPositionView;
-    m_pPositionView = nullptr;
-  }
+  if (m_pPositionView != nullptr && m_pPositionView->GetSafeHwnd() != nullptr) m_pPositionView->DestroyWindow();
+  m_pPositionView.reset();
   CCommData::GetInstance()->RemoveGetSymbolDetailFinal(this);
   m_fnMarginResult.clear();
   m_strAccount.Empty();
   m_pPositions.reset();
-  delete m_pModel;
 }
 
 void CPreviewMarginControl::CheckSymbol(MarketMarginAccountType type, int row, SymbolCheckFunc callback) {
@@ -124,7 +121,7 @@ void CPreviewMarginControl::RequeryPositions() {
 void CPreviewMarginControl::ShowPositions() {
   if (m_strAccount.IsEmpty()) return;
   if (m_pPositionView == nullptr) {
-    m_pPositionView = new CPositionQueryValueDlg(this, nullptr);
+    m_pPositionView = std::make_unique<CPositionQueryValueDlg>(this, nullptr);
     m_pPositionView->Create(margin_probe_ids::kPositionViewTemplate, nullptr);
     m_pModel->SetPositionQueryValueResultFunc(boost::bind(&CPreviewMarginControl::OnPositionResult, this, _1, _2, _3));
   }
@@ -180,7 +177,7 @@ void CPreviewMarginControl::MakePreviewOrders(const std::vector<boost::shared_pt
 }
 
 void CPreviewMarginControl::GetVistors(std::vector<void*>& visitors) {
-  visitors.push_back(m_pModel);
+  visitors.push_back(m_pModel.get());
   visitors.push_back(this);
 }
 

@@ -2,6 +2,7 @@
 // account, the buttons, the balances, the layout, colours, language and font.
 #include "margin_probe/preview_margin_pane.h"
 
+#include <memory>
 #include <string>
 
 #include <boost/bind/bind.hpp>
@@ -70,10 +71,10 @@ BEGIN_MESSAGE_MAP(CPreviewMarginPane, CRCPaneDialog)
 END_MESSAGE_MAP()
 
 CPreviewMarginPane::CPreviewMarginPane()
-    : m_pOrderGrid(new CPreviewMarginGrid),
-      m_pBalanceGrid(new CAccountBalanceGrid),
+    : m_pOrderGrid(std::make_unique<CPreviewMarginGrid>()),
+      m_pBalanceGrid(std::make_unique<CAccountBalanceGrid>()),
       m_AccountEdit(1),
-      m_pControl(new CPreviewMarginControl),
+      m_pControl(std::make_unique<CPreviewMarginControl>()),
       m_pBalanceMode(boost::make_shared<CMultiCurrencyAccountBalanceMode>(CSingleCurrencyAccountBalanceMode::Query,
                                                                            false)),
       m_nMarginAccountType(-1),
@@ -85,12 +86,12 @@ CPreviewMarginPane::CPreviewMarginPane()
 }
 
 CPreviewMarginPane::~CPreviewMarginPane() {
-  delete m_pBalanceGrid;
+  m_pBalanceGrid.reset();
   m_pBalanceMode->Release();
   m_pBalanceMode.reset();
-  delete m_pControl;
+  m_pControl.reset();
   m_Orders.clear();
-  delete m_pOrderGrid;
+  m_pOrderGrid.reset();
 }
 
 UINT CPreviewMarginPane::GetDlgTemplateID() const { return kPreviewMarginTemplate; }
@@ -168,7 +169,7 @@ LRESULT CPreviewMarginPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
 }
 
 LOGFONTW CPreviewMarginPane::GetListLogFont(const char16_t* face, int size, int weight) {
-  CClientDC dc(m_pOrderGrid);
+  CClientDC dc(m_pOrderGrid.get());
   CFont font;
   font.CreateFont(-MulDiv(size, dc.GetDeviceCaps(LOGPIXELSY), 80), 0, 0, 0, weight, FALSE, FALSE, 0, DEFAULT_CHARSET,
                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
@@ -178,7 +179,7 @@ LOGFONTW CPreviewMarginPane::GetListLogFont(const char16_t* face, int size, int 
 }
 
 void CPreviewMarginPane::InitControlFont() {
-  CClientDC dc(m_pOrderGrid);
+  CClientDC dc(m_pOrderGrid.get());
   const int pixels = dc.GetDeviceCaps(LOGPIXELSY);
   const auto make = [pixels](CFont& font, const char16_t* face, int size, int weight, BOOL underline) {
     font.CreateFont(-MulDiv(size, pixels, 80), 0, 0, 0, weight, FALSE, underline, 0, DEFAULT_CHARSET,

@@ -127,7 +127,7 @@ void CPreviewMarginPane::InitPreviewMarginList() {
   least.mask = LVCF_MINWIDTH;
   least.cxMin = kBidAskWidth;
   grid.SetColumn(kBidAskColumn, &least);
-  grid.SetPreviewControl(m_pControl);
+  grid.SetPreviewControl(m_pControl.get());
   DoSetLang();
   grid.FitAllColumns(TRUE);
   auto* profiles = new CGridColumnManagerProfile(CString(u"list\\PreviewMarginList"));

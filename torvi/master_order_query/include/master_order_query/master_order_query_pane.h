@@ -10,6 +10,7 @@
 #ifndef TORVI_MASTER_ORDER_QUERY_INCLUDE_MASTER_ORDER_QUERY_MASTER_ORDER_QUERY_PANE_H_
 #define TORVI_MASTER_ORDER_QUERY_INCLUDE_MASTER_ORDER_QUERY_MASTER_ORDER_QUERY_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include "mfc/controls.h"
@@ -35,7 +36,7 @@ class CMasterOrderQueryPane : public CRCPaneDialog {
   ~CMasterOrderQueryPane() override;
 
   UINT GetDlgTemplateID() const override { return kTemplate; }
-  CSuperCmdHander* GetCmdHander() const { return m_pCmdHander; }
+  CSuperCmdHander* GetCmdHander() const { return m_pCmdHander.get(); }
   CString GetSectionStr(LPCWSTR profile, int id, UINT second_id);
   void GetVistors(std::vector<void*>& visitors) override;
   void OnCustomerSettingChange() override;
@@ -88,7 +89,7 @@ class CMasterOrderQueryPane : public CRCPaneDialog {
   void FillCombo(CComboBox& combo, const CString& items, int selected);
 
   CEmbedFrameWnd* m_pEmbedFrame;
-  CSuperCmdHander* m_pCmdHander;
+  std::unique_ptr<CSuperCmdHander> m_pCmdHander;
   CTriggerView* m_pTriggerView = nullptr;
   CUnFilledView* m_pUnFilledView = nullptr;
   CFilledView* m_pFilledView = nullptr;

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,9 +85,9 @@ class CSuperCmdHander {
   OrderList GetTriggerOrders() const { return m_spTriggerOrders; }
   OrderList GetUnFilledOrders() const { return m_spUnFilledOrders; }
   OrderList GetFilledOrders() const { return m_spFilledOrders; }
-  OrderMode* GetTriggerMode() const { return m_pTriggerMode; }
-  OrderMode* GetUnFilledMode() const { return m_pUnFilledMode; }
-  OrderMode* GetFilledMode() const { return m_pFilledMode; }
+  OrderMode* GetTriggerMode() const { return m_pTriggerMode.get(); }
+  OrderMode* GetUnFilledMode() const { return m_pUnFilledMode.get(); }
+  OrderMode* GetFilledMode() const { return m_pFilledMode.get(); }
   bool IsPending(ListKind kind) const { return m_bPending[kind]; }
   std::uint64_t GetCycle() const { return m_nCycle.load(); }
 
@@ -109,9 +110,9 @@ class CSuperCmdHander {
   OrderList m_spTriggerOrders;
   OrderList m_spUnFilledOrders;
   OrderList m_spFilledOrders;
-  OrderMode* m_pTriggerMode = nullptr;
-  OrderMode* m_pUnFilledMode = nullptr;
-  OrderMode* m_pFilledMode = nullptr;
+  std::unique_ptr<OrderMode> m_pTriggerMode;
+  std::unique_ptr<OrderMode> m_pUnFilledMode;
+  std::unique_ptr<OrderMode> m_pFilledMode;
   bool m_bPending[3] = {};
   // The last request's record; the handles carry their own copies.
   SuperOrdersList m_Request;

@@ -54,9 +54,9 @@ CSuperCmdHander::CSuperCmdHander()
     : m_spTriggerOrders(boost::make_shared<OrderVector>()),
       m_spUnFilledOrders(boost::make_shared<OrderVector>()),
       m_spFilledOrders(boost::make_shared<OrderVector>()),
-      m_pTriggerMode(new OrderMode(new CGridTaskSynProcessStrategy)),
-      m_pUnFilledMode(new OrderMode(new CGridTaskSynProcessStrategy)),
-      m_pFilledMode(new OrderMode(new CGridTaskSynProcessStrategy)),
+      m_pTriggerMode(std::make_unique<OrderMode>(new CGridTaskSynProcessStrategy)),
+      m_pUnFilledMode(std::make_unique<OrderMode>(new CGridTaskSynProcessStrategy)),
+      m_pFilledMode(std::make_unique<OrderMode>(new CGridTaskSynProcessStrategy)),
       m_nUiThread(::GetCurrentThreadId()),
       m_Sender([](const Handle& handle) { handle->Request(); }) {}
 
@@ -64,9 +64,10 @@ CSuperCmdHander::~CSuperCmdHander() {
   m_spTriggerOrders->clear();
   m_spUnFilledOrders->clear();
   m_spFilledOrders->clear();
-  delete m_pFilledMode;
-  delete m_pUnFilledMode;
-  delete m_pTriggerMode;
+  // Last first, before the request, the sender and the weak pointers declared after them.
+  m_pFilledMode.reset();
+  m_pUnFilledMode.reset();
+  m_pTriggerMode.reset();
 }
 
 void CSuperCmdHander::SetViews(CTriggerView* trigger, CUnFilledView* unfilled, CFilledView* filled) {
@@ -85,9 +86,9 @@ CSuperCmdHander::OrderList& CSuperCmdHander::ListOf(ListKind kind) {
 
 CSuperCmdHander::OrderMode* CSuperCmdHander::ModeOf(ListKind kind) const {
   switch (kind) {
-    case kTriggerList: return m_pTriggerMode;
-    case kUnFilledList: return m_pUnFilledMode;
-    default: return m_pFilledMode;
+    case kTriggerList: return m_pTriggerMode.get();
+    case kUnFilledList: return m_pUnFilledMode.get();
+    default: return m_pFilledMode.get();
   }
 }
 

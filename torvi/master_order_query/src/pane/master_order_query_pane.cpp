@@ -1,6 +1,7 @@
 #include "master_order_query/master_order_query_pane.h"
 
 #include <cwchar>
+#include <memory>
 
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
@@ -62,7 +63,8 @@ BEGIN_MESSAGE_MAP(CMasterOrderQueryPane, CRCPaneDialog)
   ON_PANE_FONT_MESSAGE()
 END_MESSAGE_MAP()
 
-CMasterOrderQueryPane::CMasterOrderQueryPane() : m_pEmbedFrame(new CEmbedFrameWnd), m_pCmdHander(new CSuperCmdHander) {
+CMasterOrderQueryPane::CMasterOrderQueryPane()
+    : m_pEmbedFrame(new CEmbedFrameWnd), m_pCmdHander(std::make_unique<CSuperCmdHander>()) {
   m_pCmdHander->SetPane(this);
   m_pEmbedFrame->AddView(RUNTIME_CLASS(CTriggerView));
   m_pEmbedFrame->AddView(RUNTIME_CLASS(CUnFilledView));
@@ -72,7 +74,6 @@ CMasterOrderQueryPane::CMasterOrderQueryPane() : m_pEmbedFrame(new CEmbedFrameWn
 CMasterOrderQueryPane::~CMasterOrderQueryPane() {
   // A frame whose window was never made is not deleted by its window.
   if (m_pEmbedFrame != nullptr && m_pEmbedFrame->GetSafeHwnd() == nullptr) delete m_pEmbedFrame;
-  delete m_pCmdHander;
 }
 
 void CMasterOrderQueryPane::DoDataExchange(CDataExchange* pDX) {
@@ -124,7 +125,7 @@ LRESULT CMasterOrderQueryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
                                      static_cast<CMasterOrderListView*>(m_pUnFilledView),
                                      static_cast<CMasterOrderListView*>(m_pFilledView)}) {
     if (view == nullptr) continue;
-    view->SetCmdHander(m_pCmdHander);
+    view->SetCmdHander(m_pCmdHander.get());
     view->SendMessage(WM_INITIALUPDATE, 0, 0);
   }
   if (CWnd* edit = GetDlgItem(kAccountEdit)) edit->SendMessage(EM_LIMITTEXT, 30, 0);
@@ -224,7 +225,7 @@ void CMasterOrderQueryPane::OnTimer(UINT_PTR id) {
   CRCPaneDialog::OnTimer(id);
 }
 
-void CMasterOrderQueryPane::GetVistors(std::vector<void*>& visitors) { visitors.push_back(m_pCmdHander); }
+void CMasterOrderQueryPane::GetVistors(std::vector<void*>& visitors) { visitors.push_back(m_pCmdHander.get()); }
 
 CString CMasterOrderQueryPane::GetSectionStr(LPCWSTR profile, int id, UINT second_id) {
   const CString path = AFXGetRegPath(u"Panes", profile);

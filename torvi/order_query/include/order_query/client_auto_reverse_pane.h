@@ -8,6 +8,7 @@
 #ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_CLIENT_AUTO_REVERSE_PANE_H_
 #define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_CLIENT_AUTO_REVERSE_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -79,7 +80,7 @@ class CClientAutoReversePane : public CPaneDialog {
   void SendUpdate(const CString& account, const CString& symbol, const CString& exchange, int bid, int ask, int enable);
 
   CMultipurposeGridListCtrl m_wndList;
-  GridMode* m_pGridMode;
+  std::unique_ptr<GridMode> m_pGridMode;
   boost::shared_ptr<CClientAutoReverseMode> m_pMode;
   boost::shared_ptr<CClientAutoReverseListContainer> m_pList;
   CString m_strAccount;

@@ -7,6 +7,7 @@
 #ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_CLIENT_AUTO_REVERSE_TAB_H_
 #define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_CLIENT_AUTO_REVERSE_TAB_H_
 
+#include <memory>
 #include <vector>
 
 #include "ui/panes/rc_dockable_pane.h"
@@ -29,7 +30,7 @@ class CClientAutoReverseTab : public CMDITabDockPane {
   void SetFont(int font) override;
   using CMDITabDockPane::SetFont;
 
-  CClientAutoReversePane* GetPane() const { return m_pPane; }
+  CClientAutoReversePane* GetPane() const { return m_pPane.get(); }
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -40,7 +41,7 @@ class CClientAutoReverseTab : public CMDITabDockPane {
  private:
   void RefreshTabLabel();
 
-  CClientAutoReversePane* m_pPane;
+  std::unique_ptr<CClientAutoReversePane> m_pPane;
 };
 
 #endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_CLIENT_AUTO_REVERSE_TAB_H_

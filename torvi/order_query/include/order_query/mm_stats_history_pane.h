@@ -12,6 +12,7 @@
 #ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_MM_STATS_HISTORY_PANE_H_
 #define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_MM_STATS_HISTORY_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -70,8 +71,8 @@ class CMMStatsHistoryPane : public CDatedHistoryPane {
   DECLARE_MESSAGE_MAP()
 
  private:
-  CAsynGridMode<CMMStatsHistoryContain>* m_pGridMode;
-  CMMStatsMode* m_pMode;
+  std::unique_ptr<CAsynGridMode<CMMStatsHistoryContain>> m_pGridMode;
+  std::unique_ptr<CMMStatsMode> m_pMode;
   CString m_strAccount;
   CString m_strSymbol;
 };

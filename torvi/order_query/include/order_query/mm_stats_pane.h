@@ -8,6 +8,7 @@
 #define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_MM_STATS_PANE_H_
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,7 @@ class CMMStatsPane : public CPaneDialog {
 
   CMultipurposeGridListCtrl m_wndList;
   CMMStatsListMode m_ListMode;
-  CMMStatsMode* m_pMode;
+  std::unique_ptr<CMMStatsMode> m_pMode;
   boost::shared_ptr<Rows> m_pSnapshot;
   CMMStatsMode::Pairs m_Pairs;
   bool m_bRefreshPending = false;

@@ -10,6 +10,7 @@
 #ifndef TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_MM_STATS_TAB_DOCK_PANE_H_
 #define TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_MM_STATS_TAB_DOCK_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include "ui/panes/rc_dockable_pane.h"
@@ -35,8 +36,8 @@ class CMMStatsTabDockPane : public CMDITabDockPane {
   void SetFont(int size) override;
   using CMDITabDockPane::SetFont;
 
-  CMMStatsPane* GetListPane() const { return m_pListPane; }
-  CMMStatsHistoryPane* GetHistoryPane() const { return m_pHistoryPane; }
+  CMMStatsPane* GetListPane() const { return m_pListPane.get(); }
+  CMMStatsHistoryPane* GetHistoryPane() const { return m_pHistoryPane.get(); }
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -47,8 +48,8 @@ class CMMStatsTabDockPane : public CMDITabDockPane {
  private:
   void RelabelTabs();
 
-  CMMStatsPane* m_pListPane;
-  CMMStatsHistoryPane* m_pHistoryPane;
+  std::unique_ptr<CMMStatsPane> m_pListPane;
+  std::unique_ptr<CMMStatsHistoryPane> m_pHistoryPane;
 };
 
 #endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_MM_STATS_TAB_DOCK_PANE_H_

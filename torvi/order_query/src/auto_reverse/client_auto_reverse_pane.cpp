@@ -1,6 +1,7 @@
 #include "order_query/client_auto_reverse_pane.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
@@ -50,11 +51,11 @@ BEGIN_MESSAGE_MAP(CClientAutoReversePane, CPaneDialog)
 END_MESSAGE_MAP()
 
 CClientAutoReversePane::CClientAutoReversePane()
-    : m_pGridMode(new GridMode(new CGridTaskAsynProcessStrategy)), m_pMode(new CClientAutoReverseMode) {}
+    : m_pGridMode(std::make_unique<GridMode>(new CGridTaskAsynProcessStrategy)), m_pMode(new CClientAutoReverseMode) {}
 
 CClientAutoReversePane::~CClientAutoReversePane() {
   m_pList.reset();
-  delete m_pGridMode;
+  m_pGridMode.reset();
   m_pMode.reset();
 }
 
@@ -84,7 +85,7 @@ LRESULT CClientAutoReversePane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
 }
 
 void CClientAutoReversePane::InitListCtrl() {
-  m_wndList.SetMode(m_pGridMode);
+  m_wndList.SetMode(m_pGridMode.get());
   m_wndList.SetMultiColumnsSorter();
   m_pGridMode->SetGetItemTextFunc([this](Row row, int column) { return GetItemText(row, column); });
   LOGFONTW font{};

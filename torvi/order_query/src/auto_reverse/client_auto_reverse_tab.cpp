@@ -1,5 +1,7 @@
 #include "order_query/client_auto_reverse_tab.h"
 
+#include <memory>
+
 #include "common_api/module_messages.h"
 #include "mfc/message_map.h"
 #include "module/order_query_module.h"
@@ -13,9 +15,9 @@ BEGIN_MESSAGE_MAP(CClientAutoReverseTab, CMDITabDockPane)
   ON_MESSAGE(kWmDataFeedConnected, &CClientAutoReverseTab::OnReconnected)
 END_MESSAGE_MAP()
 
-CClientAutoReverseTab::CClientAutoReverseTab() : m_pPane(new CClientAutoReversePane) {}
+CClientAutoReverseTab::CClientAutoReverseTab() : m_pPane(std::make_unique<CClientAutoReversePane>()) {}
 
-CClientAutoReverseTab::~CClientAutoReverseTab() { delete m_pPane; }
+CClientAutoReverseTab::~CClientAutoReverseTab() = default;
 
 int CClientAutoReverseTab::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CMDITabDockPane::OnCreate(lpCreateStruct) == -1) return -1;
@@ -24,7 +26,7 @@ int CClientAutoReverseTab::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     order_query::ScopedOrderQueryResources resources;
     m_pPane->Create(title.GetString(), this, FALSE, kPaneId, kPaneStyle, kPaneId);
   }
-  AddTab(m_pPane, 1, 1, 0);
+  AddTab(m_pPane.get(), 1, 1, 0);
   return 0;
 }
 

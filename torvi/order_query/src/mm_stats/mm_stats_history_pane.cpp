@@ -1,5 +1,6 @@
 #include "order_query/mm_stats_history_pane.h"
 
+#include <memory>
 #include <string>
 
 #include <boost/bind/bind.hpp>
@@ -56,13 +57,10 @@ END_MESSAGE_MAP()
 
 CMMStatsHistoryPane::CMMStatsHistoryPane()
     : CDatedHistoryPane({kTemplate, kList, kDateFrom, kDateTo, kRequest, kCountdownTimer}),
-      m_pGridMode(new CAsynGridMode<CMMStatsHistoryContain>(new CGridTaskAsynProcessStrategy)),
-      m_pMode(new CMMStatsMode) {}
+      m_pGridMode(std::make_unique<CAsynGridMode<CMMStatsHistoryContain>>(new CGridTaskAsynProcessStrategy)),
+      m_pMode(std::make_unique<CMMStatsMode>()) {}
 
-CMMStatsHistoryPane::~CMMStatsHistoryPane() {
-  delete m_pMode;
-  delete m_pGridMode;
-}
+CMMStatsHistoryPane::~CMMStatsHistoryPane() = default;
 
 BOOL CMMStatsHistoryPane::Create(LPCWSTR lpszCaption, CWnd* pParentWnd, UINT nStyle) {
   order_query::ScopedOrderQueryResources resources;
@@ -77,7 +75,7 @@ void CMMStatsHistoryPane::DoDataExchange(CDataExchange* pDX) {
 
 LRESULT CMMStatsHistoryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
   CPaneDialog::HandleInitDialog(wParam, lParam);
-  m_wndList.SetMode(m_pGridMode);
+  m_wndList.SetMode(m_pGridMode.get());
   m_wndList.SetMultiColumnsSorter();
   m_pGridMode->SetGetItemTextFunc([this](Item row, int column) {
     CString text;
@@ -148,5 +146,5 @@ void CMMStatsHistoryPane::SetLang(int) {
 
 void CMMStatsHistoryPane::GetVistors(std::vector<void*>& visitors) {
   m_wndList.Close(visitors);
-  visitors.push_back(m_pMode);
+  visitors.push_back(m_pMode.get());
 }

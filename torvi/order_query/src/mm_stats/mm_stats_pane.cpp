@@ -1,6 +1,7 @@
 #include "order_query/mm_stats_pane.h"
 
 #include <cstring>
+#include <memory>
 
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
@@ -54,17 +55,18 @@ BEGIN_MESSAGE_MAP(CMMStatsPane, CPaneDialog)
   ON_MESSAGE(WM_PANE_SETFONT, &CMMStatsPane::OnSetFontSize)
 END_MESSAGE_MAP()
 
-CMMStatsPane::CMMStatsPane() : m_pMode(new CMMStatsMode) {}
+CMMStatsPane::CMMStatsPane() : m_pMode(std::make_unique<CMMStatsMode>()) {}
 
 CMMStatsPane::~CMMStatsPane() {
   IBroadcastManage* broadcasts =
       ContextAPIDelegate::s_ptr != nullptr ? ContextAPIDelegate::s_ptr->GetBroadcastManageInstance() : nullptr;
   if (broadcasts != nullptr) {
-    for (const auto& [account, symbol] : m_Pairs) broadcasts->UnRegMarketMakingStatisticsPush(account, symbol, m_pMode);
+    for (const auto& [account, symbol] : m_Pairs) {
+      broadcasts->UnRegMarketMakingStatisticsPush(account, symbol, m_pMode.get());
+    }
   }
   m_Pairs.clear();
   m_pSnapshot.reset();
-  delete m_pMode;
 }
 
 BOOL CMMStatsPane::Create(LPCWSTR lpszCaption, CWnd* pParentWnd, UINT nStyle) {
@@ -110,7 +112,7 @@ void CMMStatsPane::OnReady() {
   auto handle = CAPI_market_making_exchangereq_list::CreateInstance();
   // The model owns the request: the pane's safe close drops it with the model's
   // subscriptions, so a late answer never reaches a closed pane.
-  handle->m_pVistor = m_pMode;
+  handle->m_pVistor = m_pMode.get();
   handle->m_fnCallback = [this](const boost::shared_ptr<CAPITrait>& answered, boost::function<void()>* closure) {
     if (!boost::dynamic_pointer_cast<CAPI_market_making_exchangereq_list>(answered)) return;
     if (answered->m_pRspError != nullptr) throw new CAPIException(answered->m_pRspError->ErrNo);
@@ -178,5 +180,5 @@ void CMMStatsPane::OnCustomSettingChange() {
 
 void CMMStatsPane::GetVistors(std::vector<void*>& visitors) {
   m_wndList.Close(visitors);
-  visitors.push_back(m_pMode);
+  visitors.push_back(m_pMode.get());
 }

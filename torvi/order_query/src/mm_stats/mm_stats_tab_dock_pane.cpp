@@ -1,5 +1,7 @@
 #include "order_query/mm_stats_tab_dock_pane.h"
 
+#include <memory>
+
 #include "common_api/module_messages.h"
 #include "mfc/message_map.h"
 #include "module/order_query_module.h"
@@ -15,12 +17,10 @@ BEGIN_MESSAGE_MAP(CMMStatsTabDockPane, CMDITabDockPane)
 END_MESSAGE_MAP()
 
 CMMStatsTabDockPane::CMMStatsTabDockPane()
-    : m_pListPane(new CMMStatsPane), m_pHistoryPane(new CMMStatsHistoryPane) {}
+    : m_pListPane(std::make_unique<CMMStatsPane>()),
+      m_pHistoryPane(std::make_unique<CMMStatsHistoryPane>()) {}
 
-CMMStatsTabDockPane::~CMMStatsTabDockPane() {
-  delete m_pHistoryPane;
-  delete m_pListPane;
-}
+CMMStatsTabDockPane::~CMMStatsTabDockPane() = default;
 
 int CMMStatsTabDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CMDITabDockPane::OnCreate(lpCreateStruct) == -1) return -1;
@@ -28,8 +28,8 @@ int CMMStatsTabDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_pListPane->Create(order_query::LoadOrderQueryString(kListTitleText).GetString(), this, kTabStyle);
   m_pHistoryPane->Create(order_query::LoadOrderQueryString(CMMStatsHistoryPane::kTitleText).GetString(), this,
                          kTabStyle);
-  AddTab(m_pListPane, 1, 1, 0);
-  AddTab(m_pHistoryPane, 1, 0, 0);
+  AddTab(m_pListPane.get(), 1, 1, 0);
+  AddTab(m_pHistoryPane.get(), 1, 0, 0);
   return 0;
 }
 
@@ -58,7 +58,7 @@ void CMMStatsTabDockPane::SetLang(int language) {
 
 void CMMStatsTabDockPane::SetFont(int size) {
   RelabelTabs();
-  for (CWnd* pane : {static_cast<CWnd*>(m_pListPane), static_cast<CWnd*>(m_pHistoryPane)}) {
+  for (CWnd* pane : {static_cast<CWnd*>(m_pListPane.get()), static_cast<CWnd*>(m_pHistoryPane.get())}) {
     if (pane->GetSafeHwnd() != nullptr) pane->SendMessage(WM_PANE_SETFONT, static_cast<WPARAM>(size), 0);
   }
 }

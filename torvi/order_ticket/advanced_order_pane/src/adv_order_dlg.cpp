@@ -100,7 +100,7 @@ int CADVOrderDlg::ValidityCode(int validity) {
 
 CADVOrderDlg::CADVOrderDlg()
     : m_pOrderMode(new CAdvanceOrderMode),
-      m_pStrategy(new CAdvOrderClientStrategy),
+      m_pStrategy(std::make_unique<CAdvOrderClientStrategy>()),
       m_AccountEdit(CSupportFeatureBase().SupportAutoFillAccountID() ? 1 : 0) {
   m_pStrategy->SetOwnerPane(this);
   m_BackgroundBrush.CreateSolidBrush(RGB(195, 193, 193));
@@ -113,8 +113,7 @@ CADVOrderDlg::~CADVOrderDlg() {
   CAPITraitManage::GetInstance()->RemoveAPIReq(this);
   for (auto& panel : m_Panels) panel.reset();
   m_pCoverCallPanel.reset();
-  delete m_pStrategy;
-  m_pStrategy = nullptr;
+  m_pStrategy.reset();
   CSettingsStoreSP store;
   CSettingsStore& registry = store.Create(FALSE, FALSE);
   if (registry.CreateKey(AFXGetRegPath(kZoomProfilePath))) registry.Write(u"IsDlgZoomOut", m_bZoomedOut ? 1 : 0);

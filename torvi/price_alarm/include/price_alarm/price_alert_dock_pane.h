@@ -15,6 +15,8 @@
 #ifndef TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_PRICE_ALERT_DOCK_PANE_H_
 #define TORVI_PRICE_ALARM_INCLUDE_PRICE_ALARM_PRICE_ALERT_DOCK_PANE_H_
 
+#include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -133,11 +135,11 @@ class CPriceAlertDockPane : public CRCPaneDialog, public CPriceAlertCore {
   };
   UpListShape CurrentUpListShape() const;
 
+  // The up list's combos, the pane's until the list takes them.
+  std::array<std::unique_ptr<CPriceAlertCGridColumnTraitComboEx>, 3> m_OwnedCombos;
   CPriceAlertCGridColumnTraitComboEx* m_pSideCombo;
   CPriceAlertCGridColumnTraitComboEx* m_pActionCombo;
   CPriceAlertCGridColumnTraitComboEx* m_pStatusCombo;
-  // The combos belong to the up list once it has taken them.
-  bool m_bCombosInserted = false;
   CGridTorviList m_UpList;
   CGridTorviList m_DownList;
   int m_nDone = 1;

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <memory>
 
 #include <boost/make_shared.hpp>
 
@@ -93,20 +94,20 @@ END_MESSAGE_MAP()
 
 CPriceAlertDockPane::CPriceAlertDockPane(CWnd* /*parent*/)
     : CPriceAlertCore(SymbolDetailFromDBProvider::CreateInstance()),
-      m_pSideCombo(new CPriceAlertCGridColumnTraitComboEx),
-      m_pActionCombo(new CPriceAlertCGridColumnTraitComboEx),
-      m_pStatusCombo(new CPriceAlertCGridColumnTraitComboEx) {
+      m_OwnedCombos{std::make_unique<CPriceAlertCGridColumnTraitComboEx>(),
+                    std::make_unique<CPriceAlertCGridColumnTraitComboEx>(),
+                    std::make_unique<CPriceAlertCGridColumnTraitComboEx>()},
+      m_pSideCombo(m_OwnedCombos[0].get()),
+      m_pActionCombo(m_OwnedCombos[1].get()),
+      m_pStatusCombo(m_OwnedCombos[2].get()) {
   SetFilters(m_nDone != 0, m_nCancelled != 0, m_nDeleted != 0);
 }
 
 CPriceAlertDockPane::~CPriceAlertDockPane() {
   // The boxes outlive the pane until their OK.
   for (OpenPopup& popup : m_Popups) popup.first->PaneGone();
-  if (!m_bCombosInserted) {
-    delete m_pSideCombo;
-    delete m_pActionCombo;
-    delete m_pStatusCombo;
-  }
+  // Those the up list never took, side first, before the lists.
+  for (auto& combo : m_OwnedCombos) combo.reset();
 }
 
 UINT CPriceAlertDockPane::GetDlgTemplateID() const { return kPaneTemplate; }
@@ -218,7 +219,10 @@ void CPriceAlertDockPane::InitList(CGridTorviList& list, bool up) {
     }
     list.InsertColumnTrait(column, setup.heading, setup.format, column <= kNoColumn ? 20 : 100, column, trait);
   }
-  if (up) m_bCombosInserted = true;
+  if (up) {
+    // The list owns them now; the pane keeps its plain pointers to them.
+    for (auto& combo : m_OwnedCombos) combo.release();
+  }
   list.SetRowColor(RGB(225, 231, 232), RGB(183, 196, 198));
   list.FitAllColumns(TRUE);
   list.SetColumnWidth(kButtonColumn, 25);

@@ -7,6 +7,7 @@
 #ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_EAS_TAB_DOCK_PANE_H_
 #define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_EAS_TAB_DOCK_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include "ui/panes/rc_dockable_pane.h"
@@ -29,7 +30,7 @@ class CEASTabDockPane : public CMDITabDockPane {
   void SetFont(int size) override;
   using CMDITabDockPane::SetFont;
 
-  CEASIndexPane* GetPane() const { return m_pPane; }
+  CEASIndexPane* GetPane() const { return m_pPane.get(); }
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -40,7 +41,7 @@ class CEASTabDockPane : public CMDITabDockPane {
   // Every tab that shows an EAS index pane labelled with the pane's text.
   void RelabelTabs();
 
-  CEASIndexPane* m_pPane;
+  std::unique_ptr<CEASIndexPane> m_pPane;
 };
 
 #endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_EAS_TAB_DOCK_PANE_H_

@@ -6,6 +6,7 @@
 #ifndef TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICK_DATA_DOCK_PANE_H_
 #define TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICK_DATA_DOCK_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include "mfc/c_string.h"
@@ -22,7 +23,7 @@ class CTickDataDockPane : public CBaseDockpane {
   CTickDataDockPane();
   ~CTickDataDockPane() override;
 
-  CTickDataWnd* GetTickDataWnd() const { return m_pWnd; }
+  CTickDataWnd* GetTickDataWnd() const { return m_pWnd.get(); }
 
   // The profile section of the pane's own values; an index of -1 stands for the control ID.
   CString GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID);
@@ -42,7 +43,7 @@ class CTickDataDockPane : public CBaseDockpane {
   DECLARE_MESSAGE_MAP()
 
  private:
-  CTickDataWnd* m_pWnd = nullptr;
+  std::unique_ptr<CTickDataWnd> m_pWnd;
 };
 
 #endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_TICK_DATA_DOCK_PANE_H_

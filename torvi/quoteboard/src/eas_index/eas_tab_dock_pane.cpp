@@ -1,5 +1,7 @@
 #include "quoteboard/eas_tab_dock_pane.h"
 
+#include <memory>
+
 #include "common_api/module_messages.h"
 #include "eas_index/eas_texts.h"
 #include "mfc/message_map.h"
@@ -14,15 +16,15 @@ BEGIN_MESSAGE_MAP(CEASTabDockPane, CMDITabDockPane)
   ON_MESSAGE(kWmDataFeedConnected, &CEASTabDockPane::OnReconnected)
 END_MESSAGE_MAP()
 
-CEASTabDockPane::CEASTabDockPane() : m_pPane(new CEASIndexPane) {}
+CEASTabDockPane::CEASTabDockPane() : m_pPane(std::make_unique<CEASIndexPane>()) {}
 
-CEASTabDockPane::~CEASTabDockPane() { delete m_pPane; }
+CEASTabDockPane::~CEASTabDockPane() = default;
 
 int CEASTabDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CMDITabDockPane::OnCreate(lpCreateStruct) == -1) return -1;
   const CString name = quoteboard::LoadQuoteBoardString(eas_texts::kPaneName);
   if (!m_pPane->CreatePane(name.GetString(), this, kPaneStyle, kPaneId)) return -1;
-  AddTab(m_pPane, 1, 1, 0);
+  AddTab(m_pPane.get(), 1, 1, 0);
   return 0;
 }
 
@@ -32,7 +34,7 @@ void CEASTabDockPane::GetVistors(std::vector<void*>& visitors) {
   // The pane too: its class list request names it.
   m_pPane->GetGrid().Close(visitors);
   visitors.push_back(&m_pPane->GetStats());
-  visitors.push_back(m_pPane);
+  visitors.push_back(m_pPane.get());
 }
 
 void CEASTabDockPane::OnCustomerSettingChange() {

@@ -1,5 +1,7 @@
 #include "quoteboard/tick_data_dock_pane.h"
 
+#include <memory>
+
 #include "mfc/settings_store.h"
 #include "module/dock_pane_frames.h"
 #include "quoteboard/tick_data_wnd.h"
@@ -24,12 +26,11 @@ int CTickDataDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   SetMiniFrameRTC(RUNTIME_CLASS(CPopupPaneCaptionFrameWnd));
   CRect client;
   GetClientRect(&client);
-  m_pWnd = new CTickDataWnd;
+  m_pWnd = std::make_unique<CTickDataWnd>();
   const LPCWSTR window_class = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW),
                                                    ::GetSysColorBrush(COLOR_BTNFACE));
   if (!m_pWnd->Create(window_class, u"TickDAtaWnd", WS_CHILD | WS_VISIBLE, client, this, kWndId)) {
-    delete m_pWnd;
-    m_pWnd = nullptr;
+    m_pWnd.reset();
     return -1;
   }
   return 0;
@@ -44,8 +45,7 @@ void CTickDataDockPane::OnDestroy() {
   if (m_pWnd != nullptr) {
     if (m_pWnd->GetSafeHwnd()) m_pWnd->SendMessage(WM_CLOSE);
     if (m_pWnd->GetSafeHwnd()) m_pWnd->DestroyWindow();
-    delete m_pWnd;
-    m_pWnd = nullptr;
+    m_pWnd.reset();
   }
   CBaseDockpane::OnDestroy();
 }
@@ -75,7 +75,7 @@ BOOL CTickDataDockPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT uiID
 }
 
 void CTickDataDockPane::GetVistors(std::vector<void*>& visitors) {
-  if (m_pWnd != nullptr) visitors.push_back(m_pWnd);
+  if (m_pWnd != nullptr) visitors.push_back(m_pWnd.get());
 }
 
 void CTickDataDockPane::GetAdvancePirceSymbol(CString symbol) {

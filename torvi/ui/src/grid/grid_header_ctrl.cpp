@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/logging.h"
+#include "grid/owned_traits.h"
 #include "mfc/afxwin.h"
 #include "mfc/visual_manager.h"
 #include "config_store/config_data.h"
@@ -28,32 +29,28 @@ constexpr int kHeaderHeight = 24;
 
 CGridHeaderCtrl::CGridHeaderCtrl() = default;
 
-CGridHeaderCtrl::~CGridHeaderCtrl() {
-  for (auto it = m_HeaderTraits.rbegin(); it != m_HeaderTraits.rend(); ++it) delete *it;
-}
+CGridHeaderCtrl::~CGridHeaderCtrl() { DeleteTraitsLastFirst(m_HeaderTraits); }
 
 void CGridHeaderCtrl::OnDestroy() {
-  for (auto it = m_HeaderTraits.rbegin(); it != m_HeaderTraits.rend(); ++it) delete *it;
-  m_HeaderTraits.clear();
+  DeleteTraitsLastFirst(m_HeaderTraits);
   CMFCHeaderCtrl::OnDestroy();
 }
 
 void CGridHeaderCtrl::InsertHeaderCtrlTrait(int nCol, CGridHeaderCtrlTrait* pTrait) {
   const int count = GetHeaderCtrlTraitSize();
   DCHECK(pTrait != nullptr);
-  DCHECK(std::find(m_HeaderTraits.begin(), m_HeaderTraits.end(), pTrait) == m_HeaderTraits.end())
-      << "a header trait is handed over once";
+  DCHECK(!HoldsTrait(m_HeaderTraits, pTrait)) << "a header trait is handed over once";
   DCHECK_GE(nCol, 0);
   DCHECK_LE(nCol, count);
   nCol = std::clamp(nCol, 0, count);
-  m_HeaderTraits.insert(m_HeaderTraits.begin() + nCol, pTrait);
+  m_HeaderTraits.emplace(m_HeaderTraits.begin() + nCol, pTrait);
 }
 
 CGridHeaderCtrlTrait* CGridHeaderCtrl::GetHearderCtrlTrait(int nCol) const {
   DCHECK_GE(nCol, 0);
   DCHECK_LT(nCol, GetHeaderCtrlTraitSize());
   if (nCol < 0 || nCol >= GetHeaderCtrlTraitSize()) return nullptr;
-  return m_HeaderTraits[static_cast<size_t>(nCol)];
+  return m_HeaderTraits[static_cast<size_t>(nCol)].get();
 }
 
 void CGridHeaderCtrl::OnInsertItem(int nCol) {
@@ -64,7 +61,6 @@ void CGridHeaderCtrl::OnInsertItem(int nCol) {
 
 void CGridHeaderCtrl::DeleteHeaderCtrlTrait(int nCol) {
   if (nCol < 0 || nCol >= GetHeaderCtrlTraitSize()) return;
-  delete m_HeaderTraits[static_cast<size_t>(nCol)];
   m_HeaderTraits.erase(m_HeaderTraits.begin() + nCol);
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/logging.h"
 #include "grid/grid_drop_target.h"
+#include "grid/owned_traits.h"
 #include "grid/grid_painted_columns.h"
 #include "grid/grid_sort_memory.h"
 #include "ui/grid/grid_column_manager.h"
@@ -46,14 +47,15 @@ BEGIN_MESSAGE_MAP(CGridListCtrlEx, CListCtrl)
 END_MESSAGE_MAP()
 
 CGridListCtrlEx::CGridListCtrlEx()
-    : m_pColumnConfig(new CGridColumnManager),
-      m_pDefaultRowTrait(new CGridRowTraitText),
+    : m_pColumnConfig(std::make_unique<CGridColumnManager>()),
+      m_pDefaultRowTrait(std::make_unique<CGridRowTraitText>()),
       m_EmptyMarkupText(u"There are no items to show in this view.") {}
 
 CGridListCtrlEx::~CGridListCtrlEx() {
-  for (auto it = m_ColumnTraits.rbegin(); it != m_ColumnTraits.rend(); ++it) delete *it;
-  delete m_pDefaultRowTrait;
-  delete m_pColumnConfig;
+  // Before the header and the fonts they draw with.
+  DeleteTraitsLastFirst(m_ColumnTraits);
+  m_pDefaultRowTrait.reset();
+  m_pColumnConfig.reset();
 }
 
 // --- Creation ---------------------------------------------------------------------------
@@ -82,8 +84,7 @@ int CGridListCtrlEx::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CGridListCtrlEx::OnDestroy() {
-  for (auto it = m_ColumnTraits.rbegin(); it != m_ColumnTraits.rend(); ++it) delete *it;
-  m_ColumnTraits.clear();
+  DeleteTraitsLastFirst(m_ColumnTraits);
   m_MaxColsWidth.clear();
   m_FocusCell = -1;
   m_SortCol = -1;
@@ -124,17 +125,15 @@ bool CGridListCtrlEx::SetKeyCol(int nCol) {
 }
 
 void CGridListCtrlEx::SetDefaultRowTrait(CGridRowTrait* pRowTrait) {
-  if (pRowTrait == m_pDefaultRowTrait) return;
-  delete m_pDefaultRowTrait;
-  m_pDefaultRowTrait = pRowTrait;
+  if (pRowTrait == m_pDefaultRowTrait.get()) return;
+  m_pDefaultRowTrait.reset(pRowTrait);
 }
 
-CGridRowTrait* CGridListCtrlEx::GetRowTrait(int /*nRow*/) { return m_pDefaultRowTrait; }
+CGridRowTrait* CGridListCtrlEx::GetRowTrait(int /*nRow*/) { return m_pDefaultRowTrait.get(); }
 
 void CGridListCtrlEx::SetupColumnConfig(CGridColumnManager* pColumnConfig) {
-  if (pColumnConfig == nullptr || pColumnConfig == m_pColumnConfig) return;
-  delete m_pColumnConfig;
-  m_pColumnConfig = pColumnConfig;
+  if (pColumnConfig == nullptr || pColumnConfig == m_pColumnConfig.get()) return;
+  m_pColumnConfig.reset(pColumnConfig);
   m_pColumnConfig->OnColumnSetup(*this);
 }
 
@@ -182,7 +181,7 @@ int CGridListCtrlEx::GetColumnOrder(int nCol) const {
 
 CGridColumnTrait* CGridListCtrlEx::GetColumnTrait(int nCol) const {
   if (nCol < 0 || nCol >= GetColumnTraitSize()) return nullptr;
-  return m_ColumnTraits[static_cast<size_t>(nCol)];
+  return m_ColumnTraits[static_cast<size_t>(nCol)].get();
 }
 
 int CGridListCtrlEx::GetColumnTraitSize() const { return static_cast<int>(m_ColumnTraits.size()); }
@@ -239,16 +238,14 @@ int CGridListCtrlEx::InsertHiddenLabelColumn() {
 
 int CGridListCtrlEx::InsertColumnTrait(int nCol, CGridColumnTrait* pTrait) {
   const int size = GetColumnTraitSize();
-  DCHECK(std::find(m_ColumnTraits.begin(), m_ColumnTraits.end(), pTrait) == m_ColumnTraits.end())
-      << "a column trait is handed over once";
+  DCHECK(!HoldsTrait(m_ColumnTraits, pTrait)) << "a column trait is handed over once";
   nCol = std::clamp(nCol, 0, size);
-  m_ColumnTraits.insert(m_ColumnTraits.begin() + nCol, pTrait);
+  m_ColumnTraits.emplace(m_ColumnTraits.begin() + nCol, pTrait);
   return nCol;
 }
 
 void CGridListCtrlEx::DeleteColumnTrait(int nCol) {
   if (nCol < 0 || nCol >= GetColumnTraitSize()) return;
-  delete m_ColumnTraits[static_cast<size_t>(nCol)];
   m_ColumnTraits.erase(m_ColumnTraits.begin() + nCol);
   if (nCol < static_cast<int>(m_MaxColsWidth.size())) {
     m_MaxColsWidth.erase(m_MaxColsWidth.begin() + nCol);

@@ -8,7 +8,7 @@ CGridParentMode::CGridParentMode(CGridTaskProcessStrategy* pStrategy) : m_pStrat
   DCHECK(m_pStrategy != nullptr) << "every mode has its strategy";
 }
 
-CGridParentMode::~CGridParentMode() { delete m_pStrategy; }
+CGridParentMode::~CGridParentMode() = default;
 
 void CGridParentMode::operator delete(CGridParentMode* mode, std::destroying_delete_t) {
   // The whole object's address, taken while its type is still the most derived one.

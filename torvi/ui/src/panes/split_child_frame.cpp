@@ -66,11 +66,10 @@ BOOL CSHSplitter::IsPaneVisible(const int& nPane) const {
 }
 
 CSplittChildFrameWnd::CSplittChildFrameWnd(CRuntimeClass* pLeftView, CRuntimeClass* pRightView)
-    : m_pLeftView(pLeftView), m_pRightView(pRightView), m_pSplitter(new CSHSplitter) {}
+    : m_pLeftView(pLeftView), m_pRightView(pRightView), m_pSplitter(std::make_unique<CSHSplitter>()) {}
 
 CSplittChildFrameWnd::~CSplittChildFrameWnd() {
   if (m_hWnd != nullptr) DestroyWindow();
-  delete m_pSplitter;
 }
 
 BOOL CSplittChildFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {

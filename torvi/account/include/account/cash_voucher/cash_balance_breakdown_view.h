@@ -12,6 +12,7 @@
 #ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_BALANCE_BREAKDOWN_VIEW_H_
 #define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_BALANCE_BREAKDOWN_VIEW_H_
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,7 @@ class CCashBalanceBreakdownView : public CBaseFormView, public ICashBalanceBreak
   void ShowAnswer(bool with_voucher_no);
 
   CMultipurposeGridListCtrl m_wndList;
-  CCashVoucherGridMode* m_pGridMode;
+  std::unique_ptr<CCashVoucherGridMode> m_pGridMode;
   CDateTimeCtrl m_FromPicker;
   CDateTimeCtrl m_ToPicker;
   boost::shared_ptr<CCashVoucherContain> m_pVouchers;

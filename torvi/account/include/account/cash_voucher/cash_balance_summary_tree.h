@@ -9,6 +9,7 @@
 #define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_BALANCE_SUMMARY_TREE_H_
 
 #include <map>
+#include <memory>
 
 #include "treelist/tree_list_ctrl.h"
 
@@ -32,7 +33,7 @@ class CCashBalanceSummaryTree : public CTreeListCtrl {
   void DrawItemText(CDC* pDC, CRect rcItem, CRect rcText, CTreeListItem* pItem, int nCol) override;
 
  private:
-  CFont* m_pBoldFont = nullptr;
+  std::unique_ptr<CFont> m_pBoldFont;
   std::map<int, int> m_mapColumnWidths;
 };
 

@@ -70,7 +70,7 @@ class CCashVoucherCmd {
   void ShowAccountDetails(Voucher voucher, CWnd* list, int row);
   // The current voucher's number; empty (a shared empty text) when there is none.
   const CString& GetDetailsVoucherNo() const;
-  CCashVoucherAccountDetailsDlg* GetDetailsDlg() const { return m_pDetailsDlg; }
+  CCashVoucherAccountDetailsDlg* GetDetailsDlg() const { return m_pDetailsDlg.get(); }
 
   // API thread: the steps of the details' request chain, each holding its opening's data.
   using Detail = boost::shared_ptr<CCashVoucherDetail_Data>;
@@ -84,7 +84,7 @@ class CCashVoucherCmd {
   void SetClientVoucherPush(const std::string& account, int on);
 
  private:
-  CCashVoucherAccountDetailsDlg* m_pDetailsDlg = nullptr;
+  std::unique_ptr<CCashVoucherAccountDetailsDlg> m_pDetailsDlg;
   Voucher m_pCurrentVoucher;
   CCashVoucherGridMode* m_pGridMode = nullptr;
   std::unique_ptr<CCashVoucherMode> m_pRequester;

@@ -12,6 +12,8 @@
 #ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_VIEW_H_
 #define TORVI_ACCOUNT_INCLUDE_ACCOUNT_CASH_VOUCHER_CASH_VOUCHER_VIEW_H_
 
+#include <memory>
+
 #include "account/torvi_splitter.h"
 #include "mfc/frame_wnd.h"
 #include "mfc/scroll_view.h"
@@ -31,7 +33,7 @@ class CCashVoucherFrame : public CFrameWnd {
 
   CTorviSplitter& GetSplitterWnd() { return m_wndSplitter; }
   bool HasViews() const { return m_bViewsCreated; }
-  CClientCashVoucherCmd* GetCommand() const { return m_pCommand; }
+  CClientCashVoucherCmd* GetCommand() const { return m_pCommand.get(); }
 
   // Reads (`read` non-zero) and applies, or writes, row 0's height; false without a
   // registry key, a profile name, the views or a stored value.
@@ -47,7 +49,7 @@ class CCashVoucherFrame : public CFrameWnd {
  private:
   CTorviSplitter m_wndSplitter;
   bool m_bViewsCreated = false;
-  CClientCashVoucherCmd* m_pCommand;
+  std::unique_ptr<CClientCashVoucherCmd> m_pCommand;
 };
 
 class CCashVoucherView : public CScrollView {

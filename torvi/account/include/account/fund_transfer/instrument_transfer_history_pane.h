@@ -14,6 +14,7 @@
 #ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_FUND_TRANSFER_INSTRUMENT_TRANSFER_HISTORY_PANE_H_
 #define TORVI_ACCOUNT_INCLUDE_ACCOUNT_FUND_TRANSFER_INSTRUMENT_TRANSFER_HISTORY_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include <boost/function.hpp>
@@ -133,7 +134,7 @@ class CInstrumentTransferHistoryPane : public CRCPaneDialog {
 
  private:
   CMultipurposeGridListCtrl m_wndList;
-  GridMode* m_pGridMode;
+  std::unique_ptr<GridMode> m_pGridMode;
   CDateTimeCtrl m_FromDate;
   CDateTimeCtrl m_ToDate;
   CString m_strClientCode;

@@ -11,6 +11,7 @@
 #ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_TAB_PANE_H_
 #define TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_TAB_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include "ui/panes/rc_dockable_pane.h"
@@ -36,8 +37,8 @@ class InstrumentVoucherApprovalTabPane : public CMDITabDockPane {
   // control id.
   CString GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID);
 
-  InstrumentVoucherApprovalPane* GetApprovalPane() const { return m_pApprovalPane; }
-  InstrumentVoucherApprovalHistoryPane* GetHistoryPane() const { return m_pHistoryPane; }
+  InstrumentVoucherApprovalPane* GetApprovalPane() const { return m_pApprovalPane.get(); }
+  InstrumentVoucherApprovalHistoryPane* GetHistoryPane() const { return m_pHistoryPane.get(); }
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -46,8 +47,8 @@ class InstrumentVoucherApprovalTabPane : public CMDITabDockPane {
   DECLARE_MESSAGE_MAP()
 
  private:
-  InstrumentVoucherApprovalPane* m_pApprovalPane;
-  InstrumentVoucherApprovalHistoryPane* m_pHistoryPane;
+  std::unique_ptr<InstrumentVoucherApprovalPane> m_pApprovalPane;
+  std::unique_ptr<InstrumentVoucherApprovalHistoryPane> m_pHistoryPane;
 };
 
 #endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_INSTRUMENT_VOUCHER_INSTRUMENT_VOUCHER_APPROVAL_TAB_PANE_H_

@@ -14,6 +14,8 @@
 #ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_COVER_CALL_CELLS_H_
 #define TORVI_ACCOUNT_INCLUDE_ACCOUNT_POSITIONS_COVER_CALL_CELLS_H_
 
+#include <memory>
+
 #include "mfc/common_controls.h"
 #include "mfc/dialog.h"
 #include "mfc/gdi_objects.h"
@@ -38,11 +40,11 @@ class CGridColumnTraitCoverdQty : public CGridColumnTraitText {
   void OnEditEnd() override {}
 
   int GetEditRow() const { return m_nEditRow; }
-  CListPopup* GetPopup() const { return m_pPopup; }
+  CListPopup* GetPopup() const { return m_pPopup.get(); }
 
  private:
   int m_nEditRow = -1;
-  CListPopup* m_pPopup = nullptr;
+  std::unique_ptr<CListPopup> m_pPopup;
   QtyCallback m_fnQty;
   void* m_pOwner;
 };

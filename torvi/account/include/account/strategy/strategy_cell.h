@@ -12,6 +12,8 @@
 #ifndef TORVI_ACCOUNT_INCLUDE_ACCOUNT_STRATEGY_STRATEGY_CELL_H_
 #define TORVI_ACCOUNT_INCLUDE_ACCOUNT_STRATEGY_STRATEGY_CELL_H_
 
+#include <memory>
+
 #include "ui/grid/grid_column_trait_text.h"
 
 class CListPopup;
@@ -35,11 +37,11 @@ class CGridColumnTraitStrategyCell : public CGridColumnTraitText {
 
   int GetEditRow() const { return m_nEditRow; }
   // Null before the first edit.
-  CListPopup* GetPopup() const { return m_pPopup; }
+  CListPopup* GetPopup() const { return m_pPopup.get(); }
 
  private:
   int m_nEditRow = -1;
-  CListPopup* m_pPopup = nullptr;
+  std::unique_ptr<CListPopup> m_pPopup;
   ValueCallback m_fnValue;
   void* m_pOwner;
 };

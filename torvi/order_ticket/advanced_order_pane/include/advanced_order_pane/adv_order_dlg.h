@@ -407,7 +407,7 @@ class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane, public IAdvOrde
   bool m_bCoverCallShown = false;
 
   boost::shared_ptr<CAdvanceOrderMode> m_pOrderMode;
-  CAdvOrderClientStrategy* m_pStrategy = nullptr;
+  std::unique_ptr<CAdvOrderClientStrategy> m_pStrategy;
 
   // Controls.
   CSearchAccountEdit m_AccountEdit;

@@ -7,6 +7,7 @@
 #ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_HEADER_CTRL_H_
 #define TORVI_UI_INCLUDE_UI_GRID_GRID_HEADER_CTRL_H_
 
+#include <memory>
 #include <vector>
 
 #include "mfc/mfc_header_ctrl.h"
@@ -55,7 +56,7 @@ class CGridHeaderCtrl : public CMFCHeaderCtrl {
   int GetItemBitmapWidth(int nCol);
   int ItemHitTest(CPoint point);
 
-  std::vector<CGridHeaderCtrlTrait*> m_HeaderTraits;
+  std::vector<std::unique_ptr<CGridHeaderCtrlTrait>> m_HeaderTraits;
 };
 
 #endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_HEADER_CTRL_H_

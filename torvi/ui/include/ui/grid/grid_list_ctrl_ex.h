@@ -66,7 +66,7 @@ class CGridListCtrlEx : public CListCtrl {
   virtual void SetDefaultRowTrait(CGridRowTrait* pRowTrait);
   // Takes ownership and restores the layout the manager keeps.
   virtual void SetupColumnConfig(CGridColumnManager* pColumnConfig);
-  CGridColumnManager* GetColumnManager() const { return m_pColumnConfig; }
+  CGridColumnManager* GetColumnManager() const { return m_pColumnConfig.get(); }
   // 1 and nothing applied when the system draws no themes; otherwise the answer of
   // SetWindowTheme (0: the "Explorer" look took effect).
   LRESULT EnableVisualStyles(BOOL bValue);
@@ -293,9 +293,9 @@ class CGridListCtrlEx : public CListCtrl {
   DECLARE_MESSAGE_MAP()
 
   bool m_bScrollFitAll = true;
-  std::vector<CGridColumnTrait*> m_ColumnTraits;
-  CGridColumnManager* m_pColumnConfig = nullptr;
-  CGridRowTrait* m_pDefaultRowTrait = nullptr;
+  std::vector<std::unique_ptr<CGridColumnTrait>> m_ColumnTraits;
+  std::unique_ptr<CGridColumnManager> m_pColumnConfig;
+  std::unique_ptr<CGridRowTrait> m_pDefaultRowTrait;
   int m_FocusCell = -1;
   // Type-ahead search: the text so far, the whole second of its last key, where it ran and
   // what it found, and how often its one character was repeated.

@@ -21,6 +21,7 @@
 #ifndef TORVI_UI_INCLUDE_UI_GRID_GRID_PARENT_MODE_H_
 #define TORVI_UI_INCLUDE_UI_GRID_GRID_PARENT_MODE_H_
 
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -75,7 +76,7 @@ class CGridParentMode {
 
  private:
   CMultipurposeGridListCtrl* m_pGrid = nullptr;
-  CGridTaskProcessStrategy* m_pStrategy;
+  std::unique_ptr<CGridTaskProcessStrategy> m_pStrategy;
 };
 
 #endif  // TORVI_UI_INCLUDE_UI_GRID_GRID_PARENT_MODE_H_

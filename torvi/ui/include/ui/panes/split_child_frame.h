@@ -12,6 +12,8 @@
 #ifndef TORVI_UI_INCLUDE_UI_PANES_SPLIT_CHILD_FRAME_H_
 #define TORVI_UI_INCLUDE_UI_PANES_SPLIT_CHILD_FRAME_H_
 
+#include <memory>
+
 #include "mfc/frame_wnd.h"
 #include "mfc/splitter.h"
 
@@ -55,7 +57,7 @@ class CSplittChildFrameWnd : public CFrameWnd {
   // Shows or hides the left column.
   void ShowPane(BOOL bShow);
   BOOL IsPaneVisible() const;
-  CSHSplitter* GetSplitter() const { return m_pSplitter; }
+  CSHSplitter* GetSplitter() const { return m_pSplitter.get(); }
 
  protected:
   BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
@@ -67,7 +69,7 @@ class CSplittChildFrameWnd : public CFrameWnd {
 
   CRuntimeClass* m_pLeftView;
   CRuntimeClass* m_pRightView;
-  CSHSplitter* m_pSplitter;
+  std::unique_ptr<CSHSplitter> m_pSplitter;
 };
 
 #endif  // TORVI_UI_INCLUDE_UI_PANES_SPLIT_CHILD_FRAME_H_

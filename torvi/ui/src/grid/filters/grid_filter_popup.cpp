@@ -1,13 +1,15 @@
 #include "ui/grid/filters/grid_filter_popup.h"
 
 #include <memory>
+#include <utility>
 
 #include "mfc/afxwin.h"
 #include "ui/grid/filters/hdf_popup_frame.h"
 #include "ui/grid/grid_header_ctrl.h"
 
 CGridFilterPopup::~CGridFilterPopup() {
-  delete m_pDialog;
+  // The dialog goes before the popups it sits in.
+  m_pDialog.reset();
   m_RetiredPopups.push_back(m_hPopup);
   // A popup deletes itself with its window.
   for (HWND popup : m_RetiredPopups) {
@@ -31,7 +33,7 @@ bool CGridFilterPopup::Build(CGridHeaderCtrl& header, CDialog* dialog, UINT nTem
   if (!popup->Create(&header, 0, 0)) return false;
   m_pPopup = popup;
   m_hPopup = popup->m_hWnd;
-  m_pDialog = made.release();
+  m_pDialog = std::move(made);
   if (!m_pDialog->Create(nTemplateId, popup)) return false;
   CRect client;
   m_pDialog->GetClientRect(&client);
@@ -58,6 +60,5 @@ void CGridFilterPopup::Reset() {
   }
   m_pPopup = nullptr;
   m_hPopup = nullptr;
-  delete m_pDialog;
-  m_pDialog = nullptr;
+  m_pDialog.reset();
 }

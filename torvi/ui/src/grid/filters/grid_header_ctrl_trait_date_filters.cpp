@@ -291,7 +291,8 @@ CGridHeaderCtrlTraitDateRangeFilter::CGridHeaderCtrlTraitDateRangeFilter(
     : m_pTaskCreator(pTaskCreator), m_nTemplateId(nTemplateId), m_MakeDialog(makeDialog) {}
 
 CGridHeaderCtrlTraitDateRangeFilter::~CGridHeaderCtrlTraitDateRangeFilter() {
-  delete m_pTaskCreator;
+  // Before the dialog factory declared after it.
+  m_pTaskCreator.reset();
 }
 
 CGridDateRangeFilterDlg* CGridHeaderCtrlTraitDateRangeFilter::GetDialog() const {
@@ -302,7 +303,7 @@ CWnd* CGridHeaderCtrlTraitDateRangeFilter::OnEditBegin(CGridHeaderCtrl& header, 
   CPoint mouse;
   GetCursorPos(&mouse);
   if (!m_Popup.IsBuilt()) {
-    m_Popup.Build(header, m_MakeDialog(header, m_pTaskCreator, nCol), m_nTemplateId);
+    m_Popup.Build(header, m_MakeDialog(header, m_pTaskCreator.get(), nCol), m_nTemplateId);
   }
   CGridDateRangeFilterDlg* dialog = GetDialog();
   if (!m_Popup.WindowsExist() || dialog == nullptr) return nullptr;

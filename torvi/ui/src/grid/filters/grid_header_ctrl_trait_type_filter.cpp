@@ -141,12 +141,11 @@ CGridHeaderCtrlTraitTypeFilter::CGridHeaderCtrlTraitTypeFilter(
     CTypeFilterTaskCreatorInterface* pTaskCreator)
     : m_pTaskCreator(pTaskCreator) {}
 
-CGridHeaderCtrlTraitTypeFilter::~CGridHeaderCtrlTraitTypeFilter() { delete m_pTaskCreator; }
+CGridHeaderCtrlTraitTypeFilter::~CGridHeaderCtrlTraitTypeFilter() = default;
 
 void CGridHeaderCtrlTraitTypeFilter::SetTaskCreator(CTypeFilterTaskCreatorInterface* pTaskCreator) {
-  if (pTaskCreator == m_pTaskCreator) return;
-  delete m_pTaskCreator;
-  m_pTaskCreator = pTaskCreator;
+  if (pTaskCreator == m_pTaskCreator.get()) return;
+  m_pTaskCreator.reset(pTaskCreator);
   if (CGridHeaderCtrlTypeFilterDlg* dialog = GetDialog()) dialog->SetTaskCreator(pTaskCreator);
 }
 
@@ -164,7 +163,7 @@ BOOL CGridHeaderCtrlTraitTypeFilter::IsFiltered() const {
 }
 
 void CGridHeaderCtrlTraitTypeFilter::CreateFilterDlg(CGridHeaderCtrl& header, int nCol) {
-  m_Popup.Build(header, new CGridHeaderCtrlTypeFilterDlg(&header, nCol, m_pTaskCreator),
+  m_Popup.Build(header, new CGridHeaderCtrlTypeFilterDlg(&header, nCol, m_pTaskCreator.get()),
                 kTypeFilterDialog);
 }
 

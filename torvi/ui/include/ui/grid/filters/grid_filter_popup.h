@@ -8,6 +8,7 @@
 #ifndef TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_FILTER_POPUP_H_
 #define TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_FILTER_POPUP_H_
 
+#include <memory>
 #include <vector>
 
 #include "mfc/geometry.h"
@@ -33,7 +34,7 @@ class CGridFilterPopup {
   bool WindowsExist() const;
   // The popup while its window lives; null otherwise.
   CHDFPopupFrame* Popup() const;
-  CDialog* Dialog() const { return m_pDialog; }
+  CDialog* Dialog() const { return m_pDialog.get(); }
   // Moves the popup's top-left corner to `point` (screen) without resizing; the popup.
   CHDFPopupFrame* MoveTo(CPoint point);
   // Sends the popup WM_CLOSE (which it ignores), hides and forgets it and deletes the
@@ -43,7 +44,7 @@ class CGridFilterPopup {
  private:
   CHDFPopupFrame* m_pPopup = nullptr;
   HWND m_hPopup = nullptr;
-  CDialog* m_pDialog = nullptr;
+  std::unique_ptr<CDialog> m_pDialog;
   // Popups forgotten by Reset.
   std::vector<HWND> m_RetiredPopups;
 };

@@ -16,6 +16,8 @@
 #ifndef TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TRAIT_DATE_FILTERS_H_
 #define TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TRAIT_DATE_FILTERS_H_
 
+#include <memory>
+
 #include <boost/shared_ptr.hpp>
 
 #include "mfc/common_controls.h"
@@ -161,7 +163,7 @@ class CGridHeaderCtrlTraitDateRangeFilter : public CGridHeaderCtrlTraitFilter {
 
  private:
   CGridFilterPopup m_Popup;
-  CGridHeaderTraitDateTimeTaskCreator* m_pTaskCreator;
+  std::unique_ptr<CGridHeaderTraitDateTimeTaskCreator> m_pTaskCreator;
   UINT m_nTemplateId;
   DialogFactory m_MakeDialog;
 };

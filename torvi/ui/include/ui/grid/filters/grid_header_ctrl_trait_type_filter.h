@@ -17,6 +17,8 @@
 #ifndef TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TRAIT_TYPE_FILTER_H_
 #define TORVI_UI_INCLUDE_UI_GRID_FILTERS_GRID_HEADER_CTRL_TRAIT_TYPE_FILTER_H_
 
+#include <memory>
+
 #include "ui/grid/filters/grid_filter_popup.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_filter.h"
 #include "ui/grid/type_filter_task_creator.h"
@@ -50,7 +52,7 @@ class CGridHeaderCtrlTraitTypeFilter : public CGridHeaderCtrlTraitFilter {
   void CreateFilterDlg(CGridHeaderCtrl& header, int nCol);
 
   CGridFilterPopup m_Popup;
-  CTypeFilterTaskCreatorInterface* m_pTaskCreator;
+  std::unique_ptr<CTypeFilterTaskCreatorInterface> m_pTaskCreator;
 };
 
 class CGridHeaderCtrlTraitShowHideFilter : public CGridHeaderCtrlTraitTypeFilter {
