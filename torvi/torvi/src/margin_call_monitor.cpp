@@ -7,12 +7,10 @@
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "margin_call_view.h"
-#include "mfc/common_dialogs.h"
 #include "mfc/frame_wnd.h"
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
-#include "mfc/string_conversion.h"
 #include "monitoring_panes.h"
 #include "audit_trail_pane.h"
 #include "company_position.h"
@@ -21,7 +19,7 @@
 #include "ui/grid/list_status.h"
 #include "ui/panes/pane_state_key.h"
 #include "ui/panes/popup_frames.h"
-#include "ui/widgets/export_file.h"
+#include "ui/widgets/csv_export.h"
 #include "win32/cursor.h"
 #include "win32/input.h"
 
@@ -159,14 +157,12 @@ CString CMarginCallMonitor::BuildCsvText() const {
 void CMarginCallMonitor::ExportTo(const CString& path) const {
   const CString text = BuildCsvText();
   if (text.IsEmpty()) return;
-  WriteExportFile(const_cast<CMarginCallMonitor*>(this), path, std::string(CW2A(text.GetString(), CP_ACP)));
+  WriteCsvExport(const_cast<CMarginCallMonitor*>(this), path, text);
 }
 
 void CMarginCallMonitor::OnExport() {
-  CFileDialog dialog(FALSE, u"csv", u"MarginCallMonitor", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                     u"Comma Separated Values (*.CSV)|*.csv; |All   Files   (*.*)|*.*||", this);
-  if (dialog.DoModal() != IDOK) return;
-  ExportTo(dialog.GetPathName());
+  const CString path = AskCsvExportPath(this, u"MarginCallMonitor");
+  if (!path.IsEmpty()) ExportTo(path);
 }
 
 void CMarginCallMonitor::OnReport() {

@@ -16,17 +16,15 @@
 #include "cash_voucher/cash_voucher_texts.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
-#include "mfc/common_dialogs.h"
 #include "mfc/data_exchange.h"
-#include "mfc/menu.h"
 #include "mfc/message_map.h"
 #include "module/account_strings.h"
+#include "shared_controls/rows_menu.h"
 #include "torviapi/api_handles.h"
 #include "ui/grid/grid_row_trait_xp.h"
-#include "ui/widgets/export_file.h"
+#include "ui/widgets/csv_export.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/listview.h"
-#include "win32/cursor.h"
 #include "win32/timer.h"
 
 using boost::placeholders::_1;
@@ -35,7 +33,6 @@ using boost::placeholders::_2;
 namespace {
 
 constexpr UINT_PTR kRequestTimer = 101;
-constexpr int kRequestCountdown = 10;
 
 enum HistoryColumn {
   kHistoryStatusColumn = 1,
@@ -101,7 +98,8 @@ END_MESSAGE_MAP()
 CAeCashVoucherHistoryPane::CAeCashVoucherHistoryPane()
     : CAeCashVoucherPaneBase({account::kHistoryPaneTemplate, kHistoryList, account::kHistoryPaneTitleText,
                               account::kHistoryHeadingsText, kHistoryColumnEnd - 1}),
-      m_pVoucherMode(std::make_unique<CCashVoucherMode>()) {}
+      m_pVoucherMode(std::make_unique<CCashVoucherMode>()),
+      m_Rest(*this, kRequestButton, kRequestTimer) {}
 
 CAeCashVoucherHistoryPane::~CAeCashVoucherHistoryPane() { m_pVoucherMode->SetListDataHandler({}); }
 
@@ -161,93 +159,43 @@ void CAeCashVoucherHistoryPane::GetListItemText(Voucher voucher, int column, CSt
   }
 }
 
-void CAeCashVoucherHistoryPane::SetBusy(int busy) {
-  m_nBusy = busy;
-  if (CWnd* button = GetDlgItem(kRequestButton)) button->EnableWindow(m_nBusy == 0);
-}
-
 void CAeCashVoucherHistoryPane::OnRequest() {
-  SetBusy(1);
+  m_Rest.Begin();
   UpdateData(TRUE);
   COleDateTime from;
   COleDateTime to;
   m_FromPicker.GetTime(from);
   m_ToPicker.GetTime(to);
   m_pVoucherMode->RequestHistoryList(account::VoucherWireText(m_strRequestBy), from, to);
-  if (m_nCountdown == 0) SetTimer(kRequestTimer, 1000, nullptr);
-  m_nCountdown = kRequestCountdown;
 }
 
 void CAeCashVoucherHistoryPane::OnTimer(UINT_PTR nIDEvent) {
-  if (nIDEvent != kRequestTimer) {
-    CPaneDialog::OnTimer(nIDEvent);
-    return;
-  }
-  const int left = m_nCountdown--;
-  if (left == 1 && m_nBusy == 1) {
-    SetBusy(0);
-    KillTimer(kRequestTimer);
-  }
-  // A countdown run out while the list came keeps no timer going.
-  if (m_nCountdown <= 0) {
-    m_nCountdown = 0;
-    KillTimer(kRequestTimer);
-  }
+  if (!m_Rest.OnTimer(nIDEvent)) CPaneDialog::OnTimer(nIDEvent);
 }
 
 void CAeCashVoucherHistoryPane::OnUpdateListData(boost::shared_ptr<CCashVoucherContain> vouchers) {
-  SetBusy(0);
-  m_nCountdown = 0;
-  KillTimer(kRequestTimer);
+  m_Rest.End();
   m_pGridMode->SetVouchers(vouchers);
   m_wndList.FitAllColumns(TRUE);
 }
 
 void CAeCashVoucherHistoryPane::OnRClickList(NMHDR* pNMHDR, LRESULT* pResult) {
   *pResult = 0;
-  const auto* item = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR);
-  if (item->iItem == -1) return;
-  m_nClickedRow = item->iItem;
-  CMenu menu;
-  menu.CreatePopupMenu();
-  menu.AppendMenu(MF_STRING, kExportCsvCommand, account::LoadAccountString(account::kExportCsvItemText).GetString());
-  menu.AppendMenu(MF_STRING, kCancelVoucherCommand, account::LoadAccountString(account::kCancelVoucherItemText).GetString());
-  if (m_wndList.GetItemText(m_nClickedRow, kHistoryStatusColumn) != account::LoadAccountString(account::kApprovedText)) {
-    menu.EnableMenuItem(kCancelVoucherCommand, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);
-  }
-  CPoint cursor;
-  ::GetCursorPos(&cursor);
-  menu.TrackPopupMenu(TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
-  menu.DestroyMenu();
+  const int row = ClickedRow(pNMHDR);
+  if (row == -1) return;
+  m_nClickedRow = row;
+  const bool approved =
+      m_wndList.GetItemText(m_nClickedRow, kHistoryStatusColumn) == account::LoadAccountString(account::kApprovedText);
+  TrackRowsMenu(*this, {{kExportCsvCommand, account::LoadAccountString(account::kExportCsvItemText)},
+                        {kCancelVoucherCommand, account::LoadAccountString(account::kCancelVoucherItemText), approved}});
 }
 
 CString CAeCashVoucherHistoryPane::BuildCsvText() {
-  CString text(u"CashVoucher History PART \r\n");
-  for (int column = kHistoryStatusColumn; column <= kHistoryApprovedAtColumn; ++column) {
-    if (column > kHistoryStatusColumn) text += u",";
-    text += m_wndList.GetColumnHeading(column);
-  }
-  text += u"\r\n";
-  for (int row = 0; row < m_wndList.GetItemCount(); ++row) {
-    for (int column = kHistoryStatusColumn; column <= kHistoryApprovedAtColumn; ++column) {
-      if (column > kHistoryStatusColumn) text += u",";
-      // The file keeps one field a cell: the cells' own commas go.
-      CString cell = m_wndList.GetItemText(row, column);
-      cell.Remove(u',');
-      text += cell;
-    }
-    text += u"\r\n";
-  }
-  return text;
+  return GridCsvText(m_wndList, u"CashVoucher History PART ", kHistoryStatusColumn, kHistoryApprovedAtColumn);
 }
 
 void CAeCashVoucherHistoryPane::OnExportCsv() {
-  CFileDialog dialog(FALSE, u"csv", u"CashVoucherHistory", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                     u"Comma Separated Values (*.CSV)|*.csv; |All   Files   (*.*)|*.*||", this);
-  if (dialog.DoModal() != IDOK) return;
-  const CString text = BuildCsvText();
-  if (text.IsEmpty()) return;
-  WriteExportFile(this, dialog.GetPathName(), account::VoucherWireText(text));
+  ExportCsv(this, u"CashVoucherHistory", [this] { return BuildCsvText(); });
 }
 
 void CAeCashVoucherHistoryPane::OnCancelVoucher() {

@@ -7,24 +7,13 @@
 #include "common_api/comm_data.h"
 #include "common_api/symbol_detail_database.h"
 #include "module/account_strings.h"
-#include "shared_controls/grid_column_trait_order_choice_cells.h"
-#include "shared_controls/grid_column_trait_price_cell.h"
 #include "shared_controls/order_cell_messages.h"
 #include "today_orders/today_list_helpers.h"
-#include "ui/grid/filters/grid_date_time_ex_filter.h"
-#include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
-#include "ui/grid/grid_row_trait_xp.h"
-#include "ui/grid/grid_sorter.h"
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
-#include "ui/grid/traits/grid_column_trait_order_cells.h"
-#include "ui/grid/traits/grid_column_trait_trading_cells.h"
 
 namespace {
 
-constexpr COLORREF kOddRowColour = RGB(225, 231, 232);
-constexpr COLORREF kEvenRowColour = RGB(183, 196, 198);
-constexpr int kColumnWidth = 100;
 constexpr UINT kHeadingsText = 11580;
 // The columns hidden after the set-up; the user shows them through the column picker.
 constexpr int kHiddenColumns[] = {4, 5, 6, 8, 9, 10, 11, 16, 17, 18, 19, 20, 21, 24, 25, 26};
@@ -33,29 +22,38 @@ constexpr int kTextSlot[] = {0,  -1, -1, 2,  -1, 3,  4,  -1, -1, -1, 6,  7,  10,
                              21, 17, 19, 8,  9,  12, 13, 25, 46, 15, 16, 33, -1, 35};
 static_assert(sizeof(kTextSlot) / sizeof(kTextSlot[0]) == CListPanelDownView::kLastColumn + 1);
 
-CListPanelDownView* ViewOf(void* owner) { return static_cast<CListPanelDownView*>(owner); }
+using order_cells::SideOf;
 
-korvane_common::BuySellType SideOf(const COrderItem& item) {
-  return static_cast<korvane_common::BuySellType>(item.GetRecord().BuySell);
-}
-
-struct ColumnDef {
-  const char16_t* heading;
-  int format;
-};
-
-// The built-in headings and alignments of columns 1 to 28.
-constexpr ColumnDef kColumns[] = {
-    {u"Order No.", LVCFMT_CENTER}, {u"Status", LVCFMT_CENTER},     {u"Symbol", LVCFMT_CENTER},
-    {u"Name", LVCFMT_LEFT},        {u"Underlying", LVCFMT_LEFT},   {u"Month", LVCFMT_LEFT},
-    {u"Buy/Sell", LVCFMT_LEFT},    {u"Buy", LVCFMT_LEFT},          {u"Sell", LVCFMT_LEFT},
-    {u"C/P", LVCFMT_LEFT},         {u"Strike", LVCFMT_RIGHT},      {u"F.Price", LVCFMT_RIGHT},
-    {u"F.Qty", LVCFMT_RIGHT},      {u"Fill Time", LVCFMT_LEFT},    {u"Fill Date", LVCFMT_LEFT},
-    {u"FIFO", LVCFMT_LEFT},        {u"Market", LVCFMT_LEFT},       {u"Price", LVCFMT_RIGHT},
-    {u"Qty", LVCFMT_RIGHT},        {u"O.Qty", LVCFMT_LEFT},        {u"Validity", LVCFMT_LEFT},
-    {u"T+1", LVCFMT_LEFT},         {u"Settle Order No.", LVCFMT_LEFT}, {u"Order Time", LVCFMT_LEFT},
-    {u"Order Date", LVCFMT_LEFT},  {u"Others", LVCFMT_LEFT},       {u"Ack", LVCFMT_CENTER},
-    {u"Exchange Order NO.", LVCFMT_LEFT},
+// Columns 1 to 28: the built-in headings and alignments, the cells, filters and sorters.
+constexpr OrderColumn kColumns[] = {
+    {u"Order No.", LVCFMT_CENTER, OrderCell::kPinnedOrderNo},
+    {u"Status", LVCFMT_CENTER, OrderCell::kFilledStatus, OrderFilter::kType},
+    {u"Symbol", LVCFMT_CENTER, OrderCell::kSymbol, OrderFilter::kType},
+    {u"Name", LVCFMT_LEFT, OrderCell::kText},
+    {u"Underlying", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {u"Month", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {u"Buy/Sell", LVCFMT_LEFT, OrderCell::kSide, OrderFilter::kType},
+    {u"Buy", LVCFMT_LEFT, OrderCell::kSide, OrderFilter::kType},
+    {u"Sell", LVCFMT_LEFT, OrderCell::kSide, OrderFilter::kType},
+    {u"C/P", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {u"Strike", LVCFMT_RIGHT, OrderCell::kNormalPrice, OrderFilter::kNone, OrderSort::kPrice},
+    {u"F.Price", LVCFMT_RIGHT, OrderCell::kNormalPrice, OrderFilter::kNone, OrderSort::kPrice},
+    {u"F.Qty", LVCFMT_RIGHT, OrderCell::kText, OrderFilter::kNone, OrderSort::kQty},
+    {u"Fill Time", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kFillTime},
+    {u"Fill Date", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {u"FIFO", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {u"Market", LVCFMT_LEFT, OrderCell::kText},
+    {u"Price", LVCFMT_RIGHT, OrderCell::kNormalPrice, OrderFilter::kNone, OrderSort::kPrice},
+    {u"Qty", LVCFMT_RIGHT, OrderCell::kText, OrderFilter::kNone, OrderSort::kQty},
+    {u"O.Qty", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kNone, OrderSort::kQty},
+    {u"Validity", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {u"T+1", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {u"Settle Order No.", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {u"Order Time", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kInputTime},
+    {u"Order Date", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kOrderDate},
+    {u"Others", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {u"Ack", LVCFMT_CENTER, OrderCell::kHiddenAck},
+    {u"Exchange Order NO.", LVCFMT_LEFT, OrderCell::kText},
 };
 static_assert(sizeof(kColumns) / sizeof(kColumns[0]) == CListPanelDownView::kLastColumn);
 
@@ -84,90 +82,20 @@ CListPanelDownView::~CListPanelDownView() = default;
 void CListPanelDownView::InitColumns() {
   CAccountDocument::OrderGridMode* mode = Mode();
   if (mode == nullptr) return;
-  m_Grid.SetCellMargin(1.2);
-  m_Grid.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
-  // The mode first: its filter and sorter n belong to column n, the hidden label column's
-  // too, so that the Fill Time filter's tasks reach the Fill Time filter.
-  m_Grid.SetMultiColumnsSorter();
-  m_Grid.SetMode(mode);
-  m_Grid.InsertHiddenLabelColumn();
-
-  auto side = [this](int row, int column, double& value) { return GetSideValue(row, column, value); };
-  auto type_filter = [] { return CGridHeaderCtrlTraitTypeFilter::CreateInstance(); };
-  using DateTimeCreator = CGridHeaderTraitDateTimeExTaskCreator<COrderItem>;
+  PrepareOrderGrid(mode, /*xp_rows=*/true);
+  OrderCellSource source = CellSource();
+  source.filled_status = &GetStatusValue;
+  source.ack = &GetAckValue;
+  source.side = [this](int row, int column, double& value) { return GetSideValue(row, column, value); };
   for (int column = kOrderNoColumn; column <= kLastColumn; ++column) {
-    const ColumnDef& def = kColumns[column - 1];
-    CGridColumnTrait* trait = nullptr;
-    CGridHeaderCtrlTrait* header = nullptr;
-    CGridSorter* sorter = nullptr;
-    int width = kColumnWidth;
-    switch (column) {
-      case kOrderNoColumn: {
-        auto* order_no = CGridColumnTraitOrderNoCell::CreateInstance(this, &GetOrderNoValue, &GetOrderNoColour);
-        order_no->alwaysVisible = 1;
-        trait = order_no;
-        break;
-      }
-      case kStatusColumn:
-        trait = CGridColumnTraitFilledCell::CreateInstance(this, &GetStatusValue);
-        header = type_filter();
-        break;
-      case kSymbolColumn:
-        trait = CGridColumnTraitSymbolCell::CreateInstance();
-        header = type_filter();
-        break;
-      case kBuySellColumn: case 8: case 9:
-        trait = CGridColumnTraitColorBSText::CreateInstance(side);
-        header = type_filter();
-        break;
-      case 11: case 12: case 18:
-        trait = CGridColumnTraitNormalPriceCell::CreateInstance();
-        sorter = CGridSorterPrice::CreateInstance();
-        break;
-      case 13: case 19: case 20:
-        trait = new CGridColumnTraitText;
-        sorter = CGridSorterQty::CreateInstance();
-        break;
-      case kFillTimeColumn:
-        trait = new CGridColumnTraitText;
-        m_pFillTimeFilter = CGridHeaderCtrlTraitTimeFilter::CreateInstance(
-            new DateTimeCreator([](boost::shared_ptr<COrderItem> item) { return item->GetExecTimeValue(); }));
-        header = m_pFillTimeFilter;
-        break;
-      case 24:
-        trait = new CGridColumnTraitText;
-        header = CGridHeaderCtrlTraitTimeFilter::CreateInstance(
-            new DateTimeCreator([](boost::shared_ptr<COrderItem> item) { return item->GetInputDateTimeValue(); }));
-        break;
-      case 25:
-        trait = new CGridColumnTraitText;
-        header = CGridHeaderCtrlTraitDateFilter::CreateInstance(
-            new DateTimeCreator([](boost::shared_ptr<COrderItem> item) { return item->GetOrderDateValue(); }));
-        break;
-      case kAckColumn: {
-        auto* ack = CGridColumnTraitAckCell::CreateInstance(this, &GetAckValue, 1);
-        ack->alwaysHidden = 1;
-        trait = ack;
-        width = 0;
-        break;
-      }
-      case kNameColumn: case 17: case kLastColumn:
-        trait = new CGridColumnTraitText;
-        break;
-      default:  // 5, 6, 10, 15, 16, 21, 22, 23, 26: text with a type filter
-        trait = new CGridColumnTraitText;
-        header = type_filter();
-        break;
-    }
-    m_Grid.InsertColumnTrait(column, def.heading, def.format, width, column - 1, trait, header, sorter);
+    const OrderColumn& spec = kColumns[column - 1];
+    CGridHeaderCtrlTrait* filter = InsertOrderColumn(column, spec.heading, spec, source);
+    if (column == kFillTimeColumn) m_pFillTimeFilter = filter;
   }
   LoadColumnHeadings();
-  m_Grid.FitAllColumns(TRUE);
-  for (int column : kHiddenColumns) m_Grid.ShowColumn(column, FALSE);
-  m_Grid.SetRowColor(kOddRowColour, kEvenRowColour);
+  FitOrderColumns(kHiddenColumns);
   mode->SetGetItemTextFunc([this](OrderRow item, int column) { return GetCellText(item, column); });
-  auto* profile = new CMultiGridListCtrlManagerProfile(CString(u"list\\Today_FilledList"));
-  m_Grid.SetupColumnConfig(profile);
+  m_Grid.SetupColumnConfig(new CMultiGridListCtrlManagerProfile(CString(u"list\\Today_FilledList")));
 }
 
 void CListPanelDownView::LoadColumnHeadings() {
@@ -210,19 +138,8 @@ CString CListPanelDownView::GetCellText(OrderRow item, int column) {
   }
 }
 
-int CListPanelDownView::GetOrderNoValue(const int& row, void* owner) {
-  const OrderRow item = ViewOf(owner)->GetOrderItem(row);
-  if (!item) return -1;
-  return item->GetRecord().SettleOrderNo[0] != '\0' ? 99 : item->GetRecord().OthersOrder;
-}
-
-std::tuple<char, char, char> CListPanelDownView::GetOrderNoColour(const int& row, void* owner) {
-  const OrderRow item = ViewOf(owner)->GetOrderItem(row);
-  return CCommData::GetInstance()->GetOthersOrderColor(item ? std::string(item->GetRecord().BrokerID) : std::string());
-}
-
 int CListPanelDownView::GetStatusValue(const int& row, void* owner) {
-  const OrderRow item = ViewOf(owner)->GetOrderItem(row);
+  const OrderRow item = OrderAt(owner, row);
   if (!item) return -1;
   const COrderItem::Record& record = item->GetRecord();
   if (record.Status == 8) {
@@ -237,7 +154,7 @@ int CListPanelDownView::GetStatusValue(const int& row, void* owner) {
 }
 
 int CListPanelDownView::GetAckValue(int row, int, double&, void* owner) {
-  const OrderRow item = ViewOf(owner)->GetOrderItem(row);
+  const OrderRow item = OrderAt(owner, row);
   if (!item) return -1;
   const int ack = item->GetRecord().AckStatus;
   return ack >= kAckWaiting && ack <= kAckStandby ? ack : kAckWaiting;

@@ -12,10 +12,9 @@
 #include "config_store/config_data.h"
 #include "fund_transfer/fund_transfer_ids.h"
 #include "fund_transfer/voucher_pane_look.h"
-#include "mfc/common_dialogs.h"
 #include "mfc/data_exchange.h"
-#include "mfc/menu.h"
 #include "mfc/message_map.h"
+#include "shared_controls/rows_menu.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/requests/client_position_requests.h"
 #include "ui/grid/filters/grid_date_time_ex_filter.h"
@@ -25,8 +24,7 @@
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/panes/pane_messages.h"
 #include "ui/panes/popup_frames.h"
-#include "ui/widgets/export_file.h"
-#include "win32/cursor.h"
+#include "ui/widgets/csv_export.h"
 #include "win32/input.h"
 #include "win32/listview.h"
 #include "win32/timer.h"
@@ -38,7 +36,6 @@ using namespace fund_transfer_ids;
 namespace {
 
 constexpr UINT_PTR kRestTimer = 101;
-constexpr int kRestSeconds = 10;
 
 enum HistoryColumn {
   kClientCodeColumn = 1,
@@ -115,7 +112,7 @@ BEGIN_MESSAGE_MAP(CInstrumentTransferHistoryPane, CRCPaneDialog)
 END_MESSAGE_MAP()
 
 CInstrumentTransferHistoryPane::CInstrumentTransferHistoryPane()
-    : m_pGridMode(new GridMode(new CGridTaskAsynProcessStrategy)) {}
+    : m_pGridMode(new GridMode(new CGridTaskAsynProcessStrategy)), m_Rest(*this, kHistoryRequestButton, kRestTimer) {}
 
 CInstrumentTransferHistoryPane::~CInstrumentTransferHistoryPane() { delete m_pGridMode; }
 
@@ -204,17 +201,15 @@ void CInstrumentTransferHistoryPane::GetValueAtText(Transfer transfer, int colum
 // The request and its rest -------------------------------------------------------------------
 
 void CInstrumentTransferHistoryPane::OnRequestBtnClick() {
-  if (m_bRequesting) return;
-  m_bRequesting = true;
-  if (CWnd* button = GetDlgItem(kHistoryRequestButton)) button->EnableWindow(FALSE);
+  if (m_Rest.IsResting()) return;
+  // The answer does not end the rest: REQUEST rests its ten seconds.
+  m_Rest.Begin();
   UpdateData(TRUE);
   COleDateTime from;
   COleDateTime to;
   m_FromDate.GetTime(from);
   m_ToDate.GetTime(to);
   RequestHistory(fund_transfer::Narrow(m_strClientCode), from, to);
-  if (m_nRestCountdown == 0) SetTimer(kRestTimer, 1000, nullptr);
-  m_nRestCountdown = kRestSeconds;
 }
 
 void CInstrumentTransferHistoryPane::RequestHistory(const std::string& /*client_code*/, const COleDateTime& from,
@@ -229,20 +224,10 @@ void CInstrumentTransferHistoryPane::RequestHistory(const std::string& /*client_
 }
 
 void CInstrumentTransferHistoryPane::OnTimer(UINT_PTR nIDEvent) {
-  if (nIDEvent != kRestTimer) {
-    CRCPaneDialog::OnTimer(nIDEvent);
-    return;
-  }
-  if (--m_nRestCountdown > 0) return;
-  m_nRestCountdown = 0;
-  KillTimer(kRestTimer);
-  if (m_bRequesting) {
-    m_bRequesting = false;
-    if (CWnd* button = GetDlgItem(kHistoryRequestButton)) button->EnableWindow(TRUE);
-  }
+  if (!m_Rest.OnTimer(nIDEvent)) CRCPaneDialog::OnTimer(nIDEvent);
 }
 
-void CInstrumentTransferHistoryPane::OnUpdateRequestButton(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_bRequesting); }
+void CInstrumentTransferHistoryPane::OnUpdateRequestButton(CCmdUI* pCmdUI) { m_Rest.Update(pCmdUI); }
 
 void CInstrumentTransferHistoryPane::RequestHistory_RSP(const boost::shared_ptr<CAPITrait>& handle, Closure* closure) {
   if (!handle) return;
@@ -270,45 +255,20 @@ void CInstrumentTransferHistoryPane::InstrumentVoucherListHandler(
 // The context menu and the CSV file ------------------------------------------------------------
 
 void CInstrumentTransferHistoryPane::OnNMRClickList(NMHDR* pNMHDR, LRESULT* pResult) {
-  *pResult = 0;
-  const auto* item = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR);
-  if (item->iItem == -1) return;
-  CMenu menu;
-  menu.CreatePopupMenu();
-  menu.AppendMenu(MF_STRING, kHistoryCsvCommand, fund_transfer::PaneText(kExportCsvText).GetString());
-  CPoint cursor;
-  ::GetCursorPos(&cursor);
-  menu.TrackPopupMenu(TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
-  menu.DestroyMenu();
+  ShowRowsMenu(*this, pNMHDR, pResult, {{kHistoryCsvCommand, fund_transfer::PaneText(kExportCsvText)}});
 }
 
 int CInstrumentTransferHistoryPane::MakeCSVFile(CString& text) {
-  text = u"Instrument Transfer History \r\n";
-  for (int column = kClientCodeColumn; column < kColumnEnd; ++column) {
-    if (column > kClientCodeColumn) text += u",";
-    text += m_wndList.GetColumnHeading(column);
-  }
-  text += u"\r\n";
-  for (int row = 0; row < m_wndList.GetItemCount(); ++row) {
-    for (int column = kClientCodeColumn; column < kColumnEnd; ++column) {
-      if (column > kClientCodeColumn) text += u",";
-      // One field a cell: the cells' own commas go.
-      CString cell = m_wndList.GetItemText(row, column);
-      cell.Remove(u',');
-      text += cell;
-    }
-    text += u"\r\n";
-  }
+  text = GridCsvText(m_wndList, u"Instrument Transfer History ", kClientCodeColumn, kColumnEnd - 1);
   return 1;
 }
 
 void CInstrumentTransferHistoryPane::OnExportToCSV() {
-  CFileDialog dialog(FALSE, u"csv", u"InstrumentTransferHistory", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                     u"Comma Separated Values (*.CSV)|*.csv; |All   Files   (*.*)|*.*||", this);
-  if (dialog.DoModal() != IDOK) return;
-  CString text;
-  MakeCSVFile(text);
-  WriteExportFile(this, dialog.GetPathName(), fund_transfer::Narrow(text));
+  ExportCsv(this, u"InstrumentTransferHistory", [this] {
+    CString text;
+    MakeCSVFile(text);
+    return text;
+  });
 }
 
 // Size, font and language --------------------------------------------------------------------

@@ -9,7 +9,6 @@
 #include "account/voucher_grid_mode.h"
 #include "cash_voucher/cash_voucher_columns.h"
 #include "cash_voucher/cash_voucher_texts.h"
-#include "config_store/config_data.h"
 #include "instrument_voucher/instrument_voucher_columns.h"
 #include "instrument_voucher/instrument_voucher_texts.h"
 #include "mfc/cmd_target.h"
@@ -17,7 +16,6 @@
 #include "mfc/controls.h"
 #include "mfc/message_map.h"
 #include "module/account_strings.h"
-#include "shared_controls/fit_list_to_pane.h"
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_task_process_strategy.h"
 #include "win32/listview.h"
@@ -52,49 +50,39 @@ constexpr int kHistoryColumnCount = static_cast<int>(std::size(kHistoryColumns))
 // The request's RequestBy field holds 254 characters.
 constexpr int kRequestByLimit = 254;
 
+// REQUEST does not rest here: its timer never runs.
+constexpr UINT_PTR kNoRestTimer = 0;
+
 }  // namespace
 
-IMPLEMENT_DYNCREATE(InstrumentVoucherApprovalHistoryPane, CPaneDialog)
+IMPLEMENT_DYNCREATE(InstrumentVoucherApprovalHistoryPane, CDatedHistoryPane)
 
-BEGIN_MESSAGE_MAP(InstrumentVoucherApprovalHistoryPane, CPaneDialog)
+BEGIN_MESSAGE_MAP(InstrumentVoucherApprovalHistoryPane, CDatedHistoryPane)
   ON_MESSAGE(WM_INITDIALOG, &InstrumentVoucherApprovalHistoryPane::HandleInitDialog)
-  ON_WM_SIZE()
   ON_BN_CLICKED(InstrumentVoucherApprovalHistoryPane::kRequestButton, &InstrumentVoucherApprovalHistoryPane::OnRequest)
   ON_UPDATE_COMMAND_UI(InstrumentVoucherApprovalHistoryPane::kRequestButton,
                        &InstrumentVoucherApprovalHistoryPane::OnUpdateRequest)
 END_MESSAGE_MAP()
 
 InstrumentVoucherApprovalHistoryPane::InstrumentVoucherApprovalHistoryPane()
-    : m_pGridMode(new GridMode(new CGridTaskAsynProcessStrategy)), m_pMode(new InstrumentVoucherHistoryMode) {}
+    : CDatedHistoryPane({kTemplate, kHistoryList, kFromPicker, kToPicker, kRequestButton, kNoRestTimer}),
+      m_pGridMode(new GridMode(new CGridTaskAsynProcessStrategy)), m_pMode(new InstrumentVoucherHistoryMode) {}
 
 InstrumentVoucherApprovalHistoryPane::~InstrumentVoucherApprovalHistoryPane() {
   m_pMode->SetListCallback({});
   account::ReleaseGridModeBehindGridWork(&m_wndList, std::move(m_pGridMode));
 }
 
-BOOL InstrumentVoucherApprovalHistoryPane::Create(LPCWSTR title, CWnd* parent, UINT style, UINT id) {
-  return CPaneDialog::Create(title, parent, FALSE, kTemplate, style, id);
-}
-
 void InstrumentVoucherApprovalHistoryPane::DoDataExchange(CDataExchange* pDX) {
-  CPaneDialog::DoDataExchange(pDX);
-  DDX_Control(pDX, kHistoryList, m_wndList);
-  DDX_Control(pDX, kFromPicker, m_FromPicker);
-  DDX_Control(pDX, kToPicker, m_ToPicker);
+  CDatedHistoryPane::DoDataExchange(pDX);
   DDX_Text(pDX, kRequestByEdit, m_strRequestBy);
-}
-
-void InstrumentVoucherApprovalHistoryPane::OnSize(UINT nType, int cx, int cy) {
-  CPaneDialog::OnSize(nType, cx, cy);
-  FitListToPane(*this, m_wndList);
 }
 
 LRESULT InstrumentVoucherApprovalHistoryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
   CPaneDialog::HandleInitDialog(wParam, lParam);
   m_pMode->SetListCallback(boost::bind(&InstrumentVoucherApprovalHistoryPane::OnListUpdate, this, _1));
   InitGrid();
-  m_wndList.CreateViewListFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
-  m_wndList.FitAllColumns(FALSE);
+  ApplyConfiguredFont();
   account::TranslateCashVoucherControls(*this);
   // What is typed fits the request: a cut requester would name another user.
   if (auto* edit = static_cast<CEdit*>(GetDlgItem(kRequestByEdit))) edit->SetLimitText(kRequestByLimit);
@@ -147,13 +135,10 @@ void InstrumentVoucherApprovalHistoryPane::OnRequest() {
   UpdateData(TRUE);
   COleDateTime from;
   COleDateTime to;
-  m_FromPicker.GetTime(from);
-  m_ToPicker.GetTime(to);
+  GetPickedDates(from, to);
   m_pMode->RequestHistory(account::VoucherWireText(m_strRequestBy), account::VoucherWireText(from.Format(u"%Y-%m-%d")),
                           account::VoucherWireText(to.Format(u"%Y-%m-%d")));
 }
-
-void InstrumentVoucherApprovalHistoryPane::OnUpdateRequest(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
 
 void InstrumentVoucherApprovalHistoryPane::OnListUpdate(boost::shared_ptr<InstruemtVoucherContain> vouchers) {
   m_pGridMode->SetVouchers(vouchers);

@@ -16,7 +16,6 @@
 #include "base/time.h"
 #include "common_api/comm_data.h"
 #include "config_store/config_data.h"
-#include "mfc/common_dialogs.h"
 #include "mfc/data_exchange.h"
 #include "mfc/menu.h"
 #include "module/account_strings.h"
@@ -27,9 +26,8 @@
 #include "ui/grid/grid_row_trait_xp.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
-#include "ui/widgets/export_file.h"
+#include "ui/widgets/csv_export.h"
 #include "ui/widgets/trv_message_box.h"
-#include "win32/code_page.h"
 #include "win32/cursor.h"
 #include "win32/listview.h"
 #include "win32/window_position.h"
@@ -353,8 +351,5 @@ CString CStrategyPositionView::BuildCSVText() {
 }
 
 void CStrategyPositionView::OnExportCSV() {
-  CFileDialog dialog(FALSE, u"csv", u"Strategy Position List", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                     u"Comma Separated Values (*.CSV)|*.csv; |All   Files   (*.*)|*.*||", this);
-  if (dialog.DoModal() != IDOK) return;
-  WriteExportFile(this, dialog.GetPathName(), win32::WideToMultiByte(BuildCSVText().GetString(), CP_ACP));
+  ExportCsv(this, u"Strategy Position List", [this] { return BuildCSVText(); });
 }

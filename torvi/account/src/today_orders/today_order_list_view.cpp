@@ -11,6 +11,33 @@ CTodayOrderListView::CTodayOrderListView(UINT grid_id, WPARAM list, ModeOfDocume
 
 CTodayOrderListView::~CTodayOrderListView() = default;
 
+int CTodayOrderListView::GetOrderNoValue(const int& row, void* list) {
+  const OrderRow item = OrderAt(list, row);
+  if (!item) return -1;
+  return item->GetRecord().SettleOrderNo[0] != '\0' ? 99 : item->GetRecord().OthersOrder;
+}
+
+int CTodayOrderListView::GetCallPutValue(int row, int, double&, void* list) {
+  const OrderRow item = OrderAt(list, row);
+  if (!item) return -1;
+  const int call_put = item->GetRecord().CallPut;
+  return call_put == 1 ? 1 : call_put == 0 ? 0 : -1;
+}
+
+int CTodayOrderListView::GetSideValue(int row, int, double&) {
+  const OrderRow item = GetOrderItem(row);
+  if (!item) return -1;
+  return item->GetRecord().BuySell == 1 ? 0 : 1;
+}
+
+OrderCellSource CTodayOrderListView::CellSource() {
+  OrderCellSource source = SharedCellSource();
+  source.order_no = &GetOrderNoValue;
+  source.call_put = &GetCallPutValue;
+  source.side = [this](int row, int column, double& value) { return GetSideValue(row, column, value); };
+  return source;
+}
+
 CTodayOrderListView::OrderRow CTodayOrderListView::CurrentOrderIn(const CAccountDocument::OrderMap& orders) const {
   if (m_strCurrentOrderNo.empty()) return OrderRow();
   const auto found = orders.find(m_strCurrentOrderNo);

@@ -28,6 +28,7 @@
 
 struct BasePushRespond;
 class CAPITrait;
+class CSymbolDetailLife;
 
 class CSplitOrderApprovalRequest {
  public:
@@ -70,9 +71,6 @@ class CSplitOrderApprovalRequest {
   // How handles go out; by default their own Request.
   void SetSenderForTesting(Sender sender) { m_Sender = sender; }
 
- // One list's wait for its symbol details.
-  class CountDown;
-
  private:
   void Send(const Handle& handle);
   // Looks up every row's symbol; `final` runs once, when the last detail came or the
@@ -87,7 +85,7 @@ class CSplitOrderApprovalRequest {
   // The number of the last history request; touched on the UI thread only.
   int m_nHistoryRequest = 0;
   // Whether the object is still there, for a deadline that fires after it went.
-  boost::shared_ptr<class CSplitOrderApprovalLife> m_pLife;
+  boost::shared_ptr<CSymbolDetailLife> m_pLife;
 };
 
 #endif  // TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_APPROVAL_REQUEST_H_

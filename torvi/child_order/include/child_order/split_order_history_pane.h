@@ -16,14 +16,12 @@
 #include <boost/shared_ptr.hpp>
 
 #include "child_order/split_order_approval_item.h"
-#include "mfc/common_controls.h"
-#include "mfc/docking/pane_dialog.h"
+#include "shared_controls/dated_history_pane.h"
 #include "ui/grid/modes/grid_mode.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
 
 class CSplitOrderApprovalRequest;
 
-class SplitOrderAppHistroy : public CPaneDialog {
+class SplitOrderAppHistroy : public CDatedHistoryPane {
   DECLARE_DYNAMIC(SplitOrderAppHistroy)
 
  public:
@@ -32,13 +30,8 @@ class SplitOrderAppHistroy : public CPaneDialog {
   SplitOrderAppHistroy();
   ~SplitOrderAppHistroy() override;
 
-  BOOL Create(LPCWSTR lpszCaption, CWnd* pParentWnd, UINT nStyle, UINT nID);
-  using CPaneDialog::Create;
-
   void SetLang(int language);
-  void OnCustomerSettingChange();
   void GetVistors(std::vector<void*>& visitors);
-  BOOL OnShowControlBarMenu(CPoint) override { return TRUE; }
 
   // The row shown at the index; empty outside the shown rows.
   boost::shared_ptr<const CSplitOrderApprovalItem> GetSplitOrderApprovalItem(int nRow) const;
@@ -49,37 +42,23 @@ class SplitOrderAppHistroy : public CPaneDialog {
   // The headings from a "|"-separated text (empty tokens skipped): the column after the
   // last token gets an empty heading, the later ones keep theirs.
   void ApplyHeadings(const CString& text);
-  bool IsRequesting() const { return m_bRequesting; }
 
-  CMultipurposeGridListCtrl& GetList() { return m_wndList; }
   CSplitOrderApprovalRequest& GetRequestForTesting() { return *m_pRequest; }
-  CDateTimeCtrl& GetDateFromForTesting() { return m_ctrlDateFrom; }
-  CDateTimeCtrl& GetDateToForTesting() { return m_ctrlDateTo; }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
   void OnBnClickedRequest();
-  void OnUpdateRequest(CCmdUI* cmd);
   void OnNMRClickList(NMHDR* header, LRESULT* result);
   void OnExportCsv();
-  void OnTimer(UINT_PTR id);
-  void OnSize(UINT nType, int cx, int cy);
-  LRESULT OnSetFontSize(WPARAM wParam, LPARAM lParam);
   void LoadHeadings();
-  void StopCountdown();
 
   DECLARE_MESSAGE_MAP()
 
  private:
-  CMultipurposeGridListCtrl m_wndList;
   CAsynGridMode<CSplitOrderContain>* m_pGridMode;
   CSplitOrderApprovalRequest* m_pRequest;
-  CDateTimeCtrl m_ctrlDateFrom;
-  CDateTimeCtrl m_ctrlDateTo;
   CString m_strRequestBy;
-  bool m_bRequesting = false;
-  int m_nRequestCountdown = 0;
 };
 
 #endif  // TORVI_CHILD_ORDER_INCLUDE_CHILD_ORDER_SPLIT_ORDER_HISTORY_PANE_H_

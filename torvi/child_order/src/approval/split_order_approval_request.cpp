@@ -1,74 +1,33 @@
 #include "child_order/split_order_approval_request.h"
 
-#include <atomic>
 #include <cstring>
-#include <mutex>
+#include <utility>
+#include <vector>
 
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
-#include "base/bind.h"
 #include "base/logging.h"
 #include "common_api/comm_data.h"
+#include "common_api/symbol_detail_countdown.h"
 #include "common_api/symbol_detail_database.h"
+#include "common_api/symbol_detail_life.h"
 #include "split/split_field_texts.h"
-#include "torvi_core/torvi_process_thread.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/broadcast_manage.h"
 #include "torviapi/requests/order_list_requests.h"
 #include "torviapi/context_api_delegate.h"
+#include "torviapi/exchange_symbol_details_list_rsp.h"
 #include "torviapi/trade_push_records.h"
 
 using boost::placeholders::_1;
 using boost::placeholders::_2;
 
-// Whether the request object still lives: a deadline that fires later hands nothing on
-// after the object went.
-class CSplitOrderApprovalLife {
- public:
-  std::mutex lock;
-  bool alive = true;
-};
-
-// One list's or pushed row's wait for its symbol details. Each detail that comes counts
-// down; the last one, or the deadline, runs the final step, once.
-class CSplitOrderApprovalRequest::CountDown {
- public:
-  CountDown(int count, Closure final, boost::shared_ptr<CSplitOrderApprovalLife> life)
-      : m_nLeft(count), m_Final(std::move(final)), m_pLife(std::move(life)) {}
-
-  void CountOne() {
-    if (m_nLeft.fetch_sub(1) == 1) Finish();
-  }
-
-  void Finish() {
-    if (m_bDone.exchange(true)) return;
-    std::lock_guard<std::mutex> hold(m_pLife->lock);
-    if (m_pLife->alive) m_Final();
-  }
-
-  static void OnDeadline(boost::shared_ptr<CountDown> countdown) { countdown->Finish(); }
-
- private:
-  std::atomic<int> m_nLeft;
-  std::atomic<bool> m_bDone{false};
-  Closure m_Final;
-  boost::shared_ptr<CSplitOrderApprovalLife> m_pLife;
-};
-
 namespace {
 
 using Item = boost::shared_ptr<CSplitOrderApprovalItem>;
-
-bool OnItemSymbolDetail(Item row, boost::shared_ptr<CSplitOrderApprovalRequest::CountDown> countdown,
-                        void* detail) {
-  // A detail that does not come leaves the row with the decimals the database gave it.
-  if (detail != nullptr) row->FormatPrice(static_cast<const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP*>(detail)->DecInPremium);
-  countdown->CountOne();
-  return detail != nullptr;
-}
 
 bool FitsOrLog(bool fits, const char* what, const std::string& text) {
   if (!fits) LOG(WARNING) << "split approval not sent: the " << what << " \"" << text << "\" is too long";
@@ -81,13 +40,10 @@ std::string FieldString(const char* field, std::size_t width) { return std::stri
 
 CSplitOrderApprovalRequest::CSplitOrderApprovalRequest()
     : m_Sender([](const Handle& handle) { handle->Request(); }),
-      m_pLife(boost::make_shared<CSplitOrderApprovalLife>()) {}
+      m_pLife(boost::make_shared<CSymbolDetailLife>()) {}
 
 CSplitOrderApprovalRequest::~CSplitOrderApprovalRequest() {
-  {
-    std::lock_guard<std::mutex> hold(m_pLife->lock);
-    m_pLife->alive = false;
-  }
+  m_pLife->End();
   CCommData::GetInstance()->RemoveGetSymbolDetailFinal(this);
   m_ListHandler.clear();
   m_PushHandler.clear();
@@ -124,23 +80,17 @@ void CSplitOrderApprovalRequest::OnWaitingListReply(const Handle& handle, Closur
 }
 
 void CSplitOrderApprovalRequest::LoadSymbolDetails(boost::shared_ptr<CSplitOrderApproval> rows, Closure final) {
-  const int count = rows->CountWithSymbol();
-  if (count == 0) {
-    final();
-    return;
-  }
-  auto countdown = boost::make_shared<CountDown>(count, final, m_pLife);
-  // Held by the deadline as well, so that a detail that never comes holds nothing back.
-  TorviProcessThread::PostDelayedTask(TorviProcessThread::API, FROM_HERE,
-                                      base::Bind(&CountDown::OnDeadline, countdown), kSymbolDetailDeadline);
+  std::vector<CSymbolDetailCountdown::LookUp> look_ups;
+  look_ups.reserve(static_cast<std::size_t>(rows->CountWithSymbol()));
   for (const Item& row : *rows) {
-    const std::string symbol = split_fields::Narrow(row->m_strSymbol);
+    std::string symbol = split_fields::Narrow(row->m_strSymbol);
     if (symbol.empty()) continue;
-    const bool asked = CCommData::GetInstance()->GetSymbolDetailFinal(
-        this, symbol, boost::bind(&OnItemSymbolDetail, row, countdown, _1), true);
-    // A symbol the cache refuses to look up counts as one whose detail is not there.
-    if (!asked) countdown->CountOne();
+    // A detail that does not come leaves the row with the decimals the database gave it.
+    look_ups.push_back({std::move(symbol), [row](const CSymbolDetailCountdown::Detail& detail) {
+                          row->FormatPrice(detail.DecInPremium);
+                        }});
   }
+  CSymbolDetailCountdown::Start(this, look_ups, std::move(final), m_pLife, kSymbolDetailDeadline);
 }
 
 void CSplitOrderApprovalRequest::RegisterSplitPush() {

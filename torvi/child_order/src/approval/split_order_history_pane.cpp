@@ -11,19 +11,15 @@
 #include "child_order/split_texts.h"
 #include "config_store/config_data.h"
 #include "shared_controls/approval_grid.h"
-#include "mfc/common_dialogs.h"
 #include "mfc/data_exchange.h"
-#include "mfc/menu.h"
 #include "mfc/message_map.h"
 #include "module/child_order_ids.h"
-#include "shared_controls/fit_list_to_pane.h"
+#include "shared_controls/rows_menu.h"
 #include "split/split_field_texts.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
-#include "ui/panes/pane_messages.h"
-#include "ui/widgets/export_file.h"
+#include "ui/widgets/csv_export.h"
 #include "ui/widgets/trv_message_box.h"
-#include "win32/cursor.h"
 #include "win32/listview.h"
 #include "win32/window.h"
 
@@ -76,21 +72,20 @@ constexpr HistoryColumnSetup kHistoryColumns[kHistoryColumnCount - 1] = {
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(SplitOrderAppHistroy, CPaneDialog)
+IMPLEMENT_DYNAMIC(SplitOrderAppHistroy, CDatedHistoryPane)
 
-BEGIN_MESSAGE_MAP(SplitOrderAppHistroy, CPaneDialog)
+BEGIN_MESSAGE_MAP(SplitOrderAppHistroy, CDatedHistoryPane)
   ON_MESSAGE(WM_INITDIALOG, &SplitOrderAppHistroy::HandleInitDialog)
   ON_BN_CLICKED(kHistoryRequestButton, &SplitOrderAppHistroy::OnBnClickedRequest)
   ON_UPDATE_COMMAND_UI(kHistoryRequestButton, &SplitOrderAppHistroy::OnUpdateRequest)
   ON_NOTIFY(NM_RCLICK, kHistoryList, &SplitOrderAppHistroy::OnNMRClickList)
   ON_COMMAND(kHistoryExportCommand, &SplitOrderAppHistroy::OnExportCsv)
-  ON_WM_TIMER()
-  ON_WM_SIZE()
-  ON_MESSAGE(WM_PANE_SETFONT, &SplitOrderAppHistroy::OnSetFontSize)
 END_MESSAGE_MAP()
 
 SplitOrderAppHistroy::SplitOrderAppHistroy()
-    : m_pGridMode(new CAsynGridMode<CSplitOrderContain>(new CGridTaskAsynProcessStrategy)),
+    : CDatedHistoryPane({kHistoryTemplate, kHistoryList, kHistoryDateFrom, kHistoryDateTo, kHistoryRequestButton,
+                         kHistoryCountdownTimer}),
+      m_pGridMode(new CAsynGridMode<CSplitOrderContain>(new CGridTaskAsynProcessStrategy)),
       m_pRequest(new CSplitOrderApprovalRequest) {}
 
 SplitOrderAppHistroy::~SplitOrderAppHistroy() {
@@ -98,15 +93,8 @@ SplitOrderAppHistroy::~SplitOrderAppHistroy() {
   delete m_pGridMode;
 }
 
-BOOL SplitOrderAppHistroy::Create(LPCWSTR lpszCaption, CWnd* pParentWnd, UINT nStyle, UINT nID) {
-  return CPaneDialog::Create(lpszCaption, pParentWnd, FALSE, kHistoryTemplate, nStyle, nID);
-}
-
 void SplitOrderAppHistroy::DoDataExchange(CDataExchange* pDX) {
-  CPaneDialog::DoDataExchange(pDX);
-  DDX_Control(pDX, kHistoryList, m_wndList);
-  DDX_Control(pDX, kHistoryDateFrom, m_ctrlDateFrom);
-  DDX_Control(pDX, kHistoryDateTo, m_ctrlDateTo);
+  CDatedHistoryPane::DoDataExchange(pDX);
   DDX_Text(pDX, kHistoryRequestBy, m_strRequestBy);
 }
 
@@ -153,8 +141,7 @@ LRESULT SplitOrderAppHistroy::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
   approval_grid::KeepColumnProfiles(m_wndList, CString(u"list\\SplitOrderApprovalHistroyList"));
   m_pRequest->SetHistoryHandler(boost::bind(&SplitOrderAppHistroy::OnHistoryResult, this, _1));
   SetLang(CConfigData::GetInstance()->GetLangue());
-  m_wndList.CreateViewListFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
-  m_wndList.FitAllColumns(FALSE);
+  ApplyConfiguredFont();
   return 1;
 }
 
@@ -184,77 +171,30 @@ void SplitOrderAppHistroy::OnBnClickedRequest() {
   UpdateData(TRUE);
   COleDateTime from;
   COleDateTime to;
-  m_ctrlDateFrom.GetTime(from);
-  m_ctrlDateTo.GetTime(to);
+  GetPickedDates(from, to);
   if (!m_pRequest->RequestHistory(split_fields::Narrow(m_strRequestBy), from, to)) {
     TrvMessageBox(this, LoadResText(kHistoryTabText).GetString(), LoadResText(kRequestByTooLongText).GetString(),
                   nullptr, CSize(230, 100), kTrvMessageBoxOk, TRUE);
     return;
   }
-  m_bRequesting = true;
-  if (CWnd* button = GetDlgItem(kHistoryRequestButton)) button->EnableWindow(FALSE);
-  if (m_nRequestCountdown == 0) SetTimer(kHistoryCountdownTimer, 1000, nullptr);
-  m_nRequestCountdown = kHistoryCountdownSeconds;
-}
-
-void SplitOrderAppHistroy::OnUpdateRequest(CCmdUI* cmd) { cmd->Enable(!m_bRequesting); }
-
-void SplitOrderAppHistroy::StopCountdown() {
-  m_bRequesting = false;
-  m_nRequestCountdown = 0;
-  if (GetSafeHwnd() == nullptr) return;
-  KillTimer(kHistoryCountdownTimer);
-  if (CWnd* button = GetDlgItem(kHistoryRequestButton)) button->EnableWindow(TRUE);
-}
-
-void SplitOrderAppHistroy::OnTimer(UINT_PTR id) {
-  if (id != kHistoryCountdownTimer) return;
-  if (--m_nRequestCountdown <= 0) StopCountdown();
+  m_Rest.Begin();
 }
 
 void SplitOrderAppHistroy::OnHistoryResult(boost::shared_ptr<CSplitOrderContain> list) {
-  StopCountdown();
+  m_Rest.End();
   m_pGridMode->SetData(list);
 }
 
 void SplitOrderAppHistroy::OnNMRClickList(NMHDR* header, LRESULT* result) {
-  *result = 0;
-  const auto* item = reinterpret_cast<const NMITEMACTIVATE*>(header);
-  if (item->iItem == -1) return;
-  CMenu menu;
-  menu.CreatePopupMenu();
-  menu.AppendMenu(MF_STRING, kHistoryExportCommand, LoadResText(kExportCsvText).GetString());
-  CPoint cursor;
-  ::GetCursorPos(&cursor);
-  menu.TrackPopupMenu(TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
-  menu.DestroyMenu();
+  ShowRowsMenu(*this, header, result, {{kHistoryExportCommand, LoadResText(kExportCsvText)}});
 }
 
 CString SplitOrderAppHistroy::MakeCsvText() {
-  CString text = u"Split Order History PART \r\n";
-  for (int column = kHistoryStatusColumn; column < kHistoryColumnCount; ++column) {
-    if (column > kHistoryStatusColumn) text += u",";
-    text += m_wndList.GetColumnHeading(column);
-  }
-  text += u"\r\n";
-  for (int row = 0; row < m_wndList.GetItemCount(); ++row) {
-    for (int column = kHistoryStatusColumn; column < kHistoryColumnCount; ++column) {
-      if (column > kHistoryStatusColumn) text += u",";
-      // One field a cell: the cells' own commas go.
-      CString cell = m_wndList.GetItemText(row, column);
-      cell.Remove(u',');
-      text += cell;
-    }
-    text += u"\r\n";
-  }
-  return text;
+  return GridCsvText(m_wndList, u"Split Order History PART ", kHistoryStatusColumn, kHistoryColumnCount - 1);
 }
 
 void SplitOrderAppHistroy::OnExportCsv() {
-  CFileDialog dialog(FALSE, u"csv", u"SplitOrderHistory", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                     u"Comma Separated Values (*.CSV)|*.csv; |All   Files   (*.*)|*.*||", this);
-  if (dialog.DoModal() != IDOK) return;
-  WriteExportFile(this, dialog.GetPathName(), split_fields::Narrow(MakeCsvText()));
+  ExportCsv(this, u"SplitOrderHistory", [this] { return MakeCsvText(); });
 }
 
 void SplitOrderAppHistroy::SetLang(int) {
@@ -272,19 +212,6 @@ void SplitOrderAppHistroy::SetLang(int) {
   m_wndList.OnLangChange();
   SetWindowText(LoadResText(kHistoryTabText).GetString());
 }
-
-void SplitOrderAppHistroy::OnSize(UINT nType, int cx, int cy) {
-  CBasePane::OnSize(nType, cx, cy);
-  FitListToPane(*this, m_wndList);
-}
-
-LRESULT SplitOrderAppHistroy::OnSetFontSize(WPARAM wParam, LPARAM) {
-  m_wndList.CreateViewListFont(static_cast<int>(wParam));
-  m_wndList.FitAllColumns(FALSE);
-  return 0;
-}
-
-void SplitOrderAppHistroy::OnCustomerSettingChange() { m_wndList.OnCustomSettingChange(); }
 
 void SplitOrderAppHistroy::GetVistors(std::vector<void*>& visitors) {
   m_wndList.Close(visitors);

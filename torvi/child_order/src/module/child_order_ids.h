@@ -37,7 +37,6 @@ inline constexpr int kHistoryRequestBy = 11242;
 inline constexpr int kHistoryList = 11243;
 inline constexpr UINT kHistoryExportCommand = 11244;
 inline constexpr UINT_PTR kHistoryCountdownTimer = 101;
-inline constexpr int kHistoryCountdownSeconds = 10;
 
 // Texts.
 inline constexpr UINT kInvalidSymbolText = 2332;

@@ -13,15 +13,13 @@
 #include <boost/shared_ptr.hpp>
 
 #include "credit_signoff/credit_order_item.h"
-#include "mfc/common_controls.h"
 #include "mfc/controls.h"
-#include "mfc/docking/pane_dialog.h"
+#include "shared_controls/dated_history_pane.h"
 #include "ui/grid/modes/grid_mode.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
 
 class CCreditSignoffMode;
 
-class CCreditSignoffHistoryPane : public CPaneDialog {
+class CCreditSignoffHistoryPane : public CDatedHistoryPane {
   DECLARE_DYNAMIC(CCreditSignoffHistoryPane)
 
  public:
@@ -56,46 +54,28 @@ class CCreditSignoffHistoryPane : public CPaneDialog {
   CCreditSignoffHistoryPane();
   ~CCreditSignoffHistoryPane() override;
 
-  BOOL Create(LPCWSTR lpszCaption, CWnd* pParentWnd, UINT nStyle, UINT nID);
-  using CPaneDialog::Create;
-
   void SetLang(int language);
   void OnCustomerSettingChange();
   void GetVistors(std::vector<void*>& visitors);
-  BOOL OnShowControlBarMenu(CPoint) override { return TRUE; }
 
   void GetCellText(Row row, int column, CString& text) const;
   boost::shared_ptr<const CAECreditOrderItem> GetRowItem(int index) const;
   void OnCreditOrderHistory(boost::shared_ptr<CAECreditOrderList> list);
-  bool IsRequesting() const { return m_bRequesting; }
 
-  CMultipurposeGridListCtrl& GetList() { return m_ctrlList; }
   CCreditSignoffMode& GetModeForTesting() { return *m_pRequester; }
-  CDateTimeCtrl& GetDateFromForTesting() { return m_ctrlDateFrom; }
-  CDateTimeCtrl& GetDateToForTesting() { return m_ctrlDateTo; }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
   void OnBnClickedRequest();
-  void OnUpdateRequest(CCmdUI* cmd);
-  void OnSize(UINT nType, int cx, int cy);
-  void OnTimer(UINT_PTR id);
-  LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
   void LoadHeadings();
-  void StopCountdown();
 
   DECLARE_MESSAGE_MAP()
 
  private:
-  CMultipurposeGridListCtrl m_ctrlList;
-  CDateTimeCtrl m_ctrlDateFrom;
-  CDateTimeCtrl m_ctrlDateTo;
   CEdit m_editRequestBy;
   CAsynGridMode<CAECreditOrderList>* m_pGridMode;
   CCreditSignoffMode* m_pRequester;
-  bool m_bRequesting = false;
-  int m_nRequestCountdown = 0;
 };
 
 #endif  // TORVI_CREDIT_SIGNOFF_INCLUDE_CREDIT_SIGNOFF_CREDIT_SIGNOFF_HISTORY_PANE_H_

@@ -21,10 +21,8 @@ inline constexpr int kHistoryRequestBy = 3037;
 inline constexpr int kHistoryRequestByLabel = 3893;
 inline constexpr int kHistoryToLabel = 3894;
 inline constexpr int kHistoryFromLabel = 3895;
-// The history's REQUEST comes back after this many ticks of its one-second timer when no
-// list came.
+// The timer of the history's REQUEST rest.
 inline constexpr UINT_PTR kHistoryCountdownTimer = 101;
-inline constexpr int kHistoryCountdownSeconds = 10;
 
 // The credit order detail dialog and its pictures.
 inline constexpr UINT kDetailTemplate = 3015;

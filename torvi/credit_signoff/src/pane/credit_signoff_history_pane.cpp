@@ -12,11 +12,9 @@
 #include "module/credit_signoff_ids.h"
 #include "module/credit_signoff_module_handle.h"
 #include "pane/credit_grid_columns.h"
-#include "shared_controls/fit_list_to_pane.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
 #include "ui/grid/grid_sorter.h"
 #include "ui/grid/grid_task_process_strategy.h"
-#include "ui/panes/pane_messages.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/listview.h"
 #include "win32/window.h"
@@ -52,19 +50,18 @@ constexpr HistoryColumnSetup kHistoryColumns[HistoryPane::kColumnCount - 1] = {
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CCreditSignoffHistoryPane, CPaneDialog)
+IMPLEMENT_DYNAMIC(CCreditSignoffHistoryPane, CDatedHistoryPane)
 
-BEGIN_MESSAGE_MAP(CCreditSignoffHistoryPane, CPaneDialog)
+BEGIN_MESSAGE_MAP(CCreditSignoffHistoryPane, CDatedHistoryPane)
   ON_MESSAGE(WM_INITDIALOG, &CCreditSignoffHistoryPane::HandleInitDialog)
   ON_BN_CLICKED(kHistoryRequest, &CCreditSignoffHistoryPane::OnBnClickedRequest)
   ON_UPDATE_COMMAND_UI(kHistoryRequest, &CCreditSignoffHistoryPane::OnUpdateRequest)
-  ON_WM_SIZE()
-  ON_WM_TIMER()
-  ON_MESSAGE(WM_PANE_SETFONT, &CCreditSignoffHistoryPane::OnSetFont)
 END_MESSAGE_MAP()
 
 CCreditSignoffHistoryPane::CCreditSignoffHistoryPane()
-    : m_pGridMode(new CAsynGridMode<CAECreditOrderList>(new CGridTaskAsynProcessStrategy)),
+    : CDatedHistoryPane({kHistoryTemplate, kHistoryList, kHistoryDateFrom, kHistoryDateTo, kHistoryRequest,
+                         kHistoryCountdownTimer}),
+      m_pGridMode(new CAsynGridMode<CAECreditOrderList>(new CGridTaskAsynProcessStrategy)),
       m_pRequester(new CCreditSignoffMode) {}
 
 CCreditSignoffHistoryPane::~CCreditSignoffHistoryPane() {
@@ -72,22 +69,15 @@ CCreditSignoffHistoryPane::~CCreditSignoffHistoryPane() {
   delete m_pGridMode;
 }
 
-BOOL CCreditSignoffHistoryPane::Create(LPCWSTR lpszCaption, CWnd* pParentWnd, UINT nStyle, UINT nID) {
-  return CPaneDialog::Create(lpszCaption, pParentWnd, FALSE, kHistoryTemplate, nStyle, nID);
-}
-
 void CCreditSignoffHistoryPane::DoDataExchange(CDataExchange* pDX) {
-  CPaneDialog::DoDataExchange(pDX);
-  DDX_Control(pDX, kHistoryList, m_ctrlList);
-  DDX_Control(pDX, kHistoryDateFrom, m_ctrlDateFrom);
-  DDX_Control(pDX, kHistoryDateTo, m_ctrlDateTo);
+  CDatedHistoryPane::DoDataExchange(pDX);
   DDX_Control(pDX, kHistoryRequestBy, m_editRequestBy);
 }
 
 LRESULT CCreditSignoffHistoryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam) {
   CPaneDialog::HandleInitDialog(wParam, lParam);
-  m_ctrlList.SetMode(m_pGridMode);
-  approval_grid::PrepareList(m_ctrlList);
+  m_wndList.SetMode(m_pGridMode);
+  approval_grid::PrepareList(m_wndList);
   const auto rows = boost::bind(&CCreditSignoffHistoryPane::GetRowItem, this, _1);
   for (int column = kOrderNoColumn; column < kColumnCount; ++column) {
     CGridColumnTrait* trait = nullptr;
@@ -134,20 +124,19 @@ LRESULT CCreditSignoffHistoryPane::HandleInitDialog(WPARAM wParam, LPARAM lParam
         break;
     }
     const HistoryColumnSetup& setup = kHistoryColumns[column - 1];
-    m_ctrlList.InsertColumnTrait(column, setup.heading, setup.format, setup.width, column - 1, trait, header, sorter);
+    m_wndList.InsertColumnTrait(column, setup.heading, setup.format, setup.width, column - 1, trait, header, sorter);
   }
   LoadHeadings();
-  m_ctrlList.FitAllColumns(TRUE);
+  m_wndList.FitAllColumns(TRUE);
   m_pGridMode->SetGetItemTextFunc([this](Item row, int column) {
     CString text;
     GetCellText(row, column, text);
     return text;
   });
-  approval_grid::KeepColumnProfiles(m_ctrlList, CString(u"list\\CreditSignoffHistoryList"));
+  approval_grid::KeepColumnProfiles(m_wndList, CString(u"list\\CreditSignoffHistoryList"));
   m_pRequester->SetCreditOrderListHandler(boost::bind(&CCreditSignoffHistoryPane::OnCreditOrderHistory, this, _1));
   SetLang(CConfigData::GetInstance()->GetLangue());
-  m_ctrlList.CreateViewListFont(static_cast<int>(CConfigData::GetInstance()->GetFontSizeString()));
-  m_ctrlList.FitAllColumns(FALSE);
+  ApplyConfiguredFont();
   return 1;
 }
 
@@ -156,7 +145,7 @@ void CCreditSignoffHistoryPane::LoadHeadings() {
   CString text = credit_signoff::LoadText(kHistoryHeadingsText);
   while (text.Replace(u"||", u"|") > 0) {
   }
-  credit_columns::ApplyHeadings(m_ctrlList, text, kColumnCount - 1);
+  credit_columns::ApplyHeadings(m_wndList, text, kColumnCount - 1);
 }
 
 void CCreditSignoffHistoryPane::GetCellText(Item row, int column, CString& text) const {
@@ -195,8 +184,7 @@ boost::shared_ptr<const CAECreditOrderItem> CCreditSignoffHistoryPane::GetRowIte
 void CCreditSignoffHistoryPane::OnBnClickedRequest() {
   COleDateTime from;
   COleDateTime to;
-  m_ctrlDateFrom.GetTime(from);
-  m_ctrlDateTo.GetTime(to);
+  GetPickedDates(from, to);
   CString requestBy;
   m_editRequestBy.GetWindowText(requestBy);
   if (!m_pRequester->RequestCreditOrderHistory(requestBy, from, to)) {
@@ -205,31 +193,11 @@ void CCreditSignoffHistoryPane::OnBnClickedRequest() {
                   CSize(230, 100), kTrvMessageBoxOk, TRUE);
     return;
   }
-  m_bRequesting = true;
-  if (CWnd* button = GetDlgItem(kHistoryRequest)) button->EnableWindow(FALSE);
-  if (m_nRequestCountdown == 0) SetTimer(kHistoryCountdownTimer, 1000, nullptr);
-  m_nRequestCountdown = kHistoryCountdownSeconds;
-}
-
-void CCreditSignoffHistoryPane::OnUpdateRequest(CCmdUI* cmd) { cmd->Enable(!m_bRequesting); }
-
-void CCreditSignoffHistoryPane::StopCountdown() {
-  m_bRequesting = false;
-  m_nRequestCountdown = 0;
-  if (GetSafeHwnd() != nullptr) {
-    KillTimer(kHistoryCountdownTimer);
-    if (CWnd* button = GetDlgItem(kHistoryRequest)) button->EnableWindow(TRUE);
-  }
-}
-
-void CCreditSignoffHistoryPane::OnTimer(UINT_PTR id) {
-  if (id != kHistoryCountdownTimer) return;
-  --m_nRequestCountdown;
-  if (m_nRequestCountdown <= 0) StopCountdown();
+  m_Rest.Begin();
 }
 
 void CCreditSignoffHistoryPane::OnCreditOrderHistory(boost::shared_ptr<CAECreditOrderList> list) {
-  StopCountdown();
+  m_Rest.End();
   try {
     m_pGridMode->SetData(list);
   } catch (...) {
@@ -243,28 +211,17 @@ void CCreditSignoffHistoryPane::SetLang(int) {
   SetWindowText(caption.GetString());
   credit_signoff::LabelChildren(*this);
   LoadHeadings();
-  m_ctrlList.OnLangChange();
-}
-
-void CCreditSignoffHistoryPane::OnSize(UINT nType, int cx, int cy) {
-  CBasePane::OnSize(nType, cx, cy);
-  FitListToPane(*this, m_ctrlList);
-}
-
-LRESULT CCreditSignoffHistoryPane::OnSetFont(WPARAM wParam, LPARAM) {
-  m_ctrlList.CreateViewListFont(static_cast<int>(wParam));
-  m_ctrlList.FitAllColumns(FALSE);
-  return 0;
+  m_wndList.OnLangChange();
 }
 
 void CCreditSignoffHistoryPane::OnCustomerSettingChange() {
   try {
-    m_ctrlList.OnCustomSettingChange();
+    m_wndList.OnCustomSettingChange();
   } catch (...) {
   }
 }
 
 void CCreditSignoffHistoryPane::GetVistors(std::vector<void*>& visitors) {
   visitors.push_back(m_pRequester);
-  m_ctrlList.Close(visitors);
+  m_wndList.Close(visitors);
 }

@@ -1,56 +1,24 @@
 // The model's open positions: one CLIENT_POSITION_QUERYVALUE for each margin account type of
 // the market, every answer's rows given their symbols' price decimals before the collection
 // so far reaches the UI thread.
-#include <atomic>
 #include <cstring>
+#include <vector>
 
-#include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
-#include "base/bind.h"
 #include "base/logging.h"
 #include "common_api/comm_data.h"
+#include "common_api/symbol_detail_countdown.h"
 #include "margin_probe/preview_margin_mode.h"
 #include "model/preview_margin_mode_state.h"
-#include "torvi_core/torvi_process_thread.h"
 #include "torviapi/api_handles.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
 
-using boost::placeholders::_1;
-using boost::placeholders::_2;
 using margin_probe::Narrow;
 
 namespace {
 
-using Query = boost::shared_ptr<CPreviewMarginMode::PositionQuery>;
 using Row = boost::shared_ptr<CPositionQueryValue>;
-// One pass over the rows' look-ups: the last look-up, or the deadline for those that never
-// come, hands the rows on, once.
-class Countdown {
- public:
-  Countdown(int count, boost::function<void()> completion) : left_(count), completion_(std::move(completion)) {}
-  void CountOne() {
-    if (left_.fetch_sub(1) == 1) Finish();
-  }
-  void Finish() {
-    if (!done_.exchange(true)) completion_();
-  }
-  static void OnDeadline(boost::shared_ptr<Countdown> countdown) { countdown->Finish(); }
-
- private:
-  std::atomic<int> left_;
-  std::atomic<bool> done_{false};
-  boost::function<void()> completion_;
-};
-
-bool OnPositionSymbolDetail(Query query, Row row, boost::shared_ptr<Countdown> countdown, void* detail) {
-  if (detail != nullptr) {
-    std::lock_guard<std::mutex> hold(query->lock);
-    row->SetDecimals(static_cast<const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP*>(detail)->DecInPremium);
-  }
-  countdown->CountOne();
-  return detail != nullptr;
-}
 
 }  // namespace
 
@@ -94,28 +62,21 @@ void CPreviewMarginMode::SendPositionQueryValue(const boost::shared_ptr<Position
 }
 
 void CPreviewMarginMode::ReqPositionSymbolDetails(const boost::shared_ptr<PositionQuery>& query) {
-  std::vector<Row> rows;
+  // Every look-up counts down, a symbol the cache will not look up and a null detail too;
+  // details that never come are given up at the deadline.
+  std::vector<CSymbolDetailCountdown::LookUp> look_ups;
   {
     std::lock_guard<std::mutex> hold(query->lock);
     for (const Row& row : query->values) {
-      if (!row->GetSymbol().IsEmpty()) rows.push_back(row);
+      if (row->GetSymbol().IsEmpty()) continue;
+      look_ups.push_back({Narrow(row->GetSymbol()), [query, row](const CSymbolDetailCountdown::Detail& detail) {
+                            std::lock_guard<std::mutex> hold(query->lock);
+                            row->SetDecimals(detail.DecInPremium);
+                          }});
     }
   }
-  const boost::function<void()> completion = [query] { DeliverPositions(query); };
-  if (rows.empty()) {
-    completion();
-    return;
-  }
-  // Every look-up counts down, a symbol the cache will not look up and a null detail too;
-  // details that never come are given up at the deadline.
-  auto countdown = boost::make_shared<Countdown>(static_cast<int>(rows.size()), completion);
-  TorviProcessThread::PostDelayedTask(TorviProcessThread::API, FROM_HERE, base::Bind(&Countdown::OnDeadline, countdown),
-                                      kSymbolDetailDeadline);
-  for (const Row& row : rows) {
-    const bool asked = CCommData::GetInstance()->GetSymbolDetailFinal(
-        query->owner, Narrow(row->GetSymbol()), boost::bind(&OnPositionSymbolDetail, query, row, countdown, _1), true);
-    if (!asked) countdown->CountOne();
-  }
+  CSymbolDetailCountdown::Start(query->owner, look_ups, [query] { DeliverPositions(query); }, nullptr,
+                                kSymbolDetailDeadline);
 }
 
 void CPreviewMarginMode::DeliverPositions(const boost::shared_ptr<PositionQuery>& query) {

@@ -16,13 +16,11 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "mfc/common_controls.h"
-#include "mfc/docking/pane_dialog.h"
 #include "order_query/mm_stats_mode.h"
+#include "shared_controls/dated_history_pane.h"
 #include "ui/grid/modes/grid_mode.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
 
-class CMMStatsHistoryPane : public CPaneDialog {
+class CMMStatsHistoryPane : public CDatedHistoryPane {
   DECLARE_DYNAMIC(CMMStatsHistoryPane)
 
  public:
@@ -45,52 +43,37 @@ class CMMStatsHistoryPane : public CPaneDialog {
   CMMStatsHistoryPane();
   ~CMMStatsHistoryPane() override;
 
+  // Within the library's resources.
   BOOL Create(LPCWSTR lpszCaption, CWnd* pParentWnd, UINT nStyle);
-  using CPaneDialog::Create;
+  using CDatedHistoryPane::Create;
 
   void SetLang(int language);
-  void OnCustomSettingChange();
   // The grid's owners and the model, for the safe close.
   void GetVistors(std::vector<void*>& visitors);
-  BOOL OnShowControlBarMenu(CPoint) override { return TRUE; }
 
   void GetCellText(Row row, int nCol, CString& text) const;
   // The model's history handler: the answer replaces the rows and frees REQUEST.
   void OnHistoryResult(boost::shared_ptr<CMMStatsHistoryContain> rows);
   // The export's text: a title line, the headings and the rows as shown, cells without commas.
   CString MakeCsvText();
-  bool IsRequesting() const { return m_nBusy != 0; }
 
   CMultipurposeGridListCtrl& GetListForTesting() { return m_wndList; }
   CMMStatsMode& GetModelForTesting() { return *m_pMode; }
-  CDateTimeCtrl& GetDateFromForTesting() { return m_ctrlDateFrom; }
-  CDateTimeCtrl& GetDateToForTesting() { return m_ctrlDateTo; }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
   void OnBnClickedRequest();
-  void OnUpdateRequest(CCmdUI* cmd);
   void OnNMRClickList(NMHDR* header, LRESULT* result);
   void OnExportCsv();
-  void OnTimer(UINT_PTR id);
-  void OnSize(UINT nType, int cx, int cy);
-  LRESULT OnSetFontSize(WPARAM wParam, LPARAM lParam);
 
   DECLARE_MESSAGE_MAP()
 
  private:
-  void StopCountdown();
-
-  CMultipurposeGridListCtrl m_wndList;
   CAsynGridMode<CMMStatsHistoryContain>* m_pGridMode;
   CMMStatsMode* m_pMode;
-  CDateTimeCtrl m_ctrlDateFrom;
-  CDateTimeCtrl m_ctrlDateTo;
   CString m_strAccount;
   CString m_strSymbol;
-  int m_nBusy = 0;
-  int m_nCountdown = 0;
 };
 
 #endif  // TORVI_ORDER_QUERY_INCLUDE_ORDER_QUERY_MM_STATS_HISTORY_PANE_H_

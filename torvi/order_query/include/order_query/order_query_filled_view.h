@@ -63,12 +63,10 @@ class COrderQueryFilledView : public COrderQueryListView {
   // The acknowledgement request of `order` with `ack_status`, answered to the document.
   void SendAck(const OrderRow& order, int ack_status);
 
-  // The cells' callbacks; `view` is the view.
-  static int GetOrderNoValue(const int& row, void* view);
-  static std::tuple<char, char, char> GetOrderNoColor(const int& row, void* view);
+  // The cells' callbacks of this list; `view` is the view's CellList().
   static int GetStatusValue(const int& row, void* view);
-  static int GetCallPutValue(int row, int column, double& value, void* view);
   static int GetAckValue(int row, int column, double& value, void* view);
+  // The switch of every row, not of the done orders only.
   static int GetShowHideValue(int row, int column, double& value, void* view);
   // The value of the Status cell of an order: fills at several prices 4, several fills 2 or
   // 3, a part-filled queued order 1, else the status.

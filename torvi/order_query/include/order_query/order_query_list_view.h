@@ -30,8 +30,19 @@ class COrderQueryListView : public CDocumentOrderListView<COrderQueryDocument>, 
   // CBaseRegAndReq: the list's headings in the language, and the grid's texts again.
   void SetLang(int language) override;
 
+  // The cells' callbacks the enquiry lists share beside those of every order list: the
+  // put colour for a put, else the call colour; the side colour needs an order.
+  static int GetCallPutValue(int row, int column, double& value, void* list);
+  int GetSideValue(int row, int column, double& value);
+
  protected:
   COrderQueryListView(UINT grid_id, WPARAM list, ModeOfDocument mode);
+
+  // What the cells draw from: the callbacks above and the shared ones, the status cell's
+  // pop-up, the price and quantity cells' pick lists on a click, and the side colours.
+  OrderCellSource CellSource();
+  // The column profiles kept under `key`, "Default" and "Special" among them.
+  void KeepColumnProfiles(const char16_t* key);
 
   void OnClickList(NMHDR* header, LRESULT* result);
   // The order ticket of `item`: the plain one, at the order's price.

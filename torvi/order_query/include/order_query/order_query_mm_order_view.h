@@ -76,11 +76,8 @@ class COrderQueryMMOrderView : public COrderQueryListView {
   // The context menu of the current order, built as it is shown; the caller destroys it.
   void BuildContextMenu(CMenu& menu);
 
-  // The cells' callbacks; `view` is the view.
-  static int GetOrderNoValue(const int& row, void* view);
-  static std::tuple<char, char, char> GetOrderNoColor(const int& row, void* view);
+  // The status cell's callback; `view` is the view's CellList().
   static int GetStatusValue(int row, int column, double& value, void* view);
-  static bool IsOthersOrderRow(const int& row, void* view);
   CString GetRowText(const OrderRow& item, int column) const;
 
  protected:

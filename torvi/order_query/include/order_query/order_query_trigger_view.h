@@ -76,12 +76,8 @@ class COrderQueryTriggerView : public COrderQueryListView {
   void BuildContextMenu(CMenu& menu);
   void OnAmendRsp(const boost::shared_ptr<CAPITrait>& handle, boost::function<void()>* closure);
 
-  // The cells' callbacks; `view` is the view.
-  static int GetOrderNoValue(const int& row, void* view);
-  static std::tuple<char, char, char> GetOrderNoColor(const int& row, void* view);
+  // The status cell's callback; `view` is the view's CellList().
   static int GetStatusValue(int row, int column, double& value, void* view);
-  static bool IsOthersOrderRow(const int& row, void* view);
-  static int GetCallPutValue(int row, int column, double& value, void* view);
   CString GetRowText(const OrderRow& item, int column) const;
 
  protected:

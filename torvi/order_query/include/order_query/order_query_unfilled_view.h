@@ -102,16 +102,9 @@ class COrderQueryUnFilledView : public COrderQueryListView {
   // The context menu of the current item, built as it is shown; the caller destroys it.
   void BuildContextMenu(CMenu& menu);
 
-  // The cells' callbacks; `view` is the view.
-  static int GetOrderNoValue(const int& row, void* view);
-  static std::tuple<char, char, char> GetOrderNoColor(const int& row, void* view);
+  // The cells' callbacks of this list; `view` is the view's CellList().
   static int GetStatusValue(int row, int column, double& value, void* view);
-  static bool IsOthersOrderRow(const int& row, void* view);
-  static int GetCallPutColor(int row, int column, double& value, void* view);
   static int GetPriceQtyValue(int row, int column, double& value, void* view);
-  static void GetPriceFormat(void* view, const int& row, int& decimals, int& ticks_per_point, double& tick_size);
-  static int GetShowHideValue(int row, int column, double& value, void* view);
-  int GetSideColor(int row, int column, double& value);
   void GetItemText(OrderRow item, int column, CString& text) const;
 
  protected:

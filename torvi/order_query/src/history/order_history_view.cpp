@@ -9,7 +9,6 @@
 #include "config_store/config_data.h"
 #include "lists/order_query_list_helpers.h"
 #include "module/order_query_module.h"
-#include "mfc/common_dialogs.h"
 #include "mfc/data_exchange.h"
 #include "mfc/exception.h"
 #include "mfc/menu.h"
@@ -28,7 +27,7 @@
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/grid/traits/grid_column_trait_trading_cells.h"
 #include "ui/panes/pane_messages.h"
-#include "ui/widgets/export_file.h"
+#include "ui/widgets/csv_export.h"
 #include "win32/cursor.h"
 
 using boost::placeholders::_1;
@@ -345,32 +344,15 @@ void COrderHistoryView::OnRClickList(NMHDR* header, LRESULT* result) {
 // CSV ------------------------------------------------------------------------------------------
 
 CString COrderHistoryView::BuildCsvText() {
-  CString text(u"Order History PART \r\n");
-  for (int column = COrderHistoryItem::kFirstColumn; column <= COrderHistoryItem::kLastColumn; ++column) {
-    if (column > COrderHistoryItem::kFirstColumn) text += u",";
-    text += m_ListCtrl.GetColumnHeading(column);
-  }
-  text += u"\r\n";
-  const int rows = m_Mode.GetItemCount();
-  for (int row = 0; row < rows; ++row) {
-    for (int column = COrderHistoryItem::kFirstColumn; column <= COrderHistoryItem::kLastColumn; ++column) {
-      if (column > COrderHistoryItem::kFirstColumn) text += u",";
-      CString cell = m_Mode.GetCellText(row, column);
-      cell.Remove(u',');
-      text += cell;
-    }
-    text += u"\r\n";
-  }
-  return text;
+  return CsvText(
+      u"Order History PART ", m_Mode.GetItemCount(), COrderHistoryItem::kFirstColumn, COrderHistoryItem::kLastColumn,
+      [this](int column) { return m_ListCtrl.GetColumnHeading(column); },
+      [this](int row, int column) { return m_Mode.GetCellText(row, column); });
 }
 
-bool COrderHistoryView::ExportCsv(const CString& path) {
-  return WriteExportFile(this, path, std::string(CW2A(BuildCsvText().GetString(), CP_ACP)));
-}
+bool COrderHistoryView::ExportCsv(const CString& path) { return WriteCsvExport(this, path, BuildCsvText()); }
 
 void COrderHistoryView::OnExportCommand() {
-  CFileDialog dialog(FALSE, u"csv", u"COrderHistoryView", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                     u"Comma Separated Values (*.CSV)|*.csv; |All   Files   (*.*)|*.*||", this);
-  if (dialog.DoModal() != IDOK) return;
-  ExportCsv(dialog.GetPathName());
+  const CString path = AskCsvExportPath(this, u"COrderHistoryView");
+  if (!path.IsEmpty()) ExportCsv(path);
 }

@@ -6,21 +6,11 @@
 #include "lists/order_query_list_helpers.h"
 #include "lists/order_query_rules.h"
 #include "module/order_query_module.h"
-#include "shared_controls/grid_column_trait_order_choice_cells.h"
 #include "shared_controls/order_cell_messages.h"
-#include "ui/grid/filters/grid_date_time_ex_filter.h"
-#include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
-#include "ui/grid/grid_column_trait_text.h"
-#include "ui/grid/grid_sorter.h"
-#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
-#include "ui/grid/traits/grid_column_trait_order_cells.h"
-#include "ui/grid/traits/grid_column_trait_trading_cells.h"
 
 namespace {
 
-constexpr COLORREF kOddRowColour = RGB(225, 231, 232);
-constexpr COLORREF kEvenRowColour = RGB(183, 196, 198);
 constexpr UINT kFilledHeadingsText = 7058;
 // Hidden at first, in this order; the column profile shows them again.
 constexpr int kHiddenColumns[] = {20, 21, 23, 22, 9, 10, 24, 25, 26, 29, 17, 32};
@@ -28,27 +18,48 @@ constexpr int kHiddenColumns[] = {20, 21, 23, 22, 9, 10, 24, 25, 26, 29, 17, 32}
 constexpr int kTextSlot[] = {0,  0,  -1, 29, 30, 2,  3,  4,  -1, -1, -1, 6,  7,  10, 11, 24, 31, 26,
                              20, 21, 19, 8,  9,  12, 13, -1, -1, 25, 17, -1, 33, -1, 33, 18, 39, 40};
 static_assert(sizeof(kTextSlot) / sizeof(kTextSlot[0]) == COrderQueryFilledView::kLastColumn + 1);
-constexpr int L = LVCFMT_LEFT;
-constexpr int R = LVCFMT_RIGHT;
-constexpr int C = LVCFMT_CENTER;
-constexpr int kFormats[] = {L, C, C, L, L, C, L, L, L, L, L, L, R, R, L, L, L, L,
-                            L, L, L, R, R, R, L, L, L, L, L, L, L, C, L, L, L, L};
-static_assert(sizeof(kFormats) / sizeof(kFormats[0]) == COrderQueryFilledView::kLastColumn + 1);
-// The titles the columns are inserted with; string 7058 replaces them when it loads.
-constexpr const char16_t* kTitles[] = {
-    u"",          u"Order No.",  u"Status",   u"AccountID", u"AccountName", u"Symbol",     u"Underlying",
-    u"Month",     u"Buy/Sell",   u"Buy",      u"Sell",      u"C/P",         u"Strike",     u"F.Price",
-    u"F.Qty",     u"HandlingAE", u"RequestBy", u"SalesRep", u"Fill Time",   u"Fill Date",  u"Market",
-    u"Price",     u"Qty",        u"O.Qty",    u"Validity",  u"Order Time",  u"Order Date", u"FIFO",
-    u"FIFO",      u"From",       u"Others",   u"Ack",       u"BrokerID",    u"Show/Hide",  u"AckBy",
-    u"AckTime"};
-static_assert(sizeof(kTitles) / sizeof(kTitles[0]) == COrderQueryFilledView::kLastColumn + 1);
+// Columns 1 to 35: the titles they are inserted with (string 7058 replaces them when it
+// loads), their alignments, cells, filters and sorters.
+constexpr OrderColumn kFilledColumns[] = {
+    {u"Order No.", LVCFMT_CENTER, OrderCell::kOrderNo},
+    {u"Status", LVCFMT_CENTER, OrderCell::kFilledStatus, OrderFilter::kType},
+    {u"AccountID", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {u"AccountName", LVCFMT_LEFT},
+    {u"Symbol", LVCFMT_CENTER, OrderCell::kSymbol, OrderFilter::kType},
+    {u"Underlying", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {u"Month", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {u"Buy/Sell", LVCFMT_LEFT, OrderCell::kSide, OrderFilter::kType},
+    {u"Buy", LVCFMT_LEFT, OrderCell::kSide, OrderFilter::kType},
+    {u"Sell", LVCFMT_LEFT, OrderCell::kSide, OrderFilter::kType},
+    {u"C/P", LVCFMT_LEFT, OrderCell::kCallPut},
+    {u"Strike", LVCFMT_RIGHT, OrderCell::kPlain, OrderFilter::kNone, OrderSort::kPrice},
+    {u"F.Price", LVCFMT_RIGHT, OrderCell::kPlain, OrderFilter::kNone, OrderSort::kPrice},
+    {u"F.Qty", LVCFMT_LEFT, OrderCell::kPlain, OrderFilter::kNone, OrderSort::kQty},
+    {u"HandlingAE", LVCFMT_LEFT},
+    {u"RequestBy", LVCFMT_LEFT},
+    {u"SalesRep", LVCFMT_LEFT},
+    {u"Fill Time", LVCFMT_LEFT},
+    {u"Fill Date", LVCFMT_LEFT, OrderCell::kPlain, OrderFilter::kNone, OrderSort::kFillDate},
+    {u"Market", LVCFMT_LEFT},
+    {u"Price", LVCFMT_RIGHT, OrderCell::kPlain, OrderFilter::kNone, OrderSort::kPrice},
+    {u"Qty", LVCFMT_RIGHT, OrderCell::kPlain, OrderFilter::kNone, OrderSort::kQty},
+    {u"O.Qty", LVCFMT_RIGHT, OrderCell::kPlain, OrderFilter::kNone, OrderSort::kQty},
+    {u"Validity", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {u"Order Time", LVCFMT_LEFT},
+    {u"Order Date", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kOrderDate},
+    {u"FIFO", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {u"FIFO", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {u"From", LVCFMT_LEFT},
+    {u"Others", LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {u"Ack", LVCFMT_CENTER, OrderCell::kAck},
+    {u"BrokerID", LVCFMT_LEFT},
+    {u"Show/Hide", LVCFMT_LEFT, OrderCell::kShowHide, OrderFilter::kShowHide},
+    {u"AckBy", LVCFMT_LEFT},
+    {u"AckTime", LVCFMT_LEFT},
+};
+static_assert(sizeof(kFilledColumns) / sizeof(kFilledColumns[0]) == COrderQueryFilledView::kLastColumn);
 
-COrderQueryFilledView* ViewOf(void* view) { return static_cast<COrderQueryFilledView*>(view); }
-
-korvane_common::BuySellType SideOf(const COrderItem& item) {
-  return static_cast<korvane_common::BuySellType>(item.GetRecord().BuySell);
-}
+using order_cells::SideOf;
 
 }  // namespace
 
@@ -89,82 +100,21 @@ int COrderQueryFilledView::OnCreate(LPCREATESTRUCT create) {
 void COrderQueryFilledView::InitColumns() {
   COrderQueryDocument::OrderGridMode* mode = Mode();
   if (mode == nullptr) return;
-  m_Grid.SetMode(mode);
-  m_Grid.SetMultiColumnsSorter();
-  m_Grid.SetCellMargin(1.2);
-  m_Grid.InsertHiddenLabelColumn();
-  auto type_filter = [] { return CGridHeaderCtrlTraitTypeFilter::CreateInstance(); };
-  auto side = [this](int row, int, double&) {
-    const OrderRow item = GetRowOrder(row);
-    if (!item) return -1;
-    return item->GetRecord().BuySell == 1 ? 0 : 1;
-  };
-  using DateCreator = CGridHeaderTraitDateTimeExTaskCreator<COrderItem>;
+  PrepareOrderGrid(mode, /*xp_rows=*/false);
+  OrderCellSource source = CellSource();
+  source.filled_status = &GetStatusValue;
+  source.ack = &GetAckValue;
+  source.show_hide = &GetShowHideValue;
+  source.show_hide_switches = {{CString(u"Show"), 1}, {CString(u"Hidden"), 0}};
   for (int column = kOrderNoColumn; column <= kLastColumn; ++column) {
-    CGridColumnTrait* trait = nullptr;
-    CGridHeaderCtrlTrait* header = nullptr;
-    CGridSorter* sorter = nullptr;
-    switch (column) {
-      case kOrderNoColumn:
-        trait = CGridColumnTraitOrderNoCell::CreateInstance(this, &GetOrderNoValue, &GetOrderNoColor);
-        break;
-      case kStatusColumn:
-        trait = CGridColumnTraitFilledCell::CreateInstance(this, &GetStatusValue);
-        header = type_filter();
-        break;
-      case kSymbolColumn:
-        trait = CGridColumnTraitSymbolCell::CreateInstance();
-        header = type_filter();
-        break;
-      case kSideColumn: case 9: case 10:
-        trait = CGridColumnTraitColorBSText::CreateInstance(side);
-        header = type_filter();
-        break;
-      case 11:
-        trait = CGridColumnTraitColorCPText::CreateInstance(this, &GetCallPutValue);
-        break;
-      case 12: case 13: case 21:
-        sorter = CGridSorterPrice::CreateInstance();
-        break;
-      case 14: case 22: case 23:
-        sorter = CGridSorterQty::CreateInstance();
-        break;
-      case 19:
-        sorter = new CGridDateTimeExSorter<COrderItem>(
-            [](boost::shared_ptr<COrderItem> item) { return item->GetExecDateValue(); });
-        break;
-      case 26:
-        trait = new CGridColumnTraitText;
-        header = CGridHeaderCtrlTraitDateFilter::CreateInstance(
-            new DateCreator([](boost::shared_ptr<COrderItem> item) { return item->GetOrderDateValue(); }));
-        break;
-      case kAckColumn:
-        trait = CGridColumnTraitAckCell::CreateInstance(this, &GetAckValue, 1);
-        break;
-      case kShowHideColumn:
-        trait = CGridColumnTraitShowHideCell::CreateInstance(this, &GetShowHideValue);
-        m_pShowHideFilter = CGridHeaderCtrlTraitNoneUIFilter::CreateInstance(
-            &m_Grid, kShowHideColumn, GridTypeList{{CString(u"Show"), 1}, {CString(u"Hidden"), 0}});
-        header = m_pShowHideFilter;
-        break;
-      case 3: case 6: case 7: case 24: case 27: case 28: case 30:
-        trait = new CGridColumnTraitText;
-        header = type_filter();
-        break;
-      default:  // 4, 15 to 18, 20, 25, 29, 32, 34, 35: plain
-        break;
-    }
-    m_Grid.InsertColumnTrait(column, kTitles[column], kFormats[column], 100, column - 1, trait, header, sorter);
+    const OrderColumn& spec = kFilledColumns[column - 1];
+    CGridHeaderCtrlTrait* filter = InsertOrderColumn(column, spec.heading, spec, source);
+    if (column == kShowHideColumn) m_pShowHideFilter = static_cast<CGridHeaderCtrlTraitNoneUIFilter*>(filter);
   }
   SetColumnHeadings();
-  m_Grid.FitAllColumns(TRUE);
-  for (int column : kHiddenColumns) m_Grid.ShowColumn(column, FALSE);
-  m_Grid.SetRowColor(kOddRowColour, kEvenRowColour);
+  FitOrderColumns(kHiddenColumns);
   mode->SetGetItemTextFunc([this](OrderRow item, int column) { return GetRowText(item, column); });
-  auto* profiles = new CMultiGridListCtrlManagerProfile(CString(u"list\\OrderQueryFilledList"));
-  profiles->AddColumnProfile(u"Default");
-  profiles->AddColumnProfile(u"Special");
-  m_Grid.SetupColumnConfig(profiles);
+  KeepColumnProfiles(u"list\\OrderQueryFilledList");
 }
 
 void COrderQueryFilledView::SetColumnHeadings() {
@@ -217,36 +167,20 @@ int COrderQueryFilledView::StatusValueOf(const COrderItem& item) {
   return record.Status;
 }
 
-int COrderQueryFilledView::GetOrderNoValue(const int& row, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetRowOrder(row) : OrderRow();
-  return item ? item->GetRecord().OthersOrder : -1;
-}
-
-std::tuple<char, char, char> COrderQueryFilledView::GetOrderNoColor(const int& row, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetRowOrder(row) : OrderRow();
-  return CCommData::GetInstance()->GetOthersOrderColor(item ? TextOf(item->GetRecord().BrokerID) : std::string());
-}
-
 int COrderQueryFilledView::GetStatusValue(const int& row, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetRowOrder(row) : OrderRow();
+  const OrderRow item = OrderAt(view, row);
   return item ? StatusValueOf(*item) : -1;
 }
 
-int COrderQueryFilledView::GetCallPutValue(int row, int, double&, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetRowOrder(row) : OrderRow();
-  if (!item) return -1;
-  return item->GetRecord().CallPut == 1 ? 1 : 0;
-}
-
 int COrderQueryFilledView::GetAckValue(int row, int, double&, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetRowOrder(row) : OrderRow();
+  const OrderRow item = OrderAt(view, row);
   if (!item) return -1;
   const int ack = item->GetRecord().AckStatus;
   return order_query::StatusIn(ack, {1, 2, 3}) ? ack : 1;
 }
 
 int COrderQueryFilledView::GetShowHideValue(int row, int, double&, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetRowOrder(row) : OrderRow();
+  const OrderRow item = OrderAt(view, row);
   if (!item) return -1;
   return item->GetShowFlag() ? 0 : 1;
 }

@@ -6,11 +6,38 @@
 #include "order_query/order_query_exports.h"
 #include "order_query_text.h"
 #include "shared_controls/depth_pane_seam.h"
+#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 
 COrderQueryListView::COrderQueryListView(UINT grid_id, WPARAM list, ModeOfDocument mode)
     : CDocumentOrderListView(grid_id, list, ClearedRows::kEvery, mode) {}
 
 COrderQueryListView::~COrderQueryListView() = default;
+
+int COrderQueryListView::GetCallPutValue(int row, int, double&, void* list) {
+  const OrderRow item = OrderAt(list, row);
+  if (!item) return -1;
+  return item->GetRecord().CallPut == 1 ? 1 : 0;
+}
+
+int COrderQueryListView::GetSideValue(int row, int, double&) {
+  const OrderRow item = GetOrderItem(row);
+  if (!item) return -1;
+  return item->GetRecord().BuySell == 1 ? 0 : 1;
+}
+
+void COrderQueryListView::KeepColumnProfiles(const char16_t* key) {
+  auto* profiles = new CMultiGridListCtrlManagerProfile(CString(key));
+  profiles->AddColumnProfile(u"Default");
+  profiles->AddColumnProfile(u"Special");
+  m_Grid.SetupColumnConfig(profiles);
+}
+
+OrderCellSource COrderQueryListView::CellSource() {
+  OrderCellSource source = SharedCellSource();
+  source.call_put = &GetCallPutValue;
+  source.side = [this](int row, int column, double& value) { return GetSideValue(row, column, value); };
+  return source;
+}
 
 void COrderQueryListView::SetLang(int language) {
   CBaseView::SetLang(language);

@@ -1,34 +1,42 @@
 #include "order_query/order_query_mm_order_view.h"
 
-#include "common_api/comm_data.h"
 #include "config_store/config_data.h"
 #include "lists/order_query_list_helpers.h"
 #include "lists/order_query_rules.h"
 #include "module/order_query_module.h"
 #include "order_query_text.h"
-#include "shared_controls/grid_column_trait_order_choice_cells.h"
 #include "shared_controls/order_cell_messages.h"
 #include "torviapi/packed_fields.h"
-#include "ui/grid/filters/grid_date_time_ex_filter.h"
-#include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
-#include "ui/grid/grid_column_trait_text.h"
-#include "ui/grid/grid_sorter.h"
-#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
-#include "ui/grid/traits/grid_column_trait_order_cells.h"
-#include "ui/grid/traits/grid_column_trait_trading_cells.h"
 
 namespace {
 
-constexpr COLORREF kMarketMakerOddRowColour = RGB(225, 231, 232);
-constexpr COLORREF kMarketMakerEvenRowColour = RGB(183, 196, 198);
 constexpr UINT kMarketMakerHeadingsText = 7089;
 // Column n's text is the row's text number kMarketMakerTextSlot[n]; -1: made by GetRowText itself.
 constexpr int kMarketMakerTextSlot[] = {-1, 0, -1, 29, 30, 2, 41, 42, 43, 44, -1, 24, -1, -1, 17};
 static_assert(sizeof(kMarketMakerTextSlot) / sizeof(kMarketMakerTextSlot[0]) == COrderQueryMMOrderView::kLastTextColumn + 1);
 
-COrderQueryMMOrderView* MarketMakerViewOf(void* view) { return static_cast<COrderQueryMMOrderView*>(view); }
-
 using order_query::HeadingToken;
+
+// The columns the known headings name: their alignments, cells, filters and sorters;
+// string 7089 heads them, and a column it names beyond them is plain and left-aligned.
+constexpr OrderColumn kMarketMakerColumns[] = {
+    {nullptr, LVCFMT_CENTER, OrderCell::kOrderNo},
+    {nullptr, LVCFMT_LEFT, OrderCell::kStatus},
+    {nullptr, LVCFMT_LEFT},
+    {nullptr, LVCFMT_LEFT},
+    {nullptr, LVCFMT_CENTER, OrderCell::kSymbol},
+    {nullptr, LVCFMT_RIGHT, OrderCell::kPlain, OrderFilter::kNone, OrderSort::kPrice},
+    {nullptr, LVCFMT_RIGHT, OrderCell::kPlain, OrderFilter::kNone, OrderSort::kQty},
+    {nullptr, LVCFMT_RIGHT, OrderCell::kPlain, OrderFilter::kNone, OrderSort::kPrice},
+    {nullptr, LVCFMT_RIGHT, OrderCell::kPlain, OrderFilter::kNone, OrderSort::kQty},
+    {nullptr, LVCFMT_LEFT},
+    {nullptr, LVCFMT_LEFT},
+    {nullptr, LVCFMT_LEFT, OrderCell::kText, OrderFilter::kInputTime},
+    {nullptr, LVCFMT_LEFT, OrderCell::kText, OrderFilter::kInputDate},
+};
+constexpr int kMarketMakerTableColumns =
+    static_cast<int>(sizeof(kMarketMakerColumns) / sizeof(kMarketMakerColumns[0]));
+constexpr OrderColumn kMarketMakerPlainColumn = {nullptr, LVCFMT_LEFT};
 
 }  // namespace
 
@@ -82,62 +90,21 @@ int COrderQueryMMOrderView::OnCreate(LPCREATESTRUCT create) {
 void COrderQueryMMOrderView::InitColumns() {
   COrderQueryDocument::OrderGridMode* mode = Mode();
   if (mode == nullptr) return;
-  m_Grid.SetMode(mode);
-  m_Grid.SetMultiColumnsSorter();
-  m_Grid.SetCellMargin(1.2);
-  m_Grid.InsertHiddenLabelColumn();
-  using DateCreator = CGridHeaderTraitDateTimeExTaskCreator<COrderItem>;
-  const auto input_time = [](boost::shared_ptr<COrderItem> item) { return item->GetInputDateTimeValue(); };
+  PrepareOrderGrid(mode, /*xp_rows=*/false);
+  OrderCellSource source = CellSource();
+  source.status = &GetStatusValue;
   const CString headings = order_query::LoadOrderQueryString(kMarketMakerHeadingsText);
-  for (int token = 0;; ++token) {
-    const CString heading = HeadingToken(headings, token);
+  for (int column = 1;; ++column) {
+    const CString heading = HeadingToken(headings, column - 1);
     if (heading.IsEmpty()) break;
-    const int column = token + 1;
-    CGridColumnTrait* trait = nullptr;
-    CGridHeaderCtrlTrait* header = nullptr;
-    CGridSorter* sorter = nullptr;
-    int format = LVCFMT_LEFT;
-    switch (column) {
-      case kOrderNoColumn:
-        trait = CGridColumnTraitOrderNoCell::CreateInstance(this, &GetOrderNoValue, &GetOrderNoColor);
-        format = LVCFMT_CENTER;
-        break;
-      case kStatusColumn:
-        trait = CGridColumnTraitStatusCell::CreateInstance(this, &GetStatusValue, &IsOthersOrderRow, 1);
-        break;
-      case kSymbolColumn:
-        trait = CGridColumnTraitSymbolCell::CreateInstance();
-        format = LVCFMT_CENTER;
-        break;
-      case 6: case 8:
-        sorter = CGridSorterPrice::CreateInstance();
-        format = LVCFMT_RIGHT;
-        break;
-      case 7: case 9:
-        sorter = CGridSorterQty::CreateInstance();
-        format = LVCFMT_RIGHT;
-        break;
-      case 12:
-        trait = new CGridColumnTraitText;
-        header = CGridHeaderCtrlTraitTimeFilter::CreateInstance(new DateCreator(input_time));
-        break;
-      case 13:
-        trait = new CGridColumnTraitText;
-        header = CGridHeaderCtrlTraitDateFilter::CreateInstance(new DateCreator(input_time));
-        break;
-      default:
-        break;
-    }
-    m_Grid.InsertColumnTrait(column, heading, format, 100, token, trait, header, sorter);
+    const OrderColumn& spec =
+        column <= kMarketMakerTableColumns ? kMarketMakerColumns[column - 1] : kMarketMakerPlainColumn;
+    InsertOrderColumn(column, heading, spec, source);
   }
   SetColumnHeadings();
-  m_Grid.FitAllColumns(TRUE);
-  m_Grid.SetRowColor(kMarketMakerOddRowColour, kMarketMakerEvenRowColour);
+  FitOrderColumns({});
   mode->SetGetItemTextFunc([this](OrderRow item, int column) { return GetRowText(item, column); });
-  auto* profiles = new CMultiGridListCtrlManagerProfile(CString(u"list\\OrderQueryMMOrderList"));
-  profiles->AddColumnProfile(u"Default");
-  profiles->AddColumnProfile(u"Special");
-  m_Grid.SetupColumnConfig(profiles);
+  KeepColumnProfiles(u"list\\OrderQueryMMOrderList");
 }
 
 void COrderQueryMMOrderView::SetColumnHeadings() {
@@ -162,27 +129,12 @@ CString COrderQueryMMOrderView::GetRowText(const OrderRow& item, int column) con
   }
 }
 
-int COrderQueryMMOrderView::GetOrderNoValue(const int& row, void* view) {
-  const OrderRow item = view != nullptr ? MarketMakerViewOf(view)->GetRowOrder(row) : OrderRow();
-  return item ? item->GetRecord().OthersOrder : -1;
-}
-
-std::tuple<char, char, char> COrderQueryMMOrderView::GetOrderNoColor(const int& row, void* view) {
-  const OrderRow item = view != nullptr ? MarketMakerViewOf(view)->GetRowOrder(row) : OrderRow();
-  return CCommData::GetInstance()->GetOthersOrderColor(item ? TextOf(item->GetRecord().BrokerID) : std::string());
-}
-
 int COrderQueryMMOrderView::GetStatusValue(int row, int, double& value, void* view) {
-  const OrderRow item = view != nullptr ? MarketMakerViewOf(view)->GetRowOrder(row) : OrderRow();
+  const OrderRow item = OrderAt(view, row);
   if (!item) return -1;
   const COrderItem::Record& record = item->GetRecord();
   value = record.MMOrder;
   return record.Status == 4 && record.Qty - record.LeavesQty > 0 ? 106 : record.Status;
-}
-
-bool COrderQueryMMOrderView::IsOthersOrderRow(const int& row, void* view) {
-  const OrderRow item = view != nullptr ? MarketMakerViewOf(view)->GetRowOrder(row) : OrderRow();
-  return item && order_query::IsOthersOrder(*item);
 }
 
 bool COrderQueryMMOrderView::CanAmend(const COrderItem& item) {

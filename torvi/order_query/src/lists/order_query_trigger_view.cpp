@@ -6,31 +6,42 @@
 #include "lists/order_query_rules.h"
 #include "module/order_query_module.h"
 #include "order_query_text.h"
-#include "shared_controls/grid_column_trait_order_choice_cells.h"
 #include "torviapi/packed_fields.h"
-#include "ui/grid/filters/grid_date_time_ex_filter.h"
-#include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
-#include "ui/grid/grid_column_trait_text.h"
-#include "ui/grid/grid_sorter.h"
-#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
-#include "ui/grid/traits/grid_column_trait_order_cells.h"
-#include "ui/grid/traits/grid_column_trait_trading_cells.h"
 
 namespace {
 
-constexpr COLORREF kOddRowColour = RGB(225, 231, 232);
-constexpr COLORREF kEvenRowColour = RGB(183, 196, 198);
 constexpr UINT kHeadingsText = 7068;
 constexpr int kHiddenColumns[] = {7, 14, 20};
 // Column n's text is the row's text number kTextSlot[n]; -1: made by GetRowText itself.
 constexpr int kTextSlot[] = {-1, 0, -1, 29, 30, 2, -1, -1, -1, 6, 7, 34, 8, 9, -1, -1, 24, -1, -1, 17, -1, 33};
 static_assert(sizeof(kTextSlot) / sizeof(kTextSlot[0]) == COrderQueryTriggerView::kLastColumn + 1);
 
-COrderQueryTriggerView* ViewOf(void* view) { return static_cast<COrderQueryTriggerView*>(view); }
+using order_cells::SideOf;
 
-korvane_common::BuySellType SideOf(const COrderItem& item) {
-  return static_cast<korvane_common::BuySellType>(item.GetRecord().BuySell);
-}
+// The columns the known headings name: their alignments, cells, filters and sorters;
+// string 7068 heads them, and a column it names beyond them is plain and left-aligned.
+constexpr OrderColumn kTriggerColumns[] = {
+    {nullptr, LVCFMT_CENTER, OrderCell::kOrderNo},
+    {nullptr, LVCFMT_LEFT, OrderCell::kStatus},
+    {nullptr, LVCFMT_LEFT},
+    {nullptr, LVCFMT_LEFT},
+    {nullptr, LVCFMT_CENTER, OrderCell::kSymbol},
+    {nullptr, LVCFMT_LEFT, OrderCell::kSide},
+    {nullptr, LVCFMT_LEFT, OrderCell::kSide},
+    {nullptr, LVCFMT_LEFT, OrderCell::kSide},
+    {nullptr, LVCFMT_LEFT, OrderCell::kCallPut},
+    {nullptr, LVCFMT_RIGHT, OrderCell::kPlain, OrderFilter::kNone, OrderSort::kPrice},
+    {nullptr, LVCFMT_LEFT},
+    {nullptr, LVCFMT_RIGHT, OrderCell::kPlain, OrderFilter::kNone, OrderSort::kPrice},
+    {nullptr, LVCFMT_RIGHT, OrderCell::kPlain, OrderFilter::kNone, OrderSort::kQty},
+    {nullptr, LVCFMT_LEFT},
+    {nullptr, LVCFMT_LEFT},
+    {nullptr, LVCFMT_LEFT},
+    {nullptr, LVCFMT_LEFT, OrderCell::kText, OrderFilter::kInputTime},
+    {nullptr, LVCFMT_LEFT, OrderCell::kText, OrderFilter::kInputDate},
+};
+constexpr int kTriggerTableColumns = static_cast<int>(sizeof(kTriggerColumns) / sizeof(kTriggerColumns[0]));
+constexpr OrderColumn kTriggerPlainColumn = {nullptr, LVCFMT_LEFT};
 
 }  // namespace
 
@@ -69,13 +80,11 @@ int COrderQueryTriggerView::OnCreate(LPCREATESTRUCT create) {
 void COrderQueryTriggerView::InitColumns() {
   COrderQueryDocument::OrderGridMode* mode = Mode();
   if (mode == nullptr) return;
-  m_Grid.SetMode(mode);
-  m_Grid.SetMultiColumnsSorter();
-  m_Grid.SetCellMargin(1.2);
-  m_Grid.InsertHiddenLabelColumn();
-  using DateCreator = CGridHeaderTraitDateTimeExTaskCreator<COrderItem>;
-  const auto input_time = [](boost::shared_ptr<COrderItem> item) { return item->GetInputDateTimeValue(); };
-  auto side = [this](int row, int, double&) {
+  PrepareOrderGrid(mode, /*xp_rows=*/false);
+  OrderCellSource source = CellSource();
+  source.status = &GetStatusValue;
+  // A row without an order takes neither side's colour.
+  source.side = [this](int row, int, double&) {
     const OrderRow item = GetItem(row);
     if (!item) return 255;
     return item->GetRecord().BuySell == 1 ? 0 : 1;
@@ -85,59 +94,12 @@ void COrderQueryTriggerView::InitColumns() {
   for (;; ++column) {
     const CString heading = order_query::HeadingToken(headings, column - 1);
     if (heading.IsEmpty()) break;
-    CGridColumnTrait* trait = nullptr;
-    CGridHeaderCtrlTrait* header = nullptr;
-    CGridSorter* sorter = nullptr;
-    int format = LVCFMT_LEFT;
-    switch (column) {
-      case kOrderNoColumn:
-        trait = CGridColumnTraitOrderNoCell::CreateInstance(this, &GetOrderNoValue, &GetOrderNoColor);
-        format = LVCFMT_CENTER;
-        break;
-      case kStatusColumn:
-        trait = CGridColumnTraitStatusCell::CreateInstance(this, &GetStatusValue, &IsOthersOrderRow, 1);
-        break;
-      case kSymbolColumn:
-        trait = CGridColumnTraitSymbolCell::CreateInstance();
-        format = LVCFMT_CENTER;
-        break;
-      case 6: case 7: case 8:
-        trait = CGridColumnTraitColorBSText::CreateInstance(side);
-        break;
-      case 9:
-        trait = CGridColumnTraitColorCPText::CreateInstance(this, &GetCallPutValue);
-        break;
-      case 10: case 12:
-        sorter = CGridSorterPrice::CreateInstance();
-        format = LVCFMT_RIGHT;
-        break;
-      case 13:
-        sorter = CGridSorterQty::CreateInstance();
-        format = LVCFMT_RIGHT;
-        break;
-      case 17:
-        trait = new CGridColumnTraitText;
-        header = CGridHeaderCtrlTraitTimeFilter::CreateInstance(new DateCreator(input_time));
-        break;
-      case 18:
-        trait = new CGridColumnTraitText;
-        header = CGridHeaderCtrlTraitDateFilter::CreateInstance(new DateCreator(input_time));
-        break;
-      default:
-        break;
-    }
-    m_Grid.InsertColumnTrait(column, heading, format, 100, column - 1, trait, header, sorter);
+    const OrderColumn& spec = column <= kTriggerTableColumns ? kTriggerColumns[column - 1] : kTriggerPlainColumn;
+    InsertOrderColumn(column, heading, spec, source);
   }
-  m_Grid.FitAllColumns(TRUE);
-  for (int hidden : kHiddenColumns) {
-    if (hidden < column) m_Grid.ShowColumn(hidden, FALSE);
-  }
-  m_Grid.SetRowColor(kOddRowColour, kEvenRowColour);
+  FitOrderColumns(kHiddenColumns);
   mode->SetGetItemTextFunc([this](OrderRow item, int text_column) { return GetRowText(item, text_column); });
-  auto* profiles = new CMultiGridListCtrlManagerProfile(CString(u"list\\OrderQueryTriggerList"));
-  profiles->AddColumnProfile(u"Default");
-  profiles->AddColumnProfile(u"Special");
-  m_Grid.SetupColumnConfig(profiles);
+  KeepColumnProfiles(u"list\\OrderQueryTriggerList");
 }
 
 void COrderQueryTriggerView::SetColumnHeadings() {
@@ -169,33 +131,12 @@ CString COrderQueryTriggerView::GetRowText(const OrderRow& item, int column) con
   }
 }
 
-int COrderQueryTriggerView::GetOrderNoValue(const int& row, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetItem(row) : OrderRow();
-  return item ? item->GetRecord().OthersOrder : -1;
-}
-
-std::tuple<char, char, char> COrderQueryTriggerView::GetOrderNoColor(const int& row, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetItem(row) : OrderRow();
-  return CCommData::GetInstance()->GetOthersOrderColor(item ? TextOf(item->GetRecord().BrokerID) : std::string());
-}
-
 int COrderQueryTriggerView::GetStatusValue(int row, int, double& value, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetItem(row) : OrderRow();
+  const OrderRow item = OrderAt(view, row);
   if (!item) return -1;
   const COrderItem::Record& record = item->GetRecord();
   value = record.TriggerOrder;
   return record.Status == 24 && record.Qty - record.LeavesQty > 0 ? 106 : record.Status;
-}
-
-bool COrderQueryTriggerView::IsOthersOrderRow(const int& row, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetItem(row) : OrderRow();
-  return item && order_query::IsOthersOrder(*item);
-}
-
-int COrderQueryTriggerView::GetCallPutValue(int row, int, double&, void* view) {
-  const OrderRow item = view != nullptr ? ViewOf(view)->GetItem(row) : OrderRow();
-  if (!item) return -1;
-  return item->GetRecord().CallPut == 1 ? 1 : 0;
 }
 
 bool COrderQueryTriggerView::IsAmendable(const COrderItem& item) {

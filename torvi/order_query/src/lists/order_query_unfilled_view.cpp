@@ -7,38 +7,50 @@
 #include "lists/order_query_list_helpers.h"
 #include "lists/order_query_rules.h"
 #include "module/order_query_module.h"
-#include "shared_controls/grid_column_trait_order_choice_cells.h"
-#include "shared_controls/grid_column_trait_price_cell.h"
 #include "shared_controls/order_cell_messages.h"
-#include "ui/grid/filters/grid_date_time_ex_filter.h"
-#include "ui/grid/filters/grid_header_ctrl_trait_date_filters.h"
 #include "ui/grid/filters/grid_header_ctrl_trait_type_filter.h"
-#include "ui/grid/filters/grid_state_filter.h"
-#include "ui/grid/grid_column_trait_text.h"
-#include "ui/grid/grid_sorter.h"
-#include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
-#include "ui/grid/traits/grid_column_trait_order_cells.h"
-#include "ui/grid/traits/grid_column_trait_qty_cell.h"
-#include "ui/grid/traits/grid_column_trait_trading_cells.h"
 #include "ui/widgets/list_popup.h"
 
 namespace {
 
-using order_query::StatusIn;
-
-constexpr COLORREF kUnfilledOddRowColour = 15263713;
-constexpr COLORREF kUnfilledEvenRowColour = 13026487;
 constexpr UINT kUnfilledHeadingsText = 7056;
 constexpr int kUnfilledHiddenColumns[] = {9, 10, 17, 23, 25};
 // Column n's text is the row's text number kUnfilledTextSlot[n]; -1: made by GetItemText itself.
 constexpr int kUnfilledTextSlot[] = {0,  0,  -1, 29, 30, 2,  3,  4,  -1, -1, -1, 6,  7,  8, 12,
                              11, 13, 26, 31, 24, 25, -1, 17, -1, 33, -1, 18, 39, 40};
 static_assert(sizeof(kUnfilledTextSlot) / sizeof(kUnfilledTextSlot[0]) == COrderQueryUnFilledView::kLastColumn + 1);
-constexpr int kFormats[] = {LVCFMT_LEFT,  LVCFMT_CENTER, LVCFMT_CENTER, LVCFMT_LEFT,  LVCFMT_LEFT,  LVCFMT_CENTER,
-                            LVCFMT_LEFT,  LVCFMT_LEFT,   LVCFMT_LEFT,   LVCFMT_LEFT,  LVCFMT_LEFT,  LVCFMT_LEFT,
-                            LVCFMT_RIGHT, LVCFMT_RIGHT,  LVCFMT_RIGHT,  LVCFMT_RIGHT, LVCFMT_LEFT,  LVCFMT_LEFT,
-                            LVCFMT_LEFT,  LVCFMT_LEFT,   LVCFMT_LEFT,   LVCFMT_LEFT,  LVCFMT_LEFT,  LVCFMT_LEFT,
-                            LVCFMT_LEFT,  LVCFMT_LEFT,   LVCFMT_LEFT,   LVCFMT_LEFT,  LVCFMT_LEFT};
+// Columns 1 to 28: the alignments, the cells, filters and sorters; string 7056 heads them.
+constexpr OrderColumn kUnfilledColumns[] = {
+    {nullptr, LVCFMT_CENTER, OrderCell::kOrderNo},
+    {nullptr, LVCFMT_CENTER, OrderCell::kStatus, OrderFilter::kStatusState},
+    {nullptr, LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {nullptr, LVCFMT_LEFT, OrderCell::kText},
+    {nullptr, LVCFMT_CENTER, OrderCell::kSymbol, OrderFilter::kType},
+    {nullptr, LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {nullptr, LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {nullptr, LVCFMT_LEFT, OrderCell::kSide, OrderFilter::kType},
+    {nullptr, LVCFMT_LEFT, OrderCell::kSide, OrderFilter::kType},
+    {nullptr, LVCFMT_LEFT, OrderCell::kSide, OrderFilter::kType},
+    {nullptr, LVCFMT_LEFT, OrderCell::kCallPut},
+    {nullptr, LVCFMT_RIGHT, OrderCell::kText, OrderFilter::kNone, OrderSort::kPrice},
+    {nullptr, LVCFMT_RIGHT, OrderCell::kPrice, OrderFilter::kNone, OrderSort::kPrice},
+    {nullptr, LVCFMT_RIGHT, OrderCell::kQty, OrderFilter::kNone, OrderSort::kQty},
+    {nullptr, LVCFMT_RIGHT, OrderCell::kPlain, OrderFilter::kNone, OrderSort::kQty},
+    {nullptr, LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {nullptr, LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {nullptr, LVCFMT_LEFT},
+    {nullptr, LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {nullptr, LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {nullptr, LVCFMT_LEFT, OrderCell::kText, OrderFilter::kOrderDate},
+    {nullptr, LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {nullptr, LVCFMT_LEFT},
+    {nullptr, LVCFMT_LEFT, OrderCell::kText, OrderFilter::kType},
+    {nullptr, LVCFMT_LEFT},
+    {nullptr, LVCFMT_LEFT, OrderCell::kShowHide, OrderFilter::kShowHide},
+    {nullptr, LVCFMT_LEFT},
+    {nullptr, LVCFMT_LEFT},
+};
+static_assert(sizeof(kUnfilledColumns) / sizeof(kUnfilledColumns[0]) == COrderQueryUnFilledView::kLastColumn);
 
 // The token of string 7056 that heads column n: the text lists the columns but the buy and
 // sell texts (9, 10) and the empty column (25), and names the order date before T+1.
@@ -48,12 +60,6 @@ constexpr int kHeadingToken[] = {-1, 0,  1,  2,  3,  4,  5,  6,  7,  -1, -1, 8, 
 static_assert(sizeof(kHeadingToken) / sizeof(kHeadingToken[0]) == COrderQueryUnFilledView::kLastColumn + 1);
 constexpr UINT kUnfilledBuyText = 1483;
 constexpr UINT kUnfilledSellText = 1487;
-
-COrderQueryUnFilledView* UnfilledViewOf(void* view) { return static_cast<COrderQueryUnFilledView*>(view); }
-
-korvane_common::BuySellType UnfilledSideOf(const COrderItem& item) {
-  return static_cast<korvane_common::BuySellType>(item.GetRecord().BuySell);
-}
 
 using order_query::HeadingToken;
 
@@ -108,95 +114,27 @@ int COrderQueryUnFilledView::OnCreate(LPCREATESTRUCT create) {
 void COrderQueryUnFilledView::InitColumns() {
   COrderQueryDocument::OrderGridMode* mode = Mode();
   if (mode == nullptr) return;
-  m_Grid.SetMode(mode);
-  m_Grid.SetMultiColumnsSorter();
-  m_Grid.SetCellMargin(1.2);
-  m_Grid.InsertHiddenLabelColumn();
+  PrepareOrderGrid(mode, /*xp_rows=*/false);
   const CString headings = order_query::LoadOrderQueryString(kUnfilledHeadingsText);
   if (!headings.IsEmpty()) {
-    auto side = [this](int row, int column, double& value) { return GetSideColor(row, column, value); };
-    auto type_filter = [] { return CGridHeaderCtrlTraitTypeFilter::CreateInstance(); };
-    using DateCreator = CGridHeaderTraitDateTimeExTaskCreator<COrderItem>;
-    using StateFilter = CGridHeaderCtrlTraitStateFilter<COrderItem, COrderItem::InerOrderStateType>;
+    OrderCellSource source = CellSource();
+    source.status = &GetStatusValue;
+    source.price_qty = &GetPriceQtyValue;
+    source.show_hide_switches = {{CString(u"Show"), 1}, {CString(u"Hidden"), 0}};
     for (int column = kOrderNoColumn; column <= kLastColumn; ++column) {
-      CGridColumnTrait* trait = nullptr;
-      CGridHeaderCtrlTrait* header = nullptr;
-      CGridSorter* sorter = nullptr;
-      switch (column) {
-        case kOrderNoColumn:
-          trait = CGridColumnTraitOrderNoCell::CreateInstance(this, &GetOrderNoValue, &GetOrderNoColor);
-          break;
-        case kStatusColumn:
-          trait = CGridColumnTraitStatusCell::CreateInstance(this, &GetStatusValue, &IsOthersOrderRow, 1);
-          header = StateFilter::CreateInstance(
-              [](boost::shared_ptr<COrderItem> item) { return item->GetDisplayStatusCode(); },
-              [](boost::shared_ptr<COrderItem> item) { return item->GetStatusText(); });
-          break;
-        case kSymbolColumn:
-          trait = CGridColumnTraitSymbolCell::CreateInstance();
-          header = type_filter();
-          break;
-        case kSideColumn: case 9: case 10:
-          trait = CGridColumnTraitColorBSText::CreateInstance(side);
-          header = type_filter();
-          break;
-        case 11:
-          trait = CGridColumnTraitColorCPText::CreateInstance(this, &GetCallPutColor);
-          break;
-        case 12:
-          trait = new CGridColumnTraitText;
-          sorter = CGridSorterPrice::CreateInstance();
-          break;
-        case kPriceColumn:
-          trait = CGridColumnTraitPriceCell::CreateInstance(this, &GetPriceQtyValue, &GetPriceFormat, &IsOthersOrderRow,
-                                                            1, 0);
-          sorter = CGridSorterPrice::CreateInstance();
-          break;
-        case kQtyColumn:
-          trait = CGridColumnTraitQtyCell::CreateInstance(this, &GetPriceQtyValue, &IsOthersOrderRow, 1, 0);
-          sorter = CGridSorterQty::CreateInstance();
-          break;
-        case 15:
-          sorter = CGridSorterQty::CreateInstance();
-          break;
-        case 4:
-          trait = new CGridColumnTraitText;
-          break;
-        case 18: case 23: case 25: case 27: case kLastColumn:
-          break;
-        case 21:
-          trait = new CGridColumnTraitText;
-          header = CGridHeaderCtrlTraitDateFilter::CreateInstance(
-              new DateCreator([](boost::shared_ptr<COrderItem> item) { return item->GetOrderDateValue(); }));
-          break;
-        case kShowHideColumn:
-          trait = CGridColumnTraitShowHideCell::CreateInstance(this, &GetShowHideValue);
-          m_pShowHideFilter = CGridHeaderCtrlTraitNoneUIFilter::CreateInstance(
-              &m_Grid, kShowHideColumn, GridTypeList{{CString(u"Show"), 1}, {CString(u"Hidden"), 0}});
-          header = m_pShowHideFilter;
-          break;
-        default:  // 3, 6, 7, 16, 17, 19, 20, 22, 24: text with a type filter
-          trait = new CGridColumnTraitText;
-          header = type_filter();
-          break;
-      }
-      m_Grid.InsertColumnTrait(column, Heading(headings, column), kFormats[column], 100, column - 1, trait, header,
-                               sorter);
+      CGridHeaderCtrlTrait* filter =
+          InsertOrderColumn(column, Heading(headings, column), kUnfilledColumns[column - 1], source);
+      if (column == kShowHideColumn) m_pShowHideFilter = static_cast<CGridHeaderCtrlTraitNoneUIFilter*>(filter);
     }
     SetColumnHeadings();
-    m_Grid.FitAllColumns(TRUE);
-    for (int column : kUnfilledHiddenColumns) m_Grid.ShowColumn(column, FALSE);
-    m_Grid.SetRowColor(kUnfilledOddRowColour, kUnfilledEvenRowColour);
+    FitOrderColumns(kUnfilledHiddenColumns);
   }
   mode->SetGetItemTextFunc([this](OrderRow item, int column) {
     CString text;
     GetItemText(item, column, text);
     return text;
   });
-  auto* profiles = new CMultiGridListCtrlManagerProfile(CString(u"list\\OrderQueryUnFilledList"));
-  profiles->AddColumnProfile(u"Default");
-  profiles->AddColumnProfile(u"Special");
-  m_Grid.SetupColumnConfig(profiles);
+  KeepColumnProfiles(u"list\\OrderQueryUnFilledList");
 }
 
 void COrderQueryUnFilledView::SetColumnHeadings() {
@@ -216,66 +154,23 @@ void COrderQueryUnFilledView::GetItemText(OrderRow item, int column, CString& te
   CCommData* data = CCommData::GetInstance();
   switch (column) {
     case kStatusColumn: text = item->GetStatusText(); return;
-    case kSideColumn: text = data->GetBuyOrSellStr(UnfilledSideOf(*item)); return;
-    case 9: text = data->GetBuyStr(UnfilledSideOf(*item)); return;
-    case 10: text = data->GetSellStr(UnfilledSideOf(*item)); return;
+    case kSideColumn: text = data->GetBuyOrSellStr(order_cells::SideOf(*item)); return;
+    case 9: text = data->GetBuyStr(order_cells::SideOf(*item)); return;
+    case 10: text = data->GetSellStr(order_cells::SideOf(*item)); return;
     case 21: text = item->GetOrderDateText(); return;
     case 23: text = data->GetFromStr(static_cast<korvane_common::InputChannelType>(item->GetRecord().From)); return;
     default: text = item->GetColumnTexts()[static_cast<std::size_t>(kUnfilledTextSlot[column])]; return;
   }
 }
 
-int COrderQueryUnFilledView::GetOrderNoValue(const int& row, void* view) {
-  if (view == nullptr) return -1;
-  const OrderRow item = UnfilledViewOf(view)->GetItemAtRow(row);
-  return item ? item->GetRecord().OthersOrder : -1;
-}
-
-std::tuple<char, char, char> COrderQueryUnFilledView::GetOrderNoColor(const int& row, void* view) {
-  const OrderRow item = view != nullptr ? UnfilledViewOf(view)->GetItemAtRow(row) : OrderRow();
-  return CCommData::GetInstance()->GetOthersOrderColor(item ? std::string(item->GetRecord().BrokerID) : std::string());
-}
-
 int COrderQueryUnFilledView::GetStatusValue(int row, int, double& value, void* view) {
-  if (view == nullptr) return -1;
-  const OrderRow item = UnfilledViewOf(view)->GetItemAtRow(row);
+  const OrderRow item = OrderAt(view, row);
   if (!item) return -1;
   return order_query::StatusValue(*item, value);
 }
 
-bool COrderQueryUnFilledView::IsOthersOrderRow(const int& row, void* view) {
-  const OrderRow item = view != nullptr ? UnfilledViewOf(view)->GetItemAtRow(row) : OrderRow();
-  return item && item->GetRecord().OthersOrder == 1;
-}
-
-int COrderQueryUnFilledView::GetCallPutColor(int row, int, double&, void* view) {
-  const OrderRow item = view != nullptr ? UnfilledViewOf(view)->GetItemAtRow(row) : OrderRow();
-  if (!item) return -1;
-  return item->GetRecord().CallPut == 1 ? 1 : 0;
-}
-
 int COrderQueryUnFilledView::GetPriceQtyValue(int row, int column, double& value, void* view) {
-  const OrderRow item = view != nullptr ? UnfilledViewOf(view)->GetItemAtRow(row) : OrderRow();
+  const OrderRow item = OrderAt(view, row);
   if (!item) return -1;
   return order_query::PriceQtyValue(*item, column, value);
-}
-
-void COrderQueryUnFilledView::GetPriceFormat(void* view, const int& row, int& decimals, int& ticks_per_point,
-                                             double& tick_size) {
-  const OrderRow item = view != nullptr ? UnfilledViewOf(view)->GetItemAtRow(row) : OrderRow();
-  decimals = item ? item->GetPriceDecimals() : 2;
-  ticks_per_point = item ? item->GetTicksPerPoint() : 100;
-  tick_size = item ? item->GetTickSize() : 1.0;
-}
-
-int COrderQueryUnFilledView::GetShowHideValue(int row, int, double&, void* view) {
-  const OrderRow item = view != nullptr ? UnfilledViewOf(view)->GetItemAtRow(row) : OrderRow();
-  if (!item || !StatusIn(item->GetRecord().Status, {5, 6, 7, 8})) return -1;
-  return item->GetShowFlag() ? 0 : 1;
-}
-
-int COrderQueryUnFilledView::GetSideColor(int row, int, double&) {
-  const OrderRow item = GetItemAtRow(row);
-  if (!item) return -1;
-  return item->GetRecord().BuySell == 1 ? 0 : 1;
 }

@@ -65,7 +65,7 @@ void CMMStatsTabDockPane::SetFont(int size) {
 
 void CMMStatsTabDockPane::OnCustomerSettingChange() {
   m_pListPane->OnCustomSettingChange();
-  m_pHistoryPane->OnCustomSettingChange();
+  m_pHistoryPane->OnCustomerSettingChange();
 }
 
 void CMMStatsTabDockPane::GetVistors(std::vector<void*>& visitors) {

@@ -14,16 +14,14 @@
 #include <vector>
 
 #include "mfc/c_string.h"
-#include "ui/panes/rc_dockable_pane.h"
+#include "quoteboard/quote_tabs_dock_pane.h"
 
 class COptionPriceMainFrame;
-
-class CDocTemplate;
 
 // The host tells a new option pane its window ID (wParam).
 inline constexpr UINT WM_OPTION_PRICE_VIEW_ID = WM_USER + 0x13FA;
 
-class COptionPriceDockPane : public CBaseDockpane {
+class COptionPriceDockPane : public CQuoteTabsDockPane {
   DECLARE_SERIAL(COptionPriceDockPane)
 
  public:
@@ -33,7 +31,7 @@ class COptionPriceDockPane : public CBaseDockpane {
   COptionPriceDockPane();
   ~COptionPriceDockPane() override;
 
-  COptionPriceMainFrame* GetMainFrame() const { return m_pMainFrame; }
+  COptionPriceMainFrame* GetMainFrame() const;
 
   // The signed-on user's workspace path; empty when the user's ID cannot be enciphered.
   static CString GetProfilePath();
@@ -49,24 +47,15 @@ class COptionPriceDockPane : public CBaseDockpane {
 
   void GetVistors(std::vector<void*>& visitors) override;
   void OnCustomerSettingChange() override;
-  void SetLang(int language) override;
-  void SetFont(int size) override;
   int OnSafeQuit();
 
  protected:
-  int OnCreate(LPCREATESTRUCT lpCreateStruct);
-  void OnSize(UINT nType, int cx, int cy);
-  void OnDestroy();
   LRESULT OnOptionPriceViewID(WPARAM wParam, LPARAM lParam);
-  LRESULT OnChangeAccountID(WPARAM wParam, LPARAM lParam);
+  // A tab's title follows the language.
+  void BeforeViewsMessage(CDocument& document, UINT message) override;
+  bool HasTabValues(CDocument* document) override;
+  void SaveTabValues(CDocument& document, CSettingsStore& tab) override;
   DECLARE_MESSAGE_MAP()
-
- private:
-  void SendToViews(UINT message, WPARAM wParam);
-  // The main frame's document template; null without the frame.
-  const CDocTemplate* DocTemplate() const;
-
-  COptionPriceMainFrame* m_pMainFrame = nullptr;
 };
 
 #endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_DOCK_PANE_H_

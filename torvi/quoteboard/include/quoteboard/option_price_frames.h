@@ -22,9 +22,9 @@
 #include "mfc/c_string.h"
 #include "quoteboard/option_chain_roles.h"
 #include "quoteboard/quote_board_tab_view.h"
-#include "quoteboard/quoteboard_exports.h"
+#include "quoteboard/quote_tabs_main_frame.h"
+#include "quoteboard/tree_list_frame.h"
 #include "shared_controls/mdi_frame_wnd_ex2.h"
-#include "ui/panes/split_child_frame.h"
 
 class COptionListView;
 class COptionPriceDocument;
@@ -46,7 +46,7 @@ inline constexpr UINT WM_OPTION_RELAYOUT = WM_USER + 0x357;
 inline constexpr UINT WM_OPTION_WINDOWS_CHANGED = 3125;
 inline constexpr WPARAM kOpenWindowsChanged = 3137;
 
-class COptionPriceMainFrame : public CMDIFrameWndEx2, public IOptionChainFrame {
+class COptionPriceMainFrame : public CQuoteTabsMainFrame, public IOptionChainFrame {
   DECLARE_DYNCREATE(COptionPriceMainFrame)
 
  public:
@@ -61,9 +61,6 @@ class COptionPriceMainFrame : public CMDIFrameWndEx2, public IOptionChainFrame {
 
   // False without a template, or when the document or the tab's frame cannot be made.
   BOOL NewTab(const CString& name);
-  QuoteBoardModule::CMultiDocTemplateEx* GetDocTemplate() const { return m_pDocTemplate.get(); }
-  // The tab control of the first tab group; null before there is one.
-  CMFCTabCtrl* FirstTabGroup() const;
   int GetTabCount() const;
   // The document of tab `index`; null when there is none.
   COptionPriceDocument* TabDocument(int index) const;
@@ -72,8 +69,6 @@ class COptionPriceMainFrame : public CMDIFrameWndEx2, public IOptionChainFrame {
   // IOptionChainFrame
   bool HasOtherChain(const COptionPriceDocument* self, const std::string& market, const std::string& symbol_class,
                      const std::string& date) override;
-
-  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -84,11 +79,6 @@ class COptionPriceMainFrame : public CMDIFrameWndEx2, public IOptionChainFrame {
   LRESULT OnTabClosing(WPARAM wParam, LPARAM lParam);
   LRESULT OnRelayout(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
-
- private:
-  void EnableTabs(bool close_buttons);
-
-  std::unique_ptr<QuoteBoardModule::CMultiDocTemplateEx> m_pDocTemplate;
 };
 
 class COptionPriceMDI : public CMDIChildWndEx2 {
@@ -107,18 +97,17 @@ class COptionPriceMDI : public CMDIChildWndEx2 {
   bool m_bClosing = false;
 };
 
-class COptionPriceFrame : public CFrameWnd {
+class COptionPriceFrame : public CTreeListFrame {
   DECLARE_DYNCREATE(COptionPriceFrame)
 
  public:
   static constexpr SIZE kTreeSize{300, 160};
   static constexpr SIZE kListSize{200, 1000};
 
-  COptionPriceFrame() = default;
+  COptionPriceFrame();
 
   COptionTreeView* GetTreeView() const;
   COptionListView* GetListView() const;
-  CSHSplitter& GetSplitter() { return m_Splitter; }
   // Hands the toggle to the chain view, and the tree view to the toggle.
   void SetTreeToggle(class COptionTreeToggle* toggle);
   // The chain's selected symbol; empty without one.
@@ -126,11 +115,7 @@ class COptionPriceFrame : public CFrameWnd {
   // Shows or hides the tree column.
   void ShowTreePane(bool show);
 
-  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-  BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
-
  private:
-  CSHSplitter m_Splitter;
   class COptionTreeToggle* m_pToggle = nullptr;
 };
 
@@ -140,15 +125,9 @@ class COptionPriceTabView : public CMyTabView {
  public:
   COptionPriceTabView();
 
-  BOOL Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-              UINT nID, CCreateContext* pContext = nullptr) override;
-
  protected:
   LRESULT OnNewTab(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
-
- private:
-  CCreateContext m_TabContext;
 };
 
 #endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_OPTION_PRICE_FRAMES_H_

@@ -15,17 +15,16 @@
 #include <vector>
 
 #include "mfc/c_string.h"
-#include "ui/panes/rc_dockable_pane.h"
+#include "quoteboard/quote_tabs_dock_pane.h"
 
 class CQuoteBoardMainFrame;
 class CQuoteBoardView;
-class CDocTemplate;
 class CSettingsStore;
 
 // The host tells a new quote pane its window ID (wParam).
 inline constexpr UINT WM_QUOTE_BOARD_VIEW_ID = WM_USER + 0x13F9;
 
-class CQuoteBoardDockPane : public CBaseDockpane {
+class CQuoteBoardDockPane : public CQuoteTabsDockPane {
   DECLARE_SERIAL(CQuoteBoardDockPane)
 
  public:
@@ -37,7 +36,7 @@ class CQuoteBoardDockPane : public CBaseDockpane {
   CQuoteBoardDockPane();
   ~CQuoteBoardDockPane() override;
 
-  CQuoteBoardMainFrame* GetMainFrame() const { return m_pMainFrame; }
+  CQuoteBoardMainFrame* GetMainFrame() const;
   int GetWindowId() const { return m_nWindowId; }
 
   BOOL SaveState(LPCWSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = static_cast<UINT>(-1)) override;
@@ -49,26 +48,18 @@ class CQuoteBoardDockPane : public CBaseDockpane {
 
   void GetVistors(std::vector<void*>& visitors) override;
   void OnCustomerSettingChange() override;
-  void SetLang(int language) override;
-  void SetFont(int size) override;
 
  protected:
-  int OnCreate(LPCREATESTRUCT lpCreateStruct);
-  void OnSize(UINT nType, int cx, int cy);
-  void OnDestroy();
   LRESULT OnQuoteBoardViewID(WPARAM wParam, LPARAM lParam);
-  LRESULT OnNotifyChangeAccountID(WPARAM wParam, LPARAM lParam);
+  bool HasTabValues(CDocument* document) override;
+  void SaveTabValues(CDocument& document, CSettingsStore& tab) override;
   DECLARE_MESSAGE_MAP()
 
  private:
   // The tab `index` to restore into, named `title`: a new tab for index > 0, the frame's
   // first one for 0. Null when there is none to fill; `stop` when the frame has no tabs.
   CQuoteBoardView* TabToRestore(int index, const CString& title, bool& stop);
-  void SendToViews(UINT message, WPARAM wParam);
-  // The main frame's document template; null without the frame.
-  const CDocTemplate* DocTemplate() const;
 
-  CQuoteBoardMainFrame* m_pMainFrame = nullptr;
   int m_nWindowId = kDefaultWindowId;
 };
 

@@ -21,9 +21,9 @@
 
 #include "mfc/c_string.h"
 #include "quoteboard/quote_board_frame.h"
-#include "quoteboard/quoteboard_exports.h"
+#include "quoteboard/quote_tabs_main_frame.h"
+#include "quoteboard/tree_list_frame.h"
 #include "shared_controls/mdi_frame_wnd_ex2.h"
-#include "ui/panes/split_child_frame.h"
 
 class CMarketListPaneView;
 class CQuoteBoardDocument;
@@ -44,7 +44,7 @@ inline constexpr UINT WM_QUOTE_TAB_CLOSING = WM_USER + 0x838;
 // its account edit's, each tree pane's tree control, and every other view.
 void CollectQuoteTabVisitors(CQuoteBoardDocument& document, std::vector<void*>& visitors);
 
-class CQuoteBoardMainFrame : public CMDIFrameWndEx2 {
+class CQuoteBoardMainFrame : public CQuoteTabsMainFrame {
   DECLARE_DYNCREATE(CQuoteBoardMainFrame)
 
  public:
@@ -57,28 +57,18 @@ class CQuoteBoardMainFrame : public CMDIFrameWndEx2 {
   // FALSE without a template or document, or when the tab's frame cannot be made; `view`
   // then stays as it was.
   BOOL NewTab(const CString& title, CQuoteBoardView** view);
-  QuoteBoardModule::CMultiDocTemplateEx* GetDocTemplate() const { return m_pDocTemplate.get(); }
-  // The tab control of the first tab group; null before there is one.
-  CMFCTabCtrl* FirstTabGroup() const;
   // The number the next untitled tab takes.
   int GetUntitledCounter() const { return m_nUntitledCounter; }
 
-  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-  BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
-
  protected:
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
-  void OnSize(UINT nType, int cx, int cy);
   LRESULT OnNewTab(WPARAM wParam, LPARAM lParam);
   LRESULT OnChangeAccount(WPARAM wParam, LPARAM lParam);
   LRESULT OnTabClosing(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:
-  void EnableTabs(bool close_buttons);
-
   int m_nUntitledCounter = 0;
-  std::unique_ptr<QuoteBoardModule::CMultiDocTemplateEx> m_pDocTemplate;
 };
 
 class CQuoteBoardMDIFrame : public CMDIChildWndEx2 {
@@ -98,7 +88,7 @@ class CQuoteBoardMDIFrame : public CMDIChildWndEx2 {
   bool m_bClosing = false;
 };
 
-class CQuoteBoardFrame : public CFrameWnd {
+class CQuoteBoardFrame : public CTreeListFrame {
   DECLARE_DYNCREATE(CQuoteBoardFrame)
 
  public:
@@ -106,21 +96,16 @@ class CQuoteBoardFrame : public CFrameWnd {
   static constexpr SIZE kTreeSize{200, 500};
   static constexpr SIZE kListSize{300, 700};
 
-  CQuoteBoardFrame() = default;
+  CQuoteBoardFrame();
 
   CSymbolTreeCtrl* GetTreeCtrl() const;
   CQuoteBoardList* GetGrid() const;
   CMarketListPaneView* GetListPane() const;
-  CWnd* GetTreePane() const;
-  CSHSplitter& GetSplitter() { return m_Splitter; }
+  CWnd* GetTreePane() const { return TreeColumnView(); }
   void SetTreeLink(CTreeSelectionLink* link);
-  void ShowSplitPane(BOOL show);
-
-  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-  BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+  void ShowSplitPane(BOOL show) { ShowTreeColumn(show != FALSE); }
 
  private:
-  CSHSplitter m_Splitter;
   CTreeSelectionLink* m_pTreeLink = nullptr;
 };
 

@@ -55,7 +55,12 @@ class CMyTabView : public CView {
 
  public:
   CMyTabView();
+  // Its tabs are set up once it is made (SetUpTabs with `new_tab_message`).
+  explicit CMyTabView(UINT new_tab_message);
   ~CMyTabView() override;
+
+  BOOL Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+              UINT nID, CCreateContext* pContext = nullptr) override;
 
   // The index of the new tab, placed at `index` and made active, its view in `view`; -1
   // when the view's window could not be made. A class that is not a view class throws the
@@ -89,6 +94,11 @@ class CMyTabView : public CView {
   CAddTabCtrl m_Tabs;
   BOOL m_bReady = FALSE;
   int m_nFirstActiveTab = -1;
+  // The context the last tab's view was made through.
+  CCreateContext m_TabContext;
+
+ private:
+  const UINT m_nNewTabMessage = 0;
 };
 
 class CQuoteBoardTabView : public CMyTabView {
@@ -97,16 +107,10 @@ class CQuoteBoardTabView : public CMyTabView {
  public:
   CQuoteBoardTabView();
 
-  BOOL Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-              UINT nID, CCreateContext* pContext = nullptr) override;
-
  protected:
   // wParam a CString* label, lParam a CView** for the new tab's view (or null).
   LRESULT OnNewTab(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
-
- private:
-  CCreateContext m_TabContext;
 };
 
 #endif  // TORVI_QUOTEBOARD_INCLUDE_QUOTEBOARD_QUOTE_BOARD_TAB_VIEW_H_

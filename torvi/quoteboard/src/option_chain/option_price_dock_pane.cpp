@@ -5,7 +5,6 @@
 
 #include "base/logging.h"
 #include "common_api/comm_data.h"
-#include "config_store/config_data.h"
 #include "crypt/text_cipher.h"
 #include "mfc/settings_store.h"
 #include "module/dock_pane_frames.h"
@@ -22,39 +21,20 @@ constexpr char16_t kLastCloseValue[] = u"OptionsPrice_LastCloseWindowID";
 
 }  // namespace
 
-IMPLEMENT_SERIAL(COptionPriceDockPane, CBaseDockpane, VERSIONABLE_SCHEMA | 3)
+IMPLEMENT_SERIAL(COptionPriceDockPane, CQuoteTabsDockPane, VERSIONABLE_SCHEMA | 3)
 
-BEGIN_MESSAGE_MAP(COptionPriceDockPane, CBaseDockpane)
-  ON_WM_CREATE()
-  ON_WM_SIZE()
-  ON_WM_DESTROY()
+BEGIN_MESSAGE_MAP(COptionPriceDockPane, CQuoteTabsDockPane)
   ON_MESSAGE(WM_OPTION_CHANGE_ACCOUNT, &COptionPriceDockPane::OnChangeAccountID)
   ON_MESSAGE(WM_OPTION_PRICE_VIEW_ID, &COptionPriceDockPane::OnOptionPriceViewID)
 END_MESSAGE_MAP()
 
-COptionPriceDockPane::COptionPriceDockPane() = default;
+COptionPriceDockPane::COptionPriceDockPane()
+    : CQuoteTabsDockPane([]() -> CFrameWnd* { return new COptionPriceMainFrame; }, WM_OPTION_CHANGE_ACCOUNT) {}
+
 COptionPriceDockPane::~COptionPriceDockPane() = default;
 
-int COptionPriceDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-  if (CBaseDockpane::OnCreate(lpCreateStruct) == -1) return -1;
-  m_pMainFrame = static_cast<COptionPriceMainFrame*>(
-      quoteboard::MakePaneMainFrame(*this, []() -> CFrameWnd* { return new COptionPriceMainFrame; }));
-  SetLang(CConfigData::GetInstance()->GetLangue());
-  return 1;
-}
-
-void COptionPriceDockPane::OnSize(UINT nType, int cx, int cy) {
-  CBaseDockpane::OnSize(nType, cx, cy);
-  if (m_pMainFrame && m_pMainFrame->GetSafeHwnd()) {
-    m_pMainFrame->MoveWindow(0, 0, cx, cy);
-    m_pMainFrame->RecalcLayout();
-  }
-}
-
-void COptionPriceDockPane::OnDestroy() {
-  // The frame goes with the pane's window and deletes itself.
-  m_pMainFrame = nullptr;
-  CBaseDockpane::OnDestroy();
+COptionPriceMainFrame* COptionPriceDockPane::GetMainFrame() const {
+  return static_cast<COptionPriceMainFrame*>(m_pMainFrame);
 }
 
 int COptionPriceDockPane::OnSafeQuit() {
@@ -100,65 +80,56 @@ void COptionPriceDockPane::SaveLastCloseWindowId() {
 
 BOOL COptionPriceDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
   SaveLastCloseWindowId();
-  const BOOL result = CBaseDockpane::SaveState(lpszProfileName, nIndex, uiID);
-  const CString section = GetSectionStr(lpszProfileName, nIndex, uiID);
-  CSettingsStoreSP factory;
-  CSettingsStore& store = factory.Create(FALSE, FALSE);
-  CMFCTabCtrl* tabs = m_pMainFrame ? m_pMainFrame->FirstTabGroup() : nullptr;
-  if (!store.CreateKey(section.GetString()) || tabs == nullptr) return result;
-  store.Write(u"TabNum", tabs->GetTabsNum());
-  for (int index = 0; index < tabs->GetTabsNum(); ++index) {
-    auto* child = dynamic_cast<CMDIChildWndEx2*>(tabs->GetTabWnd(index));
-    if (child == nullptr) {
-      LOG(ERROR) << "Can't load the tab ctrl!";
-      return FALSE;
-    }
-    auto* document = dynamic_cast<COptionPriceDocument*>(child->GetActiveDocument());
-    DCHECK(document != nullptr);
-    if (document == nullptr) continue;
-    CSettingsStoreSP tab_factory;
-    CSettingsStore& tab = tab_factory.Create(FALSE, FALSE);
-    if (!tab.CreateKey(quoteboard::TabSection(section, index).GetString())) continue;
-    document->SaveState(tab);
-  }
-  return result;
+  const BOOL result = CQuoteTabsDockPane::SaveState(lpszProfileName, nIndex, uiID);
+  return SaveTabs(GetSectionStr(lpszProfileName, nIndex, uiID), result);
+}
+
+bool COptionPriceDockPane::HasTabValues(CDocument* document) {
+  const bool option = dynamic_cast<COptionPriceDocument*>(document) != nullptr;
+  DCHECK(option);
+  return option;
+}
+
+void COptionPriceDockPane::SaveTabValues(CDocument& document, CSettingsStore& tab) {
+  static_cast<COptionPriceDocument&>(document).SaveState(tab);
 }
 
 BOOL COptionPriceDockPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const BOOL result = CBaseDockpane::LoadState(lpszProfileName, nIndex, uiID);
+  const BOOL result = CQuoteTabsDockPane::LoadState(lpszProfileName, nIndex, uiID);
   const CString section = GetSectionStr(lpszProfileName, nIndex, uiID);
   CSettingsStoreSP factory;
   CSettingsStore& store = factory.Create(FALSE, TRUE);
-  if (m_pMainFrame != nullptr && m_pMainFrame->GetSafeHwnd() && store.Open(section.GetString())) {
+  COptionPriceMainFrame* frame = GetMainFrame();
+  if (frame != nullptr && frame->GetSafeHwnd() && store.Open(section.GetString())) {
     int count = 0;
     store.Read(u"TabNum", count);
     if (count < 1) {
       CString name(u"NEW 1");
-      m_pMainFrame->SendMessage(WM_OPTION_NEW_TAB, reinterpret_cast<WPARAM>(&name), 0);
+      frame->SendMessage(WM_OPTION_NEW_TAB, reinterpret_cast<WPARAM>(&name), 0);
       return result;
     }
     const int tabs = std::min(count, kRestoreLimit);
     for (int number = 2; number <= tabs; ++number) {
       CString name;
       name.Format(u"NEW %d", number);
-      m_pMainFrame->NewTab(name);
+      frame->NewTab(name);
     }
     for (int index = 0; index < tabs; ++index) {
       CSettingsStoreSP tab_factory;
       CSettingsStore& tab = tab_factory.Create(FALSE, TRUE);
       if (!tab.Open(quoteboard::TabSection(section, index).GetString())) continue;
-      COptionPriceDocument* document = m_pMainFrame->TabDocument(index);
+      COptionPriceDocument* document = frame->TabDocument(index);
       if (document == nullptr) continue;
       document->LoadState(tab);
-      CMFCTabCtrl* group = m_pMainFrame->FirstTabGroup();
+      CMFCTabCtrl* group = frame->FirstTabGroup();
       if (auto* child = group ? dynamic_cast<CFrameWnd*>(group->GetTabWnd(index)) : nullptr) {
         child->OnUpdateFrameTitle(TRUE);
         group->SetTabLabel(index, document->GetTitle().GetString());
       }
     }
-    if (CMFCTabCtrl* group = m_pMainFrame->FirstTabGroup()) group->SetActiveTab(0);
+    if (CMFCTabCtrl* group = frame->FirstTabGroup()) group->SetActiveTab(0);
   }
-  if (m_pMainFrame != nullptr && m_pMainFrame->GetSafeHwnd()) m_pMainFrame->PostMessage(WM_OPTION_RELAYOUT, 0, 0);
+  if (frame != nullptr && frame->GetSafeHwnd()) frame->PostMessage(WM_OPTION_RELAYOUT, 0, 0);
   return result;
 }
 
@@ -172,30 +143,10 @@ LRESULT COptionPriceDockPane::OnOptionPriceViewID(WPARAM wParam, LPARAM) {
 
 // Changes passed down -----------------------------------------------------------------------------
 
-LRESULT COptionPriceDockPane::OnChangeAccountID(WPARAM wParam, LPARAM lParam) {
-  if (m_pMainFrame && m_pMainFrame->GetSafeHwnd()) m_pMainFrame->SendMessage(WM_OPTION_CHANGE_ACCOUNT, wParam, lParam);
-  return 0;
+void COptionPriceDockPane::BeforeViewsMessage(CDocument& document, UINT message) {
+  if (message != WM_PANE_SETLANG) return;
+  if (auto* option = dynamic_cast<COptionPriceDocument*>(&document)) option->UpdateTitle();
 }
-
-void COptionPriceDockPane::SendToViews(UINT message, WPARAM wParam) {
-  quoteboard::ForEachDocument(DocTemplate(), [&](CDocument& document) {
-    if (message == WM_PANE_SETLANG) {
-      if (auto* option = dynamic_cast<COptionPriceDocument*>(&document)) option->UpdateTitle();
-    }
-    quoteboard::SendToViews(document, message, wParam);
-  });
-}
-
-const CDocTemplate* COptionPriceDockPane::DocTemplate() const {
-  return m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
-}
-
-void COptionPriceDockPane::SetLang(int language) {
-  CBaseDockpane::SetLang(language);
-  SendToViews(WM_PANE_SETLANG, static_cast<WPARAM>(language));
-}
-
-void COptionPriceDockPane::SetFont(int size) { SendToViews(WM_PANE_SETFONT, static_cast<WPARAM>(size)); }
 
 void COptionPriceDockPane::OnCustomerSettingChange() {
   quoteboard::ForEachDocument(DocTemplate(), [](CDocument& document) {
@@ -210,6 +161,6 @@ void COptionPriceDockPane::OnCustomerSettingChange() {
 void COptionPriceDockPane::GetVistors(std::vector<void*>&) {}
 
 CString COptionPriceDockPane::GetSymbolClass() const {
-  COptionPriceDocument* document = m_pMainFrame ? m_pMainFrame->TabDocument(0) : nullptr;
+  COptionPriceDocument* document = GetMainFrame() ? GetMainFrame()->TabDocument(0) : nullptr;
   return document != nullptr ? document->GetTitle() : CString();
 }

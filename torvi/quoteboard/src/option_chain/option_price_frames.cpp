@@ -9,18 +9,11 @@
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
 
-namespace {
-
-// The splitter's pane number of its first column, the tree.
-constexpr int kTreeColumnPane = 2;
-
-}  // namespace
-
 // The inner MDI frame -----------------------------------------------------------------------
 
-IMPLEMENT_DYNCREATE(COptionPriceMainFrame, CMDIFrameWndEx2)
+IMPLEMENT_DYNCREATE(COptionPriceMainFrame, CQuoteTabsMainFrame)
 
-BEGIN_MESSAGE_MAP(COptionPriceMainFrame, CMDIFrameWndEx2)
+BEGIN_MESSAGE_MAP(COptionPriceMainFrame, CQuoteTabsMainFrame)
   ON_WM_CREATE()
   ON_WM_SIZE()
   ON_MESSAGE(WM_OPTION_NEW_TAB, &COptionPriceMainFrame::OnNewTab)
@@ -30,50 +23,28 @@ BEGIN_MESSAGE_MAP(COptionPriceMainFrame, CMDIFrameWndEx2)
   ON_MESSAGE(WM_OPTION_RELAYOUT, &COptionPriceMainFrame::OnRelayout)
 END_MESSAGE_MAP()
 
-COptionPriceMainFrame::COptionPriceMainFrame() : CMDIFrameWndEx2(kResourceId, CTorviTabCtrl::TAB_ADD_BUTTON) {}
+COptionPriceMainFrame::COptionPriceMainFrame()
+    : CQuoteTabsMainFrame(kResourceId, {kTemplateId, RUNTIME_CLASS(COptionPriceDocument), RUNTIME_CLASS(COptionPriceMDI),
+                                        RUNTIME_CLASS(COptionPriceView), /*auto_colour=*/true,
+                                        /*document_menu=*/false}) {}
 
 COptionPriceMainFrame::~COptionPriceMainFrame() = default;
 
-BOOL COptionPriceMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
-  cs.style &= ~WS_BORDER;
-  return CMDIFrameWndEx2::PreCreateWindow(cs);
-}
-
 int COptionPriceMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-  if (CMDIFrameWndEx2::OnCreate(lpCreateStruct) == -1) return -1;
-  if (!m_pDocTemplate) {
-    m_pDocTemplate = std::make_unique<QuoteBoardModule::CMultiDocTemplateEx>(
-        kTemplateId, RUNTIME_CLASS(COptionPriceDocument), RUNTIME_CLASS(COptionPriceMDI),
-        RUNTIME_CLASS(COptionPriceView));
-  }
-  EnableTabs(false);
+  if (CQuoteTabsMainFrame::OnCreate(lpCreateStruct) == -1) return -1;
+  PrepareTabs();
   NewTab(u"NEW 1");
   return 0;
 }
 
 void COptionPriceMainFrame::OnSize(UINT nType, int cx, int cy) {
-  CMDIFrameWndEx2::OnSize(nType, cx, cy);
+  CQuoteTabsMainFrame::OnSize(nType, cx, cy);
   RecalcLayout();
 }
 
 LRESULT COptionPriceMainFrame::OnRelayout(WPARAM, LPARAM) {
   RecalcLayout();
   return 0;
-}
-
-void COptionPriceMainFrame::EnableTabs(bool close_buttons) {
-  CMDITabInfo tabs;
-  tabs.m_style = CMFCTabCtrl::STYLE_3D;
-  tabs.m_bTabIcons = TRUE;
-  tabs.m_bAutoColor = TRUE;
-  tabs.m_bTabCloseButton = close_buttons ? TRUE : FALSE;
-  tabs.m_bActiveTabCloseButton = close_buttons ? TRUE : FALSE;
-  EnableMDITabbedGroups(TRUE, tabs);
-}
-
-CMFCTabCtrl* COptionPriceMainFrame::FirstTabGroup() const {
-  const CObList& groups = GetMDITabGroups();
-  return groups.IsEmpty() ? nullptr : static_cast<CMFCTabCtrl*>(groups.GetHead());
 }
 
 int COptionPriceMainFrame::GetTabCount() const {
@@ -102,20 +73,7 @@ BOOL COptionPriceMainFrame::NewTab(const CString& name) {
   } else {
     document->SetTitle(name);
   }
-  CCreateContext context;
-  context.m_pCurrentDoc = document;
-  context.m_pNewDocTemplate = m_pDocTemplate.get();
-  context.m_pNewViewClass = RUNTIME_CLASS(COptionPriceView);
-  auto* frame = dynamic_cast<COptionPriceMDI*>(RUNTIME_CLASS(COptionPriceMDI)->CreateObject());
-  if (frame == nullptr || !frame->LoadFrame(kTemplateId, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, this, &context)) {
-    // A frame that failed to load has deleted itself.
-    delete document;
-    return FALSE;
-  }
-  m_pDocTemplate->InitialUpdateFrame(frame, document, TRUE);
-  if (GetTabCount() > 1) EnableTabs(true);
-  RecalcLayout();
-  return TRUE;
+  return OpenTab(document);
 }
 
 LRESULT COptionPriceMainFrame::OnNewTab(WPARAM wParam, LPARAM) {
@@ -157,8 +115,7 @@ LRESULT COptionPriceMainFrame::OnChangeAccount(WPARAM wParam, LPARAM) {
 LRESULT COptionPriceMainFrame::OnTabClosing(WPARAM wParam, LPARAM) {
   CMFCTabCtrl* group = FirstTabGroup();
   if (group == nullptr || group->GetTabsNum() == 0) return 0;
-  if (auto* tabs = dynamic_cast<CTorviTabCtrl*>(group)) tabs->ClearOldData();
-  EnableTabs(group->GetTabsNum() > 2);
+  OnTabGoing();
   // The closing tab's chain goes: whichever tab is active, the others keep theirs.
   auto* closing = reinterpret_cast<CFrameWnd*>(wParam);
   if (closing == nullptr) closing = MDIGetActive();
@@ -211,26 +168,14 @@ void COptionPriceMDI::OnClose() {
 
 // The splitter frame ----------------------------------------------------------------------------
 
-IMPLEMENT_DYNCREATE(COptionPriceFrame, CFrameWnd)
+IMPLEMENT_DYNCREATE(COptionPriceFrame, CTreeListFrame)
 
-BOOL COptionPriceFrame::PreCreateWindow(CREATESTRUCT& cs) {
-  cs.style &= ~WS_BORDER;
-  return CFrameWnd::PreCreateWindow(cs);
-}
+COptionPriceFrame::COptionPriceFrame()
+    : CTreeListFrame({RUNTIME_CLASS(COptionTreeView), kTreeSize, RUNTIME_CLASS(COptionListView), kListSize}) {}
 
-BOOL COptionPriceFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
-  if (!m_Splitter.CreateStatic(this, 1, 2, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) return FALSE;
-  if (!m_Splitter.CreateView(0, 0, RUNTIME_CLASS(COptionTreeView), kTreeSize, pContext)) return FALSE;
-  return m_Splitter.CreateView(0, 1, RUNTIME_CLASS(COptionListView), kListSize, pContext);
-}
+COptionTreeView* COptionPriceFrame::GetTreeView() const { return dynamic_cast<COptionTreeView*>(TreeColumnView()); }
 
-COptionTreeView* COptionPriceFrame::GetTreeView() const {
-  return m_Splitter.GetSafeHwnd() ? dynamic_cast<COptionTreeView*>(m_Splitter.GetPane(0, 0)) : nullptr;
-}
-
-COptionListView* COptionPriceFrame::GetListView() const {
-  return m_Splitter.GetSafeHwnd() ? dynamic_cast<COptionListView*>(m_Splitter.GetPane(0, 1)) : nullptr;
-}
+COptionListView* COptionPriceFrame::GetListView() const { return dynamic_cast<COptionListView*>(ListColumnView()); }
 
 void COptionPriceFrame::SetTreeToggle(COptionTreeToggle* toggle) {
   m_pToggle = toggle;
@@ -245,13 +190,13 @@ CString COptionPriceFrame::GetSelectedSymbol() const {
 
 void COptionPriceFrame::ShowTreePane(bool show) {
   if (show) {
-    m_Splitter.ShowPane(kTreeColumnPane);
+    ShowTreeColumn(true);
     return;
   }
   int width = 0;
   int least = 0;
   m_Splitter.GetColumnInfo(0, width, least);
-  m_Splitter.HidePane(kTreeColumnPane);
+  ShowTreeColumn(false);
   // Hidden before its first layout, the tree comes back at its first width.
   if (width <= 0) m_Splitter.SetRowPos(kTreeSize.cx);
 }

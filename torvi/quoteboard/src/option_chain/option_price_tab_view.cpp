@@ -11,14 +11,7 @@ BEGIN_MESSAGE_MAP(COptionPriceTabView, CMyTabView)
   ON_MESSAGE(WM_OPTION_NEW_TAB, &COptionPriceTabView::OnNewTab)
 END_MESSAGE_MAP()
 
-COptionPriceTabView::COptionPriceTabView() = default;
-
-BOOL COptionPriceTabView::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                                 CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
-  const BOOL result = CMyTabView::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext);
-  if (result) SetUpTabs(WM_OPTION_NEW_TAB);
-  return result;
-}
+COptionPriceTabView::COptionPriceTabView() : CMyTabView(WM_OPTION_NEW_TAB) {}
 
 LRESULT COptionPriceTabView::OnNewTab(WPARAM wParam, LPARAM lParam) {
   if (wParam == 0) return 0;

@@ -8,6 +8,7 @@
 #include "config_store/config_data.h"
 #include "config_store/support_feature_base.h"
 #include "mfc/settings_store.h"
+#include "module/frame_below_form.h"
 #include "module/order_form_steps.h"
 #include "module/quoteboard_module.h"
 #include "option_chain/option_price_view_template.h"
@@ -478,14 +479,7 @@ void COptionPriceView::OnSize(UINT nType, int cx, int cy) {
 LRESULT COptionPriceView::LayoutFrame(WPARAM, LPARAM) {
   COptionPriceFrame* frame = GetFrame();
   if (frame == nullptr) return 0;
-  CRect client;
-  GetClientRect(&client);
-  if (::GetScrollPos(GetSafeHwnd(), SB_HORZ) != 0) {
-    ScrollToPosition(CPoint(0, GetScrollPosition().y));
-    ::SetScrollPos(GetSafeHwnd(), SB_HORZ, 0, TRUE);
-  }
-  const CSize form = GetTotalSize();
-  frame->MoveWindow(0, form.cy, std::max<int>(client.Width(), form.cx), std::max<int>(client.Height() - form.cy, 0));
+  quoteboard::PlaceFrameBelowForm(*this, *frame);
   frame->RecalcLayout();
   return 0;
 }

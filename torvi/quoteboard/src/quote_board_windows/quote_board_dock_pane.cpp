@@ -4,7 +4,6 @@
 
 #include "base/logging.h"
 #include "common_api/comm_data.h"
-#include "config_store/config_data.h"
 #include "crypt/text_cipher.h"
 #include "mfc/settings_store.h"
 #include "module/dock_pane_frames.h"
@@ -14,39 +13,20 @@
 #include "quoteboard/quote_board_view.h"
 #include "ui/panes/pane_state_key.h"
 
-IMPLEMENT_SERIAL(CQuoteBoardDockPane, CBaseDockpane, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CQuoteBoardDockPane, CQuoteTabsDockPane, VERSIONABLE_SCHEMA | 1)
 
-BEGIN_MESSAGE_MAP(CQuoteBoardDockPane, CBaseDockpane)
-  ON_WM_CREATE()
-  ON_WM_SIZE()
-  ON_WM_DESTROY()
-  ON_MESSAGE(WM_QUOTE_CHANGE_ACCOUNT, &CQuoteBoardDockPane::OnNotifyChangeAccountID)
+BEGIN_MESSAGE_MAP(CQuoteBoardDockPane, CQuoteTabsDockPane)
+  ON_MESSAGE(WM_QUOTE_CHANGE_ACCOUNT, &CQuoteBoardDockPane::OnChangeAccountID)
   ON_MESSAGE(WM_QUOTE_BOARD_VIEW_ID, &CQuoteBoardDockPane::OnQuoteBoardViewID)
 END_MESSAGE_MAP()
 
-CQuoteBoardDockPane::CQuoteBoardDockPane() = default;
+CQuoteBoardDockPane::CQuoteBoardDockPane()
+    : CQuoteTabsDockPane([]() -> CFrameWnd* { return new CQuoteBoardMainFrame; }, WM_QUOTE_CHANGE_ACCOUNT) {}
+
 CQuoteBoardDockPane::~CQuoteBoardDockPane() = default;
 
-int CQuoteBoardDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-  if (CBaseDockpane::OnCreate(lpCreateStruct) == -1) return -1;
-  m_pMainFrame = static_cast<CQuoteBoardMainFrame*>(
-      quoteboard::MakePaneMainFrame(*this, []() -> CFrameWnd* { return new CQuoteBoardMainFrame; }));
-  SetLang(CConfigData::GetInstance()->GetLangue());
-  return 1;
-}
-
-void CQuoteBoardDockPane::OnSize(UINT nType, int cx, int cy) {
-  if (m_pMainFrame && m_pMainFrame->GetSafeHwnd()) {
-    m_pMainFrame->MoveWindow(0, 0, cx, cy);
-    m_pMainFrame->RecalcLayout();
-  }
-  CBaseDockpane::OnSize(nType, cx, cy);
-}
-
-void CQuoteBoardDockPane::OnDestroy() {
-  // The frame goes with the pane's window and deletes itself.
-  m_pMainFrame = nullptr;
-  CBaseDockpane::OnDestroy();
+CQuoteBoardMainFrame* CQuoteBoardDockPane::GetMainFrame() const {
+  return static_cast<CQuoteBoardMainFrame*>(m_pMainFrame);
 }
 
 // Saved state --------------------------------------------------------------------------------
@@ -56,30 +36,20 @@ CString CQuoteBoardDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, 
 }
 
 BOOL CQuoteBoardDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const BOOL result = CBaseDockpane::SaveState(lpszProfileName, nIndex, uiID);
-  const CString section = GetSectionStr(lpszProfileName, nIndex, uiID);
-  CSettingsStoreSP factory;
-  CSettingsStore& store = factory.Create(FALSE, FALSE);
-  CMFCTabCtrl* tabs = m_pMainFrame ? m_pMainFrame->FirstTabGroup() : nullptr;
-  if (!store.CreateKey(section.GetString()) || tabs == nullptr) return result;
-  store.Write(u"TabNum", tabs->GetTabsNum());
-  for (int index = 0; index < tabs->GetTabsNum(); ++index) {
-    auto* child = dynamic_cast<CMDIChildWndEx2*>(tabs->GetTabWnd(index));
-    if (child == nullptr) {
-      LOG(ERROR) << "Can't load the tab ctrl!";
-      return 0;
-    }
-    auto* document = dynamic_cast<CQuoteBoardDocument*>(child->GetActiveDocument());
-    CQuoteBoardView* view = document ? document->GetQuoteBoardView() : nullptr;
-    if (view == nullptr) continue;
-    CSettingsStoreSP tab_factory;
-    CSettingsStore& tab = tab_factory.Create(FALSE, FALSE);
-    if (!tab.CreateKey(quoteboard::TabSection(section, index).GetString())) continue;
-    tab.Write(u"Title", document->GetTitle().GetString());
-    view->SaveTabState(tab);
-    tab.Write(u"WindowID", m_nWindowId);
-  }
-  return result;
+  const BOOL result = CQuoteTabsDockPane::SaveState(lpszProfileName, nIndex, uiID);
+  return SaveTabs(GetSectionStr(lpszProfileName, nIndex, uiID), result);
+}
+
+bool CQuoteBoardDockPane::HasTabValues(CDocument* document) {
+  auto* quote = dynamic_cast<CQuoteBoardDocument*>(document);
+  return quote != nullptr && quote->GetQuoteBoardView() != nullptr;
+}
+
+void CQuoteBoardDockPane::SaveTabValues(CDocument& document, CSettingsStore& tab) {
+  auto& quote = static_cast<CQuoteBoardDocument&>(document);
+  tab.Write(u"Title", quote.GetTitle().GetString());
+  quote.GetQuoteBoardView()->SaveTabState(tab);
+  tab.Write(u"WindowID", m_nWindowId);
 }
 
 CQuoteBoardView* CQuoteBoardDockPane::TabToRestore(int index, const CString& title, bool& stop) {
@@ -104,7 +74,7 @@ CQuoteBoardView* CQuoteBoardDockPane::TabToRestore(int index, const CString& tit
 }
 
 BOOL CQuoteBoardDockPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const BOOL result = CBaseDockpane::LoadState(lpszProfileName, nIndex, uiID);
+  const BOOL result = CQuoteTabsDockPane::LoadState(lpszProfileName, nIndex, uiID);
   const CString section = GetSectionStr(lpszProfileName, nIndex, uiID);
   CSettingsStoreSP factory;
   CSettingsStore& store = factory.Create(FALSE, TRUE);
@@ -182,29 +152,6 @@ LRESULT CQuoteBoardDockPane::OnQuoteBoardViewID(WPARAM wParam, LPARAM) {
   }
   return 0;
 }
-
-// Changes passed down -----------------------------------------------------------------------------
-
-LRESULT CQuoteBoardDockPane::OnNotifyChangeAccountID(WPARAM wParam, LPARAM lParam) {
-  if (m_pMainFrame && m_pMainFrame->GetSafeHwnd()) m_pMainFrame->SendMessage(WM_QUOTE_CHANGE_ACCOUNT, wParam, lParam);
-  return 0;
-}
-
-void CQuoteBoardDockPane::SendToViews(UINT message, WPARAM wParam) {
-  quoteboard::ForEachDocument(DocTemplate(),
-                              [&](CDocument& document) { quoteboard::SendToViews(document, message, wParam); });
-}
-
-const CDocTemplate* CQuoteBoardDockPane::DocTemplate() const {
-  return m_pMainFrame ? m_pMainFrame->GetDocTemplate() : nullptr;
-}
-
-void CQuoteBoardDockPane::SetLang(int language) {
-  CBaseDockpane::SetLang(language);
-  SendToViews(WM_PANE_SETLANG, static_cast<WPARAM>(language));
-}
-
-void CQuoteBoardDockPane::SetFont(int size) { SendToViews(WM_PANE_SETFONT, static_cast<WPARAM>(size)); }
 
 void CQuoteBoardDockPane::OnCustomerSettingChange() {
   quoteboard::ForEachDocument(DocTemplate(), [](CDocument& each) {

@@ -14,8 +14,6 @@ namespace {
 using quoteboard_ids::kQuoteTemplateId;
 // Untitled tabs are numbered 0 to this, then 0 again.
 constexpr int kLastUntitledNumber = 10;
-// The splitter's pane number of its first column, the tree.
-constexpr int kTreeColumnPane = 2;
 
 // What a quote view needs of its splitter frame, over a CQuoteBoardFrame. The frame deletes
 // itself with its window, so the link holds only its handle.
@@ -84,57 +82,28 @@ void CollectQuoteTabVisitors(CQuoteBoardDocument& document, std::vector<void*>& 
 
 // The inner MDI frame -----------------------------------------------------------------------
 
-IMPLEMENT_DYNCREATE(CQuoteBoardMainFrame, CMDIFrameWndEx2)
+IMPLEMENT_DYNCREATE(CQuoteBoardMainFrame, CQuoteTabsMainFrame)
 
-BEGIN_MESSAGE_MAP(CQuoteBoardMainFrame, CMDIFrameWndEx2)
+BEGIN_MESSAGE_MAP(CQuoteBoardMainFrame, CQuoteTabsMainFrame)
   ON_WM_CREATE()
-  ON_WM_SIZE()
   ON_MESSAGE(WM_QUOTE_NEW_TAB, &CQuoteBoardMainFrame::OnNewTab)
   ON_MESSAGE(WM_QUOTE_CHANGE_ACCOUNT, &CQuoteBoardMainFrame::OnChangeAccount)
   ON_MESSAGE(WM_QUOTE_TAB_CLOSING, &CQuoteBoardMainFrame::OnTabClosing)
 END_MESSAGE_MAP()
 
-CQuoteBoardMainFrame::CQuoteBoardMainFrame() : CMDIFrameWndEx2(kResourceId, CTorviTabCtrl::TAB_ADD_BUTTON) {}
+CQuoteBoardMainFrame::CQuoteBoardMainFrame()
+    : CQuoteTabsMainFrame(kResourceId, {kQuoteTemplateId, RUNTIME_CLASS(CQuoteBoardDocument),
+                                        RUNTIME_CLASS(CQuoteBoardMDIFrame), RUNTIME_CLASS(CQuoteBoardView),
+                                        /*auto_colour=*/false, /*document_menu=*/true}) {}
 
 CQuoteBoardMainFrame::~CQuoteBoardMainFrame() = default;
 
-BOOL CQuoteBoardMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
-  cs.style &= ~WS_BORDER;
-  return CMDIFrameWndEx2::PreCreateWindow(cs);
-}
-
-BOOL CQuoteBoardMainFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
-  return CMDIFrameWndEx2::OnCreateClient(lpcs, pContext);
-}
-
 int CQuoteBoardMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-  if (CMDIFrameWndEx2::OnCreate(lpCreateStruct) == -1) return -1;
-  if (!m_pDocTemplate) {
-    m_pDocTemplate = std::make_unique<QuoteBoardModule::CMultiDocTemplateEx>(kQuoteTemplateId, RUNTIME_CLASS(CQuoteBoardDocument),
-                                                           RUNTIME_CLASS(CQuoteBoardMDIFrame),
-                                                           RUNTIME_CLASS(CQuoteBoardView));
-  }
-  EnableTabs(false);
+  if (CQuoteTabsMainFrame::OnCreate(lpCreateStruct) == -1) return -1;
+  PrepareTabs();
   quoteboard::ScopedQuoteBoardResources resources;
   NewTab(u"NEW 1", nullptr);
   return 0;
-}
-
-void CQuoteBoardMainFrame::OnSize(UINT nType, int cx, int cy) { CMDIFrameWndEx2::OnSize(nType, cx, cy); }
-
-void CQuoteBoardMainFrame::EnableTabs(bool close_buttons) {
-  CMDITabInfo tabs;
-  tabs.m_style = CMFCTabCtrl::STYLE_3D;
-  tabs.m_bTabIcons = TRUE;
-  tabs.m_bDocumentMenu = TRUE;
-  tabs.m_bTabCloseButton = close_buttons ? TRUE : FALSE;
-  tabs.m_bActiveTabCloseButton = close_buttons ? TRUE : FALSE;
-  EnableMDITabbedGroups(TRUE, tabs);
-}
-
-CMFCTabCtrl* CQuoteBoardMainFrame::FirstTabGroup() const {
-  const CObList& groups = GetMDITabGroups();
-  return groups.IsEmpty() ? nullptr : static_cast<CMFCTabCtrl*>(groups.GetHead());
 }
 
 BOOL CQuoteBoardMainFrame::NewTab(const CString& title, CQuoteBoardView** view) {
@@ -149,20 +118,7 @@ BOOL CQuoteBoardMainFrame::NewTab(const CString& title, CQuoteBoardView** view) 
   } else {
     document->SetTitle(title);
   }
-  CCreateContext context;
-  context.m_pCurrentDoc = document;
-  context.m_pNewDocTemplate = m_pDocTemplate.get();
-  context.m_pNewViewClass = RUNTIME_CLASS(CQuoteBoardView);
-  auto* frame = dynamic_cast<CQuoteBoardMDIFrame*>(RUNTIME_CLASS(CQuoteBoardMDIFrame)->CreateObject());
-  if (frame == nullptr || !frame->LoadFrame(kQuoteTemplateId, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, this, &context)) {
-    // A frame that failed to load has deleted itself.
-    delete document;
-    return FALSE;
-  }
-  m_pDocTemplate->InitialUpdateFrame(frame, document, TRUE);
-  CMFCTabCtrl* group = FirstTabGroup();
-  if (group != nullptr && group->GetTabsNum() > 1) EnableTabs(true);
-  RecalcLayout();
+  if (!OpenTab(document)) return FALSE;
   if (view != nullptr) *view = document->GetQuoteBoardView();
   return TRUE;
 }
@@ -185,9 +141,7 @@ LRESULT CQuoteBoardMainFrame::OnChangeAccount(WPARAM wParam, LPARAM) {
 }
 
 LRESULT CQuoteBoardMainFrame::OnTabClosing(WPARAM, LPARAM) {
-  CMFCTabCtrl* group = FirstTabGroup();
-  if (auto* tabs = dynamic_cast<CTorviTabCtrl*>(group)) tabs->ClearOldData();
-  EnableTabs(group != nullptr && group->GetTabsNum() > 2);
+  OnTabGoing();
   return 0;
 }
 
@@ -223,25 +177,13 @@ void CQuoteBoardMDIFrame::CloseTab() {
 
 // The splitter frame ----------------------------------------------------------------------------
 
-IMPLEMENT_DYNCREATE(CQuoteBoardFrame, CFrameWnd)
+IMPLEMENT_DYNCREATE(CQuoteBoardFrame, CTreeListFrame)
 
-BOOL CQuoteBoardFrame::PreCreateWindow(CREATESTRUCT& cs) {
-  cs.style &= ~WS_BORDER;
-  return CFrameWnd::PreCreateWindow(cs);
-}
-
-BOOL CQuoteBoardFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
-  if (!m_Splitter.CreateStatic(this, 1, 2, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) return FALSE;
-  if (!m_Splitter.CreateView(0, 0, RUNTIME_CLASS(CMarketTreePaneView), kTreeSize, pContext)) return FALSE;
-  return m_Splitter.CreateView(0, 1, RUNTIME_CLASS(CMarketListPaneView), kListSize, pContext);
-}
-
-CWnd* CQuoteBoardFrame::GetTreePane() const {
-  return m_Splitter.GetSafeHwnd() ? m_Splitter.GetPane(0, 0) : nullptr;
-}
+CQuoteBoardFrame::CQuoteBoardFrame()
+    : CTreeListFrame({RUNTIME_CLASS(CMarketTreePaneView), kTreeSize, RUNTIME_CLASS(CMarketListPaneView), kListSize}) {}
 
 CMarketListPaneView* CQuoteBoardFrame::GetListPane() const {
-  return m_Splitter.GetSafeHwnd() ? dynamic_cast<CMarketListPaneView*>(m_Splitter.GetPane(0, 1)) : nullptr;
+  return dynamic_cast<CMarketListPaneView*>(ListColumnView());
 }
 
 CSymbolTreeCtrl* CQuoteBoardFrame::GetTreeCtrl() const {
@@ -257,12 +199,4 @@ CQuoteBoardList* CQuoteBoardFrame::GetGrid() const {
 void CQuoteBoardFrame::SetTreeLink(CTreeSelectionLink* link) {
   m_pTreeLink = link;
   if (CMarketListPaneView* list = GetListPane()) list->SetTreeSelectionLink(link);
-}
-
-void CQuoteBoardFrame::ShowSplitPane(BOOL show) {
-  if (show) {
-    m_Splitter.ShowPane(kTreeColumnPane);
-  } else {
-    m_Splitter.HidePane(kTreeColumnPane);
-  }
 }

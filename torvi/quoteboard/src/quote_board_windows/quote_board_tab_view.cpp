@@ -67,7 +67,15 @@ BEGIN_MESSAGE_MAP(CMyTabView, CView)
 END_MESSAGE_MAP()
 
 CMyTabView::CMyTabView() = default;
+CMyTabView::CMyTabView(UINT new_tab_message) : m_nNewTabMessage(new_tab_message) {}
 CMyTabView::~CMyTabView() = default;
+
+BOOL CMyTabView::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                        CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
+  const BOOL result = CView::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext);
+  if (result && m_nNewTabMessage != 0) SetUpTabs(m_nNewTabMessage);
+  return result;
+}
 
 int CMyTabView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CView::OnCreate(lpCreateStruct) == -1) return -1;
@@ -185,14 +193,7 @@ BEGIN_MESSAGE_MAP(CQuoteBoardTabView, CMyTabView)
   ON_MESSAGE(WM_QUOTE_NEW_TAB, &CQuoteBoardTabView::OnNewTab)
 END_MESSAGE_MAP()
 
-CQuoteBoardTabView::CQuoteBoardTabView() = default;
-
-BOOL CQuoteBoardTabView::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                                CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
-  const BOOL result = CMyTabView::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext);
-  if (result) SetUpTabs(WM_QUOTE_NEW_TAB);
-  return result;
-}
+CQuoteBoardTabView::CQuoteBoardTabView() : CMyTabView(WM_QUOTE_NEW_TAB) {}
 
 LRESULT CQuoteBoardTabView::OnNewTab(WPARAM wParam, LPARAM lParam) {
   if (wParam == 0) return 0;

@@ -7,6 +7,7 @@
 #include "common_api/position_mode.h"
 #include "common_api/symbol_detail_database.h"
 #include "config_store/config_data.h"
+#include "module/frame_below_form.h"
 #include "module/quoteboard_module.h"
 #include "module/order_form_steps.h"
 #include "module/quoteboard_ids.h"
@@ -402,14 +403,7 @@ void CQuoteBoardView::OnSize(UINT nType, int cx, int cy) {
 LRESULT CQuoteBoardView::LayoutFrame(WPARAM, LPARAM) {
   CWnd* frame = m_pFrame ? m_pFrame->GetFrameWnd() : nullptr;
   if (frame == nullptr || frame->GetSafeHwnd() == nullptr) return 0;
-  CRect client;
-  GetClientRect(&client);
-  if (::GetScrollPos(GetSafeHwnd(), SB_HORZ) != 0) {
-    ScrollToPosition(CPoint(0, GetScrollPosition().y));
-    ::SetScrollPos(GetSafeHwnd(), SB_HORZ, 0, TRUE);
-  }
-  const CSize form = GetTotalSize();
-  frame->MoveWindow(0, form.cy, std::max<int>(client.Width(), form.cx), client.Height() - form.cy);
+  quoteboard::PlaceFrameBelowForm(*this, *frame);
   m_pFrame->RecalcLayout();
   return 0;
 }

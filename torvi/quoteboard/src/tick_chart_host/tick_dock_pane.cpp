@@ -3,6 +3,7 @@
 #include "config_store/config_data.h"
 #include "mfc/frame_wnd.h"
 #include "mfc/settings_store.h"
+#include "mfc/win_app.h"
 #include "module/quoteboard_module.h"
 #include "quoteboard/quoteboard_exports.h"
 #include "quoteboard/tick_view.h"

@@ -28,6 +28,7 @@
 
 struct BasePushRespond;
 class CAPITrait;
+class CSymbolDetailLife;
 
 class CAEClearTradeFeed {
  public:
@@ -66,15 +67,12 @@ class CAEClearTradeFeed {
   // The exchange's time in seconds since 1970; by default the data cache's.
   void SetClockForTesting(Clock clock) { m_Clock = clock; }
 
-  // One push's wait for its symbol details.
-  class CountDown;
-
  private:
   UpdateHandler m_UpdateHandler;
   Sender m_Sender;
   Clock m_Clock;
   // Whether the object is still there, for a deadline or detail that comes after it went.
-  boost::shared_ptr<class CAEClearTradeFeedLife> m_pLife;
+  boost::shared_ptr<CSymbolDetailLife> m_pLife;
 };
 
 #endif  // TORVI_SETTLE_PANE_INCLUDE_SETTLE_PANE_AE_CLEAR_TRADE_FEED_H_

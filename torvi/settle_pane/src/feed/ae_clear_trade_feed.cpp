@@ -1,20 +1,19 @@
 #include "settle_pane/ae_clear_trade_feed.h"
 
-#include <atomic>
 #include <ctime>
-#include <mutex>
 #include <string>
+#include <vector>
 
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
-#include "base/bind.h"
 #include "base/logging.h"
 #include "common_api/broadcast_manage2.h"
 #include "common_api/comm_data.h"
 #include "common_api/module_exports.h"
+#include "common_api/symbol_detail_countdown.h"
+#include "common_api/symbol_detail_life.h"
 #include "mfc/string_conversion.h"
-#include "torvi_core/torvi_process_thread.h"
 #include "torviapi/api_exception.h"
 #include "torviapi/api_handles_built.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
@@ -23,63 +22,19 @@
 using boost::placeholders::_1;
 using boost::placeholders::_2;
 
-// Whether the feed still lives: a deadline or a detail that comes later hands nothing on
-// after the feed went.
-class CAEClearTradeFeedLife {
- public:
-  std::mutex lock;
-  bool alive = true;
-};
-
-// Each detail that comes, or does not, counts down; the last one, or the deadline, hands
-// the rows on, once.
-class CAEClearTradeFeed::CountDown {
- public:
-  CountDown(int count, Closure final, boost::shared_ptr<CAEClearTradeFeedLife> life)
-      : m_nLeft(count), m_Final(std::move(final)), m_pLife(std::move(life)) {}
-
-  void CountOne() {
-    if (m_nLeft.fetch_sub(1) == 1) Finish();
-  }
-
-  void Finish() {
-    if (m_bDone.exchange(true)) return;
-    std::lock_guard<std::mutex> hold(m_pLife->lock);
-    if (m_pLife->alive) m_Final();
-  }
-
-  static void OnDeadline(boost::shared_ptr<CountDown> countdown) { countdown->Finish(); }
-
- private:
-  std::atomic<int> m_nLeft;
-  std::atomic<bool> m_bDone{false};
-  Closure m_Final;
-  boost::shared_ptr<CAEClearTradeFeedLife> m_pLife;
-};
-
 namespace {
 
 constexpr std::int64_t kExchangeZoneOffset = 8 * 3600;
-
-bool OnSymbolDetail(boost::shared_ptr<CAEClearTradeData> row, boost::shared_ptr<CAEClearTradeFeed::CountDown> pending,
-                    void* detail) {
-  if (detail != nullptr) row->SetPriceText(static_cast<const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP*>(detail)->DecInPremium);
-  pending->CountOne();
-  return detail != nullptr;
-}
 
 }  // namespace
 
 CAEClearTradeFeed::CAEClearTradeFeed()
     : m_Sender([](const Handle& handle) { handle->Request(); }),
       m_Clock([] { return CCommData::GetInstance()->GetExchangeTime().GetTime(); }),
-      m_pLife(boost::make_shared<CAEClearTradeFeedLife>()) {}
+      m_pLife(boost::make_shared<CSymbolDetailLife>()) {}
 
 CAEClearTradeFeed::~CAEClearTradeFeed() {
-  {
-    std::lock_guard<std::mutex> hold(m_pLife->lock);
-    m_pLife->alive = false;
-  }
+  m_pLife->End();
   CCommData::GetInstance()->RemoveGetSymbolDetailFinal(this);
   m_UpdateHandler.clear();
 }
@@ -140,24 +95,15 @@ void CAEClearTradeFeed::OnClearingTradePush(const boost::shared_ptr<BasePushResp
 
 void CAEClearTradeFeed::DeliverAfterSymbolDetails(Rows rows) {
   if (!rows) return;
+  std::vector<CSymbolDetailCountdown::LookUp> look_ups;
+  look_ups.reserve(static_cast<std::size_t>(rows->CountRowsWithSymbol()));
+  for (const auto& row : *rows) {
+    if (row->m_strSymbol.IsEmpty()) continue;
+    look_ups.push_back({std::string(static_cast<LPSTR>(CW2A(row->m_strSymbol.GetString(), CP_THREAD_ACP))),
+                        [row](const CSymbolDetailCountdown::Detail& detail) { row->SetPriceText(detail.DecInPremium); }});
+  }
   const Closure deliver = [this, rows] {
     if (m_UpdateHandler) m_UpdateHandler(rows);
   };
-  const int count = rows->CountRowsWithSymbol();
-  if (count == 0) {
-    std::lock_guard<std::mutex> hold(m_pLife->lock);
-    if (m_pLife->alive) deliver();
-    return;
-  }
-  auto pending = boost::make_shared<CountDown>(count, deliver, m_pLife);
-  // Held by the deadline too, so that a detail that never comes holds nothing back.
-  TorviProcessThread::PostDelayedTask(TorviProcessThread::API, FROM_HERE, base::Bind(&CountDown::OnDeadline, pending),
-                                      kSymbolDetailDeadline);
-  for (const auto& row : *rows) {
-    if (row->m_strSymbol.IsEmpty()) continue;
-    const std::string symbol(static_cast<LPSTR>(CW2A(row->m_strSymbol.GetString(), CP_THREAD_ACP)));
-    const bool asked = CCommData::GetInstance()->GetSymbolDetailFinal(
-        this, symbol, boost::bind(&OnSymbolDetail, row, pending, _1), true);
-    if (!asked) pending->CountOne();
-  }
+  CSymbolDetailCountdown::Start(this, look_ups, deliver, m_pLife, kSymbolDetailDeadline);
 }

@@ -3,6 +3,7 @@
 #include "base/logging.h"
 #include "mfc/menu.h"
 #include "mfc/message_map.h"
+#include "ui/grid/grid_row_trait_xp.h"
 #include "win32/cursor.h"
 #include "win32/listview.h"
 
@@ -22,6 +23,24 @@ COrderListView::~COrderListView() = default;
 int COrderListView::CreateGrid(LPCREATESTRUCT create, DWORD style) {
   if (CBaseView::OnCreate(create) == -1) return -1;
   return m_Grid.Create(style, CRect(), this, m_nGridId) ? 0 : -1;
+}
+
+void COrderListView::PrepareOrderGrid(CGridParentMode* mode, bool xp_rows) {
+  // The mode first: its filter and sorter n belong to column n, the hidden label column's
+  // too, so that a column's filter tasks reach that column's filter.
+  m_Grid.SetMode(mode);
+  m_Grid.SetMultiColumnsSorter();
+  m_Grid.SetCellMargin(1.2);
+  if (xp_rows) m_Grid.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
+  m_Grid.InsertHiddenLabelColumn();
+}
+
+void COrderListView::FitOrderColumns(std::span<const int> hidden, COLORREF odd, COLORREF even) {
+  m_Grid.FitAllColumns(TRUE);
+  for (int column : hidden) {
+    if (column < m_Grid.GetColumnCount()) m_Grid.ShowColumn(column, FALSE);
+  }
+  m_Grid.SetRowColor(odd, even);
 }
 
 void COrderListView::OnSize(UINT type, int cx, int cy) {

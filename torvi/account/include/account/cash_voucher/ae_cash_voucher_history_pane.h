@@ -20,6 +20,7 @@
 #include "account/cash_voucher/ae_cash_voucher_pane_base.h"
 #include "account/cash_voucher/cash_voucher_item.h"
 #include "mfc/common_controls.h"
+#include "shared_controls/request_rest.h"
 
 class CAPITrait;
 class CCashVoucherMode;
@@ -62,7 +63,6 @@ class CAeCashVoucherHistoryPane : public CAeCashVoucherPaneBase {
   void OnCancelVoucher();
   void OnRClickList(NMHDR* pNMHDR, LRESULT* pResult);
   void InitGrid();
-  void SetBusy(int busy);
 
   DECLARE_MESSAGE_MAP()
 
@@ -71,8 +71,7 @@ class CAeCashVoucherHistoryPane : public CAeCashVoucherPaneBase {
   CDateTimeCtrl m_FromPicker;
   CDateTimeCtrl m_ToPicker;
   CString m_strRequestBy;
-  int m_nBusy = 0;
-  int m_nCountdown = 0;
+  CRequestRest m_Rest;
   int m_nClickedRow = -1;
 };
 

@@ -119,11 +119,10 @@ class CListPanelDownView : public CTodayOrderListView {
   // Resets the Fill Time header's filter to the list's earliest and latest fills.
   void ResetFillTimeFilter();
 
-  // The cell traits' callbacks; `owner` is the view.
-  static int GetOrderNoValue(const int& row, void* owner);
-  static std::tuple<char, char, char> GetOrderNoColour(const int& row, void* owner);
+  // The cell traits' callbacks of this list; `owner` is the view's CellList().
   static int GetStatusValue(const int& row, void* owner);
   static int GetAckValue(int row, int column, double& value, void* owner);
+  // The sell colour also without an order.
   int GetSideValue(int row, int column, double& value);
   CString GetCellText(OrderRow item, int column) override;
 

@@ -21,6 +21,7 @@
 
 #include "mfc/common_controls.h"
 #include "mfc/ole_date_time.h"
+#include "shared_controls/request_rest.h"
 #include "torviapi/replies/covered_call_transfer_replies.h"
 #include "ui/grid/modes/grid_mode.h"
 #include "ui/grid/multipurpose_grid_list_ctrl.h"
@@ -114,7 +115,7 @@ class CInstrumentTransferHistoryPane : public CRCPaneDialog {
   int MakeCSVFile(CString& text);
   void OnExportToCSV();
   void OnRequestBtnClick();
-  bool IsRequesting() const { return m_bRequesting; }
+  bool IsRequesting() const { return m_Rest.IsResting(); }
 
   CMultipurposeGridListCtrl& GetListForTesting() { return m_wndList; }
 
@@ -136,8 +137,7 @@ class CInstrumentTransferHistoryPane : public CRCPaneDialog {
   CDateTimeCtrl m_FromDate;
   CDateTimeCtrl m_ToDate;
   CString m_strClientCode;
-  bool m_bRequesting = false;
-  int m_nRestCountdown = 0;
+  CRequestRest m_Rest;
 };
 
 #endif  // TORVI_ACCOUNT_INCLUDE_ACCOUNT_FUND_TRANSFER_INSTRUMENT_TRANSFER_HISTORY_PANE_H_

@@ -15,15 +15,13 @@
 #include <boost/shared_ptr.hpp>
 
 #include "account/instrument_voucher/instrument_voucher.h"
-#include "mfc/common_controls.h"
-#include "mfc/docking/pane_dialog.h"
-#include "ui/grid/multipurpose_grid_list_ctrl.h"
+#include "shared_controls/dated_history_pane.h"
 
 class InstrumentVoucherHistoryMode;
 template <class Contain>
 class CVoucherGridMode;
 
-class InstrumentVoucherApprovalHistoryPane : public CPaneDialog {
+class InstrumentVoucherApprovalHistoryPane : public CDatedHistoryPane {
   DECLARE_DYNCREATE(InstrumentVoucherApprovalHistoryPane)
 
  public:
@@ -40,9 +38,6 @@ class InstrumentVoucherApprovalHistoryPane : public CPaneDialog {
   InstrumentVoucherApprovalHistoryPane();
   ~InstrumentVoucherApprovalHistoryPane() override;
 
-  BOOL Create(LPCWSTR title, CWnd* parent, UINT style, UINT id);
-  using CPaneDialog::Create;
-
   // The control texts and headings of the language, the columns refitted.
   void SetLang();
   // The list and the model, for the safe close.
@@ -54,15 +49,13 @@ class InstrumentVoucherApprovalHistoryPane : public CPaneDialog {
   void OnListUpdate(boost::shared_ptr<InstruemtVoucherContain> vouchers);
 
   CMultipurposeGridListCtrl& GetListForTesting() { return m_wndList; }
-  CDateTimeCtrl& GetFromPickerForTesting() { return m_FromPicker; }
-  CDateTimeCtrl& GetToPickerForTesting() { return m_ToPicker; }
+  CDateTimeCtrl& GetFromPickerForTesting() { return m_ctrlDateFrom; }
+  CDateTimeCtrl& GetToPickerForTesting() { return m_ctrlDateTo; }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
-  void OnSize(UINT nType, int cx, int cy);
   void OnRequest();
-  void OnUpdateRequest(CCmdUI* pCmdUI);
   void InitGrid();
   void ReloadHeadings();
 
@@ -71,12 +64,9 @@ class InstrumentVoucherApprovalHistoryPane : public CPaneDialog {
  private:
   using GridMode = CVoucherGridMode<InstruemtVoucherContain>;
 
-  CMultipurposeGridListCtrl m_wndList;
   // Shared so that the GRID thread, which may be in one of its tasks when the window goes,
   // frees it after that task.
   boost::shared_ptr<GridMode> m_pGridMode;
-  CDateTimeCtrl m_FromPicker;
-  CDateTimeCtrl m_ToPicker;
   CString m_strRequestBy;
   std::unique_ptr<InstrumentVoucherHistoryMode> m_pMode;
 };

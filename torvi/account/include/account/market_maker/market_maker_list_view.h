@@ -57,14 +57,9 @@ class CMarketMakerListView : public CWaitingOrderListView {
 
   CString GetCellText(OrderRow item, int column) override;
 
-  // The cell traits' callbacks; `owner` is the view.
-  static int GetOrderNoValue(const int& row, void* owner);
-  static std::tuple<char, char, char> GetOrderNoColour(const int& row, void* owner);
+  // The cell traits' callbacks of this list; `owner` is the view's CellList().
   static int GetStatusValue(int row, int column, double& value, void* owner);
-  static bool IsOthersOrder(const int& row, void* owner);
   static int GetPriceQtyValue(int row, int column, double& value, void* owner);
-  static void GetPriceFormat(void* owner, const int& row, int& decimals, int& ticks_per_point, double& tick_size);
-  static int GetCallPutValue(int row, int column, double& value, void* owner);
 
  protected:
   void OnDblClickList(NMHDR* header, LRESULT* result);

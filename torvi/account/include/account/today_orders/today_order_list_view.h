@@ -42,6 +42,13 @@ class CTodayOrderListView : public CDocumentOrderListView<CAccountDocument>,
   // The text of a cell, as the grid mode shows it.
   virtual CString GetCellText(OrderRow item, int column) = 0;
 
+  // The cells' callbacks the today lists share beside those of every order list: the order
+  // number also marks a settlement order (99); the call/put colour is a call's or a put's
+  // only; the side colour needs an order.
+  static int GetOrderNoValue(const int& row, void* list);
+  static int GetCallPutValue(int row, int column, double& value, void* list);
+  int GetSideValue(int row, int column, double& value);
+
  protected:
   CTodayOrderListView(UINT grid_id, WPARAM list, ModeOfDocument mode);
 
@@ -52,6 +59,9 @@ class CTodayOrderListView : public CDocumentOrderListView<CAccountDocument>,
 
   // The grid with the list's columns, in the preferences' language and font.
   int OnCreate(LPCREATESTRUCT create);
+  // What the cells draw from: the callbacks above and the shared ones, the status cell's
+  // pop-up, the price and quantity cells' pick lists on a click, and the side colours.
+  OrderCellSource CellSource();
   void OnClickList(NMHDR* header, LRESULT* result);
   virtual void InitColumns() = 0;
   virtual void LoadColumnHeadings() = 0;

@@ -56,6 +56,10 @@ class CWaitingOrderListView : public CTodayOrderListView {
 
   virtual bool IsAmendable(const COrderItem& item) const = 0;
 
+  // A waiting order's number is marked by whether another user's it is, as in every order
+  // list, not by a settlement.
+  using CDocumentOrderListView<CAccountDocument>::GetOrderNoValue;
+
  protected:
   CWaitingOrderListView(WPARAM list, ModeOfDocument mode);
 

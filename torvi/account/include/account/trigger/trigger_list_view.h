@@ -56,13 +56,8 @@ class CTriggerListView : public CWaitingOrderListView {
 
   CString GetCellText(OrderRow item, int column) override;
 
-  // The cell traits' callbacks; `owner` is the view.
-  static int GetOrderNoValue(const int& row, void* owner);
-  static std::tuple<char, char, char> GetOrderNoColour(const int& row, void* owner);
+  // The status cell's callback; `owner` is the view's CellList().
   static int GetStatusValue(int row, int column, double& value, void* owner);
-  static bool IsOthersOrder(const int& row, void* owner);
-  static int GetCallPutValue(int row, int column, double& value, void* owner);
-  int GetSideValue(int row, int column, double& value);
 
  protected:
   void OnDblClickList(NMHDR* header, LRESULT* result);

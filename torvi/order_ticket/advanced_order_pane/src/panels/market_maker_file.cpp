@@ -12,6 +12,7 @@
 #include "panels/market_maker_setting.h"
 #include "panels/panel_ids.h"
 #include "texts/text_fields.h"
+#include "ui/widgets/csv_export.h"
 #include "ui/widgets/export_file.h"
 
 using namespace panel_ids;
@@ -21,7 +22,6 @@ namespace {
 
 constexpr char16_t kSettingExt[] = u"csv";
 constexpr char16_t kSettingName[] = u"MarketMakerSetting";
-constexpr char16_t kSettingFilter[] = u"Comma Separated Values (*.CSV)|*.csv; |All   Files   (*.*)|*.*||";
 constexpr char16_t kTooLongText[] = u"Invalid Market Maker Setting file!";
 
 std::string Ansi(const CString& text) { return std::string(CW2A(text.GetString(), CP_ACP)); }
@@ -30,8 +30,8 @@ CString FromAnsi(const std::string& text) { return CString(CA2W(text.c_str(), CP
 }  // namespace
 
 void CMarketMakerOrder::SaveSetting() {
-  CFileDialog dialog(FALSE, kSettingExt, kSettingName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kSettingFilter, this);
-  if (dialog.DoModal() != IDOK) return;
+  const CString path = AskCsvExportPath(this, kSettingName);
+  if (path.IsEmpty()) return;
   Read();
   setting::Setup setup;
   setup.client_symbol = Ansi(m_strSymbol);
@@ -69,11 +69,11 @@ void CMarketMakerOrder::SaveSetting() {
   setup.auto_regen = m_nAutoRegen;
   const std::string text = setting::Write(setup);
   if (text.empty()) return;
-  WriteExportFile(this, dialog.GetPathName(), text);
+  WriteExportFile(this, path, text);
 }
 
 void CMarketMakerOrder::LoadSetting() {
-  CFileDialog dialog(TRUE, kSettingExt, kSettingName, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kSettingFilter, this);
+  CFileDialog dialog(TRUE, kSettingExt, kSettingName, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kCsvFileFilter, this);
   if (dialog.DoModal() != IDOK) return;
   CFile file;
   CFileException error;
