@@ -76,13 +76,28 @@ constexpr RibbonPlace kLarge = RibbonPlace::kLarge;
 constexpr RibbonPlace kHidden = RibbonPlace::kHidden;
 constexpr RibbonPlace kSmall = RibbonPlace::kSmall;
 
+// A button that opens a single pane, with the pane's caption text and icon: the View
+// category's large images are the pane icons, and the Preference category's the second
+// list's.
+constexpr RibbonButton SinglePaneButton(RibbonGroup group, RibbonPlace place, UINT command) {
+  for (const SinglePane& single : kSingles) {
+    if (single.id == command) return {group, place, command, single.text_id, single.icon};
+  }
+  throw "a single pane's button names no single pane";
+}
+
+// A button that opens a new pane of `range`, with the range's caption text and icon.
+constexpr RibbonButton RangeButton(RibbonGroup group, RibbonPlace place, UINT command, const PaneRange& range) {
+  return {group, place, command, range.text_id, range.icon};
+}
+
 constexpr RibbonButton kRibbonButtons[] = {
     {G::kAccountMenu, kHidden, ID_SHOW_CLIENT_ACCOUNT, 30500, -1},
     {G::kAccountMenu, kHidden, cmd::kAccountBalance, 44381, 14},
     {G::kTrades, kLarge, cmd::kOrderHistory, 30460, 4},
-    {G::kOrderEntry, kLarge, cmd::kAdvancedOrder, 30461, 5},
+    RangeButton(G::kOrderEntry, kLarge, cmd::kAdvancedOrder, kAdvancedOrderPanes),
     {G::kOrderEntry, kLarge, cmd::kQuickOrder, 30462, 6},
-    {G::kOrderEntry, kLarge, cmd::kLadderOrder, 44963, 26},
+    RangeButton(G::kOrderEntry, kLarge, cmd::kLadderOrder, kLadderOrderPanes),
     {G::kOrderEntry, kLarge, cmd::kCoverCall, 0, 57, u"Cover Call"},
     {G::kOrderEntry, kLarge, cmd::kPreviewMargin, 44364, 46},
     {G::kMarketPrices, kLarge, cmd::kMarketPrice, 30463, 22},
@@ -90,14 +105,14 @@ constexpr RibbonButton kRibbonButtons[] = {
     {G::kPriceDepthMenu, kHidden, cmd::kPriceDepth, 30465, 24},
     {G::kPriceDepthMenu, kHidden, cmd::kLongPriceDepth, 30466, 25},
     {G::kPriceDepthMenu, kHidden, cmd::kAdvPriceDepth, 30467, 26},
-    {G::kPriceDepthMenu, kHidden, cmd::kDepthOrder, 44796, 26},
+    RangeButton(G::kPriceDepthMenu, kHidden, cmd::kDepthOrder, kDepthOrderPanes),
     {G::kMarketMessages, kLarge, cmd::kSystemMessage, 30468, 9},
     {G::kTickerMenu, kHidden, cmd::kTickData, 30497, 27},
     {G::kTickerMenu, kHidden, cmd::kTickChart, 30498, 28},
-    {G::kTools, kLarge, cmd::kPriceAlert, 44624, 60},
-    {G::kTools, kLarge, cmd::kServerConnectStatus, 32926, 62},
+    SinglePaneButton(G::kTools, kLarge, cmd::kPriceAlert),
+    SinglePaneButton(G::kTools, kLarge, cmd::kServerConnectStatus),
     {G::kTools, kLarge, cmd::kExchangeClock, 44094, 70},
-    {G::kAutoReverse, kSmall, cmd::kAutoReverse, 44912, 24},
+    SinglePaneButton(G::kAutoReverse, kSmall, cmd::kAutoReverse),
     {G::kSettings, kSmall, cmd::kOptions, 44488, 4},
     {G::kSettings, kSmall, cmd::kClientAccountSetting, 44682, 16},
     {G::kSettings, kSmall, cmd::kChangeLoginId, 44684, 25},

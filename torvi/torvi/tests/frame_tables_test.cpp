@@ -3,6 +3,7 @@
 // announcement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -129,6 +130,18 @@ TEST_F(PaneTableCommandTest, EachCommandTheTableDispatchesOpensItsPane) {
   }
 }
 
+TEST_F(PaneTableCommandTest, EveryIdOfARangeReachesAHandlerOfTheFrame) {
+  ASSERT_TRUE(StartAndSettle());
+  for (const torvi::PaneRange& range : torvi::PaneRanges()) {
+    for (UINT id : {range.first_id, range.last_id}) {
+      SCOPED_TRACE(id);
+      AFX_CMDHANDLERINFO info{nullptr, nullptr};
+      EXPECT_TRUE(Frame()->OnCmdMsg(id, CN_COMMAND, nullptr, &info)) << "a pane of the range is not shown by its ID";
+      EXPECT_EQ(Frame(), info.pTarget);
+    }
+  }
+}
+
 TEST(PaneTableTest, ASinglePaneIsFoundByTheLibraryThatMakesIt) {
   EXPECT_EQ(44623u, torvi::SinglePaneId(&TorviPaneClasses::price_alert));
   EXPECT_EQ(44911u, torvi::SinglePaneId(&TorviPaneClasses::auto_reverse));
@@ -145,6 +158,32 @@ TEST(PaneTableTest, ARibbonGroupsButtonsComeInTheRibbonsOrder) {
   EXPECT_EQ((std::vector<UINT>{32885, 32139, 44962, 44601, 32914}), commands(torvi::RibbonGroup::kOrderEntry));
   for (const torvi::RibbonButton& button : torvi::RibbonButtonsOf(torvi::RibbonGroup::kPriceDepthMenu)) {
     EXPECT_EQ(torvi::RibbonPlace::kHidden, button.place) << button.command << " is a line of the depth button's menu";
+  }
+}
+
+TEST(PaneTableTest, APanesButtonShowsThePanesCaptionTextAndIcon) {
+  const struct {
+    torvi::RibbonGroup group;
+    UINT command;
+    UINT text_id;
+    int image;
+  } cases[] = {
+      {torvi::RibbonGroup::kTools, 44623, 44624, 60},           // the price alert pane
+      {torvi::RibbonGroup::kTools, 32926, 32926, 62},           // the server connect status pane
+      {torvi::RibbonGroup::kAutoReverse, 44911, 44912, 24},     // an icon of the second list
+      {torvi::RibbonGroup::kOrderEntry, 32885, 30461, 5},       // a new advanced order pane
+      {torvi::RibbonGroup::kOrderEntry, 44962, 44963, 26},      // a new ladder order pane
+      {torvi::RibbonGroup::kPriceDepthMenu, 44795, 44796, 26},  // a new depth order pane
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const std::vector<torvi::RibbonButton> buttons = torvi::RibbonButtonsOf(c.group);
+    const auto button = std::find_if(buttons.begin(), buttons.end(),
+                                     [&c](const torvi::RibbonButton& row) { return row.command == c.command; });
+    ASSERT_NE(buttons.end(), button);
+    EXPECT_EQ(c.text_id, button->text_id);
+    EXPECT_EQ(c.image, button->image);
+    EXPECT_EQ(nullptr, button->fixed_text);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "monitor/monitoring_texts.h"
 #include "monitor/online_open_position_pane.h"
 #include "ui/grid/list_status.h"
+#include "ui/panes/pane_state_key.h"
 #include "ui/panes/popup_frames.h"
 #include "ui/widgets/csv_export.h"
 #include "win32/cursor.h"
@@ -173,15 +174,7 @@ void CMarginCallMonitor::OnReport() {
 }
 
 CString CMarginCallMonitor::GetStateSection(LPCWSTR profile, int index, UINT id) {
-  const CString path = AFXGetRegPath(u"Panes", profile);
-  if (index == -1) index = GetDlgCtrlID();
-  CString section;
-  if (id == static_cast<UINT>(-1)) {
-    section.Format(u"%sMarginCallMonitorDockPane-%d", path.GetString(), index);
-  } else {
-    section.Format(u"%sMarginCallMonitorDockPane-%d%x", path.GetString(), index, id);
-  }
-  return section;
+  return widget_panes::PaneStateKey(*this, u"MarginCallMonitorDockPane", profile, index, id);
 }
 
 BOOL CMarginCallMonitor::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

@@ -9,6 +9,7 @@
 #include "mfc/message_map.h"
 #include "mfc/settings_store.h"
 #include "module/account_strings.h"
+#include "ui/panes/pane_state_key.h"
 
 IMPLEMENT_DYNCREATE(InstrumentVoucherApprovalTabPane, CMDITabDockPane)
 
@@ -59,15 +60,7 @@ void InstrumentVoucherApprovalTabPane::GetVistors(std::vector<void*>& visitors) 
 }
 
 CString InstrumentVoucherApprovalTabPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const CString path = AFXGetRegPath(u"Panes", lpszProfileName);
-  if (nIndex == -1) nIndex = GetDlgCtrlID();
-  CString section;
-  if (uiID == static_cast<UINT>(-1)) {
-    section.Format(u"%sCreditSignoffTabDockPane-%d", path.GetString(), nIndex);
-  } else {
-    section.Format(u"%sCreditSignoffTabDockPane-%d%x", path.GetString(), nIndex, uiID);
-  }
-  return section;
+  return widget_panes::PaneStateKey(*this, u"CreditSignoffTabDockPane", lpszProfileName, nIndex, uiID);
 }
 
 BOOL InstrumentVoucherApprovalTabPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

@@ -20,6 +20,7 @@
 #include "module/account_module.h"
 #include "module/account_strings.h"
 #include "ui/panes/base_views.h"
+#include "ui/panes/pane_state_key.h"
 #include "ui/panes/popup_frames.h"
 #include "win32/code_page.h"
 #include "win32/cursor.h"
@@ -211,15 +212,7 @@ LRESULT CAccountdocPane::OnReconnected(WPARAM, LPARAM) {
 }
 
 CString CAccountdocPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) const {
-  const CString path = AFXGetRegPath(u"Panes", lpszProfileName);
-  const int bar = nIndex == -1 ? GetDlgCtrlID() : nIndex;
-  CString key;
-  if (uiID == static_cast<UINT>(-1)) {
-    key.Format(u"%sAccount-%d", path.GetString(), bar);
-  } else {
-    key.Format(u"%sAccount-%d%x", path.GetString(), bar, uiID);
-  }
-  return key;
+  return widget_panes::PaneStateKey(*this, u"Account", lpszProfileName, nIndex, uiID);
 }
 
 void CAccountdocPane::GetMDIPlacement(WINDOWPLACEMENT* placement) const {

@@ -23,6 +23,7 @@
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/grid/list_status.h"
 #include "ui/panes/pane_messages.h"
+#include "ui/panes/pane_state_key.h"
 #include "ui/panes/popup_frames.h"
 #include "win32/gdi.h"
 #include "win32/listview.h"
@@ -309,15 +310,7 @@ void CSplitOrderApprovalPane::GetVistors(std::vector<void*>& visitors) {
 }
 
 CString CSplitOrderApprovalPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const CString path = AFXGetRegPath(u"Panes", lpszProfileName);
-  if (nIndex == -1) nIndex = GetDlgCtrlID();
-  CString section;
-  if (uiID == static_cast<UINT>(-1)) {
-    section.Format(u"%sSplitOrderApprovalPane-%d", path.GetString(), nIndex);
-  } else {
-    section.Format(u"%sSplitOrderApprovalPane-%d%x", path.GetString(), nIndex, uiID);
-  }
-  return section;
+  return widget_panes::PaneStateKey(*this, u"SplitOrderApprovalPane", lpszProfileName, nIndex, uiID);
 }
 
 BOOL CSplitOrderApprovalPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

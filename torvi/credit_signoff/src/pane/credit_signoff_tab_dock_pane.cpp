@@ -11,6 +11,7 @@
 #include "module/credit_signoff_module_handle.h"
 #include "ui/grid/list_status.h"
 #include "ui/panes/pane_messages.h"
+#include "ui/panes/pane_state_key.h"
 
 namespace {
 
@@ -83,15 +84,7 @@ void CCreditSignoffTabDockPane::GetVistors(std::vector<void*>& visitors) {
 }
 
 CString CCreditSignoffTabDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const CString path = AFXGetRegPath(u"Panes", lpszProfileName);
-  if (nIndex == -1) nIndex = GetDlgCtrlID();
-  CString section;
-  if (uiID == static_cast<UINT>(-1)) {
-    section.Format(u"%sCreditSignoffTabDockPane-%d", path.GetString(), nIndex);
-  } else {
-    section.Format(u"%sCreditSignoffTabDockPane-%d%x", path.GetString(), nIndex, uiID);
-  }
-  return section;
+  return widget_panes::PaneStateKey(*this, u"CreditSignoffTabDockPane", lpszProfileName, nIndex, uiID);
 }
 
 BOOL CCreditSignoffTabDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

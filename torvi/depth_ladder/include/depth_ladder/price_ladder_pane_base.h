@@ -144,8 +144,6 @@ class CPriceLadderPaneBase : public CRCPaneDialog {
   bool RefreshList();
   void SetTitle(const CString& title);
   void FocusList();
-  // The profile section of this pane kind (`kind`, "%s<kind>-%d"), the pane's own id for -1.
-  CString PaneSection(const char16_t* kind, LPCWSTR lpszProfileName, int nIndex, UINT uiID);
 
   std::unique_ptr<CGridTorviList> m_pList;
   std::unique_ptr<CSymbolSubscriber> m_pSubscriber;

@@ -37,6 +37,7 @@
 #include "ui/grid/grid_column_manager_profile.h"
 #include "ui/grid/grid_torvi_list.h"
 #include "ui/grid/grid_column_trait_text.h"
+#include "ui/panes/pane_state_key.h"
 #include "ui/panes/popup_frames.h"
 #include "ui/widgets/list_popup.h"
 #include "ui/widgets/trv_message_box.h"
@@ -570,8 +571,7 @@ void CAdvPriceDepthDockPane::DoSetLang() {
 }
 
 CString CAdvPriceDepthDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  return depth_ladder::PaneSection(lpszProfileName, u"AdvPriceDepthPane", nIndex == -1 ? GetDlgCtrlID() : nIndex,
-                                   uiID);
+  return widget_panes::PaneStateKey(*this, u"AdvPriceDepthPane", lpszProfileName, nIndex, uiID);
 }
 
 BOOL CAdvPriceDepthDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

@@ -17,6 +17,7 @@
 #include "module/pane_choices.h"
 #include "order_panes/order_pane_shared.h"
 #include "ui/grid/grid_torvi_list.h"
+#include "ui/panes/pane_state_key.h"
 #include "ui/panes/popup_frames.h"
 #include "win32/commctrl.h"
 #include "win32/thread.h"
@@ -190,7 +191,7 @@ void CDepthOrderDockPane::SetLang(int language) {
 }
 
 CString CDepthOrderDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  return PaneSection(u"DepthOrderPane", lpszProfileName, nIndex, uiID);
+  return widget_panes::PaneStateKeyById(*this, u"DepthOrderPane", lpszProfileName, nIndex, uiID);
 }
 
 BOOL CDepthOrderDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

@@ -16,6 +16,7 @@
 #include "mfc/settings_store.h"
 #include "module/depth_ladder_strings.h"
 #include "module/pane_choices.h"
+#include "ui/panes/pane_state_key.h"
 #include "ui/panes/popup_frames.h"
 #include "ui/panes/split_child_frame.h"
 #include "ui/widgets/trv_message_box.h"
@@ -217,7 +218,7 @@ void CPriceDepthPane::SetFont(int size) {
 }
 
 CString CPriceDepthPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  return depth_ladder::PaneSection(lpszProfileName, u"PriceDepthPane", nIndex == -1 ? GetDlgCtrlID() : nIndex, uiID);
+  return widget_panes::PaneStateKey(*this, u"PriceDepthPane", lpszProfileName, nIndex, uiID);
 }
 
 BOOL CPriceDepthPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

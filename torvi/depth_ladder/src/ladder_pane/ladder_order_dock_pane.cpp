@@ -35,6 +35,7 @@
 #include "torviapi/api_handles.h"
 #include "torviapi/error_rsp.h"
 #include "torviapi/replies/symbol_system_replies.h"
+#include "ui/panes/pane_state_key.h"
 #include "ui/panes/popup_frames.h"
 #include "win32/commctrl.h"
 #include "win32/input.h"
@@ -711,7 +712,7 @@ void CLadderOrderDockPane::SetLang(int language) {
 }
 
 CString CLadderOrderDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  return PaneSection(u"LadderOrderPane", lpszProfileName, nIndex, uiID);
+  return widget_panes::PaneStateKeyById(*this, u"LadderOrderPane", lpszProfileName, nIndex, uiID);
 }
 
 BOOL CLadderOrderDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

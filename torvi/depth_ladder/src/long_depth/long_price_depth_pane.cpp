@@ -27,6 +27,7 @@
 #include "ui/grid/grid_column_manager_profile.h"
 #include "ui/grid/grid_column_trait_text.h"
 #include "ui/grid/grid_torvi_list.h"
+#include "ui/panes/pane_state_key.h"
 #include "ui/panes/popup_frames.h"
 #include "ui/widgets/list_popup.h"
 #include "ui/widgets/trv_message_box.h"
@@ -446,8 +447,7 @@ void CLongPriceDepthPane::SetFont(int size) {
 }
 
 CString CLongPriceDepthPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  return depth_ladder::PaneSection(lpszProfileName, u"LongPriceDepthPane", nIndex == -1 ? GetDlgCtrlID() : nIndex,
-                                   uiID);
+  return widget_panes::PaneStateKey(*this, u"LongPriceDepthPane", lpszProfileName, nIndex, uiID);
 }
 
 BOOL CLongPriceDepthPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

@@ -18,17 +18,6 @@ constexpr UINT kConfirmOffCaption = 47110;
 
 }  // namespace
 
-CString PaneSection(LPCWSTR profile, LPCWSTR name, int index, UINT id) {
-  const CString path = AFXGetRegPath(u"Panes", profile);
-  CString section;
-  if (id == static_cast<UINT>(-1)) {
-    section.Format(u"%s%s-%d", path.GetString(), name, index);
-  } else {
-    section.Format(u"%s%s-%d%x", path.GetString(), name, index, id);
-  }
-  return section;
-}
-
 CString ReadSymbolHistory(CSettingsStore& registry) {
   CString symbol;
   if (!registry.Read(u"SymbolHistory", symbol) || symbol.IsEmpty()) return CString();

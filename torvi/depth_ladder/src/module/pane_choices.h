@@ -1,5 +1,5 @@
-// What the depth panes share around their windows: the layout section of a pane's state and
-// the symbol kept in it, the chart commands of their menus, the chart and ticker messages to the host's main window,
+// What the depth panes share around their windows: the symbol kept in a pane's layout section,
+// the chart commands of their menus, the chart and ticker messages to the host's main window,
 // and the order confirmation choice that follows the preferences and asks before it is turned off. UI thread.
 
 #ifndef TORVI_DEPTH_LADDER_SRC_MODULE_PANE_CHOICES_H_
@@ -16,8 +16,6 @@ class CWnd;
 
 namespace depth_ladder {
 
-// "<Panes path><name>-<index>", or with "<id in hex>" after it when an id is given.
-CString PaneSection(LPCWSTR profile, LPCWSTR name, int index, UINT id);
 // The symbol a pane's section keeps ("SymbolHistory") as the symbol table names it now;
 // empty when the section keeps none or the table knows it under no name.
 CString ReadSymbolHistory(CSettingsStore& registry);

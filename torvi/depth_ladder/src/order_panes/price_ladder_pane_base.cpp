@@ -163,12 +163,6 @@ void CPriceLadderPaneBase::GetVistors(std::vector<void*>& visitors) {
   visitors.push_back(this);
 }
 
-CString CPriceLadderPaneBase::PaneSection(const char16_t* kind, LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const int id = uiID == static_cast<UINT>(-1) ? GetDlgCtrlID() : static_cast<int>(uiID);
-  return depth_ladder::PaneSection(lpszProfileName, kind, id,
-                                   nIndex == -1 ? static_cast<UINT>(-1) : static_cast<UINT>(nIndex));
-}
-
 // Workers ------------------------------------------------------------------------------------
 
 void CPriceLadderPaneBase::Update_Item() { m_pMarket->Update_Item(); }

@@ -14,6 +14,7 @@
 #include "shared_controls/embed_frame_wnd.h"
 #include "ui/grid/list_status.h"
 #include "ui/panes/pane_messages.h"
+#include "ui/panes/pane_state_key.h"
 #include "ui/panes/popup_frames.h"
 
 namespace {
@@ -228,15 +229,7 @@ void CMasterOrderQueryPane::OnTimer(UINT_PTR id) {
 void CMasterOrderQueryPane::GetVistors(std::vector<void*>& visitors) { visitors.push_back(m_pCmdHander.get()); }
 
 CString CMasterOrderQueryPane::GetSectionStr(LPCWSTR profile, int id, UINT second_id) {
-  const CString path = AFXGetRegPath(u"Panes", profile);
-  if (id == -1) id = GetDlgCtrlID();
-  CString section;
-  if (second_id == static_cast<UINT>(-1)) {
-    section.Format(u"%sMasterOrderQueryPane-%d", path.GetString(), id);
-  } else {
-    section.Format(u"%sMasterOrderQueryPane-%d%x", path.GetString(), id, second_id);
-  }
-  return section;
+  return widget_panes::PaneStateKey(*this, u"MasterOrderQueryPane", profile, id, second_id);
 }
 
 BOOL CMasterOrderQueryPane::SaveState(LPCWSTR profile, int id, UINT second_id) {

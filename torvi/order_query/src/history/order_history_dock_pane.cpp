@@ -7,6 +7,7 @@
 #include "order_query/order_history_view.h"
 #include "order_query/order_query_exports.h"
 #include "ui/panes/pane_messages.h"
+#include "ui/panes/pane_state_key.h"
 #include "ui/panes/popup_frames.h"
 #include "view/document_views.h"
 
@@ -64,15 +65,7 @@ void COrderHistoryDockPane::OnDestroy() {
 }
 
 CString COrderHistoryDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) const {
-  const CString base = AFXGetRegPath(u"Panes", lpszProfileName);
-  const int index = nIndex == -1 ? GetDlgCtrlID() : nIndex;
-  CString section;
-  if (uiID == static_cast<UINT>(-1)) {
-    section.Format(u"%sOrderHistoryDockPane-%d", base.GetString(), index);
-  } else {
-    section.Format(u"%sOrderHistoryDockPane-%d%x", base.GetString(), index, uiID);
-  }
-  return section;
+  return widget_panes::PaneStateKey(*this, u"OrderHistoryDockPane", lpszProfileName, nIndex, uiID);
 }
 
 void COrderHistoryDockPane::GetVistors(std::vector<void*>& visitors) {

@@ -10,6 +10,7 @@
 #include "order_query/order_query_view.h"
 #include "shared_controls/embed_frame_wnd.h"
 #include "ui/panes/pane_messages.h"
+#include "ui/panes/pane_state_key.h"
 #include "ui/panes/popup_frames.h"
 #include "view/document_views.h"
 
@@ -74,15 +75,7 @@ LRESULT COrderQueryDockPane::OnReconnected(WPARAM, LPARAM) {
 }
 
 CString COrderQueryDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) const {
-  const CString base = AFXGetRegPath(u"Panes", lpszProfileName);
-  const int index = nIndex == -1 ? GetDlgCtrlID() : nIndex;
-  CString section;
-  if (uiID == static_cast<UINT>(-1)) {
-    section.Format(u"%sOrderQueryPane-%d", base.GetString(), index);
-  } else {
-    section.Format(u"%sOrderQueryPane-%d%x", base.GetString(), index, uiID);
-  }
-  return section;
+  return widget_panes::PaneStateKey(*this, u"OrderQueryPane", lpszProfileName, nIndex, uiID);
 }
 
 BOOL COrderQueryDockPane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

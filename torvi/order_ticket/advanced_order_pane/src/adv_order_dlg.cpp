@@ -25,6 +25,7 @@
 #include "texts/text_fields.h"
 #include "torviapi/api_trait_manage.h"
 #include "ui/panes/pane_messages.h"
+#include "ui/panes/pane_state_key.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
 
@@ -922,14 +923,7 @@ LRESULT CADVOrderDlg::OnOrderAccepted(WPARAM, LPARAM) {
 // Saved state --------------------------------------------------------------------------------
 
 CString CADVOrderDlg::StateKey(LPCWSTR profile, int index, UINT id) const {
-  CString key;
-  const CString path = AFXGetRegPath(u"Panes", profile);
-  if (index == -1) {
-    key.Format(u"%sAdvOrderPane-%d", path.GetString(), static_cast<int>(id == static_cast<UINT>(-1) ? GetDlgCtrlID() : id));
-  } else {
-    key.Format(u"%sAdvOrderPane-%d%x", path.GetString(), static_cast<int>(id == static_cast<UINT>(-1) ? GetDlgCtrlID() : id), index);
-  }
-  return key;
+  return widget_panes::PaneStateKeyById(*this, u"AdvOrderPane", profile, index, id);
 }
 
 BOOL CADVOrderDlg::LoadState(LPCWSTR profile, int index, UINT id) {

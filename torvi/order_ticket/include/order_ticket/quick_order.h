@@ -45,6 +45,8 @@ class CQuickOrder : public CRCPaneDialog {
   // "SymbolHistory": the symbol the pane trades, given back to it on loading.
   BOOL SaveState(LPCWSTR profile = nullptr, int index = -1, UINT id = static_cast<UINT>(-1)) override;
   BOOL LoadState(LPCWSTR profile = nullptr, int index = -1, UINT id = static_cast<UINT>(-1)) override;
+  // The section of the saved layout the state stands under (ui/panes/pane_state_key.h).
+  CString StateKey(LPCWSTR profile, int index, UINT id) const;
 
   // A new symbol for the pane, as the "Select Symbol" box gives it.
   void SelectSymbol(const CString& symbol);
@@ -87,7 +89,6 @@ class CQuickOrder : public CRCPaneDialog {
   void ShowControls(bool show);
   void SetCaption(const CString& caption);
   CString DefaultCaption() const;
-  CString StateKey(LPCWSTR profile, int index, UINT id) const;
 
   std::unique_ptr<CQuickOrderMode> m_pMode;
   int m_nMarketState = kNoState;

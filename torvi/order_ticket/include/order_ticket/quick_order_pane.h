@@ -60,6 +60,8 @@ class CQuickOrderPane : public CRCPaneDialog, public IQuickOrderPane {
   // "DisableSymbol" and "SymbolHistory" under "<Panes path>GlobalQuickOrderPane-<id>".
   BOOL SaveState(LPCWSTR profile = nullptr, int index = -1, UINT id = static_cast<UINT>(-1)) override;
   BOOL LoadState(LPCWSTR profile = nullptr, int index = -1, UINT id = static_cast<UINT>(-1)) override;
+  // The section of the saved layout the state stands under (ui/panes/pane_state_key.h).
+  CString StateKey(LPCWSTR profile, int index, UINT id) const;
 
   // Whether the key is held down now.
   virtual bool IsCtrlPressed() const;
@@ -160,7 +162,6 @@ class CQuickOrderPane : public CRCPaneDialog, public IQuickOrderPane {
   void SetTitle(const CString& title);
   CString DefaultTitle() const;
   void ApplyLocks();
-  CString StateKey(LPCWSTR profile, int index, UINT id) const;
 
   std::unique_ptr<CQuickOrderMode> m_pMode;
   CString m_strSymbol;

@@ -20,10 +20,10 @@
 #include "order_ticket/picker_exports.h"
 #include "order_ticket/price_text.h"
 #include "order_ticket/quick_order_mode.h"
-#include "quick/pane_state_key.h"
 #include "quick/quick_ids.h"
 #include "texts/text_fields.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
+#include "ui/panes/pane_state_key.h"
 #include "ui/panes/popup_frames.h"
 #include "win32/code_page.h"
 #include "win32/controls.h"
@@ -397,7 +397,7 @@ void CQuickOrder::SetLang(int /*language*/) {
 // Saved state ---------------------------------------------------------------------------------
 
 CString CQuickOrder::StateKey(LPCWSTR profile, int index, UINT id) const {
-  return order_ticket::PaneStateKey(u"QuickOrderPane", *this, profile, index, id);
+  return widget_panes::PaneStateKeyById(*this, u"QuickOrderPane", profile, index, id);
 }
 
 BOOL CQuickOrder::SaveState(LPCWSTR profile, int index, UINT id) {

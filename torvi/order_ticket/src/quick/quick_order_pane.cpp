@@ -24,11 +24,11 @@
 #include "order_ticket/adv_order_obj.h"
 #include "order_ticket/picker_exports.h"
 #include "order_ticket/quick_order_mode.h"
-#include "quick/pane_state_key.h"
 #include "quick/quick_ids.h"
 #include "shared_controls/sel_symbol.h"
 #include "texts/text_fields.h"
 #include "torviapi/exchange_symbol_details_list_rsp.h"
+#include "ui/panes/pane_state_key.h"
 #include "ui/panes/popup_frames.h"
 #include "ui/widgets/symbol_price_delta.h"
 #include "ui/widgets/trv_message_box.h"
@@ -726,5 +726,5 @@ void CQuickOrderPane::SetLang(int /*language*/) {
 }
 
 CString CQuickOrderPane::StateKey(LPCWSTR profile, int index, UINT id) const {
-  return order_ticket::PaneStateKey(u"GlobalQuickOrderPane", *this, profile, index, id);
+  return widget_panes::PaneStateKeyById(*this, u"GlobalQuickOrderPane", profile, index, id);
 }

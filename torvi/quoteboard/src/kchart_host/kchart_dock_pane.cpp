@@ -3,10 +3,10 @@
 #include "config_store/config_data.h"
 #include "mfc/frame_wnd.h"
 #include "mfc/settings_store.h"
-#include "module/dock_pane_frames.h"
 #include "quoteboard/kchart_view.h"
 #include "quoteboard/kdata_info_dlg.h"
 #include "quoteboard/quoteboard_exports.h"
+#include "ui/panes/pane_state_key.h"
 #include "ui/panes/popup_frames.h"
 
 IMPLEMENT_SERIAL(CKChartDockPane, CBaseDockpane, VERSIONABLE_SCHEMA | 1)
@@ -68,7 +68,7 @@ void CKChartDockPane::SelectKChartCycle(UINT id) {
 }
 
 CString CKChartDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  return quoteboard::PaneSection(*this, lpszProfileName, u"KChartDockPane", u"KChartDockPanee", nIndex, uiID);
+  return widget_panes::PaneStateKey(*this, u"KChartDockPane", u"KChartDockPanee", lpszProfileName, nIndex, uiID);
 }
 
 BOOL CKChartDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

@@ -29,23 +29,6 @@ CFrameWnd* MakePaneMainFrame(CDockablePane& pane, CFrameWnd* (*make)()) {
   return frame;
 }
 
-CString PaneSection(const CWnd& pane, LPCWSTR profile, const char16_t* name, int index, UINT id) {
-  return PaneSection(pane, profile, name, name, index, id);
-}
-
-CString PaneSection(const CWnd& pane, LPCWSTR profile, const char16_t* name, const char16_t* keyed_name, int index,
-                    UINT id) {
-  const CString base = AFXGetRegPath(u"Panes", profile);
-  const int number = index == -1 ? pane.GetDlgCtrlID() : index;
-  CString section;
-  if (id == static_cast<UINT>(-1)) {
-    section.Format(u"%s%s-%d", base.GetString(), name, number);
-  } else {
-    section.Format(u"%s%s-%d%x", base.GetString(), keyed_name, number, id);
-  }
-  return section;
-}
-
 CString TabSection(const CString& section, int index) {
   CString key;
   key.Format(u"%s\\Tab_%d", section.GetString(), index);

@@ -1,6 +1,6 @@
 // What the quote board's and the option chain's dock panes share around the MDI frame each
-// hosts: the frame made as the pane's child, the profile sections of the pane and of its
-// tabs, and the walk over the documents of the frame's template. UI thread.
+// hosts: the frame made as the pane's child, the profile sections of its tabs, and the walk
+// over the documents of the frame's template. UI thread.
 
 #ifndef TORVI_QUOTEBOARD_SRC_MODULE_DOCK_PANE_FRAMES_H_
 #define TORVI_QUOTEBOARD_SRC_MODULE_DOCK_PANE_FRAMES_H_
@@ -22,12 +22,6 @@ namespace quoteboard {
 // `make` gives is made as the pane's child over its client area, without a client edge.
 // Null when the frame could not be made, as it has deleted itself then.
 CFrameWnd* MakePaneMainFrame(CDockablePane& pane, CFrameWnd* (*make)());
-// "<Panes path><name>-<index>" (the pane's id for -1), with "<id in hex>" after it when an
-// id is given.
-CString PaneSection(const CWnd& pane, LPCWSTR profile, const char16_t* name, int index, UINT id);
-// The same, the name being `keyed_name` when an id is given.
-CString PaneSection(const CWnd& pane, LPCWSTR profile, const char16_t* name, const char16_t* keyed_name, int index,
-                    UINT id);
 // The section of tab `index` within a pane's `section`.
 CString TabSection(const CString& section, int index);
 // Each document of `templ`; nothing without a template.

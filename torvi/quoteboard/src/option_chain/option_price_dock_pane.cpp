@@ -13,6 +13,7 @@
 #include "quoteboard/option_price_frames.h"
 #include "quoteboard/option_price_view.h"
 #include "ui/panes/pane_messages.h"
+#include "ui/panes/pane_state_key.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ CString COptionPriceDockPane::GetProfilePath() {
 }
 
 CString COptionPriceDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) const {
-  return quoteboard::PaneSection(*this, lpszProfileName, u"OptionPrice", nIndex, uiID);
+  return widget_panes::PaneStateKey(*this, u"OptionPrice", lpszProfileName, nIndex, uiID);
 }
 
 int COptionPriceDockPane::LoadLastCloseWindowId() {

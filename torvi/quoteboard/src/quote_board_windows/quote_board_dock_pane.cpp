@@ -11,6 +11,7 @@
 #include "quoteboard/quote_board_document.h"
 #include "quoteboard/quote_board_frames.h"
 #include "quoteboard/quote_board_view.h"
+#include "ui/panes/pane_state_key.h"
 
 IMPLEMENT_SERIAL(CQuoteBoardDockPane, CQuoteTabsDockPane, VERSIONABLE_SCHEMA | 1)
 
@@ -31,7 +32,7 @@ CQuoteBoardMainFrame* CQuoteBoardDockPane::GetMainFrame() const {
 // Saved state --------------------------------------------------------------------------------
 
 CString CQuoteBoardDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) const {
-  return quoteboard::PaneSection(*this, lpszProfileName, u"QuoteBoard", nIndex, uiID);
+  return widget_panes::PaneStateKey(*this, u"QuoteBoard", lpszProfileName, nIndex, uiID);
 }
 
 BOOL CQuoteBoardDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

@@ -4,10 +4,10 @@
 #include "mfc/frame_wnd.h"
 #include "mfc/settings_store.h"
 #include "mfc/win_app.h"
-#include "module/dock_pane_frames.h"
 #include "module/quoteboard_module.h"
 #include "quoteboard/quoteboard_exports.h"
 #include "quoteboard/tick_view.h"
+#include "ui/panes/pane_state_key.h"
 #include "ui/panes/popup_frames.h"
 #include "ui/widgets/trv_message_box.h"
 #include "win32/code_page.h"
@@ -92,7 +92,7 @@ void CTickDockPane::SetActionCommand(UINT message, int flag) {
 }
 
 CString CTickDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  return quoteboard::PaneSection(*this, lpszProfileName, u"CTickDockPane", u"CTickDockPanee", nIndex, uiID);
+  return widget_panes::PaneStateKey(*this, u"CTickDockPane", u"CTickDockPanee", lpszProfileName, nIndex, uiID);
 }
 
 BOOL CTickDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "mfc/settings_store.h"
-#include "module/dock_pane_frames.h"
 #include "quoteboard/tick_data_wnd.h"
+#include "ui/panes/pane_state_key.h"
 #include "ui/panes/popup_frames.h"
 #include "win32/cursor.h"
 #include "win32/system_metrics.h"
@@ -51,7 +51,7 @@ void CTickDataDockPane::OnDestroy() {
 }
 
 CString CTickDataDockPane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  return quoteboard::PaneSection(*this, lpszProfileName, u"TickerDataDockPane", nIndex, uiID);
+  return widget_panes::PaneStateKey(*this, u"TickerDataDockPane", lpszProfileName, nIndex, uiID);
 }
 
 BOOL CTickDataDockPane::SaveState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

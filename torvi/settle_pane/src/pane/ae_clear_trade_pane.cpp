@@ -20,6 +20,7 @@
 #include "ui/grid/grid_task_process_strategy.h"
 #include "ui/grid/multi_grid_list_ctrl_manager_profile.h"
 #include "ui/grid/traits/grid_buy_or_sell_column_strategy.h"
+#include "ui/panes/pane_state_key.h"
 #include "ui/panes/popup_frames.h"
 #include "win32/gdi.h"
 #include "win32/listview.h"
@@ -287,15 +288,7 @@ void CAEClearTradePane::GetVistors(std::vector<void*>& visitors) {
 }
 
 CString CAEClearTradePane::GetSectionStr(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const CString path = AFXGetRegPath(u"Panes", lpszProfileName);
-  if (nIndex == -1) nIndex = GetDlgCtrlID();
-  CString section;
-  if (uiID == static_cast<UINT>(-1)) {
-    section.Format(u"%sAEClearTradePane-%d", path.GetString(), nIndex);
-  } else {
-    section.Format(u"%sAEClearTradePane-%d%x", path.GetString(), nIndex, uiID);
-  }
-  return section;
+  return widget_panes::PaneStateKey(*this, u"AEClearTradePane", lpszProfileName, nIndex, uiID);
 }
 
 BOOL CAEClearTradePane::LoadState(LPCWSTR lpszProfileName, int nIndex, UINT uiID) {

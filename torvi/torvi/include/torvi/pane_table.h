@@ -12,10 +12,22 @@
 // an empty entry leaves the row's commands without effect.
 //
 // The table also drives the frame: the commands that open a pane (a single pane's, or one
-// that opens a new pane of a range) are dispatched from it, and the ribbon's plain buttons
-// are its rows, group by group in the ribbon's order. A new pane is a row here (and a ribbon
-// row when a button opens it) plus its library's code. UI thread for the language texts; the
-// table itself is constant.
+// that opens a new pane of a range) are dispatched from it, the message map shows a pane of
+// a range again by the range's IDs, and the ribbon's plain buttons are its rows, group by
+// group in the ribbon's order, a pane's button taking its text and image from the pane's
+// row. UI thread for the language texts; the table itself is constant.
+//
+// Adding a pane takes, besides its library's code:
+// - its entry in TorviPaneClasses (module_hooks.h) and its class in ProgramPaneClasses;
+// - a single pane: its command in command_ids.h and its row in kSingles, whose ID, caption
+//   text and icon the command, the caption rule and the button share;
+// - a pane that opens many times: a PaneRange here, in kRanges, and a kRangeOpeners row for
+//   the command that opens one; a range outside kFirstShownPaneId-kLastShownPaneId also
+//   has an ON_COMMAND_RANGE in mainfrm.cpp, made of the range's IDs (the market-maker
+//   panes' commands alone are taken and do nothing);
+// - a button: a kRibbonButtons row, SinglePaneButton or RangeButton where it shows the
+//   pane's caption and icon, and the row of its command in the ribbon's text table
+//   (ribbon_texts.cpp) that gives the button its text again after a change of language.
 
 #ifndef TORVI_TORVI_INCLUDE_TORVI_PANE_TABLE_H_
 #define TORVI_TORVI_INCLUDE_TORVI_PANE_TABLE_H_
@@ -53,6 +65,11 @@ inline constexpr PaneRange kClientMessagePanes{42200, 42299, 44085, 0};
 inline constexpr PaneRange kDepthOrderPanes{44694, 44793, 44796, 26};
 inline constexpr PaneRange kLadderOrderPanes{44914, 44961, 44963, 26};
 inline constexpr PaneRange kMarketMakerPanes{31003, 31004, 31001, 5};
+
+// The IDs whose commands show their pane again through one entry of the frame's message map,
+// the ranges from the depth panes' to the client message panes' among them.
+inline constexpr UINT kFirstShownPaneId = 41100;
+inline constexpr UINT kLastShownPaneId = 43999;
 
 // The ranges in the order the caption and icon rules look them up.
 std::span<const PaneRange> PaneRanges();

@@ -9,21 +9,7 @@
 #include "mfc/mdi_ex.h"
 #include "mfc/settings_store.h"
 #include "placement_archive.h"
-
-namespace widget_panes {
-
-CString StateKey(LPCWSTR lpszPathSection, LPCWSTR lpszKeyPrefix, LPCWSTR lpszProfileName, int nIndex, UINT uiID) {
-  const CString path = AFXGetRegPath(lpszPathSection, lpszProfileName);
-  CString key;
-  if (uiID == static_cast<UINT>(-1)) {
-    key.Format(u"%s%s-%d", path.GetString(), lpszKeyPrefix, nIndex);
-  } else {
-    key.Format(u"%s%s-%d%x", path.GetString(), lpszKeyPrefix, nIndex, uiID);
-  }
-  return key;
-}
-
-}  // namespace widget_panes
+#include "ui/panes/pane_state_key.h"
 
 namespace {
 

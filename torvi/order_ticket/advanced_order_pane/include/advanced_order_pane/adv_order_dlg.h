@@ -121,6 +121,8 @@ class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane, public IAdvOrde
   BOOL OnBeforeFloat(CRect& rect, AFX_DOCK_METHOD dock_method) override;
   BOOL LoadState(LPCWSTR profile = nullptr, int index = -1, UINT id = static_cast<UINT>(-1)) override;
   BOOL SaveState(LPCWSTR profile = nullptr, int index = -1, UINT id = static_cast<UINT>(-1)) override;
+  // The section of the saved layout the state stands under (ui/panes/pane_state_key.h).
+  CString StateKey(LPCWSTR profile, int index, UINT id) const;
   void Serialize(CArchive& archive) override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
@@ -223,7 +225,6 @@ class CADVOrderDlg : public CRCPaneDialog, public IAdvOrderPane, public IAdvOrde
   void SetPaneTitle(const tagEXCHANGE_SYMBOLDETAILS_LIST_RSP* record);
   CString DefaultTitle() const;
   void ShowMessage(UINT text_id);
-  CString StateKey(LPCWSTR profile, int index, UINT id) const;
 
   // adv_order_layout.cpp.
   void HideClientRow();

@@ -49,10 +49,6 @@ class CMDIPlacement {
 
 namespace widget_panes {
 
-// "<AFXGetRegPath(path section, profile)><prefix>-<index>", with the uiID in hex after the
-// index when it is not -1.
-CString StateKey(LPCWSTR lpszPathSection, LPCWSTR lpszKeyPrefix, LPCWSTR lpszProfileName, int nIndex, UINT uiID);
-
 // SaveState's own part for both pane kinds: "RectRecentFloat" under the "Panes" key,
 // written as the frame's restored rectangle when the pane floats in a minimised frame.
 // nIndex -1 becomes the pane's control ID. False when the key could not be created.
