@@ -44,8 +44,7 @@ class BarsStore : public CNullData {
 class Source : public CStDatabase {
  public:
   explicit Source(BarsStore* store) {
-    delete m_pStore;
-    m_pStore = store;
+    m_pStore.reset(store);
   }
 };
 

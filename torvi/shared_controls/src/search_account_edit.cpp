@@ -1,5 +1,7 @@
 #include "shared_controls/search_account_edit.h"
 
+#include <memory>
+
 #include "mfc/message_map.h"
 #include "shared_controls/account_id_history.h"
 #include "shared_controls/search_account_popup_list.h"
@@ -25,7 +27,7 @@ CSearchAccountEdit::CSearchAccountEdit(int autoFill) : m_AutoFill(autoFill) {}
 
 CSearchAccountEdit::~CSearchAccountEdit() {
   if (m_pPopupList != nullptr && ::IsWindow(m_pPopupList->GetSafeHwnd())) m_pPopupList->DestroyWindow();
-  delete m_pPopupList;
+  m_pPopupList.reset();
   // The frame is a pop-up owned by this edit's top-level window, and deletes itself when its
   // window goes: that may have happened with the top-level window before this destructor.
   if (m_pPopupFrame != nullptr && CWnd::FromHandlePermanent(m_hPopupFrame) == m_pPopupFrame) {
@@ -40,18 +42,17 @@ void CSearchAccountEdit::CreateSearchAccountWindow() {
   if (!frame->Create(this, 0, 0)) return;
   m_pPopupFrame = frame;
   m_hPopupFrame = frame->GetSafeHwnd();
-  auto* list = new CSearchAccountPopupList;
+  auto list = std::make_unique<CSearchAccountPopupList>();
   if (!list->Create(frame, [this](bool found, const CString& id, const CString& name) {
         OnLookedUp(found, id, name);
       })) {
-    delete list;
     return;
   }
-  m_pPopupList = list;
+  m_pPopupList = std::move(list);
   CRect client;
-  list->GetWindowRect(&client);
+  m_pPopupList->GetWindowRect(&client);
   frame->SetWindowPos(nullptr, 0, 0, client.Width() + 2, client.Height() + 2, SWP_NOZORDER | SWP_NOACTIVATE);
-  list->SetWindowPos(nullptr, 1, 1, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  m_pPopupList->SetWindowPos(nullptr, 1, 1, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   frame->ShowWindow(SW_HIDE);
 }
 

@@ -37,7 +37,7 @@ namespace {
 
 class EditForTesting : public CSearchAccountEdit {
  public:
-  CSearchAccountPopupList* popup() { return m_pPopupList; }
+  CSearchAccountPopupList* popup() { return m_pPopupList.get(); }
   CWnd* frame() { return m_pPopupFrame; }
 };
 

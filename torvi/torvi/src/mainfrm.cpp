@@ -253,7 +253,7 @@ CMainFrame::~CMainFrame() {
   if (m_pClientAccountPane != nullptr && m_pClientAccountPane->GetSafeHwnd() != nullptr) {
     m_pClientAccountPane->DestroyWindow();
   }
-  delete m_pClientAccountPane;
+  m_pClientAccountPane.reset();
 }
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
@@ -340,7 +340,7 @@ void CMainFrame::CreateClientAccountPane() {
   CString caption = LanguageText(IDS_CLIENT_ACCOUNT);
   caption += u" " + CString(win32::MultiByteToWide(account, CP_ACP).c_str()) + u" ";
   caption += CCommData::GetInstance()->GetAccountName(account);
-  m_pClientAccountPane = create(*this, caption);
+  m_pClientAccountPane.reset(create(*this, caption));
   if (m_pClientAccountPane == nullptr) return;
   SetPaneIcon(*m_pClientAccountPane, CreatePaneIconAt(0));
   const CSize screen = torvi::frame::ScreenSize();
@@ -594,7 +594,7 @@ LRESULT CMainFrame::OnPaneNotify(WPARAM wParam, LPARAM) {
   if (wParam != kPaneAsksForAccount) return 0;
   if (!CCommData::GetInstance()->HaveThisRight(kClientAccountPaneRight)) return 1;
   if (m_pClientAccountPane != nullptr && !m_pClientAccountPane->IsVisible()) {
-    ShowPane(m_pClientAccountPane, TRUE, FALSE, FALSE);
+    ShowPane(m_pClientAccountPane.get(), TRUE, FALSE, FALSE);
     RecalcLayout(TRUE);
   }
   return 0;
@@ -647,7 +647,7 @@ LRESULT CMainFrame::OnShowClientAccountMessage(WPARAM, LPARAM) {
 void CMainFrame::OnShowClientAccount() {
   if (m_pClientAccountPane == nullptr || !m_pClientAccountPane->GetSafeHwnd()) return;
   if (!CConfigData::GetInstance()->IsMDIEnable()) {
-    ShowPane(m_pClientAccountPane, TRUE, FALSE, TRUE);
+    ShowPane(m_pClientAccountPane.get(), TRUE, FALSE, TRUE);
     m_pClientAccountPane->SetFocus();
     return;
   }

@@ -117,7 +117,7 @@ void CMainFrame::SwitchToMDIMode() {
   // The K-line panes of the chart library go with the others.
   std::vector<CDockablePane*> panes = GetVisiblePanesWithCharts();
   if (m_pClientAccountPane != nullptr && m_pClientAccountPane->GetSafeHwnd()) {
-    panes.insert(panes.begin(), m_pClientAccountPane);
+    panes.insert(panes.begin(), m_pClientAccountPane.get());
   }
   // Each new MDI window opens over the ones before: the lowest goes first, so that they
   // stack as the floating windows stood.
@@ -178,7 +178,7 @@ void CMainFrame::RestoreBeforeLayout() {
     if (m_pClientAccountPane != nullptr && m_pClientAccountPane->GetSafeHwnd()) {
       m_pClientAccountPane->LoadState(section, -1, static_cast<UINT>(-1));
       m_pClientAccountPane->ConvertToTabbedDocument(FALSE);
-      RestoreMDIPlacement(m_pClientAccountPane, true);
+      RestoreMDIPlacement(m_pClientAccountPane.get(), true);
     }
     for (CDockablePane* pane : GetVisibleRcPanes(true)) pane->LoadState(section, -1, static_cast<UINT>(-1));
   } else if (m_pClientAccountPane != nullptr) {

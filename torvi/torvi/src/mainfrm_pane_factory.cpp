@@ -427,7 +427,7 @@ CMDIChildWndEx* CMainFrame::ControlBarToTabbedDocument(CDockablePane* pBar) {
   if (pBar == nullptr || !pBar->GetSafeHwnd() || pBar->IsMDITabbed()) return nullptr;
   CRuntimeClass* child_class = RUNTIME_CLASS(CNoResizePaneMDIChildWndEx);
   const CRuntimeClass* price_alert_class = ModuleHooks().panes.price_alert.runtime_class;
-  if (pBar == m_pClientAccountPane) {
+  if (pBar == m_pClientAccountPane.get()) {
     child_class = RUNTIME_CLASS(CCloseToHideMDIChildWndEx);
   } else if (price_alert_class != nullptr && pBar->IsKindOf(price_alert_class)) {
     child_class = RUNTIME_CLASS(PriceAlertMDIChildWndEx);

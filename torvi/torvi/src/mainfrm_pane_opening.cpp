@@ -95,7 +95,7 @@ void CMainFrame::ShowClientAccountPane() {
     if (auto* child = DYNAMIC_DOWNCAST(CMDIChildWndEx, m_pClientAccountPane->GetParent())) child->ActivateFrame(-1);
     return;
   }
-  ShowPane(m_pClientAccountPane, TRUE, FALSE, TRUE);
+  ShowPane(m_pClientAccountPane.get(), TRUE, FALSE, TRUE);
   m_pClientAccountPane->SetFocus();
 }
 

@@ -1,6 +1,7 @@
 #include "monitor/audit_trail_pane.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <boost/make_shared.hpp>
 
@@ -62,16 +63,16 @@ END_MESSAGE_MAP()
 CAuditTrailPane::CAuditTrailPane() : CAuditTrailPane(CTime::GetCurrentTime()) {}
 
 CAuditTrailPane::CAuditTrailPane(CTime created)
-    : m_pListMode(new CAuditTrailListMode),
-      m_pGridMode(new CAsynGridMode<CAuditTrailList>(new CGridTaskAsynProcessStrategy)),
+    : m_pListMode(std::make_unique<CAuditTrailListMode>()),
+      m_pGridMode(std::make_unique<CAsynGridMode<CAuditTrailList>>(new CGridTaskAsynProcessStrategy)),
       m_LogDate(created - CTimeSpan(kLogDateLead)),
       m_Pager(this),
       m_Sender([](const Handle& handle) { handle->Request(); }) {}
 
 CAuditTrailPane::~CAuditTrailPane() {
   m_pListMode->SetCallback({});
-  delete m_pGridMode;
-  delete m_pListMode;
+  m_pGridMode.reset();
+  m_pListMode.reset();
 }
 
 void CAuditTrailPane::SetSenderForTesting(CAuditTrailListMode::Sender sender) {
@@ -115,7 +116,7 @@ LRESULT CAuditTrailPane::OnInitDialog(WPARAM wParam, LPARAM lParam) {
 }
 
 void CAuditTrailPane::InitGrid() {
-  m_wndGrid.SetMode(m_pGridMode);
+  m_wndGrid.SetMode(m_pGridMode.get());
   m_wndGrid.EnableSortColumn(false);
   m_wndGrid.SetCellMargin(1.2);
   m_wndGrid.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));
@@ -272,6 +273,6 @@ void CAuditTrailPane::OnDestroy() {
 
 void CAuditTrailPane::GetVistors(std::vector<void*>& visitors) {
   visitors.push_back(this);
-  visitors.push_back(m_pListMode);
+  visitors.push_back(m_pListMode.get());
   m_wndGrid.Close(visitors);
 }

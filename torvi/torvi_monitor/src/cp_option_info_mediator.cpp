@@ -1,13 +1,15 @@
 #include "monitor/cp_option_info_mediator.h"
 
+#include <memory>
+
 #include "monitor/cp_option_data.h"
 #include "monitor/cp_option_detail_view.h"
 #include "monitor/cp_option_info_pane.h"
 #include "monitor/cp_option_summary_view.h"
 
-CCPOptionInfoMediator::CCPOptionInfoMediator() : m_pRequest(new CCPOptionMode) {}
+CCPOptionInfoMediator::CCPOptionInfoMediator() : m_pRequest(std::make_unique<CCPOptionMode>()) {}
 
-CCPOptionInfoMediator::~CCPOptionInfoMediator() { delete m_pRequest; }
+CCPOptionInfoMediator::~CCPOptionInfoMediator() = default;
 
 void CCPOptionInfoMediator::SetPercentageReplyHandler(CCPOptionMode::PercentageCallback callback) {
   m_pRequest->SetPercentageReplyHandler(std::move(callback));
@@ -67,7 +69,7 @@ void CCPOptionInfoMediator::OnCustomerSettingChange() {
 }
 
 void CCPOptionInfoMediator::GetVistors(std::vector<void*>& visitors) {
-  visitors.push_back(m_pRequest);
+  visitors.push_back(m_pRequest.get());
   // The views' grid work too: a sort or a new list still queued when the pane closes must
   // not reach a view that is gone.
   if (m_pSummaryView != nullptr) m_pSummaryView->GetList().Close(visitors);

@@ -1,5 +1,7 @@
 #include "monitor/cp_option_info_pane.h"
 
+#include <memory>
+
 #include <boost/bind/bind.hpp>
 
 #include "config_store/config_data.h"
@@ -26,11 +28,11 @@ BEGIN_MESSAGE_MAP(CCPOptionInfoPane, CRCPaneDialog)
   ON_COMMAND(CCPOptionInfoPane::kRefreshCommand, &CCPOptionInfoPane::OnRefresh)
 END_MESSAGE_MAP()
 
-CCPOptionInfoPane::CCPOptionInfoPane() : m_pMediator(new CCPOptionInfoMediator) {}
+CCPOptionInfoPane::CCPOptionInfoPane() : m_pMediator(std::make_unique<CCPOptionInfoMediator>()) {}
 
 CCPOptionInfoPane::~CCPOptionInfoPane() {
   if (m_wndPercentage.GetSafeHwnd() != nullptr) m_wndPercentage.DestroyWindow();
-  delete m_pMediator;
+  m_pMediator.reset();
   if (m_hAccel != nullptr) ::DestroyAcceleratorTable(m_hAccel);
 }
 
@@ -69,9 +71,9 @@ LRESULT CCPOptionInfoPane::OnInitDialog(WPARAM wParam, LPARAM lParam) {
   detail->OnInitialUpdate();
   m_pMediator->SetPane(this);
   m_pMediator->SetSummaryView(summary);
-  summary->SetMediator(m_pMediator);
+  summary->SetMediator(m_pMediator.get());
   m_pMediator->SetDetailView(detail);
-  detail->SetMediator(m_pMediator);
+  detail->SetMediator(m_pMediator.get());
   summary->RegisterReplyHandler();
   detail->RegisterReplyHandler();
   m_pMediator->SetPercentageReplyHandler(boost::bind(&CCPOptionInfoPane::OnPercentageList, this, _1));

@@ -1,5 +1,7 @@
 #include "monitor/margin_call_list_ctrl.h"
 
+#include <memory>
+
 #include "mfc/dc.h"
 #include "mfc/gdi_objects.h"
 #include "mfc/message_map.h"
@@ -24,7 +26,7 @@ END_MESSAGE_MAP()
 
 CMarginCallHeaderCtrl::CMarginCallHeaderCtrl() = default;
 
-CMarginCallHeaderCtrl::~CMarginCallHeaderCtrl() { delete m_pFont; }
+CMarginCallHeaderCtrl::~CMarginCallHeaderCtrl() { m_pFont.reset(); }
 
 void CMarginCallHeaderCtrl::SetColors(const COLORREF& background, const COLORREF& text) {
   m_clrBackground = background;
@@ -69,12 +71,12 @@ void CMarginCallHeaderCtrl::OnPaint() {
   const int previousMode = dc.SetBkMode(TRANSPARENT);
   const COLORREF previousColor = dc.SetTextColor(m_clrText);
   if (m_pFont == nullptr) {
-    m_pFont = new CFont;
+    m_pFont = std::make_unique<CFont>();
     m_pFont->CreateFont(-MulDiv(9, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
                         DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
                         u"Calibri");
   }
-  CFont* previousFont = dc.SelectObject(m_pFont);
+  CFont* previousFont = dc.SelectObject(m_pFont.get());
   int lastRight = 0;
   const int count = GetItemCount();
   for (int column = 1; column < count; ++column) {

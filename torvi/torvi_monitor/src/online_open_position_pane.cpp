@@ -1,6 +1,7 @@
 #include "monitor/online_open_position_pane.h"
 
 #include <iterator>
+#include <memory>
 
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
@@ -121,11 +122,11 @@ BEGIN_MESSAGE_MAP(COnlineOpenPositionPane, CRCPaneDialog)
 END_MESSAGE_MAP()
 
 COnlineOpenPositionPane::COnlineOpenPositionPane()
-    : m_pGridMode(new COnlineOpenPositionGridMode(new CGridTaskAsynProcessStrategy)) {}
+    : m_pGridMode(std::make_unique<COnlineOpenPositionGridMode>(new CGridTaskAsynProcessStrategy)) {}
 
 COnlineOpenPositionPane::~COnlineOpenPositionPane() {
   m_Query.SetCallback({});
-  delete m_pGridMode;
+  m_pGridMode.reset();
 }
 
 void COnlineOpenPositionPane::DoDataExchange(CDataExchange* pDX) {
@@ -158,7 +159,7 @@ LRESULT COnlineOpenPositionPane::OnInitDialog(WPARAM wParam, LPARAM lParam) {
 }
 
 void COnlineOpenPositionPane::InitGrid() {
-  m_wndGrid.SetMode(m_pGridMode);
+  m_wndGrid.SetMode(m_pGridMode.get());
   m_wndGrid.SetMultiColumnsSorter();
   m_wndGrid.SetCellMargin(1.2);
   m_wndGrid.SetRowColor(RGB(183, 196, 198), RGB(225, 231, 232));

@@ -60,8 +60,7 @@ class FixtureStore : public CNullData {
 class FacadeForTesting : public CStDatabase {
  public:
   FixtureStore* SetMain(FixtureStore* store) {
-    delete m_pStore;
-    m_pStore = store;
+    m_pStore.reset(store);
     return store;
   }
   FixtureStore* AddAssistant(FixtureStore* store) {

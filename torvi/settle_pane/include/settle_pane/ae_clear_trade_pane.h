@@ -12,6 +12,7 @@
 #ifndef TORVI_SETTLE_PANE_INCLUDE_SETTLE_PANE_AE_CLEAR_TRADE_PANE_H_
 #define TORVI_SETTLE_PANE_INCLUDE_SETTLE_PANE_AE_CLEAR_TRADE_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -62,8 +63,8 @@ class CAEClearTradePane : public CRCPaneDialog {
 
  private:
   CMultipurposeGridListCtrl m_wndList;
-  CAEClearTradeFeed* m_pFeed;
-  CAsynGridMode<CAEClearTradeContainer>* m_pGridMode;
+  std::unique_ptr<CAEClearTradeFeed> m_pFeed;
+  std::unique_ptr<CAsynGridMode<CAEClearTradeContainer>> m_pGridMode;
 };
 
 #endif  // TORVI_SETTLE_PANE_INCLUDE_SETTLE_PANE_AE_CLEAR_TRADE_PANE_H_

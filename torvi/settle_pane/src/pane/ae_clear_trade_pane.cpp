@@ -1,5 +1,7 @@
 #include "settle_pane/ae_clear_trade_pane.h"
 
+#include <memory>
+
 #include <boost/bind/bind.hpp>
 #include <boost/make_shared.hpp>
 
@@ -150,13 +152,10 @@ BEGIN_MESSAGE_MAP(CAEClearTradePane, CRCPaneDialog)
 END_MESSAGE_MAP()
 
 CAEClearTradePane::CAEClearTradePane()
-    : m_pFeed(new CAEClearTradeFeed),
-      m_pGridMode(new CAsynGridMode<CAEClearTradeContainer>(new CGridTaskAsynProcessStrategy)) {}
+    : m_pFeed(std::make_unique<CAEClearTradeFeed>()),
+      m_pGridMode(std::make_unique<CAsynGridMode<CAEClearTradeContainer>>(new CGridTaskAsynProcessStrategy)) {}
 
-CAEClearTradePane::~CAEClearTradePane() {
-  delete m_pGridMode;
-  delete m_pFeed;
-}
+CAEClearTradePane::~CAEClearTradePane() = default;
 
 UINT CAEClearTradePane::GetDlgTemplateID() const { return settle_pane_ids::kClearTradeTemplate; }
 
@@ -188,7 +187,7 @@ void CAEClearTradePane::InitializeListCtrl() {
     GetValueText(row, column, text);
     return text;
   });
-  m_wndList.SetMode(m_pGridMode);
+  m_wndList.SetMode(m_pGridMode.get());
   m_wndList.SetMultiColumnsSorter();
   m_wndList.SetCellMargin(1.2);
   m_wndList.SetDefaultRowTrait(CGridRowTraitXP::CreateInstance());
@@ -283,7 +282,7 @@ void CAEClearTradePane::SetFont(int size) {
 void CAEClearTradePane::OnCustomerSettingChange() { m_wndList.OnCustomSettingChange(); }
 
 void CAEClearTradePane::GetVistors(std::vector<void*>& visitors) {
-  visitors.push_back(m_pFeed);
+  visitors.push_back(m_pFeed.get());
   m_wndList.Close(visitors);
 }
 

@@ -17,6 +17,7 @@
 #ifndef TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SEARCH_ACCOUNT_EDIT_H_
 #define TORVI_SHARED_CONTROLS_INCLUDE_SHARED_CONTROLS_SEARCH_ACCOUNT_EDIT_H_
 
+#include <memory>
 #include <vector>
 
 #include "mfc/c_string.h"
@@ -71,7 +72,7 @@ class CSearchAccountEdit : public CMFCEditBrowseCtrl {
   DECLARE_MESSAGE_MAP()
 
   CWnd* m_pPopupFrame = nullptr;
-  CSearchAccountPopupList* m_pPopupList = nullptr;
+  std::unique_ptr<CSearchAccountPopupList> m_pPopupList;
   CString m_AccountId;
   CString m_AccountName;
   int m_OwnerClosing = 0;

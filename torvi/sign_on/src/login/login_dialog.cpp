@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "companions/registration_dialog.h"
+#include "companions/sso_change_password_dialog.h"
 #include "config_store/config_data.h"
 #include "config_store/res_mgr.h"
 #include "config_store/set_aside_watch.h"
@@ -21,6 +23,7 @@
 #include "sign_on/login_event.h"
 #include "sign_on/set_aside_notice.h"
 #include "sign_on/sign_on_messages.h"
+#include "sign_on/sms_dialog.h"
 #include "sign_on_resource_ids.h"
 #include "ui/panes/lang_text_reload.h"
 #include "ui/widgets/trv_message_box.h"

@@ -49,9 +49,9 @@ class CLoginDlg : public CDialog {
   void AddRegisteredUser(const CString& id);
 
   // The companion dialogs open now; null when none is.
-  CSMSDlg* SmsDialog() const { return m_pSMSDlg; }
-  CRegistrationDlg* RegistrationDialog() const { return m_pRegistrationDlg; }
-  CSSOChangePwdDlg* SsoPasswordDialog() const { return m_pSSOChangePwdDlg; }
+  CSMSDlg* SmsDialog() const { return m_pSMSDlg.get(); }
+  CRegistrationDlg* RegistrationDialog() const { return m_pRegistrationDlg.get(); }
+  CSSOChangePwdDlg* SsoPasswordDialog() const { return m_pSSOChangePwdDlg.get(); }
 
  protected:
   void OnCancel() override;
@@ -132,9 +132,9 @@ class CLoginDlg : public CDialog {
   std::unique_ptr<LoginDialogLook> m_pLook;
   // Pokes the dialog, while it is open, each time a configuration file is set aside.
   std::unique_ptr<config_store::SetAsideWatch> m_pSetAsideWatch;
-  CSMSDlg* m_pSMSDlg = nullptr;
-  CRegistrationDlg* m_pRegistrationDlg = nullptr;
-  CSSOChangePwdDlg* m_pSSOChangePwdDlg = nullptr;
+  std::unique_ptr<CSMSDlg> m_pSMSDlg;
+  std::unique_ptr<CRegistrationDlg> m_pRegistrationDlg;
+  std::unique_ptr<CSSOChangePwdDlg> m_pSSOChangePwdDlg;
   // The login ID of the last verification answer, for the forced change that follows it.
   CString m_strKeptLogonID;
 };

@@ -2,6 +2,7 @@
 // SMS step (2029), and the companion dialogs they open, update and close: registration,
 // SMS code, single-sign-on password and account selection.
 #include <cstdlib>
+#include <memory>
 
 #include "companions/account_list_dialog.h"
 #include "companions/companion_dialog.h"
@@ -190,14 +191,11 @@ void CLoginDlg::OpenSsoPasswordDialog(const std::string& answer) {
     m_pSSOChangePwdDlg->SetXML(answer);
     return;
   }
-  auto* dialog = new CSSOChangePwdDlg(this);
-  if (!dialog->Create(kSsoPasswordDialog, this)) {
-    delete dialog;
-    return;
-  }
-  m_pSSOChangePwdDlg = dialog;
-  dialog->SetXML(answer);
-  dialog->ShowWindow(SW_SHOW);
+  auto dialog = std::make_unique<CSSOChangePwdDlg>(this);
+  if (!dialog->Create(kSsoPasswordDialog, this)) return;
+  m_pSSOChangePwdDlg = std::move(dialog);
+  m_pSSOChangePwdDlg->SetXML(answer);
+  m_pSSOChangePwdDlg->ShowWindow(SW_SHOW);
 }
 
 LRESULT CLoginDlg::OnSmsStep(WPARAM wParam, LPARAM lParam) {
@@ -205,14 +203,12 @@ LRESULT CLoginDlg::OnSmsStep(WPARAM wParam, LPARAM lParam) {
   std::string session = lParam != 0 ? reinterpret_cast<const char*>(lParam) : "";
   EnableWindow(FALSE);
   DeleteSmsDialog();
-  auto* dialog = new CSMSDlg(this);
+  auto dialog = std::make_unique<CSMSDlg>(this);
   if (dialog->Create(kSmsDialog, this)) {
-    m_pSMSDlg = dialog;
-    dialog->SetXML(answer);
-    dialog->SetSession(session);
-    dialog->ShowWindow(SW_SHOW);
-  } else {
-    delete dialog;
+    m_pSMSDlg = std::move(dialog);
+    m_pSMSDlg->SetXML(answer);
+    m_pSMSDlg->SetSession(session);
+    m_pSMSDlg->ShowWindow(SW_SHOW);
   }
   sign_on::WipeText(session);
   return 0;
@@ -224,30 +220,24 @@ void CLoginDlg::OnBnClickedRegister() {
   ILoginEvent::m_pEvent->LoadNetWorkInfo(m_szAttemptNetwork, &record.networkInfo);
   record.hLoginWnd = m_hWnd;
   DeleteRegistrationDialog();
-  auto* dialog = new CRegistrationDlg(this);
-  if (!dialog->Create(kRegistrationDialog, this)) {
-    delete dialog;
-    return;
-  }
-  m_pRegistrationDlg = dialog;
-  dialog->SetSignOnRecord(record);
-  dialog->ShowWindow(SW_SHOW);
+  auto dialog = std::make_unique<CRegistrationDlg>(this);
+  if (!dialog->Create(kRegistrationDialog, this)) return;
+  m_pRegistrationDlg = std::move(dialog);
+  m_pRegistrationDlg->SetSignOnRecord(record);
+  m_pRegistrationDlg->ShowWindow(SW_SHOW);
   EnableWindow(FALSE);
 }
 
 void CLoginDlg::DeleteSmsDialog() {
-  delete m_pSMSDlg;
-  m_pSMSDlg = nullptr;
+  m_pSMSDlg.reset();
 }
 
 void CLoginDlg::DeleteRegistrationDialog() {
-  delete m_pRegistrationDlg;
-  m_pRegistrationDlg = nullptr;
+  m_pRegistrationDlg.reset();
 }
 
 void CLoginDlg::DeleteSsoPasswordDialog() {
-  delete m_pSSOChangePwdDlg;
-  m_pSSOChangePwdDlg = nullptr;
+  m_pSSOChangePwdDlg.reset();
 }
 
 void CLoginDlg::DeleteCompanions() {

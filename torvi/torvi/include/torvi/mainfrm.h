@@ -91,7 +91,7 @@ class CMainFrame : public CMDIFrameWndEx {
   CMFCRibbonBar& GetRibbonBar() { return m_wndRibbonBar; }
   CMFCRibbonApplicationButton& GetMainButton() { return m_MainButton; }
   // Null when it could not be made.
-  CDockablePane* GetClientAccountPane() const { return m_pClientAccountPane; }
+  CDockablePane* GetClientAccountPane() const { return m_pClientAccountPane.get(); }
   CWndForNotifyUpgrade* GetUpgradeWindow() const { return m_pUpgradeWnd.get(); }
   // The host side of the order module (module hooks' make_order_reflector); null without one.
   void* GetOrderReflector() const { return m_AdvOrderReflector.get(); }
@@ -400,7 +400,7 @@ class CMainFrame : public CMDIFrameWndEx {
   CMFCToolBarImages m_PaneIcons;
   CMFCToolBarImages m_SecondPaneIcons;
   std::shared_ptr<void> m_AdvOrderReflector;
-  CDockablePane* m_pClientAccountPane = nullptr;
+  std::unique_ptr<CDockablePane> m_pClientAccountPane;
 
   // Ribbon elements the frame keeps.
   CMFCRibbonButton* m_pLanguageButton = nullptr;

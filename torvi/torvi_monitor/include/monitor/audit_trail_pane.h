@@ -9,6 +9,7 @@
 #ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_AUDIT_TRAIL_PANE_H_
 #define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_AUDIT_TRAIL_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -89,8 +90,8 @@ class CAuditTrailPane : public CRCPaneDialog, public CPagerNotify {
   void ShowPage(int page);
   void EnableRequest(bool enable);
 
-  CAuditTrailListMode* m_pListMode;
-  CAsynGridMode<CAuditTrailList>* m_pGridMode;
+  std::unique_ptr<CAuditTrailListMode> m_pListMode;
+  std::unique_ptr<CAsynGridMode<CAuditTrailList>> m_pGridMode;
   boost::shared_ptr<CAuditTrailList> m_pResult;
   CMultipurposeGridListCtrl m_wndGrid;
   CString m_strUserID;

@@ -9,6 +9,7 @@
 #ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_INFO_MEDIATOR_H_
 #define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_INFO_MEDIATOR_H_
 
+#include <memory>
 #include <vector>
 
 #include "mfc/c_string.h"
@@ -53,7 +54,7 @@ class CCPOptionInfoMediator {
   CCPOptionSummaryView* m_pSummaryView = nullptr;
   CCPOptionDetailView* m_pDetailView = nullptr;
   CCPOptionInfoPane* m_pPane = nullptr;
-  CCPOptionMode* m_pRequest;
+  std::unique_ptr<CCPOptionMode> m_pRequest;
 };
 
 #endif  // TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_INFO_MEDIATOR_H_

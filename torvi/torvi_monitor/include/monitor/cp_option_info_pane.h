@@ -9,6 +9,7 @@
 #ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_INFO_PANE_H_
 #define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_CP_OPTION_INFO_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -68,7 +69,7 @@ class CCPOptionInfoPane : public CRCPaneDialog {
  private:
   CFrameWnd* m_pFrame = nullptr;
   CSplitterWnd m_wndSplitter;
-  CCPOptionInfoMediator* m_pMediator;
+  std::unique_ptr<CCPOptionInfoMediator> m_pMediator;
   CComboBox m_wndPercentage;
   HACCEL m_hAccel = nullptr;
 };

@@ -12,6 +12,8 @@
 #ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MARGIN_CALL_LIST_CTRL_H_
 #define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_MARGIN_CALL_LIST_CTRL_H_
 
+#include <memory>
+
 #include <boost/function.hpp>
 
 #include "mfc/c_string.h"
@@ -34,7 +36,7 @@ class CMarginCallHeaderCtrl : public CGridHeaderCtrl {
   void SetColors(const COLORREF& background, const COLORREF& text);
   void SetTotalTextCallback(TotalTextCallback callback) { m_TotalText = std::move(callback); }
   int GetHeaderHeight() const { return m_nHeaderHeight; }
-  const CFont* GetPaintFont() const { return m_pFont; }
+  const CFont* GetPaintFont() const { return m_pFont.get(); }
 
  protected:
   void OnPaint();
@@ -49,7 +51,7 @@ class CMarginCallHeaderCtrl : public CGridHeaderCtrl {
   COLORREF m_clrBackground = 0;
   COLORREF m_clrText = 0;
   int m_nHeaderHeight = 0;
-  CFont* m_pFont = nullptr;
+  std::unique_ptr<CFont> m_pFont;
   TotalTextCallback m_TotalText;
 };
 

@@ -11,6 +11,7 @@
 #ifndef TORVI_TORVI_MONITOR_INCLUDE_MONITOR_ONLINE_OPEN_POSITION_PANE_H_
 #define TORVI_TORVI_MONITOR_INCLUDE_MONITOR_ONLINE_OPEN_POSITION_PANE_H_
 
+#include <memory>
 #include <vector>
 
 #include <boost/function.hpp>
@@ -117,7 +118,7 @@ class COnlineOpenPositionPane : public CRCPaneDialog {
   bool PassesBoxes(const COnlineOpenPositionItem& item) const;
 
   CMultipurposeGridListCtrl m_wndGrid;
-  COnlineOpenPositionGridMode* m_pGridMode;
+  std::unique_ptr<COnlineOpenPositionGridMode> m_pGridMode;
   COnlineAllpositionMode m_Query;
   CComboBox m_MarketBox;
   int m_nMarket = -1;

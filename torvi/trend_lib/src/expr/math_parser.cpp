@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string_view>
 
 #include "win32/tchar.h"
@@ -28,11 +29,11 @@ bool IsInside(double x, double low, double high) { return x >= low && x <= high;
 
 CMathParser::CMathParser()
     : m_nPosition(0),
-      m_pStack(new token_rec_t[kStackSize]),
+      m_pStack(std::make_unique<token_rec_t[]>(kStackSize)),
       m_nStackTop(-1),
       m_nTokenStart(0),
       m_nTokenLen(0),
-      m_pVarMap(new CTrvMapStringToPtr(10)),
+      m_pVarMap(std::make_unique<CTrvMapStringToPtr>(10)),
       m_nTokenType(tokenEnd),
       m_nErrorCode(0),
       m_dResult(0) {
@@ -47,8 +48,8 @@ CMathParser::CMathParser(LPCWSTR text, int varCount) : CMathParser() {
 CMathParser::~CMathParser() {
   Clear();
   ClearVarMap();
-  delete m_pVarMap;
-  delete[] m_pStack;
+  m_pVarMap.reset();
+  m_pStack.reset();
 }
 
 void CMathParser::Clear() {
@@ -300,7 +301,7 @@ void CMathParser::Reduce(WORD rule) {
     return;
   }
   // The rule's entries, read where they lie: e[0] is the deepest.
-  const token_rec_t* e = m_pStack + (m_nStackTop - entries + 1);
+  const token_rec_t* e = m_pStack.get() + (m_nStackTop - entries + 1);
   const double a = e[0].value;
   const double b = entries >= 3 ? e[2].value : e[entries - 1].value;
   double value = a;

@@ -1,6 +1,7 @@
 #include "trend_lib/store/st_database.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "store/store_kinds.h"
 #include "trend_lib/data/stock.h"
@@ -22,10 +23,10 @@ bool HasCode(CStock* stock) { return stock != nullptr && stock->GetStockInfo().I
 
 }  // namespace
 
-CStDatabase::CStDatabase() : m_pStore(nullptr) {}
+CStDatabase::CStDatabase() = default;
 
 CStDatabase::~CStDatabase() {
-  delete m_pStore;
+  m_pStore.reset();
   RemoveAllAssistant();
 }
 
@@ -34,8 +35,9 @@ BOOL CStDatabase::IsReady() const { return m_pStore != nullptr && m_pStore->IsOK
 // --- stores -----------------------------------------------------------------------------------
 
 BOOL CStDatabase::SetRootPath(LPCWSTR root, int type) {
-  delete m_pStore;
-  m_pStore = trv::CreateStore(root, type);
+  // The old store goes before the new one opens.
+  m_pStore.reset();
+  m_pStore.reset(trv::CreateStore(root, type));
   return m_pStore != nullptr;
 }
 
@@ -100,37 +102,37 @@ int MergeAssistants(int answer, CStock* stock, const CTrvPtrArray& assistants, L
 
 DWORD CStDatabase::GetMaxStockNumber() {
   if (!IsReady()) return 0;
-  return static_cast<DWORD>(WithFallback(m_pStore, m_aptrAssistant, [](IStStore* s) {
+  return static_cast<DWORD>(WithFallback(m_pStore.get(), m_aptrAssistant, [](IStStore* s) {
     return static_cast<int>(s->GetMaxStockNumber());
   }));
 }
 
 int CStDatabase::LoadCodetable(CStockContainer& container) {
   if (!IsReady()) return 0;
-  return WithFallback(m_pStore, m_aptrAssistant, [&](IStStore* s) { return s->LoadCodetable(container); });
+  return WithFallback(m_pStore.get(), m_aptrAssistant, [&](IStStore* s) { return s->LoadCodetable(container); });
 }
 
 int CStDatabase::LoadKDataCache(CStockContainer& container, PROGRESS_CALLBACK callback, void* cookie,
                                 int progressStart, int progressEnd) {
   if (!IsReady()) return 0;
-  return WithFallback(m_pStore, m_aptrAssistant, [&](IStStore* s) {
+  return WithFallback(m_pStore.get(), m_aptrAssistant, [&](IStStore* s) {
     return s->LoadKDataCache(container, callback, cookie, progressStart, progressEnd);
   });
 }
 
 int CStDatabase::LoadReport(CStock* stock) {
   if (!IsReady() || !HasCode(stock)) return 0;
-  return WithFallback(m_pStore, m_aptrAssistant, [stock](IStStore* s) { return s->LoadReport(stock); });
+  return WithFallback(m_pStore.get(), m_aptrAssistant, [stock](IStStore* s) { return s->LoadReport(stock); });
 }
 
 int CStDatabase::LoadMinute(CStock* stock) {
   if (!IsReady() || !HasCode(stock)) return 0;
-  return WithFallback(m_pStore, m_aptrAssistant, [stock](IStStore* s) { return s->LoadMinute(stock); });
+  return WithFallback(m_pStore.get(), m_aptrAssistant, [stock](IStStore* s) { return s->LoadMinute(stock); });
 }
 
 int CStDatabase::LoadOutline(CStock* stock) {
   if (!IsReady() || !HasCode(stock)) return 0;
-  return WithFallback(m_pStore, m_aptrAssistant, [stock](IStStore* s) { return s->LoadOutline(stock); });
+  return WithFallback(m_pStore.get(), m_aptrAssistant, [stock](IStStore* s) { return s->LoadOutline(stock); });
 }
 
 // --- loads with merge -------------------------------------------------------------------------

@@ -15,6 +15,8 @@
 #ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_EXPR_MATH_PARSER_H_
 #define TORVI_TREND_LIB_INCLUDE_TREND_LIB_EXPR_MATH_PARSER_H_
 
+#include <memory>
+
 #include "trend_lib/base/trv_map.h"
 #include "trend_lib/base/trv_string.h"
 
@@ -82,11 +84,11 @@ class CMathParser {
   CTrvString m_strInput;
   WORD m_nPosition;
   token_rec_t m_CurrToken;
-  token_rec_t* m_pStack;
+  std::unique_ptr<token_rec_t[]> m_pStack;
   int m_nStackTop;
   WORD m_nTokenStart;
   WORD m_nTokenLen;
-  CTrvMapStringToPtr* m_pVarMap;
+  std::unique_ptr<CTrvMapStringToPtr> m_pVarMap;
   int m_nTokenType;
   int m_nErrorCode;
   double m_dResult;

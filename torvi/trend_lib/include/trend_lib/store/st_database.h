@@ -8,6 +8,8 @@
 #ifndef TORVI_TREND_LIB_INCLUDE_TREND_LIB_STORE_ST_DATABASE_H_
 #define TORVI_TREND_LIB_INCLUDE_TREND_LIB_STORE_ST_DATABASE_H_
 
+#include <memory>
+
 #include "trend_lib/base/trv_arrays.h"
 #include "trend_lib/base/trv_object.h"
 #include "trend_lib/base/trv_time.h"
@@ -103,7 +105,7 @@ class CStDatabase : public Object {
   BOOL IsReady() const;
   IStStore* Assistant(int i) const { return static_cast<IStStore*>(m_aptrAssistant[i]); }
 
-  IStStore* m_pStore;
+  std::unique_ptr<IStStore> m_pStore;
   CTrvPtrArray m_aptrAssistant;
 };
 
