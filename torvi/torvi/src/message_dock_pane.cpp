@@ -25,6 +25,14 @@ IBroadcastManage2& Broadcasts() {
   return facade;
 }
 
+// What a subscription of `pane` calls: the pane and its window as they are at subscription.
+PushCallback DeliveriesTo(CMessageDockPane* pane) {
+  return [pane, window = pane->GetSafeHwnd()](const boost::shared_ptr<BasePushRespond>& record,
+                                              boost::function<void()>* closure) {
+    CMessageDockPane::OnExchangeMessage(pane, window, record, closure);
+  };
+}
+
 }  // namespace
 
 IMPLEMENT_SERIAL(CMessageDockPane, CBaseDockpane, VERSIONABLE_SCHEMA | 3)
@@ -57,8 +65,7 @@ int CMessageDockPane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CMessageDockPane::InitRegAndReq() {
-  const PushCallback callback = [this](const boost::shared_ptr<BasePushRespond>& record,
-                                       boost::function<void()>* closure) { OnExchangeMessage(record, closure); };
+  const PushCallback callback = DeliveriesTo(this);
   Broadcasts().RegSymbolExchangeMessage(this, callback);
   if (m_bShowQuoteMessages) Broadcasts().RegSymbolExchangeQuoteMessage(this, callback);
 }
@@ -70,10 +77,7 @@ void CMessageDockPane::UnRegAndReq() {
 
 void CMessageDockPane::SubscribeQuoteMessages(bool subscribe) {
   if (subscribe) {
-    Broadcasts().RegSymbolExchangeQuoteMessage(
-        this, [this](const boost::shared_ptr<BasePushRespond>& record, boost::function<void()>* closure) {
-          OnExchangeMessage(record, closure);
-        });
+    Broadcasts().RegSymbolExchangeQuoteMessage(this, DeliveriesTo(this));
   } else {
     Broadcasts().UnRegSymbolExchangeQuoteMessage(this);
   }
@@ -122,16 +126,16 @@ CString CMessageDockPane::FormatLines(const tagSYMBOL_EXCHANGEMESSAGE_RSP& recor
   return text;
 }
 
-void CMessageDockPane::OnExchangeMessage(const boost::shared_ptr<BasePushRespond>& record,
+void CMessageDockPane::OnExchangeMessage(CMessageDockPane* pane, HWND window,
+                                         const boost::shared_ptr<BasePushRespond>& record,
                                          boost::function<void()>* closure) {
   const auto* message = dynamic_cast<const tagSYMBOL_EXCHANGEMESSAGE_RSP*>(record.get());
-  if (message == nullptr || closure == nullptr) return;
+  if (message == nullptr || closure == nullptr || window == nullptr) return;
   const CString text = FormatLines(*message);
   if (text.IsEmpty()) return;
-  const HWND window = GetSafeHwnd();
-  *closure = [this, window, text] {
-    // The pane may have gone while the text was on its way.
-    if (CWnd::FromHandlePermanent(window) == this) AppendText(new CString(text));
+  *closure = [pane, window, text] {
+    // The pane may have gone before the push or while the text was on its way.
+    if (CWnd::FromHandlePermanent(window) == pane) pane->AppendText(new CString(text));
   };
 }
 

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <boost/make_shared.hpp>
 
@@ -75,10 +77,29 @@ class MessagePaneTest : public ShellFrameTest {
         &delivered_, [this](const boost::shared_ptr<BasePushRespond>&, boost::function<void()>*) { ++delivered_; });
   }
 
+  // Holds the REQUEST thread, where the pane's withdrawal of its subscriptions is queued,
+  // until the answer is reset: pushes meanwhile still reach the pane's subscription.
+  static std::shared_ptr<std::atomic<bool>> HoldRequestThread() {
+    auto held = std::make_shared<std::atomic<bool>>(true);
+    ContextAPIDelegate::s_ptr->InvokeTaskOnRequestThread(boost::make_shared<Hold>(held));
+    return held;
+  }
+
   std::atomic<int> delivered_{0};
   bool watching_ = false;
 
  private:
+  class Hold : public CTask {
+   public:
+    explicit Hold(std::shared_ptr<std::atomic<bool>> held) : held_(std::move(held)) {}
+    void Run() override {
+      while (held_->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+   private:
+    std::shared_ptr<std::atomic<bool>> held_;
+  };
+
   class Mark : public CTask {
    public:
     explicit Mark(std::shared_ptr<std::atomic<bool>> done) : done_(std::move(done)) {}
@@ -130,12 +151,16 @@ TEST_F(MessagePaneTest, NothingReachesAClosedPaneAndTheNextPaneStartsEmpty) {
   ASSERT_EQ(PushLines("SYMBOL_EXCHANGEMESSAGE", {"A"}), 1);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return !TextOf(*pane).empty(); }));
 
-  // Closed as the person closes it, through its floating frame.
+  // Closed as the person closes it, through its floating frame, and a push that comes before
+  // its subscription is withdrawn: the pane is gone by then.
+  const auto held = HoldRequestThread();
   Frame()->ClosePane(pane->GetParent(), pane);
   ASSERT_TRUE(testsupport::PumpUntil([&] { return Frame()->FindPaneByID(ID_SYSTEM_MESSAGE_PANE) == nullptr; }));
   const int before = delivered_;
   ASSERT_EQ(PushLines("SYMBOL_EXCHANGEMESSAGE", {"Z"}), 1);
-  ASSERT_TRUE(testsupport::PumpUntil([&] { return delivered_ > before; })) << "the client received it";
+  const bool received = testsupport::PumpUntil([&] { return delivered_ > before; });
+  *held = false;
+  ASSERT_TRUE(received) << "the client received it";
   win32::PumpUntilIdleForTesting();
   EXPECT_TRUE(::IsWindow(frame()));
 

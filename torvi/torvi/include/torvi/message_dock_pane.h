@@ -4,8 +4,10 @@
 //
 // The pushes arrive on the data-feed thread, which only builds the text; the text reaches
 // the edit on the UI thread, and only while the pane that subscribed still exists. The
-// quote messages start off at every creation of the pane. UI thread, except
-// OnExchangeMessage.
+// withdrawal of the pane's subscriptions is queued on the REQUEST thread, so a push may
+// still be delivered for a pane that has gone: the delivery never touches the pane, only
+// the window handle it subscribed with. The quote messages start off at every creation of
+// the pane. UI thread, except OnExchangeMessage.
 
 #ifndef TORVI_TORVI_INCLUDE_TORVI_MESSAGE_DOCK_PANE_H_
 #define TORVI_TORVI_INCLUDE_TORVI_MESSAGE_DOCK_PANE_H_
@@ -36,8 +38,10 @@ class CMessageDockPane : public CBaseDockpane {
   void UnRegAndReq() override;
   // The lines of a push as the pane shows them; empty for none.
   static CString FormatLines(const tagSYMBOL_EXCHANGEMESSAGE_RSP& record);
-  // Data-feed thread: fills `closure` with the text's AppendText.
-  void OnExchangeMessage(const boost::shared_ptr<BasePushRespond>& record, boost::function<void()>* closure);
+  // Data-feed thread: fills `closure` with `pane`'s AppendText of the text, which the UI
+  // thread runs only while `window` is still that pane's. Reads nothing of the pane.
+  static void OnExchangeMessage(CMessageDockPane* pane, HWND window, const boost::shared_ptr<BasePushRespond>& record,
+                                boost::function<void()>* closure);
   // Appends `text` at the end and scrolls to it; frees it.
   void AppendText(CString* text);
 
